@@ -1,0 +1,61 @@
+// Reads the calculator's input: pairs written as "<integer>,<integer>", each
+// followed by one byte that is discarded.
+//
+// Input is a byte stream, not lines. White space (blank, \t, \n, \v, \f, \r)
+// before each integer is skipped; an integer is an optional sign and one or more
+// decimal digits, saturated to the int32 range; the comma must follow the first
+// integer directly. Reading stops at the first byte that does not fit, leaving it
+// unread, except that a sign without digits is consumed.
+//
+// Rule: read_pair() stores only the integers it converts; the others keep the
+// caller's values.
+#ifndef GCD_INPUT_READER_H_
+#define GCD_INPUT_READER_H_
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "byte_stream.h"
+
+namespace gcd {
+
+class InputReader {
+ public:
+  explicit InputReader(Source& source) noexcept : source_(source) {}
+  InputReader(const InputReader&) = delete;
+  InputReader& operator=(const InputReader&) = delete;
+
+  // Reads one pair, storing each integer it converts. Returns false, converting
+  // nothing, when the input ends with nothing but white space.
+  bool read_pair(std::int32_t& first, std::int32_t& second) noexcept;
+
+  // Reads and discards one byte; returns it, or -1 at the end of the input.
+  int discard_one() noexcept;
+
+  // Whether the source reported an error; from then on the input counts as ended.
+  bool failed() const noexcept { return failed_; }
+
+  static constexpr std::size_t kBufferSize = 64 * 1024;
+
+ private:
+  // Refills the buffer once it is used up; false at the end of the input.
+  bool refill() noexcept;
+  void skip_space() noexcept;
+  bool read_integer(std::int32_t& value) noexcept;
+  char peek() noexcept;
+
+  Source& source_;
+  // The byte after the data is always a NUL sentinel: every scanning loop stops
+  // there because NUL is neither white space nor a digit, so they need no bounds
+  // check per byte, only a check whether they stopped at the end.
+  std::array<char, kBufferSize + 1> buffer_{};
+  char* pos_ = buffer_.data();
+  char* end_ = buffer_.data();
+  bool ended_ = false;
+  bool failed_ = false;
+};
+
+}  // namespace gcd
+
+#endif  // GCD_INPUT_READER_H_

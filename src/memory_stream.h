@@ -1,0 +1,68 @@
+// Source and Sink over memory, for running the calculator in-process in tests,
+// benchmarks and fuzzers.
+//
+// Rule: MemorySource hands out at most `chunk` bytes per read, so callers can
+// make every buffer boundary fall anywhere in the input; it can end with an
+// error instead of the end.
+#ifndef GCD_MEMORY_STREAM_H_
+#define GCD_MEMORY_STREAM_H_
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "byte_stream.h"
+
+namespace gcd {
+
+class MemorySource final : public Source {
+ public:
+  enum class Ending { kEnd, kError };
+
+  explicit MemorySource(std::string_view input, std::size_t chunk = std::string_view::npos,
+                        Ending ending = Ending::kEnd) noexcept
+      : rest_(input), chunk_(std::max<std::size_t>(chunk, 1)), ending_(ending) {}
+
+  std::ptrdiff_t read(std::span<char> buffer) noexcept override {
+    ++reads_;
+    if (rest_.empty() && ending_ == Ending::kError) return -1;
+    const std::size_t n = std::min({rest_.size(), buffer.size(), chunk_});
+    std::memcpy(buffer.data(), rest_.data(), n);
+    rest_.remove_prefix(n);
+    return static_cast<std::ptrdiff_t>(n);
+  }
+
+  std::size_t reads() const noexcept { return reads_; }
+
+ private:
+  std::string_view rest_;
+  std::size_t chunk_;
+  Ending ending_;
+  std::size_t reads_ = 0;
+};
+
+// Appends to a string; can be told to fail from a given write on.
+class StringSink final : public Sink {
+ public:
+  explicit StringSink(std::size_t failing_write = std::string::npos) noexcept
+      : failing_write_(failing_write) {}
+
+  bool write(std::span<const char> bytes) noexcept override {
+    if (writes_++ >= failing_write_) return false;
+    text_.append(bytes.data(), bytes.size());
+    return true;
+  }
+
+  const std::string& text() const noexcept { return text_; }
+  std::size_t writes() const noexcept { return writes_; }
+
+ private:
+  std::string text_;
+  std::size_t failing_write_;
+  std::size_t writes_ = 0;
+};
+
+}  // namespace gcd
+
+#endif  // GCD_MEMORY_STREAM_H_
