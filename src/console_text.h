@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace gcd {
@@ -31,9 +32,10 @@ inline constexpr std::size_t kMaxResultLine = std::string_view("GCD(,) = ").size
 // has room for kMaxResultLine bytes. Returns the end of what it wrote.
 inline char* format_result_line(char* out, std::int32_t first, std::int32_t second,
                                 std::uint32_t result) noexcept {
+  // The texts are constants, so each copy compiles to a few plain moves.
   constexpr auto put = [](char* to, std::string_view text) noexcept {
-    for (const char c : text) *to++ = c;
-    return to;
+    std::memcpy(to, text.data(), text.size());
+    return to + text.size();
   };
   // Each number gets the room of its widest form, so every write stays within
   // kMaxResultLine whatever to_chars does.

@@ -10,9 +10,33 @@ constexpr bool is_space(char c) noexcept { return c == ' ' || (c >= '\t' && c <=
 
 constexpr bool is_digit(char c) noexcept { return static_cast<unsigned char>(c - '0') < 10; }
 
-// Magnitudes are capped here while digits accumulate: one past INT32_MAX is
-// enough to saturate either way, and keeps the sum far from overflow.
+// One past INT32_MAX: enough to saturate either way, and far from overflow
+// while digits accumulate.
 constexpr std::uint64_t kMagnitudeCap = std::uint64_t{INT32_MAX} + 1;
+
+constexpr std::int32_t saturate(bool negative, std::uint64_t magnitude) noexcept {
+  const auto capped = static_cast<std::int64_t>(std::min(magnitude, kMagnitudeCap));
+  return static_cast<std::int32_t>(negative ? -capped : std::min<std::int64_t>(capped, INT32_MAX));
+}
+
+// The most digits the fast path takes: their value cannot overflow 64 bits.
+constexpr std::ptrdiff_t kFastDigits = 18;
+
+// Scans "[sign]digits" at `p` for the fast path. Returns the end, or nullptr
+// when there are no digits or too many for it.
+const char* scan_integer(const char* p, std::int32_t& value) noexcept {
+  const bool negative = *p == '-';
+  if (negative || *p == '+') ++p;
+  // Unsigned bytes spare a sign extension per digit.
+  const auto* digit = reinterpret_cast<const unsigned char*>(p);
+  std::uint64_t magnitude = 0;
+  for (unsigned d = *digit - 0U - '0'; d < 10; d = *++digit - 0U - '0')
+    magnitude = magnitude * 10 + d;
+  const auto count = reinterpret_cast<const char*>(digit) - p;
+  if (count == 0 || count > kFastDigits) return nullptr;
+  value = saturate(negative, magnitude);
+  return p + count;
+}
 
 }  // namespace
 
@@ -24,9 +48,9 @@ bool InputReader::refill() noexcept {
     failed_ = n < 0;
     return false;
   }
+  buffer_[static_cast<std::size_t>(n)] = '\0';
   pos_ = buffer_.data();
   end_ = pos_ + n;
-  *end_ = '\0';
   return true;
 }
 
@@ -51,13 +75,29 @@ bool InputReader::read_integer(std::int32_t& value) noexcept {
       magnitude = std::min(magnitude * 10 + static_cast<std::uint64_t>(*pos_ - '0'), kMagnitudeCap);
     }
   } while (pos_ == end_ && refill());
-  const auto signed_magnitude = static_cast<std::int64_t>(magnitude);
-  value = static_cast<std::int32_t>(
-      sign == '-' ? -signed_magnitude : std::min<std::int64_t>(signed_magnitude, INT32_MAX));
+  value = saturate(sign == '-', magnitude);
   return true;
 }
 
-bool InputReader::read_pair(std::int32_t& first, std::int32_t& second) noexcept {
+bool InputReader::read_whole_pair(std::int32_t& first, std::int32_t& second) noexcept {
+  const char* p = pos_;
+  while (is_space(*p)) ++p;
+  std::int32_t a = 0;
+  p = scan_integer(p, a);
+  if (p == nullptr || *p != ',') return false;
+  ++p;
+  while (is_space(*p)) ++p;
+  std::int32_t b = 0;
+  p = scan_integer(p, b);
+  // At the end of the buffer the second integer's digits may go on in the next read.
+  if (p == nullptr || p == end_) return false;
+  first = a;
+  second = b;
+  pos_ = p;
+  return true;
+}
+
+bool InputReader::read_pair_piecewise(std::int32_t& first, std::int32_t& second) noexcept {
   skip_space();
   if (pos_ == end_) return false;
   if (!read_integer(first) || peek() != ',') return true;
@@ -65,11 +105,6 @@ bool InputReader::read_pair(std::int32_t& first, std::int32_t& second) noexcept 
   skip_space();
   read_integer(second);
   return true;
-}
-
-int InputReader::discard_one() noexcept {
-  if (pos_ == end_ && !refill()) return -1;
-  return static_cast<unsigned char>(*pos_++);
 }
 
 }  // namespace gcd

@@ -28,10 +28,15 @@ class InputReader {
 
   // Reads one pair, storing each integer it converts. Returns false, converting
   // nothing, when the input ends with nothing but white space.
-  bool read_pair(std::int32_t& first, std::int32_t& second) noexcept;
+  bool read_pair(std::int32_t& first, std::int32_t& second) noexcept {
+    return read_whole_pair(first, second) || read_pair_piecewise(first, second);
+  }
 
   // Reads and discards one byte; returns it, or -1 at the end of the input.
-  int discard_one() noexcept;
+  int discard_one() noexcept {
+    if (pos_ == end_ && !refill()) return -1;
+    return static_cast<unsigned char>(*pos_++);
+  }
 
   // Whether the source reported an error; from then on the input counts as ended.
   bool failed() const noexcept { return failed_; }
@@ -41,6 +46,11 @@ class InputReader {
  private:
   // Refills the buffer once it is used up; false at the end of the input.
   bool refill() noexcept;
+  // The fast path: reads a well-formed pair that stands whole in the buffer,
+  // or reads nothing and returns false.
+  bool read_whole_pair(std::int32_t& first, std::int32_t& second) noexcept;
+  // The general path: any input, a byte at a time, refilling as needed.
+  bool read_pair_piecewise(std::int32_t& first, std::int32_t& second) noexcept;
   void skip_space() noexcept;
   bool read_integer(std::int32_t& value) noexcept;
   char peek() noexcept;
@@ -50,8 +60,8 @@ class InputReader {
   // there because NUL is neither white space nor a digit, so they need no bounds
   // check per byte, only a check whether they stopped at the end.
   std::array<char, kBufferSize + 1> buffer_{};
-  char* pos_ = buffer_.data();
-  char* end_ = buffer_.data();
+  const char* pos_ = buffer_.data();
+  const char* end_ = buffer_.data();
   bool ended_ = false;
   bool failed_ = false;
 };

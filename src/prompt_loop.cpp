@@ -1,6 +1,7 @@
 #include "prompt_loop.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "console_text.h"
 #include "greatest_common_divisor.h"
@@ -27,10 +28,11 @@ class FlushBeforeRead final : public Source {
   OutputBuffer& output_;
 };
 
-}  // namespace
+// An answer: the result line, the empty line and the next prompt.
+constexpr std::size_t kAnswer = kMaxResultLine + kPromptLine.size();
+static_assert(kAnswer <= OutputBuffer::kMaxPiece);
 
-static_assert(kPromptLine.size() <= OutputBuffer::kMaxPiece &&
-              kMaxResultLine <= OutputBuffer::kMaxPiece);
+}  // namespace
 
 int run_prompt_loop(Source& input, Sink& output, bool output_is_terminal) noexcept {
   OutputBuffer out(output, output_is_terminal);
@@ -40,14 +42,16 @@ int run_prompt_loop(Source& input, Sink& output, bool output_is_terminal) noexce
   // An integer that is not converted keeps its value from the previous pass.
   std::int32_t first = 0;
   std::int32_t second = 0;
-  while (!out.failed()) {
-    out.append(kPromptLine);
-    out.end_lines();
-    if (!reader.read_pair(first, second)) break;
+  out.append(kPromptLine);
+  out.end_lines();
+  while (!out.failed() && reader.read_pair(first, second)) {
     reader.discard_one();
     if (first == 0 && second == 0) break;
     const std::uint32_t result = greatest_common_divisor(first, second);
-    out.commit(format_result_line(out.reserve(kMaxResultLine), first, second, result));
+    // The answer and the next pass's prompt, in one piece.
+    char* const end = format_result_line(out.reserve(kAnswer), first, second, result);
+    std::memcpy(end, kPromptLine.data(), kPromptLine.size());
+    out.commit(end + kPromptLine.size());
     out.end_lines();
   }
   const bool written = out.flush();

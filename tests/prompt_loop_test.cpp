@@ -53,8 +53,10 @@ TEST(PromptLoop, TerminalGetsEachLineAtOnce) {
     }
   } terminal;
   EXPECT_EQ(run_prompt_loop(source, terminal, true), 0);
-  const std::vector<std::string> expected = {kPrompt, "GCD(12,18) = 6\n\n", kPrompt,
-                                             "GCD(7,9) = 1     (relatively prime)\n\n", kPrompt};
+  // All input is there at once, so only the terminal rule explains a write per
+  // pass: each answer, with the prompt that follows it at once, goes out whole.
+  const std::vector<std::string> expected = {kPrompt, "GCD(12,18) = 6\n\n" + kPrompt,
+                                             "GCD(7,9) = 1     (relatively prime)\n\n" + kPrompt};
   EXPECT_EQ(terminal.writes, expected);
 }
 
