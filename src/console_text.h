@@ -30,6 +30,7 @@ inline constexpr std::size_t kMaxResultLine = std::string_view("GCD(,) = ").size
 // Writes "GCD(first,second) = result", the suffix when result is 1, and two line
 // ends (the second leaves an empty line before the next prompt) to `out`, which
 // has room for kMaxResultLine bytes. Returns the end of what it wrote.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the pair, in the order typed
 inline char* format_result_line(char* out, std::int32_t first, std::int32_t second,
                                 std::uint32_t result) noexcept {
   // The texts are constants, so each copy compiles to a few plain moves.

@@ -30,8 +30,9 @@ const char* scan_integer(const char* p, std::int32_t& value) noexcept {
   // Unsigned bytes spare a sign extension per digit.
   const auto* digit = reinterpret_cast<const unsigned char*>(p);
   std::uint64_t magnitude = 0;
-  for (unsigned d = *digit - 0U - '0'; d < 10; d = *++digit - 0U - '0')
-    magnitude = magnitude * 10 + d;
+  for (unsigned next = *digit - 0U - '0'; next < 10; next = *++digit - 0U - '0') {
+    magnitude = magnitude * 10 + next;
+  }
   const auto count = reinterpret_cast<const char*>(digit) - p;
   if (count == 0 || count > kFastDigits) return nullptr;
   value = saturate(negative, magnitude);
@@ -82,17 +83,17 @@ bool InputReader::read_integer(std::int32_t& value) noexcept {
 bool InputReader::read_whole_pair(std::int32_t& first, std::int32_t& second) noexcept {
   const char* p = pos_;
   while (is_space(*p)) ++p;
-  std::int32_t a = 0;
-  p = scan_integer(p, a);
+  std::int32_t first_read = 0;
+  p = scan_integer(p, first_read);
   if (p == nullptr || *p != ',') return false;
   ++p;
   while (is_space(*p)) ++p;
-  std::int32_t b = 0;
-  p = scan_integer(p, b);
+  std::int32_t second_read = 0;
+  p = scan_integer(p, second_read);
   // At the end of the buffer the second integer's digits may go on in the next read.
   if (p == nullptr || p == end_) return false;
-  first = a;
-  second = b;
+  first = first_read;
+  second = second_read;
   pos_ = p;
   return true;
 }

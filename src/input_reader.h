@@ -41,7 +41,7 @@ class InputReader {
   // Whether the source reported an error; from then on the input counts as ended.
   bool failed() const noexcept { return failed_; }
 
-  static constexpr std::size_t kBufferSize = 64 * 1024;
+  static constexpr std::size_t kBufferSize = std::size_t{64} * 1024;
 
  private:
   // Refills the buffer once it is used up; false at the end of the input.
