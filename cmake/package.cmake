@@ -1,0 +1,25 @@
+# Debian package, built with `cpack -G DEB` in the build folder. The version is
+# the project's.
+set(CPACK_PACKAGE_NAME gcd)
+set(CPACK_PACKAGE_VENDOR "gcd maintainers")
+set(CPACK_PACKAGE_CONTACT "gcd maintainers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "greatest common divisor of pairs of integers, at a prompt")
+set(CPACK_PACKAGE_DESCRIPTION
+    "gcd asks for two integers separated by a comma, answers with their greatest
+common divisor, notes when the two are relatively prime, and asks again until
+it is given two zeros or its input ends. It works the same at a terminal and
+as a fast, constant-memory filter over batches of pairs.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGE_FILE_NAME gcd_${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "gcd maintainers")
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Debian ships man pages compressed.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/compress_man_pages.cmake)
+
+include(CPack)
