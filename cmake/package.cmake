@@ -1,5 +1,16 @@
 # Debian package, built with `cpack -G DEB` in the build folder. The version is
 # the project's.
+# Debian keeps a package's license in /usr/share/doc/PACKAGE/copyright, with a
+# License field followed by the text, indented, "." for an empty line.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE license_text)
+string(STRIP "${license_text}" license_text)
+string(REPLACE "\n" "\n " license_text "${license_text}")
+string(REPLACE "\n \n" "\n .\n" license_text "${license_text}")
+file(WRITE ${PROJECT_BINARY_DIR}/copyright
+     "Upstream-Name: gcd\nUpstream-Contact: gcd maintainers\n\n"
+     "Files: *\nCopyright: 2026 gcd maintainers\nLicense: MIT\n ${license_text}\n")
+install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 set(CPACK_PACKAGE_NAME gcd)
 set(CPACK_PACKAGE_VENDOR "gcd maintainers")
 set(CPACK_PACKAGE_CONTACT "gcd maintainers")
