@@ -20,7 +20,7 @@ constexpr std::int32_t saturate(bool negative, std::uint64_t magnitude) noexcept
 }
 
 // The most digits the fast path takes: their value cannot overflow 64 bits.
-constexpr std::ptrdiff_t kFastDigits = 18;
+constexpr std::size_t kFastDigits = 18;
 
 // Scans "[sign]digits" at `p` for the fast path. Returns the end, or nullptr
 // when there are no digits or too many for it.
@@ -33,10 +33,11 @@ const char* scan_integer(const char* p, std::int32_t& value) noexcept {
   for (unsigned next = *digit - 0U - '0'; next < 10; next = *++digit - 0U - '0') {
     magnitude = magnitude * 10 + next;
   }
-  const auto count = reinterpret_cast<const char*>(digit) - p;
-  if (count == 0 || count > kFastDigits) return nullptr;
+  const char* const end = reinterpret_cast<const char*>(digit);
+  // One unsigned comparison for both "no digits" and "too many".
+  if (static_cast<std::size_t>(end - p - 1) >= kFastDigits) return nullptr;
   value = saturate(negative, magnitude);
-  return p + count;
+  return end;
 }
 
 }  // namespace
