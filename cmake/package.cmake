@@ -1,5 +1,6 @@
 # Debian package, built with `cpack -G DEB` in the build folder. The version is
 # the project's.
+
 # Debian keeps a package's license in /usr/share/doc/PACKAGE/copyright, with a
 # License field followed by the text, indented, "." for an empty line.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE license_text)
