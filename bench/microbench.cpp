@@ -45,7 +45,7 @@ void BM_ReadPairs(benchmark::State& state, Shape shape) {
     gcd::InputReader reader(source);
     std::int32_t first = 0;
     std::int32_t second = 0;
-    while (reader.read_pair(first, second)) {
+    while (reader.read_pair(first, second) != gcd::InputReader::Pair::kEnd) {
       reader.discard_one();
       benchmark::DoNotOptimize(first);
       benchmark::DoNotOptimize(second);

@@ -1,5 +1,32 @@
-# Debian package, built with `cpack -G DEB` in the build folder. The version is
-# the project's.
+# Packages, built with cpack in the build folder: a Debian package (`cpack -G
+# DEB`) on Linux, a zip archive (`cpack -G ZIP`) on Windows. The version is the
+# project's.
+
+set(GCD_PACKAGE_MAINTAINER "gcd maintainers" CACHE STRING
+    "Maintainer field of the Debian package; Debian wants \"Name <address>\"")
+
+set(CPACK_PACKAGE_NAME gcd)
+set(CPACK_PACKAGE_VENDOR "gcd maintainers")
+set(CPACK_PACKAGE_CONTACT "${GCD_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "greatest common divisor of pairs of integers, at a prompt")
+set(CPACK_PACKAGE_DESCRIPTION
+    "gcd asks for two integers separated by a comma, answers with their greatest
+common divisor, notes when the two are relatively prime, and asks again until
+it is given two zeros or its input ends. It works the same at a terminal and
+as a fast, constant-memory filter over batches of pairs.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+  # A folder to unpack anywhere: the program and its two documents.
+  install(FILES README.md LICENSE DESTINATION .)
+  set(CPACK_PACKAGE_FILE_NAME gcd-${PROJECT_VERSION}-win64)
+  include(CPack)
+  return()
+endif()
+
+install(FILES man/gcd.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME changelog)
 
 # Debian keeps a package's license in /usr/share/doc/PACKAGE/copyright, with a
 # License field followed by the text, indented, "." for an empty line.
@@ -8,30 +35,20 @@ string(STRIP "${license_text}" license_text)
 string(REPLACE "\n" "\n " license_text "${license_text}")
 string(REPLACE "\n \n" "\n .\n" license_text "${license_text}")
 file(WRITE ${PROJECT_BINARY_DIR}/copyright
+     "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
      "Upstream-Name: gcd\nUpstream-Contact: gcd maintainers\n\n"
      "Files: *\nCopyright: 2026 gcd maintainers\nLicense: MIT\n ${license_text}\n")
 install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-set(CPACK_PACKAGE_NAME gcd)
-set(CPACK_PACKAGE_VENDOR "gcd maintainers")
-set(CPACK_PACKAGE_CONTACT "gcd maintainers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "greatest common divisor of pairs of integers, at a prompt")
-set(CPACK_PACKAGE_DESCRIPTION
-    "gcd asks for two integers separated by a comma, answers with their greatest
-common divisor, notes when the two are relatively prime, and asks again until
-it is given two zeros or its input ends. It works the same at a terminal and
-as a fast, constant-memory filter over batches of pairs.")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_FILE_NAME gcd_${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "gcd maintainers")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GCD_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Debian ships man pages compressed.
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/compress_man_pages.cmake)
+# Finishes the staged files as Debian has them; see the script.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian_staging.cmake)
+set(CPACK_GCD_OBJCOPY "${CMAKE_OBJCOPY}")
 
 include(CPack)

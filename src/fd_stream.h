@@ -1,13 +1,20 @@
-// Source and Sink over POSIX file descriptors.
+// Source and Sink over the process's file descriptors, and the terminal test:
+// the only platform code, one implementation file per platform.
 //
 // Rule: interrupted calls are retried and short writes completed, so a caller
-// sees only whole results: data, the end, or an error.
+// sees only whole results: data, the end, or an error. The bytes are the
+// platform's text streams: on Windows, CR LF reads as a line end, Ctrl-Z ends
+// the input, and each line end is written as CR LF.
 #ifndef GCD_FD_STREAM_H_
 #define GCD_FD_STREAM_H_
 
 #include "byte_stream.h"
 
 namespace gcd {
+
+// The standard streams' descriptors, the same on every platform.
+inline constexpr int kStandardInput = 0;
+inline constexpr int kStandardOutput = 1;
 
 class FdSource final : public Source {
  public:
@@ -26,6 +33,10 @@ class FdSink final : public Sink {
  private:
   int fd_;
 };
+
+// Whether `fd` is an interactive terminal (a console on Windows), which must
+// get each line as soon as it is complete.
+bool is_terminal(int fd) noexcept;
 
 }  // namespace gcd
 

@@ -99,14 +99,14 @@ bool InputReader::read_whole_pair(std::int32_t& first, std::int32_t& second) noe
   return true;
 }
 
-bool InputReader::read_pair_piecewise(std::int32_t& first, std::int32_t& second) noexcept {
+InputReader::Pair InputReader::read_pair_piecewise(std::int32_t& first,
+                                                   std::int32_t& second) noexcept {
   skip_space();
-  if (pos_ == end_) return false;
-  if (!read_integer(first) || peek() != ',') return true;
+  if (pos_ == end_) return Pair::kEnd;
+  if (!read_integer(first) || peek() != ',') return Pair::kPartial;
   ++pos_;
   skip_space();
-  read_integer(second);
-  return true;
+  return read_integer(second) ? Pair::kBoth : Pair::kPartial;
 }
 
 }  // namespace gcd

@@ -8,7 +8,7 @@
 // unread, except that a sign without digits is consumed.
 //
 // Rule: read_pair() stores only the integers it converts; the others keep the
-// caller's values.
+// caller's values. Once the source has reported its end, it is not read again.
 #ifndef GCD_INPUT_READER_H_
 #define GCD_INPUT_READER_H_
 
@@ -26,10 +26,16 @@ class InputReader {
   InputReader(const InputReader&) = delete;
   InputReader& operator=(const InputReader&) = delete;
 
-  // Reads one pair, storing each integer it converts. Returns false, converting
-  // nothing, when the input ends with nothing but white space.
-  bool read_pair(std::int32_t& first, std::int32_t& second) noexcept {
-    return read_whole_pair(first, second) || read_pair_piecewise(first, second);
+  // What one read_pair() found.
+  enum class Pair {
+    kEnd,      // the input ended with nothing but white space; nothing converted
+    kBoth,     // both integers converted
+    kPartial,  // one or neither converted
+  };
+
+  // Reads one pair, storing each integer it converts.
+  Pair read_pair(std::int32_t& first, std::int32_t& second) noexcept {
+    return read_whole_pair(first, second) ? Pair::kBoth : read_pair_piecewise(first, second);
   }
 
   // Reads and discards one byte; returns it, or -1 at the end of the input.
@@ -50,7 +56,7 @@ class InputReader {
   // or reads nothing and returns false.
   bool read_whole_pair(std::int32_t& first, std::int32_t& second) noexcept;
   // The general path: any input, a byte at a time, refilling as needed.
-  bool read_pair_piecewise(std::int32_t& first, std::int32_t& second) noexcept;
+  Pair read_pair_piecewise(std::int32_t& first, std::int32_t& second) noexcept;
   void skip_space() noexcept;
   bool read_integer(std::int32_t& value) noexcept;
   char peek() noexcept;

@@ -42,14 +42,21 @@ class MemorySource final : public Source {
   std::size_t reads_ = 0;
 };
 
-// Appends to a string; can be told to fail from a given write on.
+// Appends to a string; can be told to fail a given write, and either every
+// write after it or none (a passing error).
 class StringSink final : public Sink {
  public:
-  explicit StringSink(std::size_t failing_write = std::string::npos) noexcept
-      : failing_write_(failing_write) {}
+  enum class Failure { kFromThenOn, kOnce };
+
+  explicit StringSink(std::size_t failing_write = std::string::npos,
+                      Failure failure = Failure::kFromThenOn) noexcept
+      : failing_write_(failing_write), failure_(failure) {}
 
   bool write(std::span<const char> bytes) noexcept override {
-    if (writes_++ >= failing_write_) return false;
+    const std::size_t write = writes_++;
+    if (write == failing_write_ || (write > failing_write_ && failure_ == Failure::kFromThenOn)) {
+      return false;
+    }
     text_.append(bytes.data(), bytes.size());
     return true;
   }
@@ -60,6 +67,7 @@ class StringSink final : public Sink {
  private:
   std::string text_;
   std::size_t failing_write_;
+  Failure failure_;
   std::size_t writes_ = 0;
 };
 

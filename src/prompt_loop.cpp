@@ -42,9 +42,13 @@ int run_prompt_loop(Source& input, Sink& output, bool output_is_terminal) noexce
   // An integer that is not converted keeps its value from the previous pass.
   std::int32_t first = 0;
   std::int32_t second = 0;
+  bool misfit = false;
   out.append(kPromptLine);
   out.end_lines();
-  while (!out.failed() && reader.read_pair(first, second)) {
+  while (!out.failed()) {
+    const InputReader::Pair pair = reader.read_pair(first, second);
+    if (pair == InputReader::Pair::kEnd) break;
+    misfit |= pair == InputReader::Pair::kPartial;
     reader.discard_one();
     if (first == 0 && second == 0) break;
     const std::uint32_t result = greatest_common_divisor(first, second);
@@ -55,7 +59,8 @@ int run_prompt_loop(Source& input, Sink& output, bool output_is_terminal) noexce
     out.end_lines();
   }
   const bool written = out.flush();
-  return written && !reader.failed() ? 0 : 1;
+  if (!written || reader.failed()) return 1;
+  return misfit ? 2 : 0;
 }
 
 }  // namespace gcd

@@ -1,8 +1,9 @@
 // The calculator: prompts for a pair, answers with its greatest common divisor,
 // and starts again, until a pair of zeros or the end of the input.
 //
-// Rule: returns the exit status: 0, or 1 when writing the output or reading the
-// input failed. It stops at once when a write fails.
+// Rule: returns the exit status: 1 when writing the output or reading the input
+// failed, else 2 when some pair did not fit (a pass converted fewer than both
+// of its integers), else 0. It stops at once when a write fails.
 #ifndef GCD_PROMPT_LOOP_H_
 #define GCD_PROMPT_LOOP_H_
 

@@ -26,20 +26,38 @@ std::string show_byte(int byte) {
   return hex;
 }
 
+// `decimal` + 12, in decimal.
+std::string plus_12(std::string decimal) {
+  int carry = 12;
+  for (auto digit = decimal.rbegin(); digit != decimal.rend() && carry != 0; ++digit) {
+    const int sum = *digit - '0' + carry;
+    *digit = static_cast<char>('0' + sum % 10);
+    carry = sum / 10;
+  }
+  return decimal;
+}
+
 // Runs the reader the way the calculator does and describes each pass as
 // "first,second discarded-byte", with "-" for an integer not converted.
-std::string trace(std::string_view input, std::size_t chunk) {
+std::string trace(std::string_view input, std::size_t chunk, int max_passes = 100) {
   MemorySource source(input, chunk);
   InputReader reader(source);
   std::string passes;
-  for (int pass = 0; pass < 100; ++pass) {
+  for (int pass = 0; pass < max_passes; ++pass) {
     std::int32_t first = kNotConverted;
     std::int32_t second = kNotConverted;
-    if (!reader.read_pair(first, second)) return passes + "end";
+    const InputReader::Pair pair = reader.read_pair(first, second);
+    if (pair == InputReader::Pair::kEnd) return passes + "end";
+    const bool both = first != kNotConverted && second != kNotConverted;
+    if ((pair == InputReader::Pair::kBoth) != both) return passes + "wrong kind of pass";
     passes += show(first) + "," + show(second) + " " + show_byte(reader.discard_one()) + " | ";
   }
   return passes + "too many passes";
 }
+
+// Chunk sizes that put a read boundary at every position of a short input; the
+// whole input at once takes the fast path for every pair after the first.
+constexpr std::size_t kChunks[] = {std::string_view::npos, 1, 2, 3, 5};
 
 struct Case {
   std::string_view input;
@@ -92,14 +110,68 @@ TEST(InputReader, PassesOverStreams) {
        "2"sv,
        "1,- <00> | 2,- EOF | end"},
       {"\xff\x80,1\n", "-,- <ff> | -,- <80> | -,- , | 1,- <0a> | end"},
+      // Every kind of white space, after an earlier pair, before both integers.
+      {"1,1\n \t\n\v\f\r2, \t\n\v\f\r3\n", "1,1 <0a> | 2,3 <0a> | end"},
   };
-  // Small chunks put a buffer boundary at every position of every case.
-  for (const std::size_t chunk :
-       {std::string_view::npos, std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}}) {
+  for (const std::size_t chunk : kChunks) {
     for (const Case& c : cases) {
       EXPECT_EQ(trace(c.input, chunk), c.passes)
           << "input \"" << c.input << "\" in chunks of " << chunk;
     }
+  }
+}
+
+// The bytes just outside white space (\t..\r and blank) and just outside the
+// digits, and the high bytes, are ordinary non-matching bytes in every place of
+// a pair, after an earlier pair (a whole pair in the buffer) as well as a byte
+// at a time.
+TEST(InputReader, BytesAtTheEdgesOfTheClassesMatchNothing) {
+  for (const char edge : {'\x08', '\x0e', '\x1f', '!', '/', ':', '\x7f', '\x80', '\xff'}) {
+    const std::string e(1, edge);
+    const std::string b = show_byte(static_cast<unsigned char>(edge));
+    const std::string input = "1,1\n" + e + "2,3\n4" + e + ",5\n6," + e + "7\n8,9" + e + "1\n";
+    const std::string passes = "1,1 <0a> | -,- " + b + " | 2,3 <0a> | 4,- " + b +
+                               " | -,- , | 5,- <0a> | 6,- " + b + " | 7,- <0a> | 8,9 " + b +
+                               " | 1,- <0a> | end";
+    for (const std::size_t chunk : kChunks) {
+      EXPECT_EQ(trace(input, chunk), passes) << "byte " << b << " in chunks of " << chunk;
+    }
+  }
+}
+
+// A number out of range saturates whatever its length, in particular where
+// 32-bit or 64-bit arithmetic would wrap around to a small number.
+TEST(InputReader, OutOfRangeSaturatesAtEveryLength) {
+  for (std::size_t digits = 10; digits <= 40; ++digits) {
+    // 2^32 (10 digits) or 2^64 (20 digits) times a power of ten, plus 12:
+    // 12 modulo 2^32 or 2^64.
+    const std::string power = digits < 20 ? "4294967296" : "18446744073709551616";
+    const std::string number = plus_12(power + std::string(digits - power.size(), '0'));
+    const std::string input = "1,1\n" + number + ",-" + number + "\n-" + number + "," + number;
+    const std::string passes =
+        "1,1 <0a> | 2147483647,-2147483648 <0a> | "
+        "-2147483648,2147483647 EOF | end";
+    for (const std::size_t chunk : kChunks) {
+      EXPECT_EQ(trace(input, chunk), passes) << number << " in chunks of " << chunk;
+    }
+  }
+}
+
+// A read that fills the whole buffer puts the sentinel on its last slot; pairs
+// that straddle that boundary, or end right on it, read as any other.
+TEST(InputReader, PairsAroundAFullBufferBoundary) {
+  for (std::size_t shift = 0; shift <= 16; ++shift) {
+    std::string input;
+    std::string passes;
+    while (input.size() + 4 + 16 < InputReader::kBufferSize) {
+      input += "1,1\n";
+      passes += "1,1 <0a> | ";
+    }
+    input.resize(InputReader::kBufferSize - shift, ' ');
+    input += "-12345,678901\n7,9\n";
+    passes += "-12345,678901 <0a> | 7,9 <0a> | end";
+    const auto pass_count = static_cast<int>(input.size());
+    EXPECT_EQ(trace(input, std::string_view::npos, pass_count), passes) << "shift " << shift;
   }
 }
 
@@ -116,7 +188,7 @@ TEST(InputReader, LongInputCrossesBufferRefills) {
   std::string passes;
   std::int32_t first = 0;
   std::int32_t second = 0;
-  while (reader.read_pair(first, second)) {
+  while (reader.read_pair(first, second) != InputReader::Pair::kEnd) {
     passes += std::to_string(first) + "," + std::to_string(second) + " " +
               show_byte(reader.discard_one()) + " | ";
   }
@@ -129,11 +201,11 @@ TEST(InputReader, ErrorEndsTheInputAndIsReported) {
   InputReader reader(source);
   std::int32_t first = 0;
   std::int32_t second = 0;
-  ASSERT_TRUE(reader.read_pair(first, second));
+  ASSERT_EQ(reader.read_pair(first, second), InputReader::Pair::kBoth);
   EXPECT_EQ(first, 12);
   EXPECT_EQ(second, 1);
   EXPECT_EQ(reader.discard_one(), -1);
-  EXPECT_FALSE(reader.read_pair(first, second));
+  EXPECT_EQ(reader.read_pair(first, second), InputReader::Pair::kEnd);
   EXPECT_TRUE(reader.failed());
 }
 

@@ -1,8 +1,8 @@
-#include "fd_stream.h"
-
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "fd_stream.h"
 
 namespace gcd {
 
@@ -24,5 +24,7 @@ bool FdSink::write(std::span<const char> bytes) noexcept {
   }
   return true;
 }
+
+bool is_terminal(int fd) noexcept { return ::isatty(fd) == 1; }
 
 }  // namespace gcd

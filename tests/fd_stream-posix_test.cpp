@@ -1,7 +1,5 @@
 // FdSource and FdSink under signals: a timer interrupts every blocking call, so
 // reads and writes meet EINTR and partial writes, which they must ride out.
-#include "fd_stream.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/time.h>
@@ -10,6 +8,8 @@
 #include <chrono>
 #include <string>
 #include <thread>
+
+#include "fd_stream.h"
 
 namespace gcd {
 namespace {

@@ -1,0 +1,103 @@
+# Compile and link options, each checked against the toolchain in use so that
+# one that lacks a flag (Apple's, MSVC) still configures and builds.
+#
+#   gcd_options         for every target of ours: warnings, sanitizers, library
+#                       checks and, in release builds, Debian's hardening
+#   gcd_static_runtime  a self-contained executable: the C++ runtime linked in
+include(CheckCXXCompilerFlag)
+include(CheckCXXSourceCompiles)
+include(CheckLinkerFlag)
+include(CheckPIESupported)
+
+# Adds each of `flags` that the compiler takes to `target`'s interface.
+function(gcd_checked_compile_options target)
+  foreach(flag IN LISTS ARGN)
+    string(MAKE_C_IDENTIFIER "GCD_HAS${flag}" result)
+    check_cxx_compiler_flag(${flag} ${result})
+    if(${result})
+      target_compile_options(${target} INTERFACE ${flag})
+    endif()
+  endforeach()
+endfunction()
+
+# Adds each of `flags` that the linker takes to `target`'s interface.
+function(gcd_checked_link_options target)
+  foreach(flag IN LISTS ARGN)
+    string(MAKE_C_IDENTIFIER "GCD_LINKS${flag}" result)
+    check_linker_flag(CXX ${flag} ${result})
+    if(${result})
+      target_link_options(${target} INTERFACE ${flag})
+    endif()
+  endforeach()
+endfunction()
+
+add_library(gcd_options INTERFACE)
+if(MSVC)
+  target_compile_options(gcd_options INTERFACE /W4 /permissive- $<$<BOOL:${GCD_WERROR}>:/WX>)
+else()
+  gcd_checked_compile_options(gcd_options -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion
+                              -Wshadow)
+  if(GCD_WERROR)
+    target_compile_options(gcd_options INTERFACE -Werror)
+  endif()
+endif()
+if(GCD_SANITIZE)
+  target_compile_options(gcd_options INTERFACE -fsanitize=${GCD_SANITIZE} -fno-omit-frame-pointer
+                                               -fno-sanitize-recover=all)
+  target_link_options(gcd_options INTERFACE -fsanitize=${GCD_SANITIZE})
+endif()
+
+# The standard library's own checks: an index past the end of a std::array
+# stops the program instead of writing into the next member.
+if(GCD_LIBRARY_ASSERTIONS)
+  check_cxx_source_compiles("#include <version>
+    #if !defined(_LIBCPP_VERSION) || _LIBCPP_VERSION < 180000
+    #error no hardening modes
+    #endif
+    int main() {}" GCD_LIBCXX_HARDENING_MODES)
+  if(GCD_LIBCXX_HARDENING_MODES)
+    target_compile_definitions(gcd_options INTERFACE
+                               _LIBCPP_HARDENING_MODE=_LIBCPP_HARDENING_MODE_EXTENSIVE)
+  else()
+    target_compile_definitions(gcd_options INTERFACE _GLIBCXX_ASSERTIONS _LIBCPP_ENABLE_ASSERTIONS=1)
+  endif()
+endif()
+
+# Static C++ runtime: a filter that starts often should not page in all of the
+# shared C++ library, and its memory stays small; on Windows, gcd.exe then needs
+# no DLL beyond the system's. The sanitizers need the shared runtime.
+add_library(gcd_static_runtime INTERFACE)
+if(NOT GCD_SANITIZE)
+  if(WIN32)
+    gcd_checked_link_options(gcd_static_runtime -static)
+  else()
+    gcd_checked_link_options(gcd_static_runtime -static-libstdc++ -static-libgcc)
+  endif()
+endif()
+
+# Position-independent executables, full RELRO with immediate binding, stack
+# protection and fortified C library calls, as Debian builds its packages.
+# Fortification needs optimisation and conflicts with the sanitizers.
+add_library(gcd_hardening INTERFACE)
+target_link_libraries(gcd_options INTERFACE gcd_hardening)
+if(NOT GCD_SANITIZE AND NOT MSVC)
+  check_pie_supported(LANGUAGES CXX)
+  if(CMAKE_CXX_LINK_PIE_SUPPORTED)
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  endif()
+  set(optimised $<CONFIG:Release,RelWithDebInfo,MinSizeRel>)
+  check_cxx_compiler_flag(-fstack-protector-strong GCD_HAS_STACK_PROTECTOR)
+  if(GCD_HAS_STACK_PROTECTOR)
+    target_compile_options(gcd_hardening INTERFACE $<${optimised}:-fstack-protector-strong>)
+  endif()
+  check_cxx_source_compiles("#include <cstdio>
+    #if !defined(__GLIBC__)
+    #error fortification is glibc's
+    #endif
+    int main() {}" GCD_HAS_FORTIFY)
+  if(GCD_HAS_FORTIFY)
+    target_compile_options(gcd_hardening INTERFACE
+                           $<${optimised}:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2>)
+  endif()
+  gcd_checked_link_options(gcd_hardening LINKER:-z,relro LINKER:-z,now)
+endif()
