@@ -88,7 +88,9 @@ if(NOT GCD_SANITIZE AND NOT MSVC)
   set(optimised $<CONFIG:Release,RelWithDebInfo,MinSizeRel>)
   check_cxx_compiler_flag(-fstack-protector-strong GCD_HAS_STACK_PROTECTOR)
   if(GCD_HAS_STACK_PROTECTOR)
+    # Linked with it too: MinGW's runtime for it is a library of its own.
     target_compile_options(gcd_hardening INTERFACE $<${optimised}:-fstack-protector-strong>)
+    target_link_options(gcd_hardening INTERFACE $<${optimised}:-fstack-protector-strong>)
   endif()
   check_cxx_source_compiles("#include <cstdio>
     #if !defined(__GLIBC__)

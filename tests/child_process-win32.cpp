@@ -25,7 +25,13 @@ HANDLE open_file(const std::string& path, bool for_writing) {
                        for_writing ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-std::string quoted(const std::string& word) { return "\"" + word + "\""; }
+// Appends `word` to a command line, quoted.
+void append_quoted(std::string& command_line, const std::string& word) {
+  if (!command_line.empty()) command_line += ' ';
+  command_line += '"';
+  command_line += word;
+  command_line += '"';
+}
 
 // Reads what `pipe` holds now without waiting; false once it is closed.
 bool drain(HANDLE pipe, std::string& text) {
@@ -97,8 +103,9 @@ ChildProcess::ChildProcess(const ChildOptions& options) : handles_(std::make_uni
   startup.hStdInput = child_in;
   startup.hStdOutput = child_out;
   startup.hStdError = child_err;
-  std::string command_line = quoted(GCD_BINARY);
-  for (const std::string& arg : options.args) command_line += " " + quoted(arg);
+  std::string command_line;
+  append_quoted(command_line, GCD_BINARY);
+  for (const std::string& arg : options.args) append_quoted(command_line, arg);
   if (::CreateProcessA(GCD_BINARY, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                        &startup, &handles_->process) == 0) {
     ADD_FAILURE() << "CreateProcess " << GCD_BINARY << " failed: " << ::GetLastError();

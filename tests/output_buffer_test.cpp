@@ -17,24 +17,28 @@ class Recorder final : public Sink {
   }
 };
 
-// Pieces of every size up to the largest, over several buffers: the bytes
-// arrive whole and in order, in full buffers, whether the pieces fill a buffer
-// exactly or not.
+// Pieces over several buffers arrive whole and in order, in full buffers,
+// whether they fill a buffer exactly or leave it short by a few bytes.
 TEST(OutputBuffer, PiecesFillWholeBuffers) {
-  const std::vector<std::size_t> patterns[] = {
-      {OutputBuffer::kMaxPiece},              // fills the buffer exactly
-      {1},                                    // likewise, a byte at a time
-      {OutputBuffer::kMaxPiece - 1, 3, 200},  // odd sizes
-      {OutputBuffer::kMaxPiece, 1, 77, 2, 255},
+  struct Pattern {
+    std::size_t first;  // the first piece's size
+    std::size_t then;   // every later piece's
   };
-  for (const auto& sizes : patterns) {
+  constexpr std::size_t kMax = OutputBuffer::kMaxPiece;
+  const Pattern patterns[] = {
+      {kMax, kMax},      // fills the buffer exactly
+      {1, kMax},         // leaves room for one byte less than the next piece
+      {kMax - 1, kMax},  // leaves room for one byte
+      {1, 1},           {100, 77},
+  };
+  for (const Pattern& pattern : patterns) {
     Recorder sink;
     OutputBuffer out(sink, false);
     std::string expected;
     for (std::size_t i = 0; expected.size() < 3 * OutputBuffer::kCapacity + 100; ++i) {
       // Each byte tells its place, so a lost, repeated or moved byte shows.
       std::string piece;
-      for (std::size_t j = 0; j < sizes[i % sizes.size()]; ++j) {
+      for (std::size_t j = 0; j < (i == 0 ? pattern.first : pattern.then); ++j) {
         piece += static_cast<char>('a' + (expected.size() + j) % 23);
       }
       expected += piece;
@@ -52,12 +56,11 @@ TEST(OutputBuffer, PiecesFillWholeBuffers) {
       const std::size_t size = sink.writes[i].size();
       EXPECT_LE(size, OutputBuffer::kCapacity);
       // Every write but the last is a buffer that had no room for the next piece.
-      if (i + 1 < sink.writes.size()) {
-        EXPECT_GT(size, OutputBuffer::kCapacity - OutputBuffer::kMaxPiece);
-      }
+      const bool last = i + 1 == sink.writes.size();
+      EXPECT_TRUE(last || size + pattern.then > OutputBuffer::kCapacity) << "write of " << size;
       text += sink.writes[i];
     }
-    EXPECT_TRUE(text == expected) << "pieces of " << sizes.front() << " bytes first";
+    EXPECT_TRUE(text == expected) << "pieces of " << pattern.first << ", then " << pattern.then;
   }
 }
 
