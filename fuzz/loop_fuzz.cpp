@@ -1,9 +1,12 @@
 // Fuzzes the whole calculator over arbitrary input bytes, in-process.
 //
 // The first byte picks how the input is split into reads and whether the output
-// is a terminal; the rest is the input. Checks that the loop ends, that its
-// output is exactly prompts and well-formed, correct answers, and that it
-// matches a byte-at-a-time model of the input rules written independently here.
+// is a terminal; the second, when its high four bits are all set, repeats the
+// rest 2^(its low four bits) times to make the input, so that short fuzz inputs
+// reach past the 64 KiB buffers (the other inputs stay short and fast). Checks that
+// the loop ends, that its output is exactly prompts and well-formed, correct
+// answers, and that output and exit status match a byte-at-a-time model of the
+// input rules written independently here.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -72,8 +75,14 @@ void check_output(std::string_view output, std::size_t input_size) {
   check(prompts <= input_size + 1);
 }
 
+// What the calculator should do with an input.
+struct Expected {
+  std::string output;
+  int status = 0;
+};
+
 // The input rules, a byte at a time with an index, as plainly as they read.
-std::string model(std::string_view in) {
+Expected model(std::string_view in) {
   std::size_t at = 0;
   const auto space = [&] {
     while (at < in.size() && (in[at] == ' ' || (in[at] >= '\t' && in[at] <= '\r'))) ++at;
@@ -90,39 +99,52 @@ std::string model(std::string_view in) {
                                                : std::min<std::int64_t>(magnitude, INT32_MAX));
     return true;
   };
-  std::string out(gcd::kPromptLine);
+  Expected expected{std::string(gcd::kPromptLine)};
   std::int32_t first = 0;
   std::int32_t second = 0;
   for (;;) {
     space();
-    if (at == in.size()) return out;
+    if (at == in.size()) return expected;
+    bool both = false;
     if (integer(first) && at < in.size() && in[at] == ',') {
       ++at;
       space();
-      integer(second);
+      both = integer(second);
     }
+    if (!both) expected.status = 2;
     if (at < in.size()) ++at;  // the discarded byte
-    if (first == 0 && second == 0) return out;
+    if (first == 0 && second == 0) return expected;
     const std::int64_t result = std::gcd(std::int64_t{first}, std::int64_t{second});
-    out += "GCD(" + std::to_string(first) + "," + std::to_string(second) +
-           ") = " + std::to_string(result) +
-           (result == 1 ? std::string(gcd::kRelativelyPrime) : "") + "\n\n" +
-           std::string(gcd::kPromptLine);
+    expected.output += "GCD(" + std::to_string(first) + "," + std::to_string(second) +
+                       ") = " + std::to_string(result) +
+                       (result == 1 ? std::string(gcd::kRelativelyPrime) : "") + "\n\n" +
+                       std::string(gcd::kPromptLine);
   }
 }
 
 }  // namespace
 
+// Repeated inputs stop growing past the input buffer and a bit; their outputs
+// still span many output buffers, and each run stays fast.
+constexpr std::size_t kMaxInput = std::size_t{80} * 1024;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
+  if (size < 2) return 0;
   const std::size_t chunk = (data[0] & 0x7f) == 0 ? std::string_view::npos : (data[0] & 0x7f);
   const bool terminal = (data[0] & 0x80) != 0;
-  const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
+  const std::string_view piece(reinterpret_cast<const char*>(data + 2), size - 2);
+  std::string input;
+  const std::size_t repeats = (data[1] & 0xf0) == 0xf0 ? std::size_t{1} << (data[1] & 15) : 1;
+  for (std::size_t i = 0; i < repeats && input.size() + piece.size() <= kMaxInput; ++i) {
+    input += piece;
+  }
 
   gcd::MemorySource source(input, chunk);
   gcd::StringSink sink;
-  check(gcd::run_prompt_loop(source, sink, terminal) == 0);
+  const int status = gcd::run_prompt_loop(source, sink, terminal);
   check_output(sink.text(), input.size());
-  check(sink.text() == model(input));
+  const Expected expected = model(input);
+  check(sink.text() == expected.output);
+  check(status == expected.status);
   return 0;
 }
