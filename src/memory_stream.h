@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "byte_stream.h"
 
@@ -69,6 +70,20 @@ class StringSink final : public Sink {
   std::size_t failing_write_;
   Failure failure_;
   std::size_t writes_ = 0;
+};
+
+// Keeps each write apart, to show where the output was handed over.
+class WriteRecorder final : public Sink {
+ public:
+  bool write(std::span<const char> bytes) noexcept override {
+    writes_.emplace_back(bytes.data(), bytes.size());
+    return true;
+  }
+
+  const std::vector<std::string>& writes() const noexcept { return writes_; }
+
+ private:
+  std::vector<std::string> writes_;
 };
 
 }  // namespace gcd

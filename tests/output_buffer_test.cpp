@@ -5,17 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "memory_stream.h"
+
 namespace gcd {
 namespace {
-
-class Recorder final : public Sink {
- public:
-  std::vector<std::string> writes;
-  bool write(std::span<const char> bytes) noexcept override {
-    writes.emplace_back(bytes.data(), bytes.size());
-    return true;
-  }
-};
 
 // Pieces over several buffers arrive whole and in order, in full buffers,
 // whether they fill a buffer exactly or leave it short by a few bytes.
@@ -32,7 +25,7 @@ TEST(OutputBuffer, PiecesFillWholeBuffers) {
       {1, 1},           {100, 77},
   };
   for (const Pattern& pattern : patterns) {
-    Recorder sink;
+    WriteRecorder sink;
     OutputBuffer out(sink, false);
     std::string expected;
     for (std::size_t i = 0; expected.size() < 3 * OutputBuffer::kCapacity + 100; ++i) {
@@ -52,13 +45,13 @@ TEST(OutputBuffer, PiecesFillWholeBuffers) {
     }
     EXPECT_TRUE(out.flush());
     std::string text;
-    for (std::size_t i = 0; i < sink.writes.size(); ++i) {
-      const std::size_t size = sink.writes[i].size();
+    for (std::size_t i = 0; i < sink.writes().size(); ++i) {
+      const std::size_t size = sink.writes()[i].size();
       EXPECT_LE(size, OutputBuffer::kCapacity);
       // Every write but the last is a buffer that had no room for the next piece.
-      const bool last = i + 1 == sink.writes.size();
+      const bool last = i + 1 == sink.writes().size();
       EXPECT_TRUE(last || size + pattern.then > OutputBuffer::kCapacity) << "write of " << size;
-      text += sink.writes[i];
+      text += sink.writes()[i];
     }
     EXPECT_TRUE(text == expected) << "pieces of " << pattern.first << ", then " << pattern.then;
   }

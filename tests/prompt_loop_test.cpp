@@ -16,16 +16,6 @@ namespace {
 
 const std::string kPrompt(kPromptLine);
 
-// Collects what each write handed over.
-class Recorder final : public Sink {
- public:
-  std::vector<std::string> writes;
-  bool write(std::span<const char> bytes) noexcept override {
-    writes.emplace_back(bytes.data(), bytes.size());
-    return true;
-  }
-};
-
 // `count` pairs and the answers to them, the answers several output buffers long.
 struct Batch {
   std::string input;
@@ -102,10 +92,10 @@ TEST(PromptLoop, LongOutputArrivesWhole) {
   for (const bool terminal : {false, true}) {
     for (const std::size_t chunk : {std::string::npos, std::size_t{4096}}) {
       MemorySource source(batch.input, chunk);
-      Recorder sink;
+      WriteRecorder sink;
       EXPECT_EQ(run_prompt_loop(source, sink, terminal), 0);
       std::string text;
-      for (const std::string& write : sink.writes) {
+      for (const std::string& write : sink.writes()) {
         EXPECT_LE(write.size(), OutputBuffer::kCapacity);
         text += write;
       }
@@ -116,13 +106,13 @@ TEST(PromptLoop, LongOutputArrivesWhole) {
 
 TEST(PromptLoop, TerminalGetsEachLineAtOnce) {
   MemorySource source("12,18\n7,9\n0,0\n");
-  Recorder terminal;
+  WriteRecorder terminal;
   EXPECT_EQ(run_prompt_loop(source, terminal, true), 0);
   // All input is there at once, so only the terminal rule explains a write per
   // pass: each answer, with the prompt that follows it at once, goes out whole.
   const std::vector<std::string> expected = {kPrompt, "GCD(12,18) = 6\n\n" + kPrompt,
                                              "GCD(7,9) = 1     (relatively prime)\n\n" + kPrompt};
-  EXPECT_EQ(terminal.writes, expected);
+  EXPECT_EQ(terminal.writes(), expected);
 }
 
 TEST(PromptLoop, AnswersAreWrittenBeforeEachRead) {
@@ -161,16 +151,16 @@ TEST(PromptLoop, NothingIsWrittenAfterAFailedWrite) {
   for (const bool terminal : {false, true}) {
     // The writes of a run where none fails, as a reference.
     MemorySource reference_source(batch.input);
-    Recorder reference;
+    WriteRecorder reference;
     ASSERT_EQ(run_prompt_loop(reference_source, reference, terminal), 0);
-    ASSERT_GE(reference.writes.size(), 4U);
+    ASSERT_GE(reference.writes().size(), 4U);
     for (const std::size_t failing :
-         {std::size_t{0}, std::size_t{1}, std::size_t{2}, reference.writes.size() - 1}) {
+         {std::size_t{0}, std::size_t{1}, std::size_t{2}, reference.writes().size() - 1}) {
       for (const auto failure : {StringSink::Failure::kOnce, StringSink::Failure::kFromThenOn}) {
         MemorySource source(batch.input);
         StringSink sink(failing, failure);
         std::string before;
-        for (std::size_t i = 0; i < failing; ++i) before += reference.writes[i];
+        for (std::size_t i = 0; i < failing; ++i) before += reference.writes()[i];
         EXPECT_EQ(run_prompt_loop(source, sink, terminal), 1);
         EXPECT_EQ(sink.writes(), failing + 1) << "terminal " << terminal << ", write " << failing;
         EXPECT_TRUE(sink.text() == before) << "terminal " << terminal << ", write " << failing;
