@@ -156,11 +156,11 @@ TEST(PromptLoop, NothingIsWrittenAfterAFailedWrite) {
     ASSERT_GE(reference.writes().size(), 4U);
     for (const std::size_t failing :
          {std::size_t{0}, std::size_t{1}, std::size_t{2}, reference.writes().size() - 1}) {
+      std::string before;
+      for (std::size_t i = 0; i < failing; ++i) before += reference.writes()[i];
       for (const auto failure : {StringSink::Failure::kOnce, StringSink::Failure::kFromThenOn}) {
         MemorySource source(batch.input);
         StringSink sink(failing, failure);
-        std::string before;
-        for (std::size_t i = 0; i < failing; ++i) before += reference.writes()[i];
         EXPECT_EQ(run_prompt_loop(source, sink, terminal), 1);
         EXPECT_EQ(sink.writes(), failing + 1) << "terminal " << terminal << ", write " << failing;
         EXPECT_TRUE(sink.text() == before) << "terminal " << terminal << ", write " << failing;
@@ -169,21 +169,28 @@ TEST(PromptLoop, NothingIsWrittenAfterAFailedWrite) {
   }
 }
 
-TEST(PromptLoop, FailedWriteStopsReading) {
+TEST(PromptLoop, FailedWriteStopsAtOnceWithStatus1) {
   std::string input;
   for (int i = 0; i < 1000; ++i) input += "12,18\n";
   MemorySource source(input, 6);
   StringSink sink(/*failing_write=*/2);
   EXPECT_EQ(run_prompt_loop(source, sink, false), 1);
+  EXPECT_EQ(sink.writes(), 3U) << "no write after the failed one";
   EXPECT_EQ(source.reads(), 2U) << "no read after the failed write";
   EXPECT_EQ(sink.text(), kPrompt + "GCD(12,18) = 6\n\n" + kPrompt);
 }
 
+// 1 wins over 2: the second input also has pairs that do not fit.
 TEST(PromptLoop, FailedReadEndsWithStatus1) {
-  for (const std::string input : {"12,18\n", "12 18\n"}) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"12,18\n", kPrompt + "GCD(12,18) = 6\n\n" + kPrompt},
+      {"12 18\n", kPrompt + "GCD(12,0) = 12\n\n" + kPrompt + "GCD(18,0) = 18\n\n" + kPrompt},
+  };
+  for (const auto& [input, output] : cases) {
     MemorySource source(input, std::string::npos, MemorySource::Ending::kError);
     StringSink sink;
     EXPECT_EQ(run_prompt_loop(source, sink, false), 1) << input;
+    EXPECT_EQ(sink.text(), output);
   }
 }
 
