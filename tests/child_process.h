@@ -16,6 +16,10 @@ namespace gcd::test {
 
 inline constexpr auto kPatience = std::chrono::seconds(20);
 
+// The prompt, byte for byte, as the program writes it on POSIX.
+inline const std::string kPrompt =
+    "Input two integers or zeros to terminate (separated by a comma)\n";
+
 struct ChildOptions {
   std::vector<std::string> args{};
   std::string input_file{};    // standard input from this file, not a pipe

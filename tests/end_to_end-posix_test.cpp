@@ -25,8 +25,6 @@
 namespace gcd::test {
 namespace {
 
-const std::string kPrompt = "Input two integers or zeros to terminate (separated by a comma)\n";
-
 // gcd with its standard output on a new pseudo-terminal, and its standard input
 // there too or from `input_file`. `user_time_limit`, when set, kills it with
 // SIGVTALRM once it has run that long in user mode: never inside a system call,
@@ -76,21 +74,11 @@ class TerminalChild {
   int finish(std::string& screen) {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (std::chrono::steady_clock::now() < deadline) {
-      char buffer[65536];
-      while (wait_readable(terminal_,
-                           std::chrono::steady_clock::now() + std::chrono::milliseconds(10))) {
-        const ssize_t n = ::read(terminal_, buffer, sizeof buffer);
-        if (n <= 0) break;  // Linux reports EIO once the terminal's last user is gone
-        screen.append(buffer, static_cast<std::size_t>(n));
-      }
+      read_screen(screen, std::chrono::milliseconds(10));
       int wait_status = 0;
       if (::waitpid(pid_, &wait_status, WNOHANG) == pid_) {
         status_ = exit_code(wait_status);
-        while (wait_readable(terminal_, std::chrono::steady_clock::now())) {
-          const ssize_t n = ::read(terminal_, buffer, sizeof buffer);
-          if (n <= 0) break;
-          screen.append(buffer, static_cast<std::size_t>(n));
-        }
+        read_screen(screen, {});  // what it wrote last
         return status_;
       }
     }
@@ -98,6 +86,16 @@ class TerminalChild {
   }
 
  private:
+  // Appends what the terminal shows until it has shown nothing for `quiet`.
+  void read_screen(std::string& screen, std::chrono::milliseconds quiet) {
+    char buffer[65536];
+    while (wait_readable(terminal_, std::chrono::steady_clock::now() + quiet)) {
+      const ssize_t n = ::read(terminal_, buffer, sizeof buffer);
+      if (n <= 0) break;  // Linux reports EIO once the terminal's last user is gone
+      screen.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+
   int terminal_ = -1;
   pid_t pid_ = -1;
   int status_ = -1;
@@ -147,10 +145,9 @@ TEST(EndToEndPosix, CtrlDEndsAtOnce) {
 TEST(EndToEndPosix, TerminalOutputIsLineBufferedWhateverTheInput) {
   const auto pairs = std::filesystem::temp_directory_path() / "gcd-end-to-end-terminal.txt";
   {
-    std::ofstream out(pairs, std::ios::binary);
     std::string pair_lines;
-    for (int i = 0; i < 1 << 20; ++i) pair_lines += "7,9\n";
-    for (int i = 0; i < 2; ++i) out << pair_lines;
+    for (int i = 0; i < 2 << 20; ++i) pair_lines += "7,9\n";
+    std::ofstream(pairs, std::ios::binary) << pair_lines;
   }
   // Several stopping points, in case one falls on a line end by chance.
   for (const int limit_ms : {60, 90, 130}) {
@@ -158,7 +155,8 @@ TEST(EndToEndPosix, TerminalOutputIsLineBufferedWhateverTheInput) {
     std::string screen;
     EXPECT_EQ(gcd.finish(screen), 128 + SIGVTALRM) << "gcd was not stopped mid-run";
     ASSERT_FALSE(screen.empty());
-    EXPECT_TRUE(screen.ends_with(kPrompt.substr(kPrompt.size() - 12, 11) + "\r\n"))
+    // Each write of a line-buffered gcd ends with a prompt; the terminal shows "\n" as CR LF.
+    EXPECT_TRUE(screen.ends_with(kPrompt.substr(0, kPrompt.size() - 1) + "\r\n"))
         << "the screen ends mid-line after " << limit_ms << " ms: ..."
         << screen.substr(screen.size() - std::min<std::size_t>(screen.size(), 60));
   }

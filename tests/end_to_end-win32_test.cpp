@@ -11,15 +11,15 @@
 namespace gcd::test {
 namespace {
 
-const std::string kPrompt = "Input two integers or zeros to terminate (separated by a comma)\r\n";
-const std::string kAnswer = "GCD(12,18) = 6\r\n\r\n";
+const std::string kPromptLine = console_text(kPrompt);
+const std::string kAnswer = console_text("GCD(12,18) = 6\n\n");
 
 TEST(EndToEndWin32, CtrlZEndsTheInputFromAPipe) {
   ChildProcess gcd;
   gcd.finish(
       "12,18\r\n\x1a"
       "7,9\r\n");
-  EXPECT_EQ(gcd.stdout_text, kPrompt + kAnswer + kPrompt);
+  EXPECT_EQ(gcd.stdout_text, kPromptLine + kAnswer + kPromptLine);
   EXPECT_EQ(gcd.status, 0);
 }
 
@@ -29,7 +29,7 @@ TEST(EndToEndWin32, CtrlZEndsTheInputFromAFile) {
                                             "7,9\r\n";
   ChildProcess gcd({.input_file = pairs.string()});
   gcd.finish();
-  EXPECT_EQ(gcd.stdout_text, kPrompt + kAnswer + kPrompt);
+  EXPECT_EQ(gcd.stdout_text, kPromptLine + kAnswer + kPromptLine);
   EXPECT_EQ(gcd.status, 0);
   std::filesystem::remove(pairs);
 }

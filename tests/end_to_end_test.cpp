@@ -15,8 +15,6 @@ namespace {
 
 using namespace std::string_literals;
 
-const std::string kPrompt = "Input two integers or zeros to terminate (separated by a comma)\n";
-
 std::string result(std::string_view line) { return std::string(line) + "\n\n"; }
 std::string coprime(std::string_view line) {
   return std::string(line) + "     (relatively prime)\n\n";
