@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <sys/time.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #if __has_include(<pty.h>)
@@ -12,7 +12,6 @@
 #include <util.h>  // macOS and the BSDs
 #endif
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -26,13 +25,10 @@ namespace gcd::test {
 namespace {
 
 // gcd with its standard output on a new pseudo-terminal, and its standard input
-// there too or from `input_file`. `user_time_limit`, when set, kills it with
-// SIGVTALRM once it has run that long in user mode: never inside a system call,
-// so every write it made is whole.
+// there too or from `input_file`.
 class TerminalChild {
  public:
-  explicit TerminalChild(const std::string& input_file = "",
-                         std::chrono::microseconds user_time_limit = {}) {
+  explicit TerminalChild(const std::string& input_file = "") {
     int terminal = -1;
     if (::openpty(&terminal_, &terminal, nullptr, nullptr, nullptr) != 0) {
       ADD_FAILURE() << "openpty: " << std::strerror(errno);
@@ -47,12 +43,6 @@ class TerminalChild {
       ::dup2(terminal, 1);
       ::dup2(terminal, 2);
       ::close(terminal_);
-      if (user_time_limit.count() > 0) {
-        // Interval timers survive exec.
-        const auto limit = static_cast<suseconds_t>(user_time_limit.count());
-        itimerval once = {{0, 0}, {limit / 1000000, limit % 1000000}};
-        ::setitimer(ITIMER_VIRTUAL, &once, nullptr);
-      }
       exec_gcd({});
     }
     ::close(terminal);
@@ -68,6 +58,7 @@ class TerminalChild {
   TerminalChild& operator=(const TerminalChild&) = delete;
 
   int terminal() const { return terminal_; }
+  pid_t pid() const { return pid_; }
 
   // Collects the screen until gcd ends; its exit status, or -1 if it does not
   // end in time.
@@ -139,28 +130,42 @@ TEST(EndToEndPosix, CtrlDEndsAtOnce) {
   }
 }
 
-// Standard output on a terminal, standard input from a file: the terminal
-// still gets each line as soon as it is complete. gcd is stopped mid-run,
-// between two writes; block-buffered output would stop mid-line there.
+// How many write calls process `pid` has made so far, from Linux's /proc.
+long write_calls(pid_t pid) {
+  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+  std::string key;
+  long value = 0;
+  while (io >> key >> value) {
+    if (key == "syscw:") return value;
+  }
+  return -1;
+}
+
+// Standard output on a terminal, standard input from a pipe: the terminal still
+// gets each answer as soon as it is complete, in a write of its own. Block-
+// buffered output would hand all of them over in one write, before gcd waits
+// for more input; so once the last answer shows, the writes are counted.
 TEST(EndToEndPosix, TerminalOutputIsLineBufferedWhateverTheInput) {
-  const auto pairs = std::filesystem::temp_directory_path() / "gcd-end-to-end-terminal.txt";
-  {
-    std::string pair_lines;
-    for (int i = 0; i < 2 << 20; ++i) pair_lines += "7,9\n";
-    std::ofstream(pairs, std::ios::binary) << pair_lines;
-  }
-  // Several stopping points, in case one falls on a line end by chance.
-  for (const int limit_ms : {60, 90, 130}) {
-    TerminalChild gcd(pairs.string(), std::chrono::milliseconds(limit_ms));
-    std::string screen;
-    EXPECT_EQ(gcd.finish(screen), 128 + SIGVTALRM) << "gcd was not stopped mid-run";
-    ASSERT_FALSE(screen.empty());
-    // Each write of a line-buffered gcd ends with a prompt; the terminal shows "\n" as CR LF.
-    EXPECT_TRUE(screen.ends_with(kPrompt.substr(0, kPrompt.size() - 1) + "\r\n"))
-        << "the screen ends mid-line after " << limit_ms << " ms: ..."
-        << screen.substr(screen.size() - std::min<std::size_t>(screen.size(), 60));
-  }
-  std::filesystem::remove(pairs);
+  if (!std::filesystem::exists("/proc/self/io")) GTEST_SKIP() << "counts writes in Linux's /proc";
+  const auto fifo = std::filesystem::temp_directory_path() / "gcd-end-to-end-terminal.fifo";
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+  TerminalChild gcd(fifo.string());
+  const int pairs = ::open(fifo.c_str(), O_WRONLY);
+  ASSERT_GE(pairs, 0) << std::strerror(errno);
+  // 100 pairs and a last one to wait for, in one write: gcd reads them at once.
+  std::string input;
+  for (int i = 0; i < 100; ++i) input += "7,9\n";
+  write_all(pairs, input + "12,18\n");
+  std::string screen;
+  const std::string last_answer =
+      "GCD(12,18) = 6\r\n\r\n" + kPrompt.substr(0, kPrompt.size() - 1) + "\r\n";
+  ASSERT_TRUE(read_until(gcd.terminal(), screen, last_answer)) << screen;
+  // The first prompt, then one write per answer.
+  EXPECT_GE(write_calls(gcd.pid()), 102);
+  ::close(pairs);
+  EXPECT_EQ(gcd.finish(screen), 0);
+  std::filesystem::remove(fifo);
 }
 
 TEST(EndToEndPosix, FailedOutputGivesStatus1AndNoMessage) {
