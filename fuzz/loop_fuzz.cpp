@@ -7,6 +7,7 @@
 // the loop ends, that its output is exactly prompts and well-formed, correct
 // answers, and that output and exit status match a byte-at-a-time model of the
 // input rules written independently here.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -88,15 +89,21 @@ Expected model(std::string_view in) {
     while (at < in.size() && (in[at] == ' ' || (in[at] >= '\t' && in[at] <= '\r'))) ++at;
   };
   const auto digit = [&] { return at < in.size() && in[at] >= '0' && in[at] <= '9'; };
+  // Converts into `value`, clamped into the int32 range; a clamp makes a misfit.
+  bool clamped = false;
   const auto integer = [&](std::int32_t& value) {
     bool negative = false;
     if (at < in.size() && (in[at] == '+' || in[at] == '-')) negative = in[at++] == '-';
     if (!digit()) return false;
-    std::int64_t magnitude = 0;
-    while (digit())
-      magnitude = std::min<std::int64_t>(magnitude * 10 + (in[at++] - '0'), 1LL << 31);
-    value = static_cast<std::int32_t>(negative ? -magnitude
-                                               : std::min<std::int64_t>(magnitude, INT32_MAX));
+    std::int64_t signed_value = 0;
+    while (digit()) {
+      const int d = in[at++] - '0';
+      signed_value =
+          std::clamp<std::int64_t>(signed_value * 10 + (negative ? -d : d),
+                                   std::int64_t{INT32_MIN} - 1, std::int64_t{INT32_MAX} + 1);
+    }
+    clamped |= signed_value < INT32_MIN || signed_value > INT32_MAX;
+    value = static_cast<std::int32_t>(std::clamp<std::int64_t>(signed_value, INT32_MIN, INT32_MAX));
     return true;
   };
   Expected expected{std::string(gcd::kPromptLine)};
@@ -106,12 +113,13 @@ Expected model(std::string_view in) {
     space();
     if (at == in.size()) return expected;
     bool both = false;
+    clamped = false;
     if (integer(first) && at < in.size() && in[at] == ',') {
       ++at;
       space();
       both = integer(second);
     }
-    if (!both) expected.status = 2;
+    if (!both || clamped) expected.status = 2;
     if (at < in.size()) ++at;  // the discarded byte
     if (first == 0 && second == 0) return expected;
     const std::int64_t result = std::gcd(std::int64_t{first}, std::int64_t{second});

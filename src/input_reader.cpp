@@ -10,20 +10,27 @@ constexpr bool is_space(char c) noexcept { return c == ' ' || (c >= '\t' && c <=
 
 constexpr bool is_digit(char c) noexcept { return static_cast<unsigned char>(c - '0') < 10; }
 
-// One past INT32_MAX: enough to saturate either way, and far from overflow
-// while digits accumulate.
-constexpr std::uint64_t kMagnitudeCap = std::uint64_t{INT32_MAX} + 1;
+// The largest magnitude an int32 of each sign has.
+constexpr std::uint64_t largest_magnitude(bool negative) noexcept {
+  return std::uint64_t{INT32_MAX} + (negative ? 1 : 0);
+}
 
-constexpr std::int32_t saturate(bool negative, std::uint64_t magnitude) noexcept {
-  const auto capped = static_cast<std::int64_t>(std::min(magnitude, kMagnitudeCap));
-  return static_cast<std::int32_t>(negative ? -capped : std::min<std::int64_t>(capped, INT32_MAX));
+// Past every int32 magnitude, so that a number out of range is told apart from
+// the ends of the range, and far from overflow while digits accumulate.
+constexpr std::uint64_t kMagnitudeCap = largest_magnitude(true) + 1;
+
+// `magnitude` with its sign; it must be at most largest_magnitude(negative).
+constexpr std::int32_t with_sign(bool negative, std::uint64_t magnitude) noexcept {
+  const auto bits = static_cast<std::uint32_t>(magnitude);
+  return static_cast<std::int32_t>(negative ? 0U - bits : bits);
 }
 
 // The most digits the fast path takes: their value cannot overflow 64 bits.
 constexpr std::size_t kFastDigits = 18;
 
 // Scans "[sign]digits" at `p` for the fast path. Returns the end, or nullptr
-// when there are no digits or too many for it.
+// when there are no digits, too many for it, or a value out of range (which the
+// general path clamps and reports).
 const char* scan_integer(const char* p, std::int32_t& value) noexcept {
   const bool negative = *p == '-';
   if (negative || *p == '+') ++p;
@@ -36,7 +43,8 @@ const char* scan_integer(const char* p, std::int32_t& value) noexcept {
   const char* const end = reinterpret_cast<const char*>(digit);
   // One unsigned comparison for both "no digits" and "too many".
   if (static_cast<std::size_t>(end - p - 1) >= kFastDigits) return nullptr;
-  value = saturate(negative, magnitude);
+  if (magnitude > largest_magnitude(negative)) return nullptr;
+  value = with_sign(negative, magnitude);
   return end;
 }
 
@@ -67,9 +75,10 @@ void InputReader::skip_space() noexcept {
   } while (pos_ == end_ && refill());
 }
 
-bool InputReader::read_integer(std::int32_t& value) noexcept {
+bool InputReader::read_integer(std::int32_t& value, bool& clamped) noexcept {
   const char sign = peek();
-  if (sign == '+' || sign == '-') ++pos_;
+  const bool negative = sign == '-';
+  if (negative || sign == '+') ++pos_;
   if (!is_digit(peek())) return false;
   std::uint64_t magnitude = 0;
   do {
@@ -77,7 +86,9 @@ bool InputReader::read_integer(std::int32_t& value) noexcept {
       magnitude = std::min(magnitude * 10 + static_cast<std::uint64_t>(*pos_ - '0'), kMagnitudeCap);
     }
   } while (pos_ == end_ && refill());
-  value = saturate(sign == '-', magnitude);
+  const std::uint64_t largest = largest_magnitude(negative);
+  clamped |= magnitude > largest;
+  value = with_sign(negative, std::min(magnitude, largest));
   return true;
 }
 
@@ -103,10 +114,12 @@ InputReader::Pair InputReader::read_pair_piecewise(std::int32_t& first,
                                                    std::int32_t& second) noexcept {
   skip_space();
   if (pos_ == end_) return Pair::kEnd;
-  if (!read_integer(first) || peek() != ',') return Pair::kPartial;
+  bool clamped = false;
+  if (!read_integer(first, clamped) || peek() != ',') return Pair::kPartial;
   ++pos_;
   skip_space();
-  return read_integer(second) ? Pair::kBoth : Pair::kPartial;
+  if (!read_integer(second, clamped)) return Pair::kPartial;
+  return clamped ? Pair::kClamped : Pair::kBoth;
 }
 
 }  // namespace gcd

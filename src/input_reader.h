@@ -3,7 +3,7 @@
 //
 // Input is a byte stream, not lines. White space (blank, \t, \n, \v, \f, \r)
 // before each integer is skipped; an integer is an optional sign and one or more
-// decimal digits, saturated to the int32 range; the comma must follow the first
+// decimal digits, clamped to the int32 range; the comma must follow the first
 // integer directly. Reading stops at the first byte that does not fit, leaving it
 // unread, except that a sign without digits is consumed.
 //
@@ -29,7 +29,8 @@ class InputReader {
   // What one read_pair() found.
   enum class Pair {
     kEnd,      // the input ended with nothing but white space; nothing converted
-    kBoth,     // both integers converted
+    kBoth,     // both integers converted, each within the int32 range
+    kClamped,  // both converted, but one or both were out of range and clamped
     kPartial,  // one or neither converted
   };
 
@@ -58,7 +59,8 @@ class InputReader {
   // The general path: any input, a byte at a time, refilling as needed.
   Pair read_pair_piecewise(std::int32_t& first, std::int32_t& second) noexcept;
   void skip_space() noexcept;
-  bool read_integer(std::int32_t& value) noexcept;
+  // Converts one integer into `value`; sets `clamped` if it was out of range.
+  bool read_integer(std::int32_t& value, bool& clamped) noexcept;
   char peek() noexcept;
 
   Source& source_;

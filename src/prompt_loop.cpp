@@ -48,7 +48,7 @@ int run_prompt_loop(Source& input, Sink& output, bool output_is_terminal) noexce
   while (!out.failed()) {
     const InputReader::Pair pair = reader.read_pair(first, second);
     if (pair == InputReader::Pair::kEnd) break;
-    misfit |= pair == InputReader::Pair::kPartial;
+    misfit |= pair != InputReader::Pair::kBoth;
     reader.discard_one();
     if (first == 0 && second == 0) break;
     const std::uint32_t result = greatest_common_divisor(first, second);

@@ -3,7 +3,8 @@
 //
 // Rule: returns the exit status: 1 when writing the output or reading the input
 // failed, else 2 when some pair did not fit (a pass converted fewer than both
-// of its integers), else 0. It stops at once when a write fails.
+// of its integers, or clamped one out of the int32 range), else 0. It stops at
+// once when a write fails.
 #ifndef GCD_PROMPT_LOOP_H_
 #define GCD_PROMPT_LOOP_H_
 

@@ -73,9 +73,18 @@ TEST(EndToEnd, StandardInputToStandardOutput) {
            result("GCD(-2147483648,0) = 2147483648") + kPrompt +
            result("GCD(-2147483648,-2147483648) = 2147483648") + kPrompt,
        0},
+      // Status 2 for a number clamped into range, with the output unchanged;
+      // the ends of the range and leading zeros are no such number.
       {"99999999999,-99999999999\n0,0\n",
+       kPrompt + coprime("GCD(2147483647,-2147483648) = 1") + kPrompt, 2},
+      {"123456789012345678901234567890123456789,6\n0,0\n",
+       kPrompt + coprime("GCD(2147483647,6) = 1") + kPrompt, 2},
+      {"12,18\n-2147483649,6\n0,0\n",
+       kPrompt + g12_18 + kPrompt + result("GCD(-2147483648,6) = 2") + kPrompt, 2},
+      {"2147483647,-2147483648\n0,0\n",
        kPrompt + coprime("GCD(2147483647,-2147483648) = 1") + kPrompt, 0},
       {"000000000012,18\n0,0\n", kPrompt + g12_18 + kPrompt, 0},
+      {"000000000000000000012,18\n0,0\n", kPrompt + g12_18 + kPrompt, 0},
       {"12,18\0"s + "0,0\n", kPrompt + g12_18 + kPrompt, 0},
   };
   for (const Case& c : cases) {

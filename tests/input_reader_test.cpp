@@ -38,7 +38,8 @@ std::string plus_12(std::string decimal) {
 }
 
 // Runs the reader the way the calculator does and describes each pass as
-// "first,second discarded-byte", with "-" for an integer not converted.
+// "first,second discarded-byte", with "-" for an integer not converted and "!"
+// after a pair that was clamped into range.
 std::string trace(std::string_view input, std::size_t chunk, int max_passes = 100) {
   MemorySource source(input, chunk);
   InputReader reader(source);
@@ -49,8 +50,10 @@ std::string trace(std::string_view input, std::size_t chunk, int max_passes = 10
     const InputReader::Pair pair = reader.read_pair(first, second);
     if (pair == InputReader::Pair::kEnd) return passes + "end";
     const bool both = first != kNotConverted && second != kNotConverted;
-    if ((pair == InputReader::Pair::kBoth) != both) return passes + "wrong kind of pass";
-    passes += show(first) + "," + show(second) + " " + show_byte(reader.discard_one()) + " | ";
+    const bool clamped = pair == InputReader::Pair::kClamped;
+    if ((pair == InputReader::Pair::kBoth || clamped) != both) return passes + "wrong kind of pass";
+    passes += show(first) + "," + show(second) + (clamped ? "!" : "") + " " +
+              show_byte(reader.discard_one()) + " | ";
   }
   return passes + "too many passes";
 }
@@ -96,12 +99,19 @@ TEST(InputReader, PassesOverStreams) {
       {"12", "12,- EOF | end"},
       {"-", "-,- EOF | end"},
       {"12,18\n-", "12,18 <0a> | -,- EOF | end"},
-      // Out of range: every digit is consumed and the value saturates.
+      // Out of range: every digit is consumed, the value is clamped and the pass
+      // says so; the ends of the range and leading zeros are no such case.
       {"2147483647,-2147483648\n", "2147483647,-2147483648 <0a> | end"},
-      {"2147483648,-2147483649\n", "2147483647,-2147483648 <0a> | end"},
-      {"99999999999999999999999999,-4294967296\n", "2147483647,-2147483648 <0a> | end"},
-      {"4294967308,4294967295\n", "2147483647,2147483647 <0a> | end"},
+      {"2147483648,-2147483649\n", "2147483647,-2147483648! <0a> | end"},
+      {"2147483648,5\n", "2147483647,5! <0a> | end"},
+      {"5,-2147483649\n", "5,-2147483648! <0a> | end"},
+      {"99999999999999999999999999,-4294967296\n", "2147483647,-2147483648! <0a> | end"},
+      {"4294967308,4294967295\n", "2147483647,2147483647! <0a> | end"},
       {"000000000000000000012,-00\n", "12,0 <0a> | end"},
+      {"-0000000000000000002147483648,+0000000000000000002147483647\n",
+       "-2147483648,2147483647 <0a> | end"},
+      // A clamped integer in a pair left incomplete: the pass is partial.
+      {"2147483648 ,5\n", "2147483647,- <20> | -,- , | 5,- <0a> | end"},
       // NUL and other stray bytes are ordinary non-matching bytes.
       {"12,18\0"
        "5,6\n"sv,
@@ -139,9 +149,9 @@ TEST(InputReader, BytesAtTheEdgesOfTheClassesMatchNothing) {
   }
 }
 
-// A number out of range saturates whatever its length, in particular where
+// A number out of range is clamped, and said to be, whatever its length, in particular where
 // 32-bit or 64-bit arithmetic would wrap around to a small number.
-TEST(InputReader, OutOfRangeSaturatesAtEveryLength) {
+TEST(InputReader, OutOfRangeIsClampedAtEveryLength) {
   for (std::size_t digits = 10; digits <= 40; ++digits) {
     // 2^32 (10 digits) or 2^64 (20 digits) times a power of ten, plus 12:
     // 12 modulo 2^32 or 2^64.
@@ -149,8 +159,8 @@ TEST(InputReader, OutOfRangeSaturatesAtEveryLength) {
     const std::string number = plus_12(power + std::string(digits - power.size(), '0'));
     const std::string input = "1,1\n" + number + ",-" + number + "\n-" + number + "," + number;
     const std::string passes =
-        "1,1 <0a> | 2147483647,-2147483648 <0a> | "
-        "-2147483648,2147483647 EOF | end";
+        "1,1 <0a> | 2147483647,-2147483648! <0a> | "
+        "-2147483648,2147483647! EOF | end";
     for (const std::size_t chunk : kChunks) {
       EXPECT_EQ(trace(input, chunk), passes) << number << " in chunks of " << chunk;
     }

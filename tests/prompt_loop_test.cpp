@@ -57,8 +57,8 @@ TEST(PromptLoop, SameOutputWhereverTheInputIsSplit) {
   }
 }
 
-// 2 when some pass converted fewer than both integers, but not for the pass
-// that finds only white space before the end.
+// 2 when some pass converted fewer than both integers or clamped one into the
+// int32 range, but not for the pass that finds only white space before the end.
 TEST(PromptLoop, ExitStatusSaysWhetherEveryPairFit) {
   const std::pair<std::string, int> cases[] = {
       {"12,18\n0,0\n", 0},
@@ -68,7 +68,8 @@ TEST(PromptLoop, ExitStatusSaysWhetherEveryPairFit) {
       {"", 0},
       {"12,\n18\n", 0},
       {"0,0 a,b", 0},
-      {"99999999999,0\n", 0},
+      {"2147483647,-2147483648\n", 0},
+      {"000000000000000000012,-0000000000000000002147483648\n", 0},
       {"12 ,18\n0,0\n", 2},
       {"a,b\n0,0\n", 2},
       {"12\n", 2},
@@ -77,6 +78,10 @@ TEST(PromptLoop, ExitStatusSaysWhetherEveryPairFit) {
       {",\n", 2},
       {"-,5\n0,0\n", 2},
       {"5,0\n0\n", 2},
+      {"99999999999,0\n", 2},
+      {"12,18\n2147483648,6\n0,0\n", 2},
+      {"6,-2147483649\n", 2},
+      {"123456789012345678901234567890123456789,6\n0,0\n", 2},
   };
   for (const auto& [input, status] : cases) {
     for (const std::size_t chunk : {std::string::npos, std::size_t{1}}) {
