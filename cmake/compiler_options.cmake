@@ -58,6 +58,11 @@ if(GCD_LIBRARY_ASSERTIONS)
   endif()
 endif()
 
+# Buffers that short fuzz inputs fill many times over (see src/buffer_size.h).
+if(GCD_SMALL_BUFFERS)
+  target_compile_definitions(gcd_options INTERFACE GCD_SMALL_BUFFERS)
+endif()
+
 # Static C++ runtime: a filter that starts often should not page in all of the
 # shared C++ library, and its memory stays small; on Windows, gcd.exe then needs
 # no DLL beyond the system's. The sanitizers need the shared runtime.

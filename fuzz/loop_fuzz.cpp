@@ -1,12 +1,11 @@
 // Fuzzes the whole calculator over arbitrary input bytes, in-process.
 //
 // The first byte picks how the input is split into reads and whether the output
-// is a terminal; the second, when its high four bits are all set, repeats the
-// rest 2^(its low four bits) times to make the input, so that short fuzz inputs
-// reach past the 64 KiB buffers (the other inputs stay short and fast). Checks that
-// the loop ends, that its output is exactly prompts and well-formed, correct
-// answers, and that output and exit status match a byte-at-a-time model of the
-// input rules written independently here.
+// is a terminal; the rest is the input. The fuzz build's buffers are a few dozen
+// bytes, so short inputs cross their edges many times. Checks that the loop
+// ends, that its output is exactly prompts and well-formed, correct answers, and
+// that output and exit status match a byte-at-a-time model of the input rules
+// written independently here.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -132,20 +131,11 @@ Expected model(std::string_view in) {
 
 }  // namespace
 
-// Repeated inputs stop growing past the input buffer and a bit; their outputs
-// still span many output buffers, and each run stays fast.
-constexpr std::size_t kMaxInput = std::size_t{80} * 1024;
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 2) return 0;
+  if (size < 1) return 0;
   const std::size_t chunk = (data[0] & 0x7f) == 0 ? std::string_view::npos : (data[0] & 0x7f);
   const bool terminal = (data[0] & 0x80) != 0;
-  const std::string_view piece(reinterpret_cast<const char*>(data + 2), size - 2);
-  std::string input;
-  const std::size_t repeats = (data[1] & 0xf0) == 0xf0 ? std::size_t{1} << (data[1] & 15) : 1;
-  for (std::size_t i = 0; i < repeats && input.size() + piece.size() <= kMaxInput; ++i) {
-    input += piece;
-  }
+  const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
 
   gcd::MemorySource source(input, chunk);
   gcd::StringSink sink;

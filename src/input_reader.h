@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "buffer_size.h"
 #include "byte_stream.h"
 
 namespace gcd {
@@ -48,7 +49,7 @@ class InputReader {
   // Whether the source reported an error; from then on the input counts as ended.
   bool failed() const noexcept { return failed_; }
 
-  static constexpr std::size_t kBufferSize = std::size_t{64} * 1024;
+  static constexpr std::size_t kBufferSize = kSmallBuffers ? 32 : std::size_t{64} * 1024;
 
  private:
   // Refills the buffer once it is used up; false at the end of the input.

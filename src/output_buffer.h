@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "buffer_size.h"
 #include "byte_stream.h"
 
 namespace gcd {
@@ -23,9 +24,9 @@ class OutputBuffer {
   OutputBuffer(const OutputBuffer&) = delete;
   OutputBuffer& operator=(const OutputBuffer&) = delete;
 
-  static constexpr std::size_t kCapacity = std::size_t{64} * 1024;
   // The most one append() or reserve() may take.
   static constexpr std::size_t kMaxPiece = 256;
+  static constexpr std::size_t kCapacity = kSmallBuffers ? kMaxPiece : std::size_t{64} * 1024;
 
   // Returns room for `n` <= kMaxPiece bytes; commit() says how many were used.
   char* reserve(std::size_t n) noexcept {
