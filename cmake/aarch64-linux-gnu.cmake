@@ -1,13 +1,6 @@
-# Cross build for 64-bit Arm Linux with Debian's g++-aarch64-linux-gnu; the
-# tests run under qemu-aarch64 (qemu-user), which finds the Arm C library
-# through QEMU_LD_PREFIX (set by the test preset).
-set(CMAKE_SYSTEM_NAME Linux)
+# Cross build for 64-bit Arm Linux (Debian's arm64) with g++-aarch64-linux-gnu;
+# the tests run under qemu-aarch64.
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
-set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)  # GoogleTest enables C
-set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
-set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64)
+set(GCD_CROSS_TRIPLET aarch64-linux-gnu)
+set(GCD_CROSS_EMULATOR qemu-aarch64)
+include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)
