@@ -3,7 +3,8 @@
 #
 #   gcd_options         for every target of ours: warnings, sanitizers, library
 #                       checks and, in release builds, Debian's hardening
-#   gcd_static_runtime  a self-contained executable: the C++ runtime linked in
+#   gcd_static_runtime  a self-contained executable: the C++ runtime linked in,
+#                       and with GCD_STATIC the C library too
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
@@ -68,7 +69,19 @@ endif()
 # no DLL beyond the system's. The sanitizers need the shared runtime.
 add_library(gcd_static_runtime INTERFACE)
 if(NOT GCD_SANITIZE)
-  if(WIN32)
+  if(GCD_STATIC AND NOT WIN32 AND NOT APPLE)
+    # Everything linked in, the C library too: no program interpreter and no
+    # shared library, so the program runs on any Linux of its architecture.
+    # Position-independent where the toolchain can, as the dynamic build is;
+    # CMake's -pie would undo -static-pie, so that becomes the PIE link itself.
+    check_linker_flag(CXX -static-pie GCD_HAS_STATIC_PIE)
+    if(GCD_HAS_STATIC_PIE)
+      set(CMAKE_CXX_LINK_OPTIONS_PIE -fPIE -static-pie)
+      set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    else()
+      target_link_options(gcd_static_runtime INTERFACE -static)
+    endif()
+  elseif(WIN32)
     gcd_checked_options(gcd_static_runtime LINK -static)
   else()
     gcd_checked_options(gcd_static_runtime LINK -static-libstdc++ -static-libgcc)

@@ -62,3 +62,23 @@ foreach(program IN LISTS programs)
   execute_process(COMMAND "${CPACK_GCD_OBJCOPY}" --remove-section=.comment --remove-section=.note
                           "${program}" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
+
+# A cross-built program depends on the C library from the newest symbol version
+# it needs, which is what dpkg-shlibdeps finds in libc6's symbols file.
+if(CPACK_GCD_READELF)
+  set(newest "")
+  foreach(program IN LISTS programs)
+    execute_process(COMMAND "${CPACK_GCD_READELF}" --version-info "${program}"
+                    OUTPUT_VARIABLE versions COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "GLIBC_[0-9.]+" versions "${versions}")
+    foreach(version IN LISTS versions)
+      string(REPLACE "GLIBC_" "" version ${version})
+      if(version VERSION_GREATER newest)
+        set(newest ${version})
+      endif()
+    endforeach()
+  endforeach()
+  if(newest)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= ${newest})")
+  endif()
+endif()

@@ -16,6 +16,12 @@ it is given two zeros or its input ends. It works the same at a terminal and
 as a fast, constant-memory filter over batches of pairs.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
+# Folders the packages make have the usual mode whatever the umask.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+    GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# Every package's times come from the source, not the clock; see the script.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/source_date.cmake)
+set(CPACK_GCD_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 
 if(WIN32)
   # A folder to unpack anywhere: the program and its two documents.
@@ -46,7 +52,20 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GCD_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(CMAKE_CROSSCOMPILING)
+  # dpkg names the target's architecture from the compiler's GNU triplet, and
+  # dpkg-shlibdeps knows only the machine's own libraries: the staging script
+  # works out the C library version from the program instead.
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine OUTPUT_VARIABLE triplet
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND dpkg-architecture -t${triplet} -qDEB_HOST_ARCH
+                  OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
+                  ERROR_QUIET)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_GCD_READELF "${CMAKE_READELF}")
+else()
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()
 # Finishes the staged files as Debian has them; see the script.
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian_staging.cmake)
 set(CPACK_GCD_OBJCOPY "${CMAKE_OBJCOPY}")
