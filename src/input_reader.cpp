@@ -75,11 +75,11 @@ void InputReader::skip_space() noexcept {
   } while (pos_ == end_ && refill());
 }
 
-bool InputReader::read_integer(std::int32_t& value, bool& clamped) noexcept {
+InputReader::Conversion InputReader::read_integer(std::int32_t& value) noexcept {
   const char sign = peek();
   const bool negative = sign == '-';
   if (negative || sign == '+') ++pos_;
-  if (!is_digit(peek())) return false;
+  if (!is_digit(peek())) return Conversion::kNone;
   std::uint64_t magnitude = 0;
   do {
     for (; is_digit(*pos_); ++pos_) {
@@ -87,9 +87,8 @@ bool InputReader::read_integer(std::int32_t& value, bool& clamped) noexcept {
     }
   } while (pos_ == end_ && refill());
   const std::uint64_t largest = largest_magnitude(negative);
-  clamped |= magnitude > largest;
   value = with_sign(negative, std::min(magnitude, largest));
-  return true;
+  return magnitude > largest ? Conversion::kClamped : Conversion::kInRange;
 }
 
 bool InputReader::read_whole_pair(std::int32_t& first, std::int32_t& second) noexcept {
@@ -114,11 +113,13 @@ InputReader::Pair InputReader::read_pair_piecewise(std::int32_t& first,
                                                    std::int32_t& second) noexcept {
   skip_space();
   if (pos_ == end_) return Pair::kEnd;
-  bool clamped = false;
-  if (!read_integer(first, clamped) || peek() != ',') return Pair::kPartial;
+  const Conversion first_read = read_integer(first);
+  if (first_read == Conversion::kNone || peek() != ',') return Pair::kPartial;
   ++pos_;
   skip_space();
-  if (!read_integer(second, clamped)) return Pair::kPartial;
+  const Conversion second_read = read_integer(second);
+  if (second_read == Conversion::kNone) return Pair::kPartial;
+  const bool clamped = first_read == Conversion::kClamped || second_read == Conversion::kClamped;
   return clamped ? Pair::kClamped : Pair::kBoth;
 }
 

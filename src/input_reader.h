@@ -60,8 +60,9 @@ class InputReader {
   // The general path: any input, a byte at a time, refilling as needed.
   Pair read_pair_piecewise(std::int32_t& first, std::int32_t& second) noexcept;
   void skip_space() noexcept;
-  // Converts one integer into `value`; sets `clamped` if it was out of range.
-  bool read_integer(std::int32_t& value, bool& clamped) noexcept;
+  enum class Conversion { kNone, kInRange, kClamped };
+  // Converts one integer, if there is one, into `value`.
+  Conversion read_integer(std::int32_t& value) noexcept;
   char peek() noexcept;
 
   Source& source_;
