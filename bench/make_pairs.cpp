@@ -1,4 +1,4 @@
-// Writes a batch of input pairs to standard output: make_pairs COUNT full|small [SEED]
+// Writes a batch of input pairs to standard output: make_pairs COUNT full|small|typed [SEED]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
   const auto shape = argc >= 3 ? gcd::bench::parse_shape(argv[2]) : std::nullopt;
   if (!shape) {
-    std::fputs("usage: make_pairs COUNT full|small [SEED]\n", stderr);
+    std::fputs("usage: make_pairs COUNT full|small|typed [SEED]\n", stderr);
     return 2;
   }
   const auto count = std::strtoull(argv[1], nullptr, 10);

@@ -56,6 +56,7 @@ void BM_ReadPairs(benchmark::State& state, Shape shape) {
 }
 BENCHMARK_CAPTURE(BM_ReadPairs, full, Shape::kFullRange);
 BENCHMARK_CAPTURE(BM_ReadPairs, small, Shape::kSmall);
+BENCHMARK_CAPTURE(BM_ReadPairs, typed, Shape::kTyped);
 
 void BM_FormatResultLine(benchmark::State& state, Shape shape) {
   const auto pairs = values(shape);
