@@ -64,11 +64,18 @@ if(GCD_SMALL_BUFFERS)
   target_compile_definitions(gcd_options INTERFACE GCD_SMALL_BUFFERS)
 endif()
 
+# WebAssembly's stack is 64 KiB unless the link says otherwise, and the
+# calculator keeps its two 64 KiB buffers on it.
+if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
+  target_link_options(gcd_options INTERFACE LINKER:-z,stack-size=262144)
+endif()
+
 # Static C++ runtime: a filter that starts often should not page in all of the
 # shared C++ library, and its memory stays small; on Windows, gcd.exe then needs
 # no DLL beyond the system's. The sanitizers need the shared runtime.
+# A WebAssembly module is always linked whole.
 add_library(gcd_static_runtime INTERFACE)
-if(NOT GCD_SANITIZE)
+if(NOT GCD_SANITIZE AND NOT CMAKE_SYSTEM_NAME STREQUAL "WASI")
   if(GCD_STATIC AND NOT WIN32 AND NOT APPLE)
     # Everything linked in, the C library too: no program interpreter and no
     # shared library, so the program runs on any Linux of its architecture.
@@ -90,10 +97,11 @@ endif()
 
 # Position-independent executables, full RELRO with immediate binding, stack
 # protection and fortified C library calls, as Debian builds its packages.
-# Fortification needs optimisation and conflicts with the sanitizers.
+# Fortification needs optimisation and conflicts with the sanitizers. None of
+# it applies to WebAssembly, whose code and stack are out of the program's reach.
 add_library(gcd_hardening INTERFACE)
 target_link_libraries(gcd_options INTERFACE gcd_hardening)
-if(NOT GCD_SANITIZE AND NOT MSVC)
+if(NOT GCD_SANITIZE AND NOT MSVC AND NOT CMAKE_SYSTEM_NAME STREQUAL "WASI")
   check_pie_supported(LANGUAGES CXX)
   if(CMAKE_CXX_LINK_PIE_SUPPORTED)
     set(CMAKE_POSITION_INDEPENDENT_CODE ON)

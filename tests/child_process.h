@@ -16,6 +16,10 @@ namespace gcd::test {
 
 inline constexpr auto kPatience = std::chrono::seconds(20);
 
+// Whether gcd is the WebAssembly build, run under Node.js: no signal ends it,
+// and Node.js gives it /dev/null for a standard stream that is closed.
+inline constexpr bool kBinaryIsWasm = GCD_BINARY_IS_WASM;
+
 // The prompt, byte for byte, as the program writes it on POSIX.
 inline const std::string kPrompt =
     "Input two integers or zeros to terminate (separated by a comma)\n";

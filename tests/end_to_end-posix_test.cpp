@@ -184,11 +184,12 @@ TEST(EndToEndPosix, FailedInputGivesStatus1AndNoMessage) {
   EXPECT_EQ(gcd.stderr_text, "");
 }
 
+// Under Node.js, which ignores SIGPIPE, the write fails instead: status 1.
 TEST(EndToEndPosix, ReaderGoingAwayEndsLikeAFilter) {
   ChildProcess gcd;
   gcd.close_output();
   gcd.finish("12,18\n");
-  EXPECT_EQ(gcd.status, 128 + SIGPIPE);
+  EXPECT_EQ(gcd.status, kBinaryIsWasm ? 1 : 128 + SIGPIPE);
   EXPECT_EQ(gcd.stderr_text, "");
 }
 

@@ -161,6 +161,7 @@ TEST(EndToEnd, DrivenThroughPipesOnePairAtATime) {
 }
 
 TEST(EndToEnd, NoStandardOutputGivesStatus1AndNoMessage) {
+  if (kBinaryIsWasm) GTEST_SKIP() << "Node.js opens /dev/null for a closed standard output";
   ChildProcess gcd({.output_closed = true});
   gcd.finish("12,18\n7,9\n0,0\n");
   EXPECT_EQ(gcd.status, 1);
