@@ -9,8 +9,7 @@ const INTERRUPTED = 130;  // as a shell reports a program stopped by Ctrl-C
 
 const MEANINGS = new Map([
   [0, 'gcd ended with status 0: every pair was read whole.'],
-  [2, 'gcd ended with status 2: some input did not fit, so an answer reused a kept value ' +
-          'or a number was clamped.'],
+  [2, 'gcd ended with status 2: some input did not fit.'],
   [1, 'gcd ended with status 1: reading its input or writing its output failed.'],
   [INTERRUPTED, 'gcd was stopped with Ctrl-C.'],
 ]);
@@ -23,7 +22,6 @@ const status = document.getElementById('status');
 const terminal = new Terminal({
   convertEol: true,  // the program writes bare line feeds
   screenReaderMode: true,
-  cursorBlink: true,
   fontFamily: 'ui-monospace, "DejaVu Sans Mono", Menlo, Consolas, monospace',
   fontSize: 15,
   scrollback: 5000,
@@ -92,6 +90,11 @@ const compiled = (name) => {
 };
 
 async function start() {
+  if (typeof WebAssembly !== 'object') {
+    document.getElementById('needs').hidden = false;
+    document.querySelector('main').classList.add('without-webassembly');
+    return;
+  }
   lines.reset();
   const current = new Session();
   session = current;
@@ -113,6 +116,8 @@ async function start() {
   const message = typeof ending === 'number' ?
       MEANINGS.get(ending) ?? `gcd ended with status ${ending}.` :
       `gcd stopped with an error: ${ending.message ?? ending}`;
+  // The terminal parses what it is given later; the cursor is known once it has.
+  await new Promise((parsed) => terminal.write('', parsed));
   if (terminal.buffer.active.cursorX !== 0) terminal.write('\r\n');
   terminal.write(`\x1b[2m${message}\r\nPress Enter or Start again to run it again.\x1b[0m\r\n`);
   status.textContent = message;

@@ -21,7 +21,7 @@ class Exit {
 }
 
 export const hasJspi = () =>
-  typeof WebAssembly.Suspending === 'function' && typeof WebAssembly.promising === 'function';
+  typeof WebAssembly === 'object' && typeof WebAssembly.Suspending === 'function' && typeof WebAssembly.promising === 'function';
 
 // The module for a route: 'jspi' or 'asyncify'.
 export const moduleFor = (route) => (route === 'asyncify' ? 'gcd-asyncify.wasm' : 'gcd.wasm');
