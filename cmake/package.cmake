@@ -31,7 +31,9 @@ if(WIN32)
   return()
 endif()
 
-install(FILES man/gcd.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The man page's footer names the version, from project() like every other.
+configure_file(man/gcd.1.in ${CMAKE_BINARY_DIR}/gcd.1 @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/gcd.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME changelog)
 
 # Debian keeps a package's license in /usr/share/doc/PACKAGE/copyright, with a
