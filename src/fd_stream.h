@@ -4,7 +4,8 @@
 // Rule: interrupted calls are retried and short writes completed, so a caller
 // sees only whole results: data, the end, or an error. The bytes are the
 // platform's text streams: on Windows, CR LF reads as a line end, Ctrl-Z ends
-// the input, and each line end is written as CR LF.
+// the input, and each line end is written as CR LF. Under WASI they are what
+// the runtime connects the descriptors to.
 #ifndef GCD_FD_STREAM_H_
 #define GCD_FD_STREAM_H_
 
