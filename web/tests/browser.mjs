@@ -252,7 +252,7 @@ const CASES = [
 // Once a browser: the narrow screen of a phone, a browser without JSPI, one
 // without WebAssembly and, where the browser can turn it off, one without
 // JavaScript.
-async function checkOncePerBrowser(browser, origin, problems) {
+async function checkOncePerBrowser(browser, spec, origin, problems) {
   const narrow = await openPage(browser, origin, problems, {width: 360, height: 740});
   await narrow.goto(`${origin}/`);
   await narrow.waitForSelector('.xterm-helper-textarea');
@@ -285,20 +285,23 @@ async function checkOncePerBrowser(browser, origin, problems) {
   await noWasm.waitForSelector('#needs:not([hidden])', {visible: true, timeout: PATIENCE});
   await noWasm.close();
 
-  const noScript = await openPage(browser, origin, problems);
+  // Firefox turns JavaScript off by a preference, for a browser of its own.
+  const withoutScript = spec.browser === 'firefox' ?
+      await puppeteer.launch({...spec, headless: true,
+                              extraPrefsFirefox: {'javascript.enabled': false}}) :
+      null;
   try {
-    await noScript.setJavaScriptEnabled(false);
-  } catch {
-    console.log('  (this browser cannot be told to turn JavaScript off here)');
+    const noScript = await openPage(withoutScript ?? browser, origin, problems);
+    if (withoutScript === null) await noScript.setJavaScriptEnabled(false);
+    await noScript.goto(`${origin}/`);
+    const text = await noScript.$eval('body', (body) => body.innerText);
+    if (!text.includes('needs JavaScript and WebAssembly')) {
+      throw new Error('without JavaScript the page does not say what it needs');
+    }
     await noScript.close();
-    return;
+  } finally {
+    await withoutScript?.close();
   }
-  await noScript.goto(`${origin}/`);
-  const text = await noScript.evaluate(() => document.body.innerText);
-  if (!text.includes('needs JavaScript and WebAssembly')) {
-    throw new Error('without JavaScript the page does not say what it needs');
-  }
-  await noScript.close();
 }
 
 async function main() {
@@ -347,7 +350,7 @@ async function main() {
       }
       const problems = [];
       try {
-        await checkOncePerBrowser(browser, servers[0].origin, problems);
+        await checkOncePerBrowser(browser, spec, servers[0].origin, problems);
       } catch (error) {
         problems.push(error.message);
       }
