@@ -46,7 +46,7 @@ class Session {
   #waiting = null;  // resolves the read gcd waits on
   #decoder = new TextDecoder();
   #interrupt = null;
-  ended = new Promise((resolve) => {
+  interrupted = new Promise((resolve) => {
     this.#interrupt = () => resolve(INTERRUPTED);
   });
 
@@ -78,13 +78,18 @@ class Session {
   }
 }
 
+// Each module is fetched and compiled once; a failure is tried again on the
+// next start. Compiled from bytes, not streamed, because a plain file server
+// may not send WebAssembly's content type.
 const modules = new Map();
 const compiled = (name) => {
   if (!modules.has(name)) {
-    modules.set(name, fetch(name).then((response) => {
+    const module = fetch(name).then((response) => {
       if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
       return response.arrayBuffer();
-    }).then((bytes) => WebAssembly.compile(bytes)));
+    }).then((bytes) => WebAssembly.compile(bytes));
+    module.catch(() => modules.delete(name));
+    modules.set(name, module);
   }
   return modules.get(name);
 };
@@ -107,7 +112,7 @@ async function start() {
   let ending;
   try {
     const module = await compiled(moduleFor(route));
-    ending = await Promise.race([run(module, route, current), current.ended]);
+    ending = await Promise.race([run(module, route, current), current.interrupted]);
   } catch (error) {
     ending = error;
   }
