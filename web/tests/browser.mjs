@@ -252,7 +252,7 @@ const CASES = [
 // Once a browser: the narrow screen of a phone, a browser without JSPI, one
 // without WebAssembly and, where the browser can turn it off, one without
 // JavaScript.
-async function checkOncePerBrowser(browser, spec, origin, problems) {
+async function checkOncePerBrowser(browser, setup, origin, problems) {
   const narrow = await openPage(browser, origin, problems, {width: 360, height: 740});
   await narrow.goto(`${origin}/`);
   await narrow.waitForSelector('.xterm-helper-textarea');
@@ -286,8 +286,8 @@ async function checkOncePerBrowser(browser, spec, origin, problems) {
   await noWasm.close();
 
   // Firefox turns JavaScript off by a preference, for a browser of its own.
-  const withoutScript = spec.browser === 'firefox' ?
-      await puppeteer.launch({...spec, headless: true,
+  const withoutScript = setup.browser === 'firefox' ?
+      await puppeteer.launch({...setup, headless: true,
                               extraPrefsFirefox: {'javascript.enabled': false}}) :
       null;
   try {
@@ -313,9 +313,9 @@ async function main() {
   let failures = 0;
   const started = Date.now();
   try {
-    for (const [index, spec] of BROWSERS.entries()) {
-      const browser = await puppeteer.launch({...spec, headless: true});
-      console.log(`${spec.name}: ${await browser.version()}`);
+    for (const [index, setup] of BROWSERS.entries()) {
+      const browser = await puppeteer.launch({...setup, headless: true});
+      console.log(`${setup.name}: ${await browser.version()}`);
       for (const [r, route] of ['jspi', 'asyncify'].entries()) {
         // Root and subfolder alternate, so each browser and each route sees both.
         const {origin, path} = where[(index + r) % 2];
@@ -325,7 +325,7 @@ async function main() {
           const page = await openPage(browser, origin, problems);
           const context = {
             async checkDrawn() {
-              const file = join(shots, `${spec.name}-${route}.png`);
+              const file = join(shots, `${setup.name}-${route}.png`);
               const share = await pixels(browser, page, file);
               if (share.background < 0.5 || share.bright < 0.004 || share.cursor < 80) {
                 problems.push(`the terminal is not drawn as it should be (${JSON.stringify(share)}), ` +
@@ -350,7 +350,7 @@ async function main() {
       }
       const problems = [];
       try {
-        await checkOncePerBrowser(browser, spec, servers[0].origin, problems);
+        await checkOncePerBrowser(browser, setup, servers[0].origin, problems);
       } catch (error) {
         problems.push(error.message);
       }
