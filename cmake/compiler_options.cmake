@@ -66,7 +66,7 @@ endif()
 
 # WebAssembly's stack is 64 KiB unless the link says otherwise, and the
 # calculator keeps its two 64 KiB buffers on it.
-if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
+if(GCD_PLATFORM STREQUAL "wasi")
   target_link_options(gcd_options INTERFACE LINKER:-z,stack-size=262144)
 endif()
 
@@ -75,7 +75,7 @@ endif()
 # no DLL beyond the system's. The sanitizers need the shared runtime.
 # A WebAssembly module is always linked whole.
 add_library(gcd_static_runtime INTERFACE)
-if(NOT GCD_SANITIZE AND NOT CMAKE_SYSTEM_NAME STREQUAL "WASI")
+if(NOT GCD_SANITIZE AND NOT GCD_PLATFORM STREQUAL "wasi")
   if(GCD_STATIC AND NOT WIN32 AND NOT APPLE)
     # Everything linked in, the C library too: no program interpreter and no
     # shared library, so the program runs on any Linux of its architecture.
@@ -101,7 +101,7 @@ endif()
 # it applies to WebAssembly, whose code and stack are out of the program's reach.
 add_library(gcd_hardening INTERFACE)
 target_link_libraries(gcd_options INTERFACE gcd_hardening)
-if(NOT GCD_SANITIZE AND NOT MSVC AND NOT CMAKE_SYSTEM_NAME STREQUAL "WASI")
+if(NOT GCD_SANITIZE AND NOT MSVC AND NOT GCD_PLATFORM STREQUAL "wasi")
   check_pie_supported(LANGUAGES CXX)
   if(CMAKE_CXX_LINK_PIE_SUPPORTED)
     set(CMAKE_POSITION_INDEPENDENT_CODE ON)

@@ -1,6 +1,6 @@
-// WASI's own calls rather than the C library's POSIX layer over them: the
-// program then imports only what it uses, which is all that a host such as a
-// web page has to provide.
+// WASI's own calls rather than the C library's POSIX layer over them, so that
+// the terminal test is said in WASI's terms: what the runtime reports of the
+// descriptor is the whole answer.
 #include <wasi/api.h>
 
 #include <cstdint>

@@ -77,15 +77,17 @@ const screen = (page) => page.evaluate(() =>
       .map((row) => row.textContent.replace(/\u00a0/g, ' ').trimEnd())
       .join('\n').trimEnd());
 
+// Waits until the terminal shows `lines`, exactly.
 async function expectScreen(page, lines, what) {
   const expected = lines.join('\n');
-  try {
-    await page.waitForFunction((text) =>
-      [...document.querySelectorAll('.xterm-rows > div')]
-          .map((row) => row.textContent.replace(/\u00a0/g, ' ').trimEnd())
-          .join('\n').trimEnd() === text, {timeout: PATIENCE, polling: 50}, expected);
-  } catch {
-    throw new Error(`${what}: the terminal shows\n${await screen(page)}\n--- instead of\n${expected}`);
+  const deadline = Date.now() + PATIENCE;
+  let shown = await screen(page);
+  while (shown !== expected && Date.now() < deadline) {
+    await new Promise((wait) => setTimeout(wait, 50));
+    shown = await screen(page);
+  }
+  if (shown !== expected) {
+    throw new Error(`${what}: the terminal shows\n${shown}\n--- instead of\n${expected}`);
   }
 }
 
