@@ -1,0 +1,85 @@
+// How gcd's latest answer comes about: a result line read back into numbers,
+// Euclid's remainder method on the pair's magnitudes, and the panel's text for it.
+//
+// Rule: numbers are plain Numbers, safe integers (gcd's range and its unsigned
+// answer 2147483648 fit exactly); euclid() throws a RangeError for anything
+// else, and for 0,0, which has no answer.
+
+// "GCD(a,b) = g", and the suffix when g is 1; integers as gcd writes them.
+const INTEGER = '-?[1-9][0-9]*|0';
+const RESULT_LINE = new RegExp(`^GCD\\((${INTEGER}),(${INTEGER})\\) = ([1-9][0-9]*)( {5}\\(relatively prime\\))?$`);
+const INT32_MIN = -2147483648;
+const INT32_MAX = 2147483647;
+
+// The pair and answer of one of gcd's result lines, line end or not, else null:
+// a line gcd cannot have printed (numbers out of its range, the suffix on an
+// answer other than 1) is not a result line.
+export function parseAnswer(line) {
+  const match = RESULT_LINE.exec(String(line).replace(/[\r\n]+$/, ''));
+  if (match === null) return null;
+  const [first, second, result] = match.slice(1, 4).map(Number);
+  const int32 = (n) => n >= INT32_MIN && n <= INT32_MAX;
+  if (!int32(first) || !int32(second) || result > -INT32_MIN) return null;
+  if (match[4] !== undefined && result !== 1) return null;
+  return {first, second, result};
+}
+
+// The divisions that take the pair's magnitudes, the larger first, to the
+// remainder 0; result is the last non-zero remainder (the other magnitude when
+// one is zero, which needs no division).
+export function euclid(first, second) {
+  if (!Number.isSafeInteger(first) || !Number.isSafeInteger(second)) {
+    throw new RangeError(`not a pair of safe integers: ${first}, ${second}`);
+  }
+  if (first === 0 && second === 0) throw new RangeError('0,0 has no greatest common divisor');
+  const larger = Math.max(Math.abs(first), Math.abs(second));
+  const smaller = Math.min(Math.abs(first), Math.abs(second));
+  const divisions = [];
+  let dividend = larger;
+  let divisor = smaller;
+  while (divisor !== 0) {
+    // % is exact on safe integers; a quotient from floor(dividend / divisor)
+    // would rest on rounding.
+    const remainder = dividend % divisor;
+    divisions.push({dividend, quotient: (dividend - remainder) / divisor, divisor, remainder});
+    [dividend, divisor] = [divisor, remainder];
+  }
+  return {
+    first,
+    second,
+    larger,
+    smaller,
+    signs: first < 0 || second < 0,
+    zero: smaller === 0,
+    divisions,
+    result: dividend,
+  };
+}
+
+// The panel's text for euclid()'s steps: each division as a line and as its four
+// numbers (for a table that aligns them), and the sentences to show beneath.
+export function explain(steps) {
+  const {first, second, larger, smaller, divisions, result} = steps;
+  const columns = divisions.map((d) => [d.dividend, d.quotient, d.divisor, d.remainder].map(String));
+  const sentences = [];
+  if (steps.signs) {
+    sentences.push(`Signs do not change the answer, so the working uses the magnitudes, ${larger} and ${smaller}.`);
+  }
+  if (steps.zero) {
+    sentences.push(`Every integer divides 0, so the answer is the magnitude of the other number, ${result}.`);
+  } else if (divisions.length === 1) {
+    sentences.push(`The first division leaves the remainder 0: ${smaller} divides ${larger}, so the answer is ${result}.`);
+  } else {
+    sentences.push(`The remainder 0 ends the divisions; the last non-zero remainder, ${result}, is the answer.`);
+  }
+  if (result === 1) {
+    const why = divisions.length > 1 ? 'their last non-zero remainder is 1' : 'their greatest common divisor is 1';
+    sentences.push(`${first} and ${second} are relatively prime: ${why}, so they share no divisor but 1.`);
+  }
+  return {
+    divisions: columns.map(([dividend, quotient, divisor, remainder]) =>
+      `${dividend} = ${quotient} \u00d7 ${divisor} + ${remainder}`),
+    columns,
+    sentences,
+  };
+}
