@@ -1,8 +1,9 @@
-// The page: gcd in an xterm.js terminal, with a terminal's line editing, the
-// end of a run told in words, and a new run on request.
-import {Terminal} from './vendor/xterm.mjs';
-import {FitAddon} from './vendor/addon-fit.mjs';
+// The page: gcd.wasm run on the page's line console, with a terminal's line
+// editing and rlwrap's history, the end of a run told in words, a new run on
+// request, and Euclid's steps of any answer beside it.
+import {Console} from './console.js';
 import {LineDiscipline} from './line_discipline.js';
+import {Steps} from './steps.js';
 import {hasJspi, moduleFor, run} from './wasi.js';
 
 const INTERRUPTED = 130;  // as a shell reports a program stopped by Ctrl-C
@@ -13,35 +14,24 @@ const MEANINGS = new Map([
   [1, 'gcd ended with status 1: reading its input or writing its output failed.'],
   [INTERRUPTED, 'gcd was stopped with Ctrl-C.'],
 ]);
+const AGAIN = 'Press Enter or Start again to run it again.';
 
 const page = document.body.dataset;
+const box = document.getElementById('console');
+const input = document.getElementById('line');
+const loading = document.getElementById('loading');
 const endInput = document.getElementById('end-input');
 const startAgain = document.getElementById('start-again');
-const status = document.getElementById('status');
 
-const terminal = new Terminal({
-  convertEol: true,  // the program writes bare line feeds
-  screenReaderMode: true,
-  fontFamily: 'ui-monospace, "DejaVu Sans Mono", Menlo, Consolas, monospace',
-  fontSize: 15,
-  scrollback: 5000,
-  theme: {background: '#1b1e24', foreground: '#e6e6e6', cursor: '#8fd18f'},
-});
-const fit = new FitAddon();
-terminal.loadAddon(fit);
-terminal.open(document.getElementById('terminal'));
-new ResizeObserver(() => fit.fit()).observe(document.getElementById('terminal'));
-// Tab leaves the terminal, so that the page can be used with the keyboard alone.
-terminal.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
-terminal.write('\x1b[?45h');  // Backspace may go back over a wrapped line
-
+const view = new Console(box, document.getElementById('transcript'));
+const steps = new Steps(document.getElementById('steps'), view);
 const lines = new LineDiscipline();
 const route = new URLSearchParams(location.search).get('route') ?? (hasJspi() ? 'jspi' : 'asyncify');
 page.route = route;
 let session = null;  // the run under way, if any
 
 // One run of gcd: its reads wait on the line discipline, its output goes to
-// the terminal, and it ends by itself or on Ctrl-C.
+// the console, and it ends by itself or on Ctrl-C.
 class Session {
   #waiting = null;  // resolves the read gcd waits on
   #decoder = new TextDecoder();
@@ -51,7 +41,8 @@ class Session {
   });
 
   write(bytes) {
-    terminal.write(this.#decoder.decode(bytes, {stream: true}));
+    view.write(this.#decoder.decode(bytes, {stream: true}));
+    steps.showLatest();
   }
 
   read(size) {
@@ -85,8 +76,10 @@ const modules = new Map();
 const compiled = (name) => {
   if (!modules.has(name)) {
     const module = fetch(name).then((response) => {
-      if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
+      if (!response.ok) throw new Error(`${name} did not load (${response.status} ${response.statusText})`);
       return response.arrayBuffer();
+    }, () => {
+      throw new Error(`${name} did not load (the connection failed)`);
     }).then((bytes) => WebAssembly.compile(bytes));
     module.catch(() => modules.delete(name));
     modules.set(name, module);
@@ -95,60 +88,134 @@ const compiled = (name) => {
 };
 
 async function start() {
-  if (typeof WebAssembly !== 'object') {
-    document.getElementById('needs').hidden = false;
-    document.querySelector('main').classList.add('without-webassembly');
-    return;
-  }
   lines.reset();
+  input.value = '';
   const current = new Session();
   session = current;
   page.state = 'running';
   delete page.status;
   endInput.disabled = false;
   startAgain.disabled = true;
-  status.textContent = 'gcd is running.';
-  terminal.focus();
+  loading.hidden = false;
   let ending;
   try {
     const module = await compiled(moduleFor(route));
+    loading.hidden = true;
     ending = await Promise.race([run(module, route, current), current.interrupted]);
   } catch (error) {
     ending = error;
   }
   if (session !== current) return;
   session = null;
-  const message = typeof ending === 'number' ?
+  loading.hidden = true;
+  view.note(typeof ending === 'number' ?
       MEANINGS.get(ending) ?? `gcd ended with status ${ending}.` :
-      `gcd stopped with an error: ${ending.message ?? ending}`;
-  // The terminal parses what it is given later; the cursor is known once it has.
-  await new Promise((parsed) => terminal.write('', parsed));
-  if (terminal.buffer.active.cursorX !== 0) terminal.write('\r\n');
-  terminal.write(`\x1b[2m${message}\r\nPress Enter or Start again to run it again.\x1b[0m\r\n`);
-  status.textContent = message;
+      `gcd could not run: ${ending.message ?? ending}.`);
+  view.note(AGAIN);
   page.state = 'ended';
   page.status = String(ending);
   endInput.disabled = true;
   startAgain.disabled = false;
 }
 
-terminal.onData((data) => {
+// Hands `line` to gcd and shows it in the transcript, as a terminal echoes it.
+function hand(line, ending) {
+  view.echo(line + ending);
+  lines.hand(line, ending);
+}
+
+// Text selected in the page, as a mouse or a finger selects it.
+const selectedOnPage = () => String(document.getSelection()) !== '';
+// Ctrl-C copies where text is selected, as in any other page.
+const selected = () => input.selectionStart !== input.selectionEnd || selectedOnPage();
+
+document.getElementById('entry').addEventListener('submit', (event) => {
+  event.preventDefault();
   if (session === null) {
-    if (page.state === 'ended' && /[\r\n]/.test(data)) start();
+    if (page.state === 'ended') start();
     return;
   }
-  const current = session;
-  terminal.write(lines.feed(data, () => current.interrupt()));
-  current.wake();
+  hand(input.value, '\n');
+  input.value = '';
+  session.wake();
+});
+
+box.addEventListener('keydown', (event) => {
+  if (event.isComposing) return;
+  const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
+  const control = event.ctrlKey && !event.altKey && !event.metaKey;
+  if (event.target === input && !event.ctrlKey && !event.metaKey &&
+      (key === 'ArrowUp' || key === 'ArrowDown')) {
+    event.preventDefault();
+    const step = key === 'ArrowUp' ? -1 : 1;
+    if (event.altKey) {
+      steps.move(step);
+      return;
+    }
+    const recalled = lines.recall(step, input.value);
+    if (recalled !== null) input.value = recalled;
+  } else if (control && key === 'u') {
+    event.preventDefault();
+    input.value = '';
+  } else if (control && key === 'd') {
+    event.preventDefault();
+    if (session === null) return;
+    if (input.value === '') {
+      lines.end();
+    } else {
+      hand(input.value, '');
+      input.value = '';
+    }
+    session.wake();
+  } else if (control && key === 'c' && !selected()) {
+    event.preventDefault();
+    if (session === null) return;
+    view.echo(`${input.value}^C\n`);
+    input.value = '';
+    session.interrupt();
+  }
+});
+
+// Pasted lines go in as if typed: each line end hands over a line.
+input.addEventListener('paste', (event) => {
+  const text = event.clipboardData?.getData('text/plain') ?? '';
+  if (session === null || !/[\r\n]/.test(text)) return;
+  event.preventDefault();
+  const pasted = (input.value.slice(0, input.selectionStart) + text).split(/\r\n|\r|\n/);
+  const rest = pasted.pop() + input.value.slice(input.selectionEnd);
+  for (const line of pasted) hand(line, '\n');
+  input.value = rest;
+  session.wake();
+});
+
+// A click in the console that selects nothing goes to the line being typed,
+// as at a terminal; on an answer, it also shows that answer's steps.
+box.addEventListener('click', (event) => {
+  if (selectedOnPage()) return;
+  const answer = event.target.closest('.answer');
+  if (answer !== null) steps.show(answer);
+  input.focus({preventScroll: answer !== null});
 });
 
 endInput.addEventListener('click', () => {
   if (session !== null) {
-    lines.feed('\x04');
+    if (input.value !== '') hand(input.value, '');
+    input.value = '';
+    lines.end();
     session.wake();
   }
-  terminal.focus();
+  input.focus();
 });
-startAgain.addEventListener('click', () => start());
+startAgain.addEventListener('click', () => {
+  if (session === null) start();
+  input.focus();
+});
 
-start();
+if (typeof WebAssembly === 'object') {
+  input.focus();
+  start();
+} else {
+  loading.hidden = true;
+  document.getElementById('needs').hidden = false;
+  document.body.classList.add('without-webassembly');
+}

@@ -1,0 +1,33 @@
+// Starts the page's modules, and says which file did not load when one does
+// not: a classic script, so that it runs where a module cannot report its own
+// failure to load.
+//
+// Rule: the modules to check are the page's modulepreload links, in order.
+'use strict';
+
+(() => {
+  const loading = document.getElementById('loading');
+  const startAgain = document.getElementById('start-again');
+
+  // The first of the page's modules that cannot be fetched now, or null.
+  const missing = async () => {
+    for (const link of document.querySelectorAll('link[rel="modulepreload"]')) {
+      const name = link.getAttribute('href');
+      try {
+        const response = await fetch(link.href, {cache: 'no-store'});
+        if (!response.ok) return `${name} did not load (${response.status} ${response.statusText})`;
+      } catch {
+        return `${name} did not load (the connection failed)`;
+      }
+    }
+    return null;
+  };
+
+  import('./main.js').catch(async () => {
+    const failure = await missing() ?? 'one of its files did not load';
+    loading.textContent = `gcd could not start: ${failure}. Press Start again to try again.`;
+    startAgain.disabled = false;
+    // A module that failed stays failed for this document: a new one tries again.
+    startAgain.addEventListener('click', () => location.reload());
+  });
+})();

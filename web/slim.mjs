@@ -1,0 +1,38 @@
+// Copies the page's files into the site without what only their readers need:
+// comments and indentation, about a third of the bytes that a first visit
+// downloads. The code itself is left exactly as written, so the site runs
+// what the tests under Node.js import.
+//
+// Rule: a script may not hold a template literal that spans lines, whose
+// indentation would be part of its text; slimming such a file fails.
+//
+// usage: node slim.mjs SITE FILE...
+import {copyFileSync, readFileSync, writeFileSync} from 'node:fs';
+import {basename, extname, join} from 'node:path';
+
+const lines = (text, keep) =>
+  text.split('\n').map((line) => line.trim()).filter((line) => line !== '' && keep(line)).join('\n') + '\n';
+
+const SLIMMERS = {
+  '.js': (text, file) => {
+    text.split('\n').forEach((line, index) => {
+      if ((line.match(/`/g) ?? []).length % 2 !== 0) {
+        throw new Error(`${file}:${index + 1}: a template literal over several lines`);
+      }
+    });
+    return lines(text, (line) => !line.startsWith('//'));
+  },
+  '.css': (text) => lines(text.replace(/\/\*[\s\S]*?\*\//g, ''), () => true),
+  '.html': (text) => lines(text.replace(/<!--[\s\S]*?-->/g, ''), () => true),
+};
+
+const [site, ...files] = process.argv.slice(2);
+for (const file of files) {
+  const slim = SLIMMERS[extname(file)];
+  const target = join(site, basename(file));
+  if (slim === undefined) {
+    copyFileSync(file, target);
+  } else {
+    writeFileSync(target, slim(readFileSync(file, 'utf8'), file));
+  }
+}
