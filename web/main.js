@@ -3,7 +3,6 @@
 // request, and Euclid's steps of any answer beside it.
 import {Console} from './console.js';
 import {LineDiscipline} from './line_discipline.js';
-import {Steps} from './steps.js';
 import {hasJspi, moduleFor, run} from './wasi.js';
 
 const INTERRUPTED = 130;  // as a shell reports a program stopped by Ctrl-C
@@ -24,7 +23,6 @@ const endInput = document.getElementById('end-input');
 const startAgain = document.getElementById('start-again');
 
 const view = new Console(box, document.getElementById('transcript'));
-const steps = new Steps(document.getElementById('steps'), view);
 const lines = new LineDiscipline();
 const route = new URLSearchParams(location.search).get('route') ?? (hasJspi() ? 'jspi' : 'asyncify');
 page.route = route;
@@ -42,7 +40,7 @@ class Session {
 
   write(bytes) {
     view.write(this.#decoder.decode(bytes, {stream: true}));
-    steps.showLatest();
+    withSteps((steps) => steps.showLatest());
   }
 
   read(size) {
@@ -68,6 +66,17 @@ class Session {
     this.#interrupt();
   }
 }
+
+// Euclid's steps are not needed for the first prompt, so they load after it,
+// and the console works on should they not load.
+let steps = null;
+const withSteps = (use) => {
+  steps ??= import('./steps.js').then(({Steps}) => new Steps(document.getElementById('steps'), view));
+  steps.then(use, (error) => {
+    steps = null;
+    document.getElementById('steps-pair').textContent = `The steps did not load: ${error.message}`;
+  });
+};
 
 // Each module is fetched and compiled once; a failure is tried again on the
 // next start. Compiled from bytes, not streamed, because a plain file server
@@ -101,6 +110,7 @@ async function start() {
   try {
     const module = await compiled(moduleFor(route));
     loading.hidden = true;
+    withSteps(() => {});
     ending = await Promise.race([run(module, route, current), current.interrupted]);
   } catch (error) {
     ending = error;
@@ -149,7 +159,7 @@ box.addEventListener('keydown', (event) => {
     event.preventDefault();
     const step = key === 'ArrowUp' ? -1 : 1;
     if (event.altKey) {
-      steps.move(step);
+      withSteps((steps) => steps.move(step));
       return;
     }
     const recalled = lines.recall(step, input.value);
@@ -193,7 +203,7 @@ input.addEventListener('paste', (event) => {
 box.addEventListener('click', (event) => {
   if (selectedOnPage()) return;
   const answer = event.target.closest('.answer');
-  if (answer !== null) steps.show(answer);
+  if (answer !== null) withSteps((steps) => steps.show(answer));
   input.focus({preventScroll: answer !== null});
 });
 

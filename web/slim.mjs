@@ -4,9 +4,12 @@
 // what the tests under Node.js import.
 //
 // Rule: a script may not hold a template literal that spans lines, whose
-// indentation would be part of its text; slimming such a file fails.
+// indentation would be part of its text; and a page's inline script must stay
+// on one line, with its hash in the page's Content-Security-Policy. Slimming
+// a file that breaks either rule fails, saying why.
 //
 // usage: node slim.mjs SITE FILE...
+import {createHash} from 'node:crypto';
 import {copyFileSync, readFileSync, writeFileSync} from 'node:fs';
 import {basename, extname, join} from 'node:path';
 
@@ -23,7 +26,14 @@ const SLIMMERS = {
     return lines(text, (line) => !line.startsWith('//'));
   },
   '.css': (text) => lines(text.replace(/\/\*[\s\S]*?\*\//g, ''), () => true),
-  '.html': (text) => lines(text.replace(/<!--[\s\S]*?-->/g, ''), () => true),
+  '.html': (text, file) => {
+    const slim = lines(text.replace(/<!--[\s\S]*?-->/g, ''), () => true);
+    for (const [, script] of slim.matchAll(/<script>([\s\S]*?)<\/script>/g)) {
+      const hash = `'sha256-${createHash('sha256').update(script).digest('base64')}'`;
+      if (!slim.includes(hash)) throw new Error(`${file}: an inline script whose hash, ${hash}, the policy lacks`);
+    }
+    return slim;
+  },
 };
 
 const [site, ...files] = process.argv.slice(2);

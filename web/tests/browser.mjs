@@ -414,7 +414,7 @@ const ONCE = [
 
   ['a file that fails to load, then Start again', async (browser, origin, problems, folder) => {
     for (const [file, words] of [['gcd.wasm', 'gcd could not run: gcd.wasm did not load (404'],
-                                 ['steps.js', 'gcd could not start: steps.js did not load (404']]) {
+                                 ['console.js', 'gcd could not start: console.js did not load (404']]) {
       const path = join(folder, file);
       renameSync(path, `${path}.away`);
       // A browser of its own, whose cache has not seen the file.
