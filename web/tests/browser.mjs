@@ -406,7 +406,16 @@ const ONCE = [
     if (await page.evaluate(() => document.body.dataset.state) !== 'running') {
       throw new Error('Ctrl-C on a selection stopped gcd');
     }
+    // Text selected in the line being typed is copied too.
     await page.click('#line');
+    await page.keyboard.type('7,9');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Home');
+    await page.keyboard.up('Shift');
+    await ctrl(page, 'c');
+    const inLine = await page.evaluate(() => [document.body.dataset.state, document.getElementById('line').value]);
+    if (inLine.join() !== 'running,7,9') throw new Error(`Ctrl-C on the typed line's selection left ${inLine}`);
+    await page.keyboard.press('End');
     await ctrl(page, 'c');
     await expectState(page, 'ended', 'Ctrl-C with nothing selected');
     await page.close();
