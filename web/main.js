@@ -3,6 +3,7 @@
 import {Terminal} from './vendor/xterm.mjs';
 import {FitAddon} from './vendor/addon-fit.mjs';
 import {LineDiscipline} from './line_discipline.js';
+import {keepOffline} from './offline.js';
 import {hasJspi, moduleFor, run} from './wasi.js';
 
 const INTERRUPTED = 130;  // as a shell reports a program stopped by Ctrl-C
@@ -112,6 +113,7 @@ async function start() {
   let ending;
   try {
     const module = await compiled(moduleFor(route));
+    keepOffline();
     ending = await Promise.race([run(module, route, current), current.interrupted]);
   } catch (error) {
     ending = error;

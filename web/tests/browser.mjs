@@ -8,11 +8,12 @@
 // usage: node web/tests/browser.mjs SITE [SCREENSHOTS]
 //   SITE is the assembled page (build-wasi/site, or an unpacked release);
 //   screenshots go to SCREENSHOTS (default: a temporary folder).
-import {spawn} from 'node:child_process';
 import {cpSync, mkdtempSync, mkdirSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import puppeteer from 'puppeteer-core';
+import {BROWSERS} from './browsers.mjs';
+import {serve} from './static_server.mjs';
 
 const [site, shots = mkdtempSync(join(tmpdir(), 'gcd-shots-'))] = process.argv.slice(2);
 if (!site) {
@@ -21,13 +22,6 @@ if (!site) {
 }
 mkdirSync(shots, {recursive: true});
 
-const BROWSERS = [
-  {name: 'chromium', browser: 'chrome', executablePath: '/usr/bin/chromium',
-   // Running as root, and nothing of Google's services on a closed network.
-   args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-          '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic']},
-  {name: 'firefox', browser: 'firefox', executablePath: '/usr/bin/firefox-esr', args: []},
-];
 const PATIENCE = 5000;  // ms for the screen to show what is expected
 
 const P = 'Input two integers or zeros to terminate (separated by a comma)';
@@ -36,19 +30,6 @@ const coprime = (line) => answer(`${line}     (relatively prime)`);
 const AGAIN = 'Press Enter or Start again to run it again.';
 const ENDED_0 = ['gcd ended with status 0: every pair was read whole.', AGAIN];
 const ENDED_2 = ['gcd ended with status 2: some input did not fit.', AGAIN];
-
-// A static server on a free port for `folder`; resolves to its address.
-function serve(folder) {
-  const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '0'],
-                       {cwd: folder, stdio: ['ignore', 'pipe', 'ignore']});
-  return new Promise((done, fail) => {
-    server.stdout.on('data', (data) => {
-      const port = /port (\d+)/.exec(data.toString())?.[1];
-      if (port) done({server, origin: `http://127.0.0.1:${port}`});
-    });
-    server.on('exit', (code) => fail(new Error(`http.server ended with ${code}`)));
-  });
-}
 
 // A page with every problem it meets recorded in `problems`.
 async function openPage(browser, origin, problems, viewport = {width: 1000, height: 1500}) {
@@ -363,7 +344,7 @@ async function main() {
       await browser.close();
     }
   } finally {
-    for (const {server} of servers) server.kill();
+    for (const {stop} of servers) stop();
     rmSync(parent, {recursive: true, force: true});
   }
   console.log(`browser tests: ${failures} failed, in ${((Date.now() - started) / 1000).toFixed(1)} s; ` +

@@ -1,0 +1,299 @@
+#!/usr/bin/env node
+// The web page offline, installed and opened from disk, in Debian's Chromium
+// and Firefox ESR, headless: a page visited once runs again with its server
+// stopped, from the root of a site and from a subfolder; two copies in two
+// folders of one origin keep their own offline copies; a new release replaces
+// the old in full, never mixed with it; Chromium finds the page installable;
+// and opened as a file, the page says how to serve it.
+//
+// usage: node web/tests/offline.mjs SITE
+//   SITE is the assembled page (build-wasi/site, or an unpacked release).
+import {createHash} from 'node:crypto';
+import {cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, utimesSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join, resolve} from 'node:path';
+import {pathToFileURL} from 'node:url';
+import puppeteer from 'puppeteer-core';
+import {BROWSERS} from './browsers.mjs';
+import {serve} from './static_server.mjs';
+
+// How the test reads and types into the page's console.
+const transcript = (page) => page.evaluate(() =>
+  [...document.querySelectorAll('.xterm-rows > div')]
+      .map((row) => row.textContent.replace(/\u00a0/g, ' ').trimEnd()).join('\n'));
+const typeLine = async (page, text) => {
+  await page.focus('.xterm-helper-textarea');
+  await page.keyboard.type(text);
+  await page.keyboard.press('Enter');
+};
+
+const [site] = process.argv.slice(2).map((folder) => resolve(folder));
+if (!site) {
+  console.error('usage: node web/tests/offline.mjs SITE');
+  process.exit(2);
+}
+const PATIENCE = 5000;  // ms for the page to show what is expected
+const PROMPT = 'Input two integers or zeros to terminate (separated by a comma)';
+const VERSION = /^project\(gcd VERSION ([0-9.]+)/m.exec(
+    readFileSync(new URL('../../CMakeLists.txt', import.meta.url), 'utf8'))[1];
+const worker = (folder) => readFileSync(join(folder, 'service_worker.js'), 'utf8');
+const releaseOf = (folder) => /^const RELEASE = '([^']*)';$/m.exec(worker(folder))[1];
+
+// Polls `check` until it returns true; otherwise fails with what `describe` says.
+async function until(check, describe) {
+  const deadline = Date.now() + PATIENCE;
+  while (!(await check())) {
+    if (Date.now() > deadline) throw new Error(await describe());
+    await new Promise((wait) => setTimeout(wait, 50));
+  }
+}
+
+// Waits for the first prompt, types 12,18 and waits for its answer.
+async function answers(page, what) {
+  await page.bringToFront();  // a tab behind others may not draw
+  await until(async () => (await transcript(page)).startsWith(PROMPT),
+              async () => `${what}: no prompt, the page shows\n${await transcript(page)}`);
+  await typeLine(page, '12,18');
+  await until(async () => (await transcript(page)).includes('GCD(12,18) = 6'),
+              async () => `${what}: no answer to 12,18, the page shows\n${await transcript(page)}`);
+}
+
+// The page's worker, once it has kept the release and taken over its folder.
+const workerActive = (page, what) => until(
+    () => page.evaluate(async () =>
+      (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated'),
+    () => `${what}: the service worker did not become active`);
+
+// This origin's caches of the page.
+const cacheNames = (page) => page.evaluate(async () => (await caches.keys()).sort());
+const expectCaches = async (page, expected, what) => {
+  const names = await cacheNames(page);
+  if (JSON.stringify(names) !== JSON.stringify([...expected].sort())) {
+    throw new Error(`${what}: the caches are ${JSON.stringify(names)}, ` +
+                    `not ${JSON.stringify(expected)}`);
+  }
+};
+const cacheName = (url, release) => `gcd ${url} ${release}`;
+
+// Which release a page runs, by two of its files: the title in index.html and
+// the mark a module (offline.js) leaves. A mix of the two releases fails.
+async function runs(page) {
+  const {title, mark} = await page.evaluate(() =>
+    ({title: document.title, mark: document.documentElement.dataset.release}));
+  const page_ = title.startsWith('new release') ? 'new' : 'old';
+  const module = mark === 'new' ? 'new' : 'old';
+  if (page_ !== module) throw new Error(`the page mixes releases: ${page_} index.html, ${module} offline.js`);
+  return page_;
+}
+
+// A copy of the site as the next release: another version in its worker, and
+// its title and offline.js marked; the worker's digests follow the files. Its
+// files are dated a day later, as a server tells a browser's cache that a file
+// has changed.
+function nextRelease(folder) {
+  cpSync(site, folder, {recursive: true});
+  let text = worker(folder).replace(/^const RELEASE = '/m, "const RELEASE = '9.9.9-");
+  const sha256 = (file) => createHash('sha256').update(readFileSync(join(folder, file))).digest('hex');
+  const change = (file, edit) => {
+    const before = sha256(file);
+    writeFileSync(join(folder, file), edit(readFileSync(join(folder, file), 'utf8')));
+    text = text.replace(`'${before}'`, `'${sha256(file)}'`);
+  };
+  change('index.html', (html) => html.replace('<title>', '<title>new release: '));
+  change('offline.js', (js) => `${js}document.documentElement.dataset.release = 'new';\n`);
+  writeFileSync(join(folder, 'service_worker.js'), text);
+  const later = Date.now() / 1000 + 86400;
+  for (const file of readdirSync(folder, {recursive: true})) utimesSync(join(folder, file), later, later);
+}
+
+// A page whose script errors are recorded in `problems`.
+async function openPage(browser, problems) {
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+  });
+  return page;
+}
+
+const scratch = mkdtempSync(join(tmpdir(), 'gcd-offline-'));
+const folders = {root: site, old: join(scratch, 'old'), next: join(scratch, 'next'),
+                 both: join(scratch, 'both')};
+cpSync(site, join(folders.old, 'gcd'), {recursive: true});
+nextRelease(join(folders.next, 'gcd'));
+cpSync(site, join(folders.both, 'a'), {recursive: true});
+cpSync(join(folders.next, 'gcd'), join(folders.both, 'b'), {recursive: true});
+const RELEASE = releaseOf(site);
+const NEXT = releaseOf(join(folders.next, 'gcd'));
+
+// Each case: a name, the browsers it is for, and what it does.
+const CASES = [
+  ['the release is named by the version', ['chromium'], async () => {
+    if (!RELEASE.startsWith(`${VERSION}-`)) {
+      throw new Error(`the worker's release ${RELEASE} does not start with the version ${VERSION}`);
+    }
+  }],
+
+  ['visited once, then with no server: a reload and a new visit', null, async (browser, problems) => {
+    const server = await serve(folders.root);
+    const url = `${server.origin}/`;
+    try {
+      const page = await openPage(browser, problems);
+      await page.goto(url);
+      await answers(page, 'online');
+      await workerActive(page, 'online');
+      await expectCaches(page, [cacheName(url, RELEASE)], 'once visited');
+      await server.stop();
+      await page.reload();
+      await answers(page, 'reloaded offline');
+      const again = await openPage(browser, problems);
+      await again.goto(url);
+      await answers(again, 'visited again offline');
+      await page.close();
+      await again.close();
+    } finally {
+      await server.stop();
+    }
+  }],
+
+  ['two copies in two folders of one origin, each kept and run offline', null,
+   async (browser, problems) => {
+     const server = await serve(folders.both);
+     const [a, b] = [`${server.origin}/a/`, `${server.origin}/b/`];
+     try {
+       const pages = [];
+       for (const url of [a, b]) {
+         const page = await openPage(browser, problems);
+         await page.goto(url);
+         await answers(page, url);
+         await workerActive(page, url);
+         pages.push(page);
+       }
+       await expectCaches(pages[0], [cacheName(a, RELEASE), cacheName(b, NEXT)],
+                          'both folders visited');
+       await server.stop();
+       for (const page of pages) {
+         await page.reload();
+         await answers(page, `${page.url()} offline`);
+         await page.close();
+       }
+     } finally {
+       await server.stop();
+     }
+   }],
+
+  ['a new release replaces the old in full, on the visit after the old one ends', null,
+   async (browser, problems) => {
+     let server = await serve(folders.old);
+     const url = `${server.origin}/gcd/`;
+     try {
+       const first = await openPage(browser, problems);
+       await first.goto(url);
+       await answers(first, 'the old release');
+       await workerActive(first, 'the old release');
+       await first.close();
+
+       await server.stop();
+       server = await serve(folders.next, server.port);
+       const during = await openPage(browser, problems);
+       await during.goto(url);
+       // The new worker installs in the background while the old release runs.
+       await until(() => during.evaluate(async () =>
+         (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed'),
+                   () => 'the new release\'s worker did not install');
+       if (await runs(during) !== 'old') throw new Error('the new release ran before the old one ended');
+       await answers(during, 'the old release with the new one waiting');
+       await expectCaches(during, [cacheName(url, RELEASE), cacheName(url, NEXT)],
+                          'the new release waiting');
+       await during.close();
+
+       // With no page of the old release left, the new one takes over; a page
+       // outside the folder watches.
+       const outside = await browser.newPage();
+       await outside.goto(`${server.origin}/`);
+       await until(() => outside.evaluate(async (url) => {
+         const registration = await navigator.serviceWorker.getRegistration(url);
+         return registration?.waiting === null && registration?.active?.state === 'activated';
+       }, url), () => 'the new release\'s worker did not take over');
+       await outside.close();
+
+       const after = await openPage(browser, problems);
+       await after.goto(url);
+       if (await runs(after) !== 'new') throw new Error('the old release still ran after the update');
+       await expectCaches(after, [cacheName(url, NEXT)], 'after the update');
+       await server.stop();
+       await after.reload();
+       if (await runs(after) !== 'new') throw new Error('offline, the old release ran again');
+       await answers(after, 'the new release offline');
+       await after.close();
+     } finally {
+       await server.stop();
+     }
+   }],
+
+  ['installable, with no error in the manifest', ['chromium'], async (browser, problems) => {
+    const server = await serve(folders.root);
+    try {
+      const page = await openPage(browser, problems);
+      await page.goto(`${server.origin}/`);
+      await answers(page, 'online');
+      await workerActive(page, 'online');
+      const cdp = await page.createCDPSession();
+      const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+      if (installabilityErrors.length > 0) {
+        throw new Error(`not installable: ${JSON.stringify(installabilityErrors)}`);
+      }
+      const {errors} = await cdp.send('Page.getAppManifest');
+      if (errors.length > 0) throw new Error(`the manifest: ${JSON.stringify(errors)}`);
+      await page.close();
+    } finally {
+      await server.stop();
+    }
+  }],
+
+  // Chromium runs no module from disk and logs that, so errors are not counted.
+  ['opened from disk, the page says how to serve it', null, async (browser) => {
+    const page = await browser.newPage();
+    await page.goto(pathToFileURL(join(site, 'index.html')).href);
+    const notice = await page.waitForSelector('#from-disk', {visible: true, timeout: PATIENCE})
+        .catch(() => null);
+    if (notice === null) throw new Error('opened from disk, the page shows no notice');
+    const text = await notice.evaluate((element) => element.innerText);
+    for (const words of [`python3 -m http.server --bind 127.0.0.1 -d ${site}`,
+                         'http://localhost:8000/']) {
+      if (!text.includes(words)) throw new Error(`the notice does not say ${words}:\n${text}`);
+    }
+    const shown = await page.$eval('main', (main) => [...main.children]
+        .filter((part) => part.id !== 'from-disk' && part.checkVisibility())
+        .map((part) => part.id || part.className));
+    if (shown.length > 0) throw new Error(`beside the notice, the page shows ${shown.join(', ')}`);
+    await page.close();
+  }],
+];
+
+let failures = 0;
+const started = Date.now();
+try {
+  for (const setup of BROWSERS) {
+    const browser = await puppeteer.launch({...setup, headless: true});
+    console.log(`${setup.name}: ${await browser.version()}`);
+    for (const [name, only, run] of CASES) {
+      if (only !== null && !only.includes(setup.name)) continue;
+      const problems = [];
+      const caseStart = Date.now();
+      try {
+        await run(browser, problems);
+      } catch (error) {
+        problems.push(error.message);
+      }
+      console.log(`  ${problems.length === 0 ? 'ok' : 'FAILED'} ${name} (${Date.now() - caseStart} ms)`);
+      for (const problem of problems) console.log(`    ${problem.replace(/\n/g, '\n    ')}`);
+      failures += problems.length === 0 ? 0 : 1;
+    }
+    await browser.close();
+  }
+} finally {
+  rmSync(scratch, {recursive: true, force: true});
+}
+console.log(`offline tests: ${failures} failed, in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+process.exitCode = failures === 0 ? 0 : 1;
