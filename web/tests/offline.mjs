@@ -80,10 +80,22 @@ const cacheName = (url, release) => `gcd ${url} ${release}`;
 async function runs(page) {
   const {title, mark} = await page.evaluate(() =>
     ({title: document.title, mark: document.documentElement.dataset.release}));
-  const page_ = title.startsWith('new release') ? 'new' : 'old';
+  const html = title.startsWith('new release') ? 'new' : 'old';
   const module = mark === 'new' ? 'new' : 'old';
-  if (page_ !== module) throw new Error(`the page mixes releases: ${page_} index.html, ${module} offline.js`);
-  return page_;
+  if (html !== module) throw new Error(`the page mixes releases: ${html} index.html, ${module} offline.js`);
+  return html;
+}
+
+// Chromium's verdict on installing the page, and on its manifest.
+async function expectInstallable(page) {
+  const cdp = await page.createCDPSession();
+  const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+  if (installabilityErrors.length > 0) {
+    throw new Error(`not installable: ${JSON.stringify(installabilityErrors)}`);
+  }
+  const {errors} = await cdp.send('Page.getAppManifest');
+  if (errors.length > 0) throw new Error(`the manifest: ${JSON.stringify(errors)}`);
+  await cdp.detach();
 }
 
 // A copy of the site as the next release: another version in its worker, and
@@ -118,167 +130,175 @@ async function openPage(browser, problems) {
 
 const scratch = mkdtempSync(join(tmpdir(), 'gcd-offline-'));
 const folders = {root: site, old: join(scratch, 'old'), next: join(scratch, 'next'),
-                 both: join(scratch, 'both')};
+                 half: join(scratch, 'half'), both: join(scratch, 'both')};
 cpSync(site, join(folders.old, 'gcd'), {recursive: true});
 nextRelease(join(folders.next, 'gcd'));
+cpSync(join(folders.next, 'gcd'), join(folders.half, 'gcd'), {recursive: true, preserveTimestamps: true});
+cpSync(join(site, 'index.html'), join(folders.half, 'gcd', 'index.html'));
 cpSync(site, join(folders.both, 'a'), {recursive: true});
 cpSync(join(folders.next, 'gcd'), join(folders.both, 'b'), {recursive: true});
 const RELEASE = releaseOf(site);
 const NEXT = releaseOf(join(folders.next, 'gcd'));
 
-// Each case: a name, the browsers it is for, and what it does.
-const CASES = [
-  ['the release is named by the version', ['chromium'], async () => {
-    if (!RELEASE.startsWith(`${VERSION}-`)) {
-      throw new Error(`the worker's release ${RELEASE} does not start with the version ${VERSION}`);
-    }
-  }],
+// A page visited once runs again with its server stopped: reloaded, and
+// opened anew as from the home screen. Chromium can install it.
+async function offlineAfterOneVisit(browser, problems) {
+  const server = await serve(folders.root);
+  const url = `${server.origin}/`;
+  try {
+    const page = await openPage(browser, problems);
+    await page.goto(url);
+    await answers(page, 'online');
+    await workerActive(page, 'online');
+    await expectCaches(page, [cacheName(url, RELEASE)], 'once visited');
+    if ((await browser.version()).startsWith('Chrome')) await expectInstallable(page);
+    await server.stop();
+    await page.reload();
+    await answers(page, 'reloaded offline');
+    // Both ways of pausing gcd, so both of its programs, come from the cache.
+    const again = await openPage(browser, problems);
+    await again.goto(`${url}?route=asyncify`);
+    await answers(again, 'visited again offline, without JSPI');
+    await page.close();
+    await again.close();
+  } finally {
+    await server.stop();
+  }
+}
 
-  ['visited once, then with no server: a reload and a new visit', null, async (browser, problems) => {
-    const server = await serve(folders.root);
-    const url = `${server.origin}/`;
-    try {
+// Two copies of the page, of two releases, in two folders of one origin: each
+// keeps its own cache, and each runs offline.
+async function twoFolders(browser, problems) {
+  const server = await serve(folders.both);
+  const [a, b] = [`${server.origin}/a/`, `${server.origin}/b/`];
+  try {
+    const pages = [];
+    for (const url of [a, b]) {
       const page = await openPage(browser, problems);
       await page.goto(url);
-      await answers(page, 'online');
-      await workerActive(page, 'online');
-      await expectCaches(page, [cacheName(url, RELEASE)], 'once visited');
-      await server.stop();
+      await answers(page, url);
+      await workerActive(page, url);
+      pages.push(page);
+    }
+    await expectCaches(pages[0], [cacheName(a, RELEASE), cacheName(b, NEXT)], 'both visited');
+    await server.stop();
+    for (const page of pages) {
       await page.reload();
-      await answers(page, 'reloaded offline');
-      const again = await openPage(browser, problems);
-      await again.goto(url);
-      await answers(again, 'visited again offline');
+      await answers(page, `${page.url()} offline`);
       await page.close();
-      await again.close();
-    } finally {
-      await server.stop();
     }
-  }],
+  } finally {
+    await server.stop();
+  }
+}
 
-  ['two copies in two folders of one origin, each kept and run offline', null,
-   async (browser, problems) => {
-     const server = await serve(folders.both);
-     const [a, b] = [`${server.origin}/a/`, `${server.origin}/b/`];
-     try {
-       const pages = [];
-       for (const url of [a, b]) {
-         const page = await openPage(browser, problems);
-         await page.goto(url);
-         await answers(page, url);
-         await workerActive(page, url);
-         pages.push(page);
-       }
-       await expectCaches(pages[0], [cacheName(a, RELEASE), cacheName(b, NEXT)],
-                          'both folders visited');
-       await server.stop();
-       for (const page of pages) {
-         await page.reload();
-         await answers(page, `${page.url()} offline`);
-         await page.close();
-       }
-     } finally {
-       await server.stop();
-     }
-   }],
+// Two releases served one after the other at one address: the new one
+// installs in the background while the old one runs, takes over once no page
+// of the old one is left, and leaves nothing of the old behind.
+async function update(browser, problems) {
+  let server = await serve(folders.old);
+  const url = `${server.origin}/gcd/`;
+  try {
+    const first = await openPage(browser, problems);
+    await first.goto(url);
+    await answers(first, 'the old release');
+    await workerActive(first, 'the old release');
+    await first.close();
 
-  ['a new release replaces the old in full, on the visit after the old one ends', null,
-   async (browser, problems) => {
-     let server = await serve(folders.old);
-     const url = `${server.origin}/gcd/`;
-     try {
-       const first = await openPage(browser, problems);
-       await first.goto(url);
-       await answers(first, 'the old release');
-       await workerActive(first, 'the old release');
-       await first.close();
-
-       await server.stop();
-       server = await serve(folders.next, server.port);
-       const during = await openPage(browser, problems);
-       await during.goto(url);
-       // The new worker installs in the background while the old release runs.
-       await until(() => during.evaluate(async () =>
-         (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed'),
-                   () => 'the new release\'s worker did not install');
-       if (await runs(during) !== 'old') throw new Error('the new release ran before the old one ended');
-       await answers(during, 'the old release with the new one waiting');
-       await expectCaches(during, [cacheName(url, RELEASE), cacheName(url, NEXT)],
-                          'the new release waiting');
-       await during.close();
-
-       // With no page of the old release left, the new one takes over; a page
-       // outside the folder watches.
-       const outside = await browser.newPage();
-       await outside.goto(`${server.origin}/`);
-       await until(() => outside.evaluate(async (url) => {
-         const registration = await navigator.serviceWorker.getRegistration(url);
-         return registration?.waiting === null && registration?.active?.state === 'activated';
-       }, url), () => 'the new release\'s worker did not take over');
-       await outside.close();
-
-       const after = await openPage(browser, problems);
-       await after.goto(url);
-       if (await runs(after) !== 'new') throw new Error('the old release still ran after the update');
-       await expectCaches(after, [cacheName(url, NEXT)], 'after the update');
-       await server.stop();
-       await after.reload();
-       if (await runs(after) !== 'new') throw new Error('offline, the old release ran again');
-       await answers(after, 'the new release offline');
-       await after.close();
-     } finally {
-       await server.stop();
-     }
-   }],
-
-  ['installable, with no error in the manifest', ['chromium'], async (browser, problems) => {
-    const server = await serve(folders.root);
-    try {
-      const page = await openPage(browser, problems);
-      await page.goto(`${server.origin}/`);
-      await answers(page, 'online');
-      await workerActive(page, 'online');
-      const cdp = await page.createCDPSession();
-      const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
-      if (installabilityErrors.length > 0) {
-        throw new Error(`not installable: ${JSON.stringify(installabilityErrors)}`);
+    // A server half-way through an update: the new worker, an old index.html.
+    // The new worker must not install, and must leave no cache behind.
+    await server.stop();
+    server = await serve(folders.half, server.port);
+    const half = await openPage(browser, problems);
+    await half.goto(url);
+    const state = await half.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      await registration.update();
+      const worker = registration.installing ?? registration.waiting;
+      while (!['installed', 'redundant'].includes(worker.state)) {
+        await new Promise((changed) => worker.addEventListener('statechange', changed, {once: true}));
       }
-      const {errors} = await cdp.send('Page.getAppManifest');
-      if (errors.length > 0) throw new Error(`the manifest: ${JSON.stringify(errors)}`);
-      await page.close();
-    } finally {
-      await server.stop();
-    }
-  }],
+      return worker.state;
+    });
+    if (state !== 'redundant') throw new Error(`with a file of another release, the worker was ${state}`);
+    await expectCaches(half, [cacheName(url, RELEASE)], 'after a mixed copy');
+    await half.close();
 
-  // Chromium runs no module from disk and logs that, so errors are not counted.
-  ['opened from disk, the page says how to serve it', null, async (browser) => {
-    const page = await browser.newPage();
-    await page.goto(pathToFileURL(join(site, 'index.html')).href);
-    const notice = await page.waitForSelector('#from-disk', {visible: true, timeout: PATIENCE})
-        .catch(() => null);
-    if (notice === null) throw new Error('opened from disk, the page shows no notice');
-    const text = await notice.evaluate((element) => element.innerText);
-    for (const words of [`python3 -m http.server --bind 127.0.0.1 -d ${site}`,
-                         'http://localhost:8000/']) {
-      if (!text.includes(words)) throw new Error(`the notice does not say ${words}:\n${text}`);
-    }
-    const shown = await page.$eval('main', (main) => [...main.children]
-        .filter((part) => part.id !== 'from-disk' && part.checkVisibility())
-        .map((part) => part.id || part.className));
-    if (shown.length > 0) throw new Error(`beside the notice, the page shows ${shown.join(', ')}`);
-    await page.close();
-  }],
+    await server.stop();
+    server = await serve(folders.next, server.port);
+    const during = await openPage(browser, problems);
+    await during.goto(url);
+    await until(() => during.evaluate(async () =>
+      (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed'),
+    () => 'the new release\'s worker did not install');
+    if (await runs(during) !== 'old') throw new Error('the new release ran before the old one ended');
+    await answers(during, 'the old release with the new one waiting');
+    await expectCaches(during, [cacheName(url, RELEASE), cacheName(url, NEXT)], 'both kept');
+    await during.close();
+
+    // A page outside the folder watches the new worker take over.
+    const outside = await browser.newPage();
+    await outside.goto(`${server.origin}/`);
+    await until(() => outside.evaluate(async (url) => {
+      const registration = await navigator.serviceWorker.getRegistration(url);
+      return registration?.waiting === null && registration?.active?.state === 'activated';
+    }, url), () => 'the new release\'s worker did not take over');
+    await outside.close();
+
+    const after = await openPage(browser, problems);
+    await after.goto(url);
+    if (await runs(after) !== 'new') throw new Error('the old release still ran after the update');
+    await expectCaches(after, [cacheName(url, NEXT)], 'after the update');
+    await server.stop();
+    await after.reload();
+    if (await runs(after) !== 'new') throw new Error('offline, the old release ran again');
+    await answers(after, 'the new release offline');
+    await after.close();
+  } finally {
+    await server.stop();
+  }
+}
+
+// Opened as a file, the page shows the notice, with the command for its
+// folder, and nothing else of the console. Chromium runs no module from disk
+// and logs that, so errors are not counted.
+async function fromDisk(browser) {
+  const page = await browser.newPage();
+  await page.goto(pathToFileURL(join(site, 'index.html')).href);
+  const notice = await page.waitForSelector('#from-disk', {visible: true, timeout: PATIENCE})
+      .catch(() => null);
+  if (notice === null) throw new Error('opened from disk, the page shows no notice');
+  const text = await notice.evaluate((element) => element.innerText);
+  for (const words of [`python3 -m http.server --bind 127.0.0.1 -d ${site}`,
+                       'http://localhost:8000/']) {
+    if (!text.includes(words)) throw new Error(`the notice does not say ${words}:\n${text}`);
+  }
+  const shown = await page.$eval('main', (main) => [...main.children]
+      .filter((part) => part.id !== 'from-disk' && part.checkVisibility())
+      .map((part) => part.id || part.className));
+  if (shown.length > 0) throw new Error(`beside the notice, the page shows ${shown.join(', ')}`);
+  await page.close();
+}
+
+const CASES = [
+  ['visited once, then with no server: a reload and a new visit; installable', offlineAfterOneVisit],
+  ['two copies in two folders of one origin, each kept and run offline', twoFolders],
+  ['a new release replaces the old in full, on the visit after the old one ends', update],
+  ['opened from disk, the page says how to serve it', fromDisk],
 ];
 
+// The cache's name tells one release from another by the version.
 let failures = 0;
+if (!RELEASE.startsWith(`${VERSION}-`)) {
+  console.log(`FAILED: the worker's release ${RELEASE} is not named by the version ${VERSION}`);
+  failures++;
+}
 const started = Date.now();
 try {
   for (const setup of BROWSERS) {
     const browser = await puppeteer.launch({...setup, headless: true});
     console.log(`${setup.name}: ${await browser.version()}`);
-    for (const [name, only, run] of CASES) {
-      if (only !== null && !only.includes(setup.name)) continue;
+    for (const [name, run] of CASES) {
       const problems = [];
       const caseStart = Date.now();
       try {
