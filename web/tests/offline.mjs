@@ -227,11 +227,19 @@ async function update(browser, problems) {
     await server.stop();
     server = await serve(folders.next, server.port);
     const during = await openPage(browser, problems);
+    await during.evaluateOnNewDocument(() => navigator.serviceWorker.addEventListener(
+        'controllerchange', () => {
+          globalThis.takenOver = true;
+        }));
     await during.goto(url);
+    const takenOver = () => during.evaluate(() => globalThis.takenOver === true);
     await until(() => during.evaluate(async () =>
       (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed'),
-    () => 'the new release\'s worker did not install');
-    if (await runs(during) !== 'old') throw new Error('the new release ran before the old one ended');
+    async () => (await takenOver() ? 'the new release took over a page of the old one' :
+                                      'the new release\'s worker did not install'));
+    if (await runs(during) !== 'old' || await takenOver()) {
+      throw new Error('the new release ran before the old one ended');
+    }
     await answers(during, 'the old release with the new one waiting');
     await expectCaches(during, [cacheName(url, RELEASE), cacheName(url, NEXT)], 'both kept');
     await during.close();
@@ -281,18 +289,37 @@ async function fromDisk(browser) {
 }
 
 const CASES = [
-  ['visited once, then with no server: a reload and a new visit; installable', offlineAfterOneVisit],
+  ['visited once, then with no server: a reload and a new visit; Chromium can install it', offlineAfterOneVisit],
   ['two copies in two folders of one origin, each kept and run offline', twoFolders],
   ['a new release replaces the old in full, on the visit after the old one ends', update],
   ['opened from disk, the page says how to serve it', fromDisk],
 ];
 
-// The cache's name tells one release from another by the version.
-let failures = 0;
+// The width and height in a PNG file's header.
+const pngSize = (file) => {
+  const header = readFileSync(file).subarray(16, 24);
+  return `${header.readUInt32BE(0)}x${header.readUInt32BE(4)}`;
+};
+
+// Before any browser: the cache's name tells one release from another by the
+// version, and the manifest names icons of the sizes an installed app needs,
+// each as large as it says.
+const problems = [];
 if (!RELEASE.startsWith(`${VERSION}-`)) {
-  console.log(`FAILED: the worker's release ${RELEASE} is not named by the version ${VERSION}`);
-  failures++;
+  problems.push(`the worker's release ${RELEASE} is not named by the version ${VERSION}`);
 }
+const {icons} = JSON.parse(readFileSync(join(site, 'manifest.webmanifest'), 'utf8'));
+for (const [sizes, purpose] of [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']]) {
+  if (!icons.some((icon) => icon.sizes === sizes && icon.purpose === purpose)) {
+    problems.push(`the manifest has no ${purpose} icon of ${sizes}`);
+  }
+}
+for (const icon of icons) {
+  const size = pngSize(join(site, icon.src));
+  if (size !== icon.sizes) problems.push(`${icon.src} is ${size}, not ${icon.sizes}`);
+}
+for (const problem of problems) console.log(`FAILED ${problem}`);
+let failures = problems.length;
 const started = Date.now();
 try {
   for (const setup of BROWSERS) {
