@@ -277,7 +277,8 @@ async function fromDisk(browser) {
       .catch(() => null);
   if (notice === null) throw new Error('opened from disk, the page shows no notice');
   const text = await notice.evaluate((element) => element.innerText);
-  for (const words of [`python3 -m http.server --bind 127.0.0.1 -d ${site}`,
+  const folder = /^[\w./-]+$/.test(site) ? site : `"${site}"`;
+  for (const words of [`python3 -m http.server --bind 127.0.0.1 -d ${folder}`,
                        'http://localhost:8000/']) {
     if (!text.includes(words)) throw new Error(`the notice does not say ${words}:\n${text}`);
   }
