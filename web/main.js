@@ -113,7 +113,7 @@ async function start() {
   let ending;
   try {
     const module = await compiled(moduleFor(route));
-    keepOffline();
+    keepOffline();  // now, not before: gcd's own download comes first
     ending = await Promise.race([run(module, route, current), current.interrupted]);
   } catch (error) {
     ending = error;
