@@ -1,6 +1,7 @@
 // Starts the page's modules, and says which file did not load when one does
-// not: a classic script, so that it runs where a module cannot report its own
-// failure to load.
+// not; opened as a file, says how to serve the page instead. A classic script,
+// so that it runs where a module cannot: from disk, and where a module fails
+// to load.
 //
 // Rule: the modules to check are the page's modulepreload links, in order.
 'use strict';
@@ -22,6 +23,19 @@
     }
     return null;
   };
+
+  // From disk, Chromium runs no module and Firefox fetches no .wasm: the
+  // notice gives the command that serves this very folder.
+  if (location.protocol === 'file:') {
+    const folder = decodeURIComponent(location.pathname.replace(/\/[^/]*$/, ''))
+        .replace(/^\/([A-Za-z]:)/, '$1');  // /C:/... is a Windows drive
+    const quoted = /^[\w./:\\-]+$/.test(folder) ? folder : `"${folder}"`;
+    document.getElementById('serve-command').textContent =
+        `python3 -m http.server --bind 127.0.0.1 -d ${quoted}`;
+    document.getElementById('from-disk').hidden = false;
+    document.body.classList.add('from-disk');
+    return;
+  }
 
   import('./main.js').catch(async () => {
     const failure = await missing() ?? 'one of its files did not load';

@@ -3,6 +3,7 @@
 // request, and Euclid's steps of any answer beside it.
 import {Console} from './console.js';
 import {LineDiscipline} from './line_discipline.js';
+import {keepOffline} from './offline.js';
 import {hasJspi, moduleFor, run} from './wasi.js';
 
 const INTERRUPTED = 130;  // as a shell reports a program stopped by Ctrl-C
@@ -111,6 +112,7 @@ async function start() {
     const module = await compiled(moduleFor(route));
     loading.hidden = true;
     withSteps(() => {});
+    keepOffline();  // now, not before: gcd's own download comes first
     ending = await Promise.race([run(module, route, current), current.interrupted]);
   } catch (error) {
     ending = error;

@@ -10,12 +10,13 @@
 //   SITE is the assembled page (build-wasi/site, or an unpacked release);
 //   screenshots go to SCREENSHOTS (default: a temporary folder);
 //   GCD_BROWSERS=firefox (or chromium) runs one browser only.
-import {spawn} from 'node:child_process';
 import {cpSync, mkdtempSync, mkdirSync, readFileSync, renameSync, rmSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import puppeteer, {KnownDevices} from 'puppeteer-core';
+import {BROWSERS} from './browsers.mjs';
+import {serve} from './static_server.mjs';
 
 const [site, shots = mkdtempSync(join(tmpdir(), 'gcd-shots-'))] = process.argv.slice(2);
 if (!site) {
@@ -26,13 +27,6 @@ mkdirSync(shots, {recursive: true});
 const only = process.env.GCD_BROWSERS;  // a comma-separated choice of them, while working on the page
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-const BROWSERS = [
-  {name: 'chromium', browser: 'chrome', executablePath: '/usr/bin/chromium',
-   // Running as root, and nothing of Google's services on a closed network.
-   args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-          '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic']},
-  {name: 'firefox', browser: 'firefox', executablePath: '/usr/bin/firefox-esr', args: []},
-];
 const PATIENCE = 5000;  // ms for the page to show what is expected
 const FIRST_VISIT_BYTES = 40000;  // on the wire, headers included, until the first prompt
 
@@ -42,19 +36,6 @@ const coprime = (line) => answer(`${line}     (relatively prime)`);
 const AGAIN = 'Press Enter or Start again to run it again.';
 const ENDED_0 = ['gcd ended with status 0: every pair was read whole.', AGAIN];
 const ENDED_2 = ['gcd ended with status 2: some input did not fit.', AGAIN];
-
-// A static server on a free port for `folder`; resolves to its address.
-function serve(folder) {
-  const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '0'],
-                       {cwd: folder, stdio: ['ignore', 'pipe', 'ignore']});
-  return new Promise((done, fail) => {
-    server.stdout.on('data', (data) => {
-      const port = /port (\d+)/.exec(data.toString())?.[1];
-      if (port) done({server, origin: `http://127.0.0.1:${port}`});
-    });
-    server.on('exit', (code) => fail(new Error(`http.server ended with ${code}`)));
-  });
-}
 
 // A page with every problem it meets recorded in `problems`; `expected`
 // matches failures that the case itself brings about.
@@ -619,7 +600,7 @@ async function main() {
       await browser.close();
     }
   } finally {
-    for (const {server} of servers) server.kill();
+    await Promise.all(servers.map(({stop}) => stop()));
     rmSync(parent, {recursive: true, force: true});
   }
   console.log(`browser tests: ${failures} failed, in ${((Date.now() - started) / 1000).toFixed(1)} s; ` +
