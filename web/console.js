@@ -14,6 +14,7 @@ export class Console {
   #transcript;
   #line = null;  // the transcript's last line while it has no line end yet
   #latestAnswer = null;
+  #scrolling = false;  // whether a scroll to the end waits for the next frame
 
   constructor(box, transcript) {
     this.#box = box;
@@ -73,8 +74,16 @@ export class Console {
       this.#line.append(piece);
       if (ended) this.#line = null;
     });
-    this.#box.scrollTop = this.#box.scrollHeight;
+    this.#scrollToEnd();
+  }
+
+  // Once a frame, however many lines came: each scroll lays the page out.
+  #scrollToEnd() {
+    if (this.#scrolling) return;
+    this.#scrolling = true;
+    requestAnimationFrame(() => {
+      this.#scrolling = false;
+      this.#box.scrollTop = this.#box.scrollHeight;
+    });
   }
 }
-
-export {PROMPT};

@@ -4,7 +4,7 @@
 import {Console} from './console.js';
 import {LineDiscipline} from './line_discipline.js';
 import {keepOffline} from './offline.js';
-import {hasJspi, moduleFor, run} from './wasi.js';
+import {run} from './wasi.js';
 
 const INTERRUPTED = 130;  // as a shell reports a program stopped by Ctrl-C
 
@@ -25,8 +25,9 @@ const startAgain = document.getElementById('start-again');
 
 const view = new Console(box, document.getElementById('transcript'));
 const lines = new LineDiscipline();
-const route = new URLSearchParams(location.search).get('route') ?? (hasJspi() ? 'jspi' : 'asyncify');
-page.route = route;
+// index.html's inline script chose the route and began downloading its module.
+const {route} = document.documentElement.dataset;
+const program = document.getElementById('program')?.getAttribute('href');
 let session = null;  // the run under way, if any
 
 // One run of gcd: its reads wait on the line discipline, its output goes to
@@ -109,7 +110,7 @@ async function start() {
   loading.hidden = false;
   let ending;
   try {
-    const module = await compiled(moduleFor(route));
+    const module = await compiled(program);
     loading.hidden = true;
     withSteps(() => {});
     keepOffline();  // now, not before: gcd's own download comes first

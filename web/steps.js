@@ -22,12 +22,12 @@ export class Steps {
   // Shows the latest answer once it appears, whatever was chosen before.
   showLatest() {
     const latest = this.#console.latestAnswer;
-    if (latest !== null && latest !== this.#shown) this.#render(latest);
+    if (latest !== null && latest !== this.#shown) this.#render(latest, 'the latest answer');
   }
 
   // Shows the steps of `answer`, an answer line of the transcript.
   show(answer) {
-    this.#render(answer);
+    this.#render(answer, this.#place(answer));
   }
 
   // Shows the answer `step` places before (-1) or after (+1) the one shown.
@@ -36,18 +36,23 @@ export class Steps {
     if (answers.length === 0) return;
     const at = this.#shown === null ? answers.length : answers.indexOf(this.#shown);
     const next = answers[Math.min(Math.max(at + step, 0), answers.length - 1)];
-    this.#render(next);
+    this.#render(next, this.#place(next));
   }
 
-  #render(answer) {
+  // Where `answer` stands among the transcript's answers, in words. Only a
+  // choice asks: counting them for each new answer would slow a long paste.
+  #place(answer) {
     const answers = this.#console.answers;
+    const index = answers.indexOf(answer) + 1;
+    return index === answers.length ? 'the latest answer' : `answer ${index} of ${answers.length}`;
+  }
+
+  #render(answer, which) {
     const parsed = parseAnswer(answer.textContent);
     if (parsed === null) return;
     this.#shown?.classList.remove('chosen');
     this.#shown = answer;
     answer.classList.add('chosen');
-    const index = answers.indexOf(answer) + 1;
-    const which = index === answers.length ? 'the latest answer' : `answer ${index} of ${answers.length}`;
     const line = `GCD(${parsed.first},${parsed.second}) = ${parsed.result}`;
     this.#pair.textContent = `The steps of ${line}, ${which}:`;
     const {columns, sentences} = explain(euclid(parsed.first, parsed.second));

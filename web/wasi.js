@@ -20,12 +20,6 @@ class Exit {
   }
 }
 
-export const hasJspi = () =>
-  typeof WebAssembly === 'object' && typeof WebAssembly.Suspending === 'function' && typeof WebAssembly.promising === 'function';
-
-// The module for a route: 'jspi' or 'asyncify'.
-export const moduleFor = (route) => (route === 'asyncify' ? 'gcd-asyncify.wasm' : 'gcd.wasm');
-
 // Runs `module` (a compiled WebAssembly.Module) to its end. `terminal` has
 // write(bytes), the output of descriptors 1 and 2, and read(size), which
 // resolves to a Uint8Array of at most `size` bytes, or to an empty one at the

@@ -433,7 +433,7 @@ const ONCE = [
     await start(noJspi, `${origin}/`);
     await line(noJspi, '12,18');
     await expectScreen(noJspi, [P, '12,18', ...answer('GCD(12,18) = 6')], 'without JSPI');
-    const route = await noJspi.evaluate(() => document.body.dataset.route);
+    const route = await noJspi.evaluate(() => document.documentElement.dataset.route);
     if (route !== 'asyncify') throw new Error(`without JSPI the page took the ${route} route`);
     await noJspi.close();
 
@@ -575,7 +575,7 @@ async function main() {
           const since = Date.now();
           try {
             await run(page, url);
-            const shown = await page.evaluate(() => document.body.dataset.route);
+            const shown = await page.evaluate(() => document.documentElement.dataset.route);
             if (shown !== route) problems.push(`the page took the ${shown} route`);
           } catch (error) {
             problems.push(error.message);
