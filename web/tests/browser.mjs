@@ -9,13 +9,14 @@
 // usage: node web/tests/browser.mjs SITE [SCREENSHOTS]
 //   SITE is the assembled page (build-wasi/site, or an unpacked release);
 //   screenshots go to SCREENSHOTS (default: a temporary folder);
-//   GCD_BROWSERS=firefox (or chromium) runs one browser only.
+//   GCD_BROWSERS=firefox (or chromium) runs one browser only, GCD_CASES=REGEX
+//   the cases whose names match.
 import {cpSync, mkdtempSync, mkdirSync, readFileSync, renameSync, rmSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import puppeteer, {KnownDevices} from 'puppeteer-core';
-import {BROWSERS} from './browsers.mjs';
+import {BROWSERS, chosen, wanted} from './browsers.mjs';
 import {serve} from './static_server.mjs';
 
 const [site, shots = mkdtempSync(join(tmpdir(), 'gcd-shots-'))] = process.argv.slice(2);
@@ -24,7 +25,6 @@ if (!site) {
   process.exit(2);
 }
 mkdirSync(shots, {recursive: true});
-const only = process.env.GCD_BROWSERS;  // a comma-separated choice of them, while working on the page
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 const PATIENCE = 5000;  // ms for the page to show what is expected
@@ -561,7 +561,7 @@ async function main() {
   };
   try {
     for (const [index, setup] of BROWSERS.entries()) {
-      if (only && !only.split(',').includes(setup.name)) continue;
+      if (!chosen(setup)) continue;
       const browser = await puppeteer.launch({...setup, headless: true});
       browser.name = setup.name;
       console.log(`${setup.name}: ${await browser.version()}`);
@@ -570,6 +570,7 @@ async function main() {
         const {origin, path} = where[(index + r) % 2];
         const url = `${origin}${path}?route=${route}`;
         for (const [name, run] of CASES) {
+          if (!wanted(name)) continue;
           const problems = [];
           const page = await openPage(browser, origin, problems);
           const since = Date.now();
@@ -586,6 +587,7 @@ async function main() {
       }
       const once = setup.browser === 'chrome' ? [...ONCE, ...CHROMIUM_ONLY] : ONCE;
       for (const [name, run] of once) {
+        if (!wanted(name)) continue;
         const problems = [];
         const since = Date.now();
         const [origin, folder] = name.startsWith('a file that fails') ?

@@ -7,14 +7,15 @@
 // and opened as a file, the page says how to serve it.
 //
 // usage: node web/tests/offline.mjs SITE
-//   SITE is the assembled page (build-wasi/site, or an unpacked release).
+//   SITE is the assembled page (build-wasi/site, or an unpacked release);
+//   GCD_BROWSERS and GCD_CASES choose browsers and cases, as for browser.mjs.
 import {createHash} from 'node:crypto';
 import {cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, utimesSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import {pathToFileURL} from 'node:url';
 import puppeteer from 'puppeteer-core';
-import {BROWSERS} from './browsers.mjs';
+import {BROWSERS, chosen, wanted} from './browsers.mjs';
 import {serve} from './static_server.mjs';
 
 // How the test reads and types into the page's console.
@@ -324,10 +325,10 @@ for (const problem of problems) console.log(`FAILED ${problem}`);
 let failures = problems.length;
 const started = Date.now();
 try {
-  for (const setup of BROWSERS) {
+  for (const setup of BROWSERS.filter(chosen)) {
     const browser = await puppeteer.launch({...setup, headless: true});
     console.log(`${setup.name}: ${await browser.version()}`);
-    for (const [name, run] of CASES) {
+    for (const [name, run] of CASES.filter(([name]) => wanted(name))) {
       const problems = [];
       const caseStart = Date.now();
       try {
