@@ -224,9 +224,13 @@ const CASES = [
     await expectScreen(page, seen, 'the End input button');
     const focus = await page.evaluate(() => document.activeElement.id);
     if (focus !== 'line') throw new Error(`the button left the focus on "${focus}"`);
-    await page.keyboard.press('Tab');
-    const next = await page.evaluate(() => document.activeElement.id);
-    if (next !== 'start-again') throw new Error(`Tab moved the focus to "${next}"`);
+    // Tab goes to the steps first, then to the controls that are enabled.
+    const tabbed = [];
+    for (let i = 0; i < 2; i++) {
+      await page.keyboard.press('Tab');
+      tabbed.push(await page.evaluate(() => document.activeElement.id));
+    }
+    if (tabbed.join() !== 'to-steps,start-again') throw new Error(`Tab moved the focus to ${tabbed}`);
   }],
 
   ['a new run: no unread input carried over, the end on a line of its own', async (page, url) => {
@@ -466,6 +470,111 @@ const ONCE = [
   }],
 ];
 
+// Where `selector`'s first element is, against the window: 'in' when wholly
+// inside it, else 'above', 'below' or 'none'.
+const placeOf = (page, selector) => page.evaluate((selector) => {
+  const element = document.querySelector(selector);
+  if (element === null || !element.checkVisibility()) return 'none';
+  const box = element.getBoundingClientRect();
+  if (box.bottom > innerHeight) return 'below';
+  return box.top < 0 ? 'above' : 'in';
+}, selector);
+
+// The panel beside the console, where learners read how an answer comes about.
+const TEACHING = [
+  ['the panel on a phone, on a projector at 200%, and on paper', async (browser, origin, problems, _, setup) => {
+    // A phone's window: one answer leaves room for its steps below the console;
+    // many fill it, and one tap on the control by the line brings the steps.
+    const phone = await openPage(browser, origin, problems, {viewport: null});
+    if (setup.browser === 'chrome') {
+      await phone.emulate(KnownDevices['Pixel 5']);
+    } else {
+      await phone.setViewport({width: 393, height: 851});
+    }
+    await start(phone, `${origin}/`);
+    await line(phone, '270,192');
+    await waitUntil(async () => (await placeOf(phone, '#steps-divisions li')) === 'in',
+                    async () => `on a phone the first division is ${await placeOf(phone, '#steps-divisions li')}`);
+    const tight = await phone.evaluate(() => {
+      const box = document.getElementById('console');
+      const inner = box.scrollHeight - box.clientHeight;
+      const used = document.getElementById('transcript').offsetHeight + document.getElementById('entry').offsetHeight;
+      return {inner, spare: box.clientHeight - used};
+    });
+    // Within the box's padding: no empty space beneath the line being typed.
+    if (tight.inner > 0 || tight.spare > 24) throw new Error(`the console box is not as tall as its lines: ${JSON.stringify(tight)}`);
+    if (setup.browser === 'chrome') {
+      const help = await phone.evaluate(() => ['keys', 'taps'].map((id) => document.getElementById(id).checkVisibility()));
+      if (help.join() !== 'false,true') throw new Error(`on a phone the help for keys and for taps shows as ${help}`);
+    }
+    for (const pair of ['12,18', '7,9', '30,12', '8,12', '5,5', '1071,462', '1,1', '2,4', '100,75']) await line(phone, pair);
+    await phone.waitForFunction(() => document.getElementById('steps-pair').textContent.includes('GCD(100,75) = 25'),
+                                {timeout: PATIENCE});
+    const full = await Promise.all(['#line', '#steps-divisions li', '#to-steps'].map((s) => placeOf(phone, s)));
+    if (full.join() !== 'in,below,in') throw new Error(`after ten answers the line, the steps and their control are ${full}`);
+    await phone.screenshot({path: join(shots, `phone-answers-${setup.name}.png`)});
+    await (setup.browser === 'chrome' ? phone.tap('#to-steps') : phone.click('#to-steps'));
+    await waitUntil(async () => (await placeOf(phone, '#steps-divisions li')) === 'in',
+                    async () => `after a tap on See the steps the first division is ${await placeOf(phone, '#steps-divisions li')}`);
+    await phone.screenshot({path: join(shots, `phone-steps-${setup.name}.png`)});
+    await phone.close();
+
+    // 1366x768 at 200%: the latest answer and its steps on screen together.
+    const projector = await openPage(browser, origin, problems, {viewport: {width: 683, height: 384}});
+    await start(projector, `${origin}/`);
+    for (const pair of ['12,18', '7,9', '30,12', '8,12', '270,192']) await line(projector, pair);
+    await projector.waitForFunction(() => document.getElementById('steps-pair').textContent.includes('GCD(270,192)'),
+                                    {timeout: PATIENCE});
+    let together = [];
+    await waitUntil(async () => (together = await Promise.all(['#transcript .chosen', '#steps-divisions li', '#line']
+        .map((s) => placeOf(projector, s)))).join() === 'in,in,in',
+                    () => `at 683x384 the answer, its first division and the line are ${together}`);
+    await projector.screenshot({path: join(shots, `683x384-${setup.name}.png`)});
+
+    // On paper: every line of the transcript, the chosen answer's working,
+    // no controls and no line being typed.
+    for (let i = 0; i < 30; i++) await line(projector, `${i + 2},${2 * i + 6}`);
+    await projector.waitForFunction(() => document.querySelectorAll('#transcript .answer').length === 35, {timeout: PATIENCE});
+    await projector.click('#transcript .answer');
+    await projector.emulateMediaType('print');
+    const paper = await projector.evaluate(() => {
+      const box = document.getElementById('console');
+      return {clipped: box.scrollHeight > box.clientHeight + 1,
+              shown: ['#entry', '.controls', '#share', 'footer', '#steps-divisions']
+                  .filter((s) => document.querySelector(s).checkVisibility()),
+              pair: document.getElementById('steps-pair').textContent};
+    });
+    if (paper.clipped || paper.shown.join() !== '#steps-divisions' || !paper.pair.includes('GCD(12,18) = 6')) {
+      throw new Error(`printed, the page shows ${JSON.stringify(paper)}`);
+    }
+    if (setup.browser === 'chrome') {
+      for (const format of ['A4', 'Letter']) await projector.pdf({path: join(shots, `print-${format}.pdf`), format});
+    }
+    await projector.close();
+  }],
+
+  ['a copied link types the same lines in a new page', async (browser, origin, problems, _, setup) => {
+    const page = await openPage(browser, origin, problems);
+    await start(page, `${origin}/?route=asyncify`);
+    for (const typed of ['12,18', '1071 462', '<b>x</b>', '270,192']) await line(page, typed);
+    await page.waitForFunction(() => document.getElementById('steps-pair').textContent.includes('GCD(270,192)'),
+                               {timeout: PATIENCE});
+    const transcript = await screen(page);
+    await page.click('#copy-link');
+    const link = await (await page.waitForSelector('#share-status a', {timeout: PATIENCE}))
+        .evaluate((a) => a.href);
+    await page.close();
+    if (!link.startsWith(`${origin}/?route=asyncify#`)) throw new Error(`Copy link gave ${link}`);
+    const again = await openPage(browser, origin, problems);
+    await again.goto(link);
+    await expectScreen(again, transcript.split('\n'), 'the link, opened');
+    await again.waitForFunction(() => document.getElementById('steps-pair').textContent.includes('GCD(270,192)'),
+                                {timeout: PATIENCE});
+    if (await again.$('#transcript b') !== null) throw new Error('the link\'s text became markup');
+    await again.close();
+  }],
+];
+
 // Types `text` as a phone's keyboard does through Chromium's input method:
 // for each character a key down that names no key, the text, and a key up.
 async function typeAsPhone(cdp, text) {
@@ -532,11 +641,12 @@ const CHROMIUM_ONLY = [
         const started = Date.now();
         await start(page, `${origin}/`);
         const elapsed = Date.now() - started;
+        const first = bytes;
         await line(page, '12,18');
-        await page.waitForSelector('#steps-divisions li');
-        console.log(`    first visit: ${bytes} bytes on the wire; the first prompt after ${elapsed} ms ` +
-                    'at 1.6 Mbit/s and 150 ms round trips');
-        if (bytes > FIRST_VISIT_BYTES) throw new Error(`a first visit takes ${bytes} bytes, over ${FIRST_VISIT_BYTES}`);
+        await page.waitForSelector('#working svg');
+        console.log(`    first visit: ${first} bytes on the wire to the first prompt, after ${elapsed} ms ` +
+                    `at 1.6 Mbit/s and 150 ms round trips; ${bytes} once the first answer's working shows`);
+        if (first > FIRST_VISIT_BYTES) throw new Error(`a first visit takes ${first} bytes, over ${FIRST_VISIT_BYTES}`);
       } finally {
         await context.close();
       }
@@ -585,7 +695,7 @@ async function main() {
           report(`${route}, ${url}: ${name}`, problems, since);
         }
       }
-      const once = setup.browser === 'chrome' ? [...ONCE, ...CHROMIUM_ONLY] : ONCE;
+      const once = setup.browser === 'chrome' ? [...ONCE, ...TEACHING, ...CHROMIUM_ONLY] : [...ONCE, ...TEACHING];
       for (const [name, run] of once) {
         if (!wanted(name)) continue;
         const problems = [];

@@ -1,0 +1,39 @@
+// The links that Copy link makes, read back as the page reads them when opened.
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+import {LIMIT, linesFrom, linkFor} from '../share.js';
+
+const BASE = 'http://127.0.0.1:8000/gcd/?route=jspi#steps';
+
+test('a link types back exactly the lines it was made from', () => {
+  for (const lines of [['12,18'], ['12,18', '', ' 7 ,9', '1,071,462', '99999999999,6', '0,0'],
+                       ['<img src=x onerror=alert(1)>', '#type=%', 'a&b=c', 'é,ü', '\t12,\v18']]) {
+    const {url, count} = linkFor(BASE, lines);
+    assert.equal(count, lines.length);
+    const link = new URL(url);
+    assert.equal(link.origin + link.pathname + link.search, 'http://127.0.0.1:8000/gcd/?route=jspi');
+    assert.deepEqual(linesFrom(link.hash), {lines, rest: ''});
+  }
+});
+
+test('a link holds whole lines only, up to the limit', () => {
+  const line = '1234567,89';  // 11 characters with its line end
+  const lines = Array(1000).fill(line);
+  const {url, count} = linkFor(BASE, lines);
+  assert.equal(count, Math.floor(LIMIT / 11));
+  assert.deepEqual(linesFrom(new URL(url).hash).lines, lines.slice(0, count));
+  // Exactly at the limit, and one character past it.
+  const exact = ['x'.repeat(LIMIT - 1)];
+  assert.equal(linkFor(BASE, exact).count, 1);
+  assert.equal(linkFor(BASE, ['x'.repeat(LIMIT)]).count, 0);
+});
+
+test('a link that asks for too much, or is damaged, types nothing', () => {
+  assert.equal(linesFrom(''), null);
+  assert.equal(linesFrom('#steps'), null);
+  assert.deepEqual(linesFrom(`#type=${'1'.repeat(LIMIT)}`), {lines: [], rest: '1'.repeat(LIMIT)});
+  assert.match(linesFrom(`#type=${'1'.repeat(LIMIT + 1)}`).refused, /more than 4096 characters/);
+  assert.match(linesFrom('#type=%E0%A4%A').refused, /damaged/);
+  // A line without its line end is typed but left in the line, not handed over.
+  assert.deepEqual(linesFrom('#type=12%2C18%0A7%2C'), {lines: ['12,18'], rest: '7,'});
+});
