@@ -29,6 +29,7 @@ const lines = new LineDiscipline();
 const {route} = document.documentElement.dataset;
 const program = document.getElementById('program')?.getAttribute('href');
 let session = null;  // the run under way, if any
+let typed = [];  // the lines handed over with Enter in the latest run, for Copy link
 
 // One run of gcd: its reads wait on the line discipline, its output goes to
 // the console, and it ends by itself or on Ctrl-C.
@@ -40,12 +41,24 @@ class Session {
     this.#interrupt = () => resolve(INTERRUPTED);
   });
 
+  // Lines to type, {lines, rest}: each as gcd waits for input, as a person
+  // types after reading the answer; then `rest` is left in the line.
+  replay = null;
+
   write(bytes) {
     view.write(this.#decoder.decode(bytes, {stream: true}));
     withSteps((steps) => steps.showLatest());
   }
 
   read(size) {
+    if (this.replay !== null && !lines.ready) {
+      if (this.replay.lines.length > 0) {
+        hand(this.replay.lines.shift(), '\n');
+      } else {
+        input.value = this.replay.rest;
+        this.replay = null;
+      }
+    }
     return new Promise((resolve) => {
       this.#waiting = () => {
         const input = lines.read(size);
@@ -73,7 +86,10 @@ class Session {
 // and the console works on should they not load.
 let steps = null;
 const withSteps = (use) => {
-  steps ??= import('./steps.js').then(({Steps}) => new Steps(document.getElementById('steps'), view));
+  steps ??= import('./steps.js').then(({Steps}) => {
+    document.getElementById('share').hidden = false;
+    return new Steps(document.getElementById('steps'), view);
+  });
   steps.then(use, (error) => {
     steps = null;
     document.getElementById('steps-pair').textContent = `The steps did not load: ${error.message}`;
@@ -98,10 +114,12 @@ const compiled = (name) => {
   return modules.get(name);
 };
 
-async function start() {
+async function start(replay = null) {
   lines.reset();
+  typed = [];
   input.value = '';
   const current = new Session();
+  current.replay = replay;
   session = current;
   page.state = 'running';
   delete page.status;
@@ -135,6 +153,7 @@ async function start() {
 function hand(line, ending) {
   view.echo(line + ending);
   lines.hand(line, ending);
+  if (ending === '\n') typed.push(line);
 }
 
 // Text selected in the page, as a mouse or a finger selects it.
@@ -226,9 +245,35 @@ startAgain.addEventListener('click', () => {
 
 if (typeof WebAssembly === 'object') {
   input.focus();
-  start();
+  // Opened from a link that Copy link made: its lines are typed into the first run.
+  if (/^#type=/.test(location.hash)) {
+    import('./share.js').then(({linesFrom}) => {
+      const replay = linesFrom(location.hash);
+      start(replay.refused === undefined ? replay : null);
+      if (replay.refused !== undefined) view.note(`The link's lines were not typed: ${replay.refused}.`);
+    });
+  } else {
+    start();
+  }
 } else {
   loading.hidden = true;
   document.getElementById('needs').hidden = false;
   document.body.classList.add('without-webassembly');
 }
+
+// Copy link: a link that types the latest run's lines again, shown as well as
+// copied, for browsers that keep the clipboard to themselves.
+document.getElementById('copy-link').addEventListener('click', async () => {
+  const status = document.getElementById('share-status');
+  const {linkFor} = await import('./share.js');
+  const {url, count} = linkFor(location.href, typed);
+  const link = Object.assign(document.createElement('a'), {href: url, textContent: url});
+  const held = count === typed.length ? '' : ` (its first ${count} lines: a link holds no more)`;
+  try {
+    await navigator.clipboard.writeText(url);
+    status.replaceChildren(`Copied a link that types this run's lines${held}: `, link);
+  } catch {
+    status.replaceChildren(`A link that types this run's lines${held}: `, link);
+  }
+});
+document.getElementById('print').addEventListener('click', () => print());
