@@ -1,22 +1,33 @@
-// The panel beside the console that shows how an answer comes about: Euclid's
-// divisions for the latest answer, or for one chosen in the transcript.
+// The panel beside the console that shows how an answer comes about: what gcd
+// read, when that was not one clean pair, then Euclid's divisions and the rest
+// of the working, for the latest answer or for one chosen in the transcript.
 //
-// Rule: the panel is read, not announced: it never speaks on its own and never
-// takes the focus, so typing goes on undisturbed.
-import {euclid, explain, parseAnswer} from './euclid.js';
+// Rule: the panel is read, not announced, and never takes the focus, so typing
+// goes on undisturbed; only what gcd read, which a learner may not expect, is
+// heard, with the answer.
+import {euclid, explain, largerFirst, parseAnswer} from './euclid.js';
+import {working} from './working.js';
 
 export class Steps {
   #pair;
+  #reading;
   #divisions;
   #sentences;
+  #working;
   #console;
+  #readingOf;
   #shown = null;  // the answer element whose steps are shown
 
-  constructor(panel, console) {
+  // `readingOf(answer)` says what gcd read for an answer element of the
+  // console, when that was not one clean pair, else null.
+  constructor(panel, console, readingOf = () => null) {
     this.#pair = panel.querySelector('#steps-pair');
+    this.#reading = panel.querySelector('#steps-reading');
     this.#divisions = panel.querySelector('#steps-divisions');
     this.#sentences = panel.querySelector('#steps-sentences');
+    this.#working = panel.querySelector('#working');
     this.#console = console;
+    this.#readingOf = readingOf;
   }
 
   // Shows the latest answer once it appears, whatever was chosen before.
@@ -55,7 +66,11 @@ export class Steps {
     answer.classList.add('chosen');
     const line = `GCD(${parsed.first},${parsed.second}) = ${parsed.result}`;
     this.#pair.textContent = `The steps of ${line}, ${which}:`;
-    const {columns, sentences} = explain(euclid(parsed.first, parsed.second));
+    this.#reading.textContent = this.#readingOf(answer) ?? '';
+    const steps = euclid(parsed.first, parsed.second);
+    const {columns, sentences} = explain(steps);
+    const why = largerFirst(steps);
+    if (why !== null) sentences.push(why);
     this.#divisions.replaceChildren(...columns.map(([dividend, quotient, divisor, remainder]) => {
       const item = document.createElement('li');
       for (const [text, kind] of [[dividend, 'number'], ['=', ''], [quotient, 'number'],
@@ -73,5 +88,6 @@ export class Steps {
       paragraph.textContent = sentence;
       return paragraph;
     }));
+    this.#working.replaceChildren(...working(document, parsed.first, parsed.second));
   }
 }

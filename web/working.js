@@ -1,0 +1,50 @@
+// The rest of an answer's working, below Euclid's divisions: his picture,
+// Bézout's identity worked back from the divisions, the least common
+// multiple, and the prime-factor method taught before Euclid's.
+//
+// Rule: working() builds every section afresh from the pair as gcd read it,
+// as text and SVG elements, never from markup.
+import {bezout} from './bezout.js';
+import {lcm} from './lcm.js';
+import {picture} from './picture.js';
+import {primeFactors} from './primes.js';
+
+// An element of `name` with `className` and, as its children, `parts`:
+// elements as they are, strings as text.
+function element(document, name, className, ...parts) {
+  const made = document.createElement(name);
+  if (className) made.className = className;
+  made.append(...parts);
+  return made;
+}
+
+// A titled section: a heading, then paragraphs and the elements given.
+function section(document, title, ...parts) {
+  return element(document, 'section', '', element(document, 'h3', '', title),
+                 ...parts.map((part) => (typeof part === 'string' ? element(document, 'p', '', part) : part)));
+}
+
+// The sections of the working for the pair first, second (not both 0).
+export function working(document, first, second) {
+  const make = (name, className, ...parts) => element(document, name, className, ...parts);
+  const drawn = picture(document, first, second);
+  const identity = bezout(first, second);
+  const multiple = lcm(first, second);
+  const primes = primeFactors(first, second);
+  return [
+    section(document, 'Euclid\'s picture',
+            make('figure', 'picture', ...(drawn.element ? [drawn.element] : []),
+                 make('figcaption', '', drawn.caption))),
+    section(document, 'Bézout\'s identity',
+            'The answer as a sum of the two numbers, each taken a whole number of times:',
+            make('p', 'identity', identity.line),
+            ...(identity.rows.length === 0 ? [] :
+              [make('ol', 'rows', ...identity.rows.map((row) => make('li', '', row.text)))]),
+            ...identity.sentences),
+    section(document, 'The least common multiple',
+            make('p', 'identity', multiple.line), ...multiple.sentences),
+    section(document, 'By prime factors',
+            make('ul', 'rows', ...primes.numbers.map((number) => make('li', '', number.text))),
+            ...primes.sentences),
+  ];
+}
