@@ -83,3 +83,14 @@ export function explain(steps) {
     sentences,
   };
 }
+
+// Why the divisions start with the larger magnitude, in the pair's numbers;
+// null when the magnitudes are equal or one is 0, where the order changes
+// nothing.
+export function largerFirst(steps) {
+  const {larger, smaller} = steps;
+  if (larger === smaller || smaller === 0) return null;
+  return `Dividing the smaller number by the larger gives the quotient 0 (${smaller} = 0 \u00d7 ` +
+    `${larger} + ${smaller}) and leaves the pair as it was, swapped, so starting with the larger, ` +
+    `${larger}, saves that step.`;
+}

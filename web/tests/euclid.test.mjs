@@ -1,17 +1,11 @@
 // Euclid's steps for the page's panel, checked against the answers gcd.wasm
 // itself prints: edge pairs and 100,000 seeded random pairs, in one run of it.
 //
-// GCD_WASM names gcd.wasm; the default is build-wasi/gcd.wasm beside web/.
+// GCD_WASM names gcd.wasm (see gcd_wasm.mjs).
 import assert from 'node:assert/strict';
-import {closeSync, existsSync, mkdtempSync, openSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
-import {tmpdir} from 'node:os';
-import {join} from 'node:path';
-import {fileURLToPath} from 'node:url';
 import {test} from 'node:test';
 import {euclid, explain, parseAnswer} from '../euclid.js';
-
-const MIN = -2147483648;
-const MAX = 2147483647;
+import {MAX, MIN, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 
 // [first, second, answer, divisions]
 const EDGES = [
@@ -63,80 +57,13 @@ function checkSteps(steps, [first, second]) {
   return answer;
 }
 
-// gcd.wasm's result lines for `pairs`, from one run with all of them as input.
-async function gcdLines(pairs) {
-  const wasm = process.env.GCD_WASM ?? fileURLToPath(new URL('../../build-wasi/gcd.wasm', import.meta.url));
-  assert.ok(existsSync(wasm), `no ${wasm}: build it (cmake --build --preset wasi --target gcd) or set GCD_WASM`);
-  process.removeAllListeners('warning');  // node:wasi's "experimental" notice
-  const {WASI} = await import('node:wasi');
-  const folder = mkdtempSync(join(tmpdir(), 'euclid-'));
-  try {
-    const input = join(folder, 'input');
-    const output = join(folder, 'output');
-    writeFileSync(input, pairs.map(([a, b]) => `${a},${b}\n`).join('') + '0,0\n');
-    const stdin = openSync(input, 'r');
-    const stdout = openSync(output, 'w');
-    let status;
-    try {
-      const wasi = new WASI({version: 'preview1', args: ['gcd'], env: {}, stdin, stdout, returnOnExit: true});
-      const instance = await WebAssembly.instantiate(await WebAssembly.compile(readFileSync(wasm)), wasi.getImportObject());
-      status = wasi.start(instance);
-    } finally {
-      closeSync(stdin);
-      closeSync(stdout);
-    }
-    assert.equal(status, 0, 'gcd.wasm exit status');
-    return readFileSync(output, 'utf8').split('\n').filter((line) => line.startsWith('GCD('));
-  } finally {
-    rmSync(folder, {recursive: true, force: true});
-  }
-}
-
 // Each gcd answer for `pairs` equals the last non-zero remainder of the steps.
 async function checkAgainstGcd(pairs) {
-  const lines = await gcdLines(pairs);
-  assert.equal(lines.length, pairs.length, 'one result line a pair');
-  const answers = [];
-  for (const [i, [first, second]] of pairs.entries()) {
-    const parsed = parseAnswer(lines[i]);
-    assert.deepEqual(parsed, {first, second, result: parsed?.result}, `read back: ${lines[i]}`);
-    assert.equal(checkSteps(euclid(first, second), pairs[i]), parsed.result, lines[i]);
-    answers.push(parsed.result);
+  const answers = await gcdAnswers(pairs);
+  for (const [i, {result}] of answers.entries()) {
+    assert.equal(checkSteps(euclid(...pairs[i]), pairs[i]), result, `${pairs[i]}`);
   }
-  return answers;
-}
-
-// A seeded 32-bit generator (mulberry32), so a failure repeats.
-function generator(seed) {
-  let state = seed >>> 0;
-  return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = Math.imul(state ^ (state >>> 15), state | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return (t ^ (t >>> 14)) >>> 0;
-  };
-}
-
-// Random pairs whose numbers are mostly uniform over the int32 range, but also
-// small (zeros, ones, equal pairs and divisors come often), at either end of
-// the range, or a multiple of the pair's other number.
-function randomPairs(count, seed) {
-  const next = generator(seed);
-  const pick = (other) => {
-    const kind = next() % 8;
-    if (kind < 3) return next() | 0;
-    if (kind < 5) return (next() % 41) - 20;
-    if (kind < 7) return next() % 2 ? MIN + (next() % 4) : MAX - (next() % 4);
-    const multiple = other * ((next() % 7) - 3);
-    return multiple >= MIN && multiple <= MAX ? multiple | 0 : other;  // | 0: no -0
-  };
-  const pairs = [];
-  while (pairs.length < count) {
-    const first = pick(next() | 0);
-    const second = pick(first);
-    if (first !== 0 || second !== 0) pairs.push(next() % 2 ? [first, second] : [second, first]);
-  }
-  return pairs;
+  return answers.map(({result}) => result);
 }
 
 test('the edge pairs: the steps, the answer gcd.wasm prints, and its line read back', async () => {

@@ -1,0 +1,110 @@
+// Bézout's identity for a pair gcd answered: integers x and y with
+// first·x + second·y = g, found by working back through Euclid's divisions,
+// with each step of that working as a row of the panel.
+//
+// Rule: the pair is two Numbers as euclid() takes them (not both 0); every
+// number that comes out is a BigInt, as products pass 2^53.
+import {euclid} from './euclid.js';
+import {MINUS, factor, integer} from './notation.js';
+
+// c·n + c·n as the panel writes a sum of two terms; `shown` gives each term's
+// number as text (a bracketed division while it is put in).
+function sum(terms, shown = terms.map(({number}) => String(number))) {
+  return terms.map(({coefficient}, i) => {
+    const sign = coefficient < 0 ? MINUS : '+';
+    const magnitude = coefficient < 0 ? -coefficient : coefficient;
+    const text = `${magnitude}·${shown[i]}`;
+    if (i === 0) return coefficient < 0 ? `${MINUS}${text}` : text;
+    return ` ${sign} ${text}`;
+  }).join('');
+}
+
+// The rows of the working back, for at least two divisions: the last division
+// that leaves a remainder, turned round to give g, then each earlier division
+// put in for the remainder it gave, until only the larger and the smaller are
+// left. A row's `terms` are its result, g = Σ coefficient·number; `put` is the
+// division put in, as remainder = dividend − quotient·divisor.
+function workBack(divisions, g) {
+  const big = divisions.map((d) => ({
+    dividend: BigInt(d.dividend), quotient: BigInt(d.quotient), divisor: BigInt(d.divisor),
+    remainder: BigInt(d.remainder),
+  }));
+  const last = big.at(-2);
+  let terms = [
+    {coefficient: 1n, number: last.dividend},
+    {coefficient: -last.quotient, number: last.divisor},
+  ];
+  // The first row is the division itself, so its dividend stands alone.
+  let written = `${last.dividend} ${MINUS} ${last.quotient}·${last.divisor}`;
+  const rows = [{put: last, terms, text: `${g} = ${written}`}];
+  for (let i = big.length - 3; i >= 0; i--) {
+    const put = big[i];
+    // The remainder keeps its place in the sum, replaced by its division.
+    const at = terms.findIndex(({number}) => number === put.remainder);
+    const shown = terms.map(({number}, j) => (j === at ?
+      `(${put.dividend} ${MINUS} ${put.quotient}·${put.divisor})` : String(number)));
+    const before = rows.length === 1 ?
+      `${last.dividend} ${MINUS} ${last.quotient}·${shown[1]}` : sum(terms, shown);
+    terms = terms.map(({coefficient, number}, j) => (j === at ?
+      {coefficient, number: put.dividend} :
+      {coefficient: coefficient - terms[at].coefficient * put.quotient, number}));
+    written = sum(terms);
+    rows.push({put, terms, text: `= ${before} = ${written}`});
+  }
+  return rows;
+}
+
+// Bézout's identity for first, second: {first, second, result, x, y, rows,
+// line, sentences}, where first·x + second·y = result, the answer gcd prints.
+// rows: [{put, terms: [{coefficient, number}, ...], text}], the working from
+// the divisions on the magnitudes; line: the identity in the pair's own order
+// and signs, e.g. "270·5 + 192·(−7) = 6".
+export function bezout(first, second) {
+  const steps = euclid(first, second);
+  const {larger, smaller, divisions} = steps;
+  const result = BigInt(steps.result);
+  const sentences = [];
+  let rows;
+  let ofLarger;  // the coefficients of the magnitudes
+  let ofSmaller;
+  if (steps.zero) {
+    rows = [];
+    [ofLarger, ofSmaller] = [1n, 0n];
+    sentences.push(`With a 0 there is no division to work back through: the answer, ${larger}, ` +
+      `is ${larger} taken once, and 0 can take any factor, here 0.`);
+  } else if (divisions.length === 1) {
+    [ofLarger, ofSmaller] = [0n, 1n];
+    const terms = [{coefficient: 0n, number: BigInt(larger)}, {coefficient: 1n, number: BigInt(smaller)}];
+    rows = [{put: null, terms, text: `${result} = ${sum(terms)}`}];
+    sentences.push(`${smaller} divides ${larger}, so the answer is ${smaller} taken once, ` +
+      `and ${larger} not at all.`);
+  } else {
+    rows = workBack(divisions, result);
+    const {terms} = rows.at(-1);
+    [ofLarger, ofSmaller] = BigInt(larger) === terms[0].number ?
+      [terms[0].coefficient, terms[1].coefficient] : [terms[1].coefficient, terms[0].coefficient];
+    sentences.push('Each row puts in, for a remainder, the division that left it, working back ' +
+      `from the last division with a remainder until only ${larger} and ${smaller} are left.`);
+  }
+  // When the magnitudes are equal, the first counts as the larger.
+  const firstIsLarger = Math.abs(first) >= Math.abs(second);
+  const signed = (n, coefficient) => (n < 0 ? -coefficient : coefficient);
+  const x = signed(first, firstIsLarger ? ofLarger : ofSmaller);
+  const y = signed(second, firstIsLarger ? ofSmaller : ofLarger);
+  for (const [n, coefficient] of [[first, x], [second, y]]) {
+    if (n < 0 && coefficient !== 0n) {
+      sentences.push(`${integer(n)} is ${factor(-1)}·${-n}, so its factor has the other sign: ` +
+        `${factor(n)}·${factor(coefficient)} = ${-n}·${factor(-coefficient)}.`);
+    }
+  }
+  return {
+    first,
+    second,
+    result,
+    x,
+    y,
+    rows,
+    line: `${factor(first)}·${factor(x)} + ${factor(second)}·${factor(y)} = ${result}`,
+    sentences,
+  };
+}

@@ -1,0 +1,105 @@
+// The prime-factor method for a pair gcd answered: each magnitude as a product
+// of primes, by trial division, and the primes both share, each with the
+// smaller of its two exponents, whose product is the answer.
+//
+// Rule: numbers are Numbers in gcd's range; the magnitudes go up to
+// 2147483648 = 2³¹, so every prime factor past 46340 (the square root's
+// floor) stands alone and trial division stops there.
+import {power} from './notation.js';
+
+const LARGEST = 2147483648;
+const ROOT = 46340;
+let small = null;  // the primes up to ROOT, sieved on first use
+
+function smallPrimes() {
+  if (small === null) {
+    const composite = new Uint8Array(ROOT + 1);
+    small = [];
+    for (let n = 2; n <= ROOT; n++) {
+      if (composite[n]) continue;
+      small.push(n);
+      for (let multiple = n * n; multiple <= ROOT; multiple += n) composite[multiple] = 1;
+    }
+  }
+  return small;
+}
+
+// The prime factors of `magnitude`, 1 to 2147483648, smallest first, as
+// [{prime, exponent}]: [] for 1.
+export function factorize(magnitude) {
+  if (!Number.isInteger(magnitude) || magnitude < 1 || magnitude > LARGEST) {
+    throw new RangeError(`not a magnitude from 1 to ${LARGEST}: ${magnitude}`);
+  }
+  const factors = [];
+  let rest = magnitude;
+  for (const prime of smallPrimes()) {
+    if (prime * prime > rest) break;
+    let exponent = 0;
+    while (rest % prime === 0) {
+      rest /= prime;
+      exponent++;
+    }
+    if (exponent > 0) factors.push({prime, exponent});
+  }
+  if (rest > 1) factors.push({prime: rest, exponent: 1});
+  return factors;
+}
+
+// "3² × 7 × 17"; "1" for no factors, the empty product.
+export function product(factors) {
+  return factors.length === 0 ? '1' : factors.map(({prime, exponent}) => power(prime, exponent)).join(' \u00d7 ');
+}
+
+// One number's factorization as the panel says it.
+function describe(number) {
+  const magnitude = Math.abs(number);
+  if (magnitude === 0) {
+    return {number, magnitude, factors: null,
+      text: '0 has no factorization: every number divides 0'};
+  }
+  const factors = factorize(magnitude);
+  let text;
+  if (factors.length === 0) text = '1 has no prime factors: the empty product is 1';
+  else if (factors.length === 1 && factors[0].exponent === 1) text = `${magnitude} is prime`;
+  else text = `${magnitude} = ${product(factors)}`;
+  return {number, magnitude, factors, text};
+}
+
+// The primes of `a` that `b` has too, each with the smaller exponent; null
+// stands for 0, which every prime power divides.
+function shared(a, b) {
+  if (a === null) return b;
+  if (b === null) return a;
+  return a.flatMap(({prime, exponent}) => {
+    const other = b.find((factor) => factor.prime === prime);
+    return other ? [{prime, exponent: Math.min(exponent, other.exponent)}] : [];
+  });
+}
+
+// {numbers: [first's, second's], common, result, line, sentences}: each number
+// {number, magnitude, factors ([{prime, exponent}], or null for 0), text};
+// common: the shared primes with the smaller exponents; result: their
+// product, gcd's answer; line, e.g. "3 × 7 = 21".
+export function primeFactors(first, second) {
+  if (first === 0 && second === 0) throw new RangeError('0,0 has no greatest common divisor');
+  const numbers = [describe(first), describe(second)];
+  const common = shared(numbers[0].factors, numbers[1].factors);
+  const result = common.reduce((n, {prime, exponent}) => n * prime ** exponent, 1);
+  const written = product(common);
+  const line = written === String(result) ? written : `${written} = ${result}`;
+  const sentences = [];
+  if (first < 0 || second < 0) {
+    sentences.push('Signs do not change the answer, so the factorizations are of the magnitudes, ' +
+      `${numbers[0].magnitude} and ${numbers[1].magnitude}.`);
+  }
+  if (first === 0 || second === 0) {
+    sentences.push(`As every number divides 0, the answer is the other magnitude, ${result}.`);
+  } else if (common.length === 0) {
+    sentences.push(`${numbers[0].magnitude} and ${numbers[1].magnitude} have no prime factor in ` +
+      'common, so the answer is the empty product, 1.');
+  } else {
+    sentences.push(`The primes that both have, each with the smaller of its two exponents, ` +
+      `multiply to the answer: ${line}.`);
+  }
+  return {numbers, common, result, line, sentences};
+}

@@ -1,0 +1,175 @@
+// The model of what gcd read, checked against gcd.wasm itself on seeded random
+// input streams (the same numbers, in the same order, and the same exit
+// status), fed whole and a piece at a time; and its notes on the inputs that
+// surprise.
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+import {parseAnswer} from '../euclid.js';
+import {Reading, readAll} from '../reading.js';
+import {generator, resultLines, runGcd} from './gcd_wasm.mjs';
+
+// Pieces of input, from pairs typed the ordinary way to text that fits
+// nowhere: signs, commas, blanks, letters, long digit strings, empty lines,
+// CR LF, characters of 2, 3 and 4 bytes, NUL.
+const PIECES = ['\n', '\n', '\r\n', ' ', '  ', '\t', '\v', '\f', ',', ',', '-', '+', '- ', 'a', 'x', '.',
+  'quit', '\u00e9', '\u20ac', '\u{1f600}', '\0', '0', '00', '-0', '99999999999', '-99999999999',
+  '2147483647', '2147483648', '-2147483648', '-2147483649', '000000000000000000012',
+  '123456789012345678901234567890'];
+
+function randomStream(next) {
+  const number = () => {
+    const kind = next() % 6;
+    if (kind === 0) return String(next() | 0);
+    if (kind === 1) return PIECES[22 + (next() % 10)];
+    return String((next() % 200) - 50);
+  };
+  let text = '';
+  for (let count = 5 + (next() % 60); count > 0; count--) {
+    const kind = next() % 10;
+    if (kind < 4) text += `${number()},${number()}\n`;
+    else if (kind < 5) text += `${number()},${PIECES[next() % 8]}${number()}${PIECES[next() % PIECES.length]}`;
+    else if (kind < 7) text += number();
+    else text += PIECES[next() % PIECES.length];
+  }
+  return text;
+}
+
+// The first and second of each answer of readAll(text), as gcd writes them.
+const pairs = (records) => records.map(({first, second}) => `${first},${second}`);
+
+test('random input streams: the numbers gcd.wasm used, in order, and its exit status', async () => {
+  const next = generator(20261219);
+  const streams = Array.from({length: 500}, () => randomStream(next));
+  streams.push('12,18\n\u00e9\u20ac\u{1f600}\ud800x\n', '12,18\n- 5,10\n', '5,0\n0\n', '1,2', '1,2,', '1,', '-');
+  const runs = await runGcd(streams);
+  let answers = 0;
+  for (const [i, text] of streams.entries()) {
+    const {answers: records, ending} = readAll(text);
+    const lines = resultLines(runs[i].output).map(parseAnswer);
+    assert.deepEqual(pairs(records), pairs(lines), JSON.stringify(text));
+    // Status 2 says some pass, the one that ends gcd on zeros too, kept a number or clamped one.
+    const misfit = [...records, ...(ending.reason === 'zeros' ? [ending] : [])]
+      .some(({kept, clamped}) => kept.first || kept.second || clamped);
+    assert.equal(runs[i].status, misfit ? 2 : 0, JSON.stringify(text));
+    answers += records.length;
+  }
+  assert.ok(answers > 5000, `${answers} answers: the streams run long enough`);
+});
+
+test('fed a piece at a time, as lines handed with Ctrl-D: the same numbers, each final once given', () => {
+  const next = generator(20261220);
+  for (let round = 0; round < 200; round++) {
+    const text = randomStream(next);
+    const whole = pairs(readAll(text).answers);
+    const reading = new Reading();
+    const given = [];
+    for (let at = 0; at < text.length;) {
+      let end = at + 1 + (next() % 6);
+      if (/[\udc00-\udfff]/.test(text[end] ?? '')) end++;  // the page hands whole characters
+      reading.feed(text.slice(at, end));
+      at = end;
+      for (let record; (record = reading.answer(given.length)) !== null;) given.push(record);
+      assert.ok(given.every((record, k) => reading.answer(k) === record), 'a record, once given, stays');
+    }
+    reading.end();
+    for (let record; (record = reading.answer(given.length)) !== null;) given.push(record);
+    assert.deepEqual(pairs(given), whole, JSON.stringify(text));
+  }
+});
+
+test('an answer waits for the character that completes its pass', () => {
+  const reading = new Reading();
+  // [text handed, the answer asked for, what it is by then]
+  const steps = [
+    ['12,18', 0, null],  // the 8 may go on
+    ['\n', 0, '12,18'],
+    ['30', 1, null],
+    ['\n', 1, '30,18'],
+    ['12,1', 2, null],  // handed with Ctrl-D: gcd reads on into the next line
+    ['8\n', 2, '12,18'],
+    ['7,9', 3, null],
+  ];
+  for (const [text, k, expected] of steps) {
+    reading.feed(text);
+    const record = reading.answer(k);
+    assert.equal(record === null ? null : `${record.first},${record.second}`, expected, JSON.stringify(text));
+  }
+  assert.match(reading.answer(2).note, /\u201c18\u201d runs on over a line handed over without a line end, so gcd read it as one number, 18\./);
+  assert.deepEqual(reading.answer(2).typed, '12,1\n8');
+  assert.equal(reading.ending(), null);
+  reading.end();
+  assert.deepEqual([reading.answer(3).first, reading.answer(3).second, reading.answer(3).clean], [7, 9, true]);
+  assert.deepEqual(reading.ending(), {reason: 'input', first: 7, second: 9});
+  assert.equal(reading.count, 4);
+});
+
+// [input, answers as [first, second, note: a RegExp, or null for clean]]
+const EXAMPLES = [
+  ['17,5\n1071 462\n', [[17, 5, null],
+    [1071, 5, /^You typed \u201c1071 462\u201d\. There is no comma after \u201c1071\u201d, so gcd read 1071 as the first number and kept 5, the second number of the pair before\.$/],
+    [462, 5, /^This answer comes from \u201c462\u201d, the rest of the line \u201c1071 462\u201d\. There is no comma after \u201c462\u201d.*kept 5, the second number of the pair before\.$/]]],
+  ['1,071,462\n', [[1, 71, /The comma after \u201c071\u201d is the one character gcd skips after a pair.*\u201c071\u201d is 71\./],
+    [462, 71, /no comma after \u201c462\u201d.*kept 71/]]],
+  ['12,18,24\n', [[12, 18, /The comma after \u201c18\u201d is the one character gcd skips/], [24, 18, /kept 18/]]],
+  ['99999999999,6\n-99999999999,+06\n', [
+    [2147483647, 6, /^\u201c99999999999\u201d is beyond -2147483648 to 2147483647, so gcd used 2147483647\.$/],
+    [-2147483648, 6, /\u201c-99999999999\u201d is beyond .* so gcd used -2147483648\. \u201c\+06\u201d is 6\.$/]]],
+  ['12,18\nabc\n', [[12, 18, null], ...'abc'.split('').map((c) =>
+    [12, 18, new RegExp(`^\u201c${c}\u201d is not a number, so gcd read no number and kept 12 and 18 from the pair before\\.$`)])]],
+  ['7 x\n', [[7, 0, /kept 0 as the second number \(no earlier pair, so 0\)/], [7, 0, /kept 7 and 0 from the pair before/]]],
+  ['12,18x\n', [[12, 18, /gcd skips one character, whatever it is: here \u201cx\u201d after \u201c18\u201d\./]]],
+  ['1.5,3\n', [[1, 0, /no comma after \u201c1\u201d.*here \u201c\.\u201d after \u201c1\u201d/], [5, 3, null]]],
+  ['12,\n\n  18\n+012,-0018 7,9\r\n5,6', [[12, 18, null], [12, -18, null], [7, 9, null], [5, 6, null]]],
+  ['12,18\u00e9\n', [[12, 18, /here \u201c\u00e9\u201d after \u201c18\u201d\. \u201c\u00e9\u201d is 2 bytes of input, and gcd skips one at a time: this was byte 1\./],
+    [12, 18, /^\u201c\u00e9\u201d is not a number.*this was byte 2\.$/]]],
+  ['12,-x\n', [[12, 0, /After the comma comes \u201c-\u201d with no digit after it, not a number.*it dropped the - and skipped \u201cx\u201d after it\./]]],
+  ['12,18\n-\n', [[12, 18, null], [12, 18, /\u201c-\u201d with no digit after it is not a number.*skipped the line end after it\./]]],
+  ['12,', [[12, 0, /The input ended after the comma/]]],
+  ['12', [[12, 0, /The input ended after \u201c12\u201d with no comma/]]],
+  ['12,18\n\0', [[12, 18, null], [12, 18, /^The character U\+0000 is not a number/]]],
+  ['12 ,18\n', [[12, 0, /The comma must follow \u201c12\u201d directly, but the blank comes first/],
+    [12, 0, /^The comma is not a number/], [18, 0, /no comma after \u201c18\u201d/]]],
+];
+
+test('what gcd read, in words, for the inputs that surprise', () => {
+  for (const [text, expected] of EXAMPLES) {
+    const {answers} = readAll(text);
+    assert.equal(answers.length, expected.length, JSON.stringify(text));
+    for (const [k, [first, second, note]] of expected.entries()) {
+      const record = answers[k];
+      const label = `${JSON.stringify(text)}, answer ${k}: ${record.note}`;
+      assert.deepEqual([record.first, record.second, record.clean], [first, second, note === null], label);
+      if (note === null) assert.equal(record.note, null, label);
+      else assert.match(record.note, note, label);
+    }
+  }
+});
+
+test('how a run ends: two zeros, kept or typed, or the end of the input', () => {
+  const cases = [
+    ['abc\n', 'zeros', /^\u201ca\u201d is not a number, so gcd read no number and kept 0 and 0 \(no earlier pair, so 0\)\. A pair of zeros ends gcd\.$/],
+    ['5,0\n0\n', 'zeros', /no comma after \u201c0\u201d.*kept 0, the second number of the pair before\. A pair of zeros ends gcd\.$/],
+    ['12,18\n-0,+0\n7,9\n', 'zeros', null],
+    ['12,18\n\n  \n', 'input', undefined],
+  ];
+  for (const [text, reason, note] of cases) {
+    const {ending} = readAll(text);
+    assert.equal(ending.reason, reason, text);
+    if (note === undefined) assert.equal(ending.note, undefined, text);
+    else if (note === null) assert.deepEqual([ending.note, ending.clean], [null, true], text);
+    else assert.match(ending.note, note, text);
+  }
+});
+
+test('typed and read: the lines the pass came from, and its own characters', () => {
+  const {answers} = readAll('1,2 3,\n\n4x\n5\n');
+  assert.deepEqual(answers.map(({typed, read, lines}) => [typed, read, lines]), [
+    ['1,2 3,', '1,2', [0, 0]],
+    ['1,2 3,\n\n4x', '3,\n\n4x', [0, 2]],
+    ['5', '5', [3, 3]],
+  ]);
+  assert.match(answers[1].note, /^This answer comes from \u201c3,\u201d then an empty line then \u201c4x\u201d; the line it starts on is \u201c1,2 3,\u201d\./);
+  const long = `1,2 ${'x'.repeat(100)}\n`;
+  assert.match(readAll(long).answers[50].note, /part of the line|is not a number/);
+  assert.ok(readAll(long).answers.every(({note}) => note === null || note.length < 200), 'long lines are quoted short');
+});
