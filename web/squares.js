@@ -30,11 +30,11 @@ export function rectangle(width, height) {
   return `${an ? 'an' : 'a'} ${width} by ${height} rectangle`;
 }
 
-// The squares of `bands` ({count, size} in order) that fill a `width` by
-// `height` rectangle, each as {x, y, size, band}: the first band along the
-// top from the left, the next down the strip left at the right, and so on,
-// turning each time. Builds every square: call it only for a picture to scale.
-export function tile(bands, width, height) {
+// The squares of `bands` ({count, size}, Euclid's, in order) that fill their
+// rectangle, each as {x, y, size, band}: the first band along the top from the
+// left, the next down the strip left at the right, and so on, turning each
+// time. Builds every square: call it only for a picture to scale.
+export function tile(bands) {
   const squares = [];
   let x = 0;
   let y = 0;
@@ -45,7 +45,6 @@ export function tile(bands, width, height) {
       if (across) x += size; else y += size;
     }
   }
-  if (x !== width && y !== height) throw new RangeError(`bands that do not fill ${width} by ${height}`);
   return squares;
 }
 
@@ -76,7 +75,7 @@ export function cut(steps) {
   if (result * DRAWN_WIDTH < width * LEAST_SIDE) {
     return {...picture, reason: `squares of ${result} are too small to see beside a side of ${width}`};
   }
-  const squares = tile(bands, width, height);
+  const squares = tile(bands);
   const scale = DRAWN_WIDTH / width;
   const labels = bands.map((_, band) => label(squares.find((square) => square.band === band), scale));
   return {...picture, toScale: true, squares, labels};

@@ -96,7 +96,7 @@ test('edge pairs: Euclid\'s bands, ending at gcd.wasm\'s answer, and the squares
 
 test('3,000 small random pairs: the squares tile the rectangle, to scale or not', async () => {
   await checkAgainstGcd(smallPairs(3000, 20261216), (geometry, result, label) => {
-    const squares = tile(geometry.bands, geometry.width, geometry.height);
+    const squares = tile(geometry.bands);
     checkTiling(squares, geometry, label);
     assert.equal(squares.at(-1).size, result, `${label}: the last square is the answer`);
     if (geometry.toScale) assert.deepEqual(geometry.squares, squares, label);
@@ -123,6 +123,7 @@ test('labels sit in their band\'s first square, where they fit', () => {
   const cases = [
     [270, 192, ['192', '78', '36', null]],
     [7, 7, ['7']],
+    [89, 55, ['55', '34', '21', '13', '8', null, null, null, null]],  // "5" is narrow enough, not low enough
     [100, 1, [null]],
     [MIN, MIN, ['2147483648']],
   ];
