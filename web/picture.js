@@ -1,0 +1,96 @@
+// Euclid's picture for the panel: the rectangle of an answer's pair cut into
+// squares (squares.js), as an SVG element that scales with the panel's width
+// through its viewBox, and a caption that says in words what it shows.
+//
+// Rule: show the caption, visibly, wherever the element goes: it is the only
+// place that says when the picture is not to scale. Colours come from
+// style.css, through classes; the page's policy forbids style attributes.
+import {euclid} from './euclid.js';
+import {DRAWN_WIDTH, cut, rectangle, schematic} from './squares.js';
+
+const SVG = 'http://www.w3.org/2000/svg';
+const TONES = 4;  // band colours in style.css, taken in turn
+
+// "1 square of 192, 2 of 78, 2 of 36 and 6 of 6"
+function listBands(bands) {
+  const items = bands.map(({count, size}, band) =>
+    band > 0 ? `${count} of ${size}` : `${count} ${count === 1 ? 'square' : 'squares'} of ${size}`);
+  return items.length === 1 ? items[0] : `${items.slice(0, -1).join(', ')} and ${items.at(-1)}`;
+}
+
+// What the picture of `steps` (euclid()'s) shows, in sentences; `geometry` is
+// cut(steps).
+export function caption(steps, geometry) {
+  const {width, height, bands, toScale, reason} = geometry;
+  if (bands.length === 0) return `Nothing to draw: ${reason}.`;
+  const sentences = toScale ? [] : [`Drawn schematically, not to scale: ${reason}.`];
+  const shape = rectangle(width, height).replace(/^a/, 'A');
+  const from = steps.signs ? `, from the magnitudes of ${steps.first} and ${steps.second},` : '';
+  sentences.push(`${shape}${from} cut into squares: ${listBands(bands)}.`);
+  const {result} = steps;
+  const which = bands.length === 1 && bands[0].count === 1 ? 'The square' : 'The smallest square';
+  sentences.push(`${which}, ${result} by ${result}, is the greatest common divisor: it fits every side exactly.`);
+  return sentences.join(' ');
+}
+
+function make(document, name, attributes, ...children) {
+  const element = document.createElementNS(SVG, name);
+  for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, String(value));
+  element.append(...children);
+  return element;
+}
+
+const band = (document, index, ...children) =>
+  make(document, 'g', {class: `band tone-${index % TONES}`}, ...children);
+
+// A square; edges keep their width in pixels however far the picture scales.
+const square = (document, {x, y, size}, last) =>
+  make(document, 'rect', {x, y, width: size, height: size, 'vector-effect': 'non-scaling-stroke',
+                          ...(last ? {class: 'gcd'} : {})});
+
+// Text centred on {x, y}, or starting there with anchor 'start'.
+const text = (document, {x, y}, font, content, kind, anchor = 'middle') =>
+  make(document, 'text', {x, y, 'font-size': font, 'text-anchor': anchor, 'dominant-baseline': 'central',
+                          class: kind}, content);
+
+// The bands to scale, in the rectangle's units, with a margin of about two
+// pixels so that the outer edges are not cut in half.
+function drawToScale(document, {width, height, bands, squares, labels}) {
+  const margin = 2 * width / DRAWN_WIDTH;
+  const groups = bands.map((_, index) => band(document, index));
+  squares.forEach((each, i) => groups[each.band].append(square(document, each, i === squares.length - 1)));
+  labels.forEach((label, index) => {
+    if (label !== null) groups[index].append(text(document, label, label.font, label.text, 'label'));
+  });
+  return {viewBox: [-margin, -margin, width + 2 * margin, height + 2 * margin], size: {}, groups, kind: 'to-scale'};
+}
+
+// The bands as schematic() lays them out, at about a pixel a unit: drawn no
+// larger than that, so that labels keep the size of the page's small print.
+function drawSchematically(document, {bands}) {
+  const {width, height, font, rows} = schematic(bands);
+  const groups = rows.map((row, index) => {
+    const last = index === rows.length - 1;
+    const squares = row.squares.map((each, i) => square(document, each, last && i === row.squares.length - 1));
+    const ellipsis = row.ellipsis === null ? [] : [text(document, row.ellipsis, font, '\u2026', 'ellipsis')];
+    const label = text(document, row.label, font, row.label.text, 'label', 'start');
+    return band(document, index, ...squares, ...ellipsis, label);
+  });
+  const size = {width: width + 4, height: height + 4};
+  return {viewBox: [-2, -2, size.width, size.height], size, groups, kind: 'schematic'};
+}
+
+// Euclid's picture of the pair first, second (integers, not both 0):
+// {element: an <svg> with role img, named by its <title>, the caption; or null
+// when a zero leaves nothing to draw, caption: string, toScale: boolean}.
+export function picture(document, first, second) {
+  const steps = euclid(first, second);
+  const geometry = cut(steps);
+  const words = caption(steps, geometry);
+  if (geometry.bands.length === 0) return {element: null, caption: words, toScale: false};
+  const drawn = geometry.toScale ? drawToScale(document, geometry) : drawSchematically(document, geometry);
+  const element = make(document, 'svg', {viewBox: drawn.viewBox.join(' '), ...drawn.size,
+                                         class: `euclid-picture ${drawn.kind}`, role: 'img'},
+                       make(document, 'title', {}, words), ...drawn.groups);
+  return {element, caption: words, toScale: geometry.toScale};
+}

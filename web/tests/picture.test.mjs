@@ -1,0 +1,127 @@
+// Euclid's picture as the panel gets it, built with a stand-in for the
+// browser's document: what a screen reader is told, what the page's policy
+// allows, and the colours style.css gives it.
+import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {test} from 'node:test';
+import {euclid} from '../euclid.js';
+import {picture} from '../picture.js';
+import {cut, schematic} from '../squares.js';
+
+const SVG = 'http://www.w3.org/2000/svg';
+
+// Just what picture() may use of a document, and no more.
+class Element {
+  constructor(namespace, name) {
+    assert.equal(namespace, SVG, `<${name}> in the SVG namespace`);
+    Object.assign(this, {name, attributes: new Map(), children: []});
+  }
+
+  setAttribute(key, value) {
+    assert.equal(typeof value, 'string', key);
+    this.attributes.set(key, value);
+  }
+
+  append(...children) {
+    this.children.push(...children);
+  }
+
+  * all() {
+    yield this;
+    for (const child of this.children) if (child instanceof Element) yield* child.all();
+  }
+
+  get text() {
+    return this.children.map((child) => (child instanceof Element ? child.text : child)).join('');
+  }
+}
+
+const document = {createElementNS: (namespace, name) => new Element(namespace, name)};
+
+test('an SVG image named by its caption, each band in its classes, the gcd marked, no style attribute', () => {
+  const cases = [
+    // [first, second, squares drawn, toScale]
+    [270, 192, 11, true],
+    [-12, 18, 3, true],
+    [2147483647, 1, 3, false],
+    [1, 1000000, 3, false],
+    [-2147483648, 2147483647, 4, false],
+    [1000, 7, 3 + 1 + 3, false],  // 142 of 7, 1 of 6, 6 of 1,
+  ];
+  for (const [first, second, count, toScale] of cases) {
+    const label = `${first},${second}`;
+    const drawn = picture(document, first, second);
+    const svg = drawn.element;
+    assert.equal(drawn.toScale, toScale, label);
+    assert.equal(svg.name, 'svg', label);
+    assert.equal(svg.attributes.get('role'), 'img', label);
+    assert.deepEqual([svg.children[0].name, svg.children[0].text], ['title', drawn.caption], label);
+    const elements = [...svg.all()];
+    assert.ok(elements.every((element) => !element.attributes.has('style')), `${label}: a style attribute`);
+    const rects = elements.filter((element) => element.name === 'rect');
+    assert.equal(rects.length, count, `${label}: squares`);
+    // Every band a group of its own, coloured in turn.
+    const bands = svg.children.slice(1);
+    const {bands: expected} = cut(euclid(first, second));
+    assert.deepEqual(bands.map((band) => band.attributes.get('class')),
+                     expected.map((_, i) => `band tone-${i % 4}`), label);
+    // The one square marked as the gcd is the last, and as large as the gcd to scale.
+    const marked = rects.filter((rect) => rect.attributes.get('class') === 'gcd');
+    assert.deepEqual(marked, [rects.at(-1)], `${label}: the gcd's square`);
+    if (toScale) assert.equal(Number(marked[0].attributes.get('width')), euclid(first, second).result, label);
+    // Everything inside the viewBox.
+    const [x, y, width, height] = svg.attributes.get('viewBox').split(' ').map(Number);
+    for (const rect of rects) {
+      const [rx, ry, rw, rh] = ['x', 'y', 'width', 'height'].map((key) => Number(rect.attributes.get(key)));
+      assert.ok(rx > x && ry > y && rx + rw < x + width && ry + rh < y + height, `${label}: a square outside`);
+    }
+  }
+});
+
+test('the schematic picture names each band, and elides the squares of the long ones', () => {
+  const svg = picture(document, -2147483648, 2147483647).element;
+  const texts = [...svg.all()].filter((element) => element.name === 'text').map((element) => element.text);
+  assert.deepEqual(texts, ['1 square of 2147483647', '\u2026', '2147483647 squares of 1']);
+  assert.equal(schematic(cut(euclid(-2147483648, 2147483647)).bands).rows.length, 2);
+});
+
+test('a pair with a zero: no picture, the caption says why', () => {
+  assert.deepEqual(picture(document, 0, -5), {
+    element: null,
+    caption: 'Nothing to draw: a 5 by 0 rectangle has no area.',
+    toScale: false,
+  });
+});
+
+// WCAG's relative luminance of '#rrggbb' and the contrast of two colours.
+function luminance(hex) {
+  const [r, g, b] = [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16) / 255)
+      .map((c) => (c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4));
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+const contrast = (a, b) => {
+  const [light, dark] = [luminance(a), luminance(b)].sort((p, q) => q - p);
+  return (light + 0.05) / (dark + 0.05);
+};
+
+test('style.css: labels at 4.5:1 or more on every band\'s tint, edges at 3:1, light and dark', () => {
+  const css = readFileSync(new URL('../style.css', import.meta.url), 'utf8');
+  const schemes = {light: {}, dark: {}};
+  for (const [, dark, body] of css.matchAll(/(@media \(prefers-color-scheme: dark\) \{\s*)?:root \{([^}]*)\}/g)) {
+    for (const [, name, value] of body.matchAll(/--([\w-]+): ([^;]+);/g)) schemes[dark ? 'dark' : 'light'][name] = value;
+  }
+  for (const [scheme, colours] of Object.entries(schemes)) {
+    const colour = (name) => {
+      const value = colours[name] ?? schemes.light[name];
+      const reference = /^var\(--([\w-]+)\)$/.exec(value);
+      return reference ? colour(reference[1]) : value;
+    };
+    for (let tone = 0; tone < 4; tone += 1) {
+      const tint = colour(`picture-${tone}`);
+      assert.match(tint, /^#[0-9a-f]{6}$/, `${scheme}: --picture-${tone}`);
+      assert.ok(contrast(colour('text'), tint) >= 4.5, `${scheme}: labels on --picture-${tone}`);
+      assert.ok(contrast(colour('picture-edge'), tint) >= 3, `${scheme}: edges on --picture-${tone}`);
+      assert.ok(contrast(colour('accent'), tint) >= 3, `${scheme}: the gcd's edge on --picture-${tone}`);
+    }
+  }
+});
