@@ -80,9 +80,10 @@ function drawSchematically(document, {bands}) {
   return {viewBox: [-2, -2, size.width, size.height], size, groups, kind: 'schematic'};
 }
 
-// Euclid's picture of the pair first, second (integers, not both 0):
-// {element: an <svg> with role img, named by its <title>, the caption; or null
-// when a zero leaves nothing to draw, caption: string, toScale: boolean}.
+// Euclid's picture of the pair first, second (integers, not both 0, else a
+// RangeError as from euclid()): {element: an <svg> with role img, named by its
+// <title>, the caption; or null when a zero leaves nothing to draw, caption:
+// string, toScale: boolean}.
 export function picture(document, first, second) {
   const steps = euclid(first, second);
   const geometry = cut(steps);

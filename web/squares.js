@@ -86,8 +86,8 @@ export function cut(steps) {
 // last, then its label ("2147483647 squares of 1"); rows shrink to a floor, so
 // the order shows while labels stay readable. Returns {width, height, font,
 // rows}, each row {band, squares: [{x, y, size}], ellipsis: {x, y} or null,
-// label: {x, y, text}}: the ellipsis centred on its point, the label starting
-// at its, both in the font size `font`.
+// label: {x, y, text}}: an ellipsis is centred on its point and a label starts
+// at its own, both in the font size `font`.
 const SCHEMATIC = {first: 32, shrink: 4, least: 14, spacing: 4, font: 13};
 
 export function schematic(bands) {

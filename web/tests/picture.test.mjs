@@ -104,24 +104,34 @@ const contrast = (a, b) => {
   return (light + 0.05) / (dark + 0.05);
 };
 
+// Each rule of style.css as [selector, {property: value}], and the dark
+// scheme's as well, for which the light ones hold unless it says otherwise.
+function schemes(css) {
+  const rules = (text) => [...text.matchAll(/([^{}]+)\{([^{}]*)\}/g)].map(([, selector, body]) =>
+    [selector.trim(), Object.fromEntries([...body.matchAll(/([\w-]+): ([^;]+);/g)].map(([, k, v]) => [k, v]))]);
+  const plain = css.replace(/\/\*[\s\S]*?\*\//g, '');
+  const dark = [...plain.matchAll(/@media \(prefers-color-scheme: dark\) \{((?:[^{}]*\{[^{}]*\})*)\s*\}/g)];
+  const top = plain.replace(/@media[^{]*\{(?:[^{}]*\{[^{}]*\})*\s*\}/g, '');
+  const light = rules(top);
+  return {light, dark: [...light, ...dark.flatMap(([, body]) => rules(body))]};
+}
+
 test('style.css: labels at 4.5:1 or more on every band\'s tint, edges at 3:1, light and dark', () => {
   const css = readFileSync(new URL('../style.css', import.meta.url), 'utf8');
-  const schemes = {light: {}, dark: {}};
-  for (const [, dark, body] of css.matchAll(/(@media \(prefers-color-scheme: dark\) \{\s*)?:root \{([^}]*)\}/g)) {
-    for (const [, name, value] of body.matchAll(/--([\w-]+): ([^;]+);/g)) schemes[dark ? 'dark' : 'light'][name] = value;
-  }
-  for (const [scheme, colours] of Object.entries(schemes)) {
-    const colour = (name) => {
-      const value = colours[name] ?? schemes.light[name];
-      const reference = /^var\(--([\w-]+)\)$/.exec(value);
-      return reference ? colour(reference[1]) : value;
-    };
+  for (const [scheme, rules] of Object.entries(schemes(css))) {
+    // The last rule that sets `property` for `selector`.
+    const value = (selector, property) => rules.findLast(([s, body]) => s === selector && property in body)?.[1][property];
+    const colour = (name) => value(':root', `--${name}`);
+    // The colours the contrasts below are about.
+    assert.deepEqual([value('.euclid-picture rect', 'fill'), value('.euclid-picture rect', 'stroke'),
+                      value('.euclid-picture text', 'fill'), value('.euclid-picture .gcd', 'stroke')],
+                     ['var(--tint)', 'var(--border)', 'var(--text)', 'var(--accent)'], scheme);
     for (let tone = 0; tone < 4; tone += 1) {
-      const tint = colour(`picture-${tone}`);
-      assert.match(tint, /^#[0-9a-f]{6}$/, `${scheme}: --picture-${tone}`);
-      assert.ok(contrast(colour('text'), tint) >= 4.5, `${scheme}: labels on --picture-${tone}`);
-      assert.ok(contrast(colour('picture-edge'), tint) >= 3, `${scheme}: edges on --picture-${tone}`);
-      assert.ok(contrast(colour('accent'), tint) >= 3, `${scheme}: the gcd's edge on --picture-${tone}`);
+      const tint = value(`.tone-${tone}`, '--tint');
+      assert.match(tint ?? '', /^#[0-9a-f]{6}$/, `${scheme}: .tone-${tone}'s tint`);
+      assert.ok(contrast(colour('text'), tint) >= 4.5, `${scheme}: labels on tone ${tone}`);
+      assert.ok(contrast(colour('border'), tint) >= 3, `${scheme}: edges on tone ${tone}`);
+      assert.ok(contrast(colour('accent'), tint) >= 3, `${scheme}: the gcd's edge on tone ${tone}`);
     }
   }
 });
