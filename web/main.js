@@ -130,7 +130,6 @@ async function start(replay = null) {
   try {
     const module = await compiled(program);
     loading.hidden = true;
-    withSteps(() => {});
     keepOffline();  // now, not before: gcd's own download comes first
     ending = await Promise.race([run(module, route, current), current.interrupted]);
   } catch (error) {

@@ -4,12 +4,12 @@
 //
 // Rule: show the caption, visibly, wherever the element goes: it is the only
 // place that says when the picture is not to scale. Colours come from
-// style.css, through classes; the page's policy forbids style attributes.
+// panel.css, through classes; the page's policy forbids style attributes.
 import {euclid} from './euclid.js';
 import {DRAWN_WIDTH, cut, rectangle, schematic} from './squares.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
-const TONES = 4;  // band colours in style.css, taken in turn
+const TONES = 4;  // band colours in panel.css, taken in turn
 
 // "1 square of 192, 2 of 78, 2 of 36 and 6 of 6"
 function listBands(bands) {

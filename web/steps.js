@@ -28,6 +28,8 @@ export class Steps {
     this.#working = panel.querySelector('#working');
     this.#console = console;
     this.#readingOf = readingOf;
+    // The panel's own styles come with it, after the first prompt.
+    document.head.append(Object.assign(document.createElement('link'), {rel: 'stylesheet', href: 'panel.css'}));
   }
 
   // Shows the latest answer once it appears, whatever was chosen before.

@@ -31,10 +31,12 @@ export function working(document, first, second) {
   const identity = bezout(first, second);
   const multiple = lcm(first, second);
   const primes = primeFactors(first, second);
+  const caption = make('figcaption', '', drawn.caption);
+  // The picture's title already says this to screen readers: once is enough.
+  if (drawn.element) caption.setAttribute('aria-hidden', 'true');
   return [
     section(document, 'Euclid\'s picture',
-            make('figure', 'picture', ...(drawn.element ? [drawn.element] : []),
-                 make('figcaption', '', drawn.caption))),
+            make('figure', 'picture', ...(drawn.element ? [drawn.element] : []), caption)),
     section(document, 'Bézout\'s identity',
             'The answer as a sum of the two numbers, each taken a whole number of times:',
             make('p', 'identity', identity.line),

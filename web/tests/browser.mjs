@@ -532,7 +532,9 @@ const TEACHING = [
     await projector.screenshot({path: join(shots, `683x384-${setup.name}.png`)});
 
     // On paper: every line of the transcript, the chosen answer's working,
-    // no controls and no line being typed.
+    // no controls and no line being typed. Firefox emulates no print media
+    // for puppeteer.
+    if (setup.browser !== 'chrome') return projector.close();
     for (let i = 0; i < 30; i++) await line(projector, `${i + 2},${2 * i + 6}`);
     await projector.waitForFunction(() => document.querySelectorAll('#transcript .answer').length === 35, {timeout: PATIENCE});
     await projector.click('#transcript .answer');
@@ -547,9 +549,7 @@ const TEACHING = [
     if (paper.clipped || paper.shown.join() !== '#steps-divisions' || !paper.pair.includes('GCD(12,18) = 6')) {
       throw new Error(`printed, the page shows ${JSON.stringify(paper)}`);
     }
-    if (setup.browser === 'chrome') {
-      for (const format of ['A4', 'Letter']) await projector.pdf({path: join(shots, `print-${format}.pdf`), format});
-    }
+    for (const format of ['A4', 'Letter']) await projector.pdf({path: join(shots, `print-${format}.pdf`), format});
     await projector.close();
   }],
 
@@ -634,16 +634,32 @@ const CHROMIUM_ONLY = [
         // 1.6 Mbit/s down, 750 kbit/s up, 150 ms round trips.
         await cdp.send('Network.emulateNetworkConditions', {offline: false, latency: 150,
                                                              downloadThroughput: 200000, uploadThroughput: 93750});
+        // Requests sent before the first prompt showed count towards it;
+        // those after, for the panel, come once the prompt is there.
+        await page.evaluateOnNewDocument(() => {
+          new MutationObserver((_, observer) => {
+            if (document.getElementById('transcript')?.textContent) {
+              window.promptShown = Date.now();
+              observer.disconnect();
+            }
+          }).observe(document, {subtree: true, childList: true, characterData: true});
+        });
+        const sent = new Map();  // request id: wall time in ms
         let bytes = 0;
+        const finished = [];
+        cdp.on('Network.requestWillBeSent', (event) => sent.set(event.requestId, event.wallTime * 1000));
         cdp.on('Network.loadingFinished', (event) => {
           bytes += event.encodedDataLength;
+          finished.push(event);
         });
         const started = Date.now();
         await start(page, `${origin}/`);
         const elapsed = Date.now() - started;
-        const first = bytes;
         await line(page, '12,18');
         await page.waitForSelector('#working svg');
+        const shown = await page.evaluate(() => window.promptShown);
+        const first = finished.filter((event) => sent.get(event.requestId) < shown)
+            .reduce((sum, event) => sum + event.encodedDataLength, 0);
         console.log(`    first visit: ${first} bytes on the wire to the first prompt, after ${elapsed} ms ` +
                     `at 1.6 Mbit/s and 150 ms round trips; ${bytes} once the first answer's working shows`);
         if (first > FIRST_VISIT_BYTES) throw new Error(`a first visit takes ${first} bytes, over ${FIRST_VISIT_BYTES}`);

@@ -1,6 +1,6 @@
 // Euclid's picture as the panel gets it, built with a stand-in for the
 // browser's document: what a screen reader is told, what the page's policy
-// allows, and the colours style.css gives it.
+// allows, and the colours style.css and panel.css give it.
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
@@ -104,7 +104,7 @@ const contrast = (a, b) => {
   return (light + 0.05) / (dark + 0.05);
 };
 
-// Each rule of style.css as [selector, {property: value}], and the dark
+// Each rule of the style sheets as [selector, {property: value}], and the dark
 // scheme's as well, for which the light ones hold unless it says otherwise.
 function schemes(css) {
   const rules = (text) => [...text.matchAll(/([^{}]+)\{([^{}]*)\}/g)].map(([, selector, body]) =>
@@ -116,8 +116,8 @@ function schemes(css) {
   return {light, dark: [...light, ...dark.flatMap(([, body]) => rules(body))]};
 }
 
-test('style.css: labels at 4.5:1 or more on every band\'s tint, edges at 3:1, light and dark', () => {
-  const css = readFileSync(new URL('../style.css', import.meta.url), 'utf8');
+test('the style sheets: labels at 4.5:1 or more on every band\'s tint, edges at 3:1, light and dark', () => {
+  const css = ['../style.css', '../panel.css'].map((file) => readFileSync(new URL(file, import.meta.url), 'utf8')).join('\n');
   for (const [scheme, rules] of Object.entries(schemes(css))) {
     // The last rule that sets `property` for `selector`.
     const value = (selector, property) => rules.findLast(([s, body]) => s === selector && property in body)?.[1][property];
