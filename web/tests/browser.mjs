@@ -10,7 +10,8 @@
 //   SITE is the assembled page (build-wasi/site, or an unpacked release);
 //   screenshots go to SCREENSHOTS (default: a temporary folder);
 //   GCD_BROWSERS=firefox (or chromium) runs one browser only, GCD_CASES=REGEX
-//   the cases whose names match.
+//   the cases whose names match, and GCD_FAIL_FAST=1 stops at the first case
+//   that fails.
 import {cpSync, mkdtempSync, mkdirSync, readFileSync, renameSync, rmSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
@@ -27,7 +28,11 @@ if (!site) {
 mkdirSync(shots, {recursive: true});
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-const PATIENCE = 5000;  // ms for the page to show what is expected
+// Every wait is for a state of the page, checked as the page changes; this is
+// only how long a page that never gets there is given, generous for a machine
+// whose cores are busy with other work.
+const PATIENCE = 30000;
+const FAIL_FAST = process.env.GCD_FAIL_FAST === '1';
 const FIRST_VISIT_BYTES = 40000;  // on the wire, headers included, until the first prompt
 
 const P = 'Input two integers or zeros to terminate (separated by a comma)';
@@ -67,27 +72,29 @@ async function openPage(browser, origin, problems,
 const screen = (page) => page.evaluate(() =>
   document.getElementById('transcript').textContent.trimEnd());
 
-// Waits until `check()` is true; fails with `what()` when it never is.
-async function waitUntil(check, what) {
-  const deadline = Date.now() + PATIENCE;
-  while (!(await check())) {
-    if (Date.now() > deadline) throw new Error(await what());
-    await new Promise((wait) => setTimeout(wait, 50));
+// Waits until `state(arg)`, run in the page, is true: checked at each change
+// of the page's elements, or with `polling: 'raf'` at each frame it draws (for
+// what is no element's change: scrolling, a typed value). When it does not
+// come, fails with what `what()` says.
+async function waitUntil(page, state, arg, what, polling = 'mutation') {
+  try {
+    await page.waitForFunction(state, {polling, timeout: PATIENCE}, arg);
+  } catch (error) {
+    if (error.name !== 'TimeoutError') throw error;
+    throw new Error(await what());
   }
 }
 
 // Waits until the transcript shows `lines`, exactly.
 async function expectScreen(page, lines, what) {
   const expected = lines.join('\n');
-  let shown = '';
-  await waitUntil(async () => (shown = await screen(page)) === expected,
-                  () => `${what}: the transcript shows\n${shown}\n--- instead of\n${expected}`);
+  await waitUntil(page, (expected) => document.getElementById('transcript').textContent.trimEnd() === expected,
+                  expected, async () => `${what}: the transcript shows\n${await screen(page)}\n--- instead of\n${expected}`);
 }
 
 async function expectState(page, state, what) {
-  let shown = '';
-  await waitUntil(async () => (shown = await page.evaluate(() => document.body.dataset.state)) === state,
-                  () => `${what}: gcd is ${shown}, not ${state}`);
+  await waitUntil(page, (state) => document.body.dataset.state === state, state,
+                  async () => `${what}: gcd is ${await page.evaluate(() => document.body.dataset.state)}, not ${state}`);
 }
 
 const value = (page) => page.$eval('#line', (input) => input.value);
@@ -131,6 +138,36 @@ const panel = (page) => page.evaluate(() => ({
       .map((item) => item.textContent.replace(/\s+/g, ' ').trim()),
   sentences: document.getElementById('steps-sentences').textContent,
 }));
+
+// Waits until the panel shows the steps of `pair` ("The steps of GCD(...) = g,
+// answer 1 of 3:"), and only that answer is marked chosen in the transcript.
+async function expectPanel(page, pair, what) {
+  await waitUntil(page, (pair) => document.getElementById('steps-pair').textContent === pair &&
+                    document.querySelectorAll('#transcript .chosen').length === 1, pair,
+                  async () => `${what}: the panel shows ${JSON.stringify(await panel(page))}, ` +
+                    `${await page.$$eval('#transcript .chosen', (chosen) => chosen.length)} answers marked chosen`);
+}
+const alt = async (page, key) => {
+  await page.keyboard.down('Alt');
+  await page.keyboard.press(key);
+  await page.keyboard.up('Alt');
+};
+
+// The focus outline of the focused element: drawn, 2 px or more, and at a
+// contrast of 3:1 or more with the page behind it.
+const focusOutline = (page) => page.evaluate(() => {
+  const luminance = (colour) => {
+    const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((c) => {
+      const s = Number(c) / 255;
+      return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const style = getComputedStyle(document.activeElement);
+  const [a, b] = [luminance(style.outlineColor), luminance(getComputedStyle(document.body).backgroundColor)];
+  return {id: document.activeElement.id, style: style.outlineStyle, width: parseFloat(style.outlineWidth),
+          contrast: (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)};
+});
 
 // Each case: a name and what it does to a page at `url`.
 const CASES = [
@@ -196,6 +233,21 @@ const CASES = [
     seen.push('130,12', ...answer('GCD(130,12) = 2'));
     await expectScreen(page, seen, 'an empty line, then Up three times and Down once');
 
+    // A paste replaces the selected part of the line; Windows' line ends and
+    // old Macs' hand over a line each, as Unix's do.
+    await page.keyboard.type('12,9977');
+    await press(page, 'Home', 'ArrowRight', 'ArrowRight', 'ArrowRight');
+    await page.keyboard.down('Shift');
+    await press(page, 'ArrowRight', 'ArrowRight');
+    await page.keyboard.up('Shift');
+    await paste(page, '18\r\n30,12\r7,');
+    seen.push('12,18', '30,12', ...answer('GCD(12,18) = 6'), ...answer('GCD(30,12) = 6'));
+    await expectScreen(page, seen, 'a paste over "99" selected in 12,9977');
+    if (await value(page) !== '7,77') throw new Error(`the paste left the line as "${await value(page)}", not "7,77"`);
+    await page.keyboard.press('Enter');
+    seen.push('7,77', ...answer('GCD(7,77) = 7'));
+    await expectScreen(page, seen, 'the line the paste left');
+
     // Ctrl-D hands over the unfinished line; on an empty line it ends the input.
     await page.keyboard.type('12,18');
     await ctrl(page, 'd');
@@ -222,11 +274,15 @@ const CASES = [
     await page.click('#end-input');
     seen.push(P, '8,12GCD(8,12) = 4', '', P, ...ENDED_0);
     await expectScreen(page, seen, 'the End input button');
-    const focus = await page.evaluate(() => document.activeElement.id);
-    if (focus !== 'line') throw new Error(`the button left the focus on "${focus}"`);
+    const after = await page.evaluate(() => [document.activeElement.id, document.getElementById('line').value]);
+    if (after.join() !== 'line,') throw new Error(`End input left the focus and the line as ${after}`);
+    // The keyboard's way to the buttons, and where it is seen.
     await page.keyboard.press('Tab');
-    const next = await page.evaluate(() => document.activeElement.id);
-    if (next !== 'start-again') throw new Error(`Tab moved the focus to "${next}"`);
+    const outline = await focusOutline(page);
+    if (outline.id !== 'start-again') throw new Error(`Tab moved the focus to "${outline.id}"`);
+    if (outline.style === 'none' || outline.width < 2 || outline.contrast < 3) {
+      throw new Error(`the focused button's outline: ${JSON.stringify(outline)}`);
+    }
   }],
 
   ['a new run: no unread input carried over, the end on a line of its own', async (page, url) => {
@@ -253,46 +309,90 @@ const CASES = [
     await line(page, '270,192');
     await line(page, '-2147483648,6');
     await line(page, '7,-9');
-    await waitUntil(async () => (await panel(page)).pair.includes('GCD(7,-9) = 1'),
-                    async () => `the panel shows ${JSON.stringify(await panel(page))}`);
+    await expectPanel(page, 'The steps of GCD(7,-9) = 1, the latest answer:', 'the latest answer');
     const coprimeSteps = await panel(page);
     if (!coprimeSteps.sentences.includes('relatively prime') ||
         !coprimeSteps.sentences.includes('Signs do not change the answer')) {
       throw new Error(`for 7,-9 the panel says: ${coprimeSteps.sentences}`);
     }
     // An earlier answer by a click, then by the keyboard: the typing goes on.
+    const FIRST = 'The steps of GCD(270,192) = 6, answer 1 of 3:';
+    const SECOND = 'The steps of GCD(-2147483648,6) = 2, answer 2 of 3:';
     await page.click('#transcript .answer');
+    await expectPanel(page, FIRST, 'a click on the first answer');
     const first = await panel(page);
     const expected = ['270 = 1 × 192 + 78', '192 = 2 × 78 + 36', '78 = 2 × 36 + 6', '36 = 6 × 6 + 0'];
-    if (JSON.stringify(first.divisions) !== JSON.stringify(expected) ||
-        !first.pair.includes('GCD(270,192) = 6, answer 1 of 3')) {
+    if (JSON.stringify(first.divisions) !== JSON.stringify(expected)) {
       throw new Error(`a click on the first answer shows ${JSON.stringify(first)}`);
     }
     await page.keyboard.type('1');
-    await page.keyboard.down('Alt');
-    await page.keyboard.press('ArrowDown');
-    await page.keyboard.up('Alt');
+    await alt(page, 'ArrowDown');
+    await expectPanel(page, SECOND, 'Alt-Down from the first answer');
     const second = await panel(page);
     if (JSON.stringify(second.divisions) !== JSON.stringify(['2147483648 = 357913941 × 6 + 2', '6 = 3 × 2 + 0'])) {
       throw new Error(`Alt-Down shows ${JSON.stringify(second)}`);
     }
+    // Alt-Up and Alt-Down stop at the first answer and at the latest.
+    await alt(page, 'ArrowUp');
+    await alt(page, 'ArrowUp');
+    await expectPanel(page, FIRST, 'Alt-Up twice from the second answer');
+    for (let i = 0; i < 3; i++) await alt(page, 'ArrowDown');
+    await expectPanel(page, 'The steps of GCD(7,-9) = 1, the latest answer:', 'Alt-Down three times');
     const where = await page.evaluate(() => [document.activeElement.id, document.getElementById('line').value]);
     if (where.join() !== 'line,1') throw new Error(`choosing answers left the focus and line as ${where}`);
+
+    // A click on an answer scrolled back to leaves the console where it is.
+    await page.keyboard.press('Backspace');
+    await paste(page, Array.from({length: 20}, (_, i) => `${i + 2},2\n`).join(''));
+    await expectPanel(page, 'The steps of GCD(21,2) = 1, the latest answer:', 'twenty pairs pasted');
+    await waitUntil(page, () => {
+      const box = document.getElementById('console');
+      return box.scrollTop > 0 && box.scrollTop + box.clientHeight >= box.scrollHeight - 1;
+    }, null, () => 'the console did not scroll to the latest answer', 'raf');
+    await page.$eval('#console', (box) => {
+      box.scrollTop = 0;
+    });
+    await page.click('#transcript .answer');
+    await expectPanel(page, 'The steps of GCD(270,192) = 6, answer 1 of 23:', 'a click on the first of 23 answers');
+    const scrolled = await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() =>
+      requestAnimationFrame(() => drawn(document.getElementById('console').scrollTop)))));
+    if (scrolled !== 0) throw new Error(`a click on the first answer scrolled the console to ${scrolled}`);
   }],
 ];
 
-// The transcript's latest answer and the line being typed are in the window,
-// and the page does not scroll sideways.
-const inView = (page) => page.evaluate(() => {
+// Whether the transcript's latest answer and the line being typed are in the
+// window, and whether the page scrolls sideways; with `verdict`, whether all
+// is well.
+const IN_VIEW = (verdict) => {
   const inside = (element) => {
     const box = element.getBoundingClientRect();
     return box.top >= 0 && box.bottom <= innerHeight && box.left >= 0 && box.right <= innerWidth;
   };
   const answers = document.querySelectorAll('#transcript .answer');
-  return {line: inside(document.getElementById('line')),
-          answer: inside(answers[answers.length - 1]),
-          sideways: document.documentElement.scrollWidth > innerWidth};
-});
+  const shown = {line: inside(document.getElementById('line')),
+                 answer: inside(answers[answers.length - 1]),
+                 sideways: document.documentElement.scrollWidth > innerWidth};
+  return verdict ? shown.line && shown.answer && !shown.sideways : shown;
+};
+// Waits until both are in view, with no sideways scrolling: the console
+// scrolls to its end on the frame after the answer comes.
+const expectInView = (page, what) => waitUntil(page, IN_VIEW, true,
+                                              async () => `${what}: ${JSON.stringify(await page.evaluate(IN_VIEW, false))}`,
+                                              'raf');
+
+// The texts that a screen reader hears as they come, of those shown: text in
+// a live region whose nearest aria-live is not "off".
+const HEARD = () => {
+  const heard = [];
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let node; (node = walker.nextNode());) {
+    if (!node.parentElement.checkVisibility()) continue;
+    const live = node.parentElement.closest('[aria-live], [role="log"], [role="status"], [role="alert"]');
+    const politeness = live?.getAttribute('aria-live') ?? (live === null ? 'off' : 'polite');
+    if (politeness !== 'off' && node.textContent.trim() !== '') heard.push(node.textContent.trim());
+  }
+  return heard;
+};
 
 // A run that ends, then what a screen reader hears as it comes (text in a
 // live region whose nearest aria-live is not "off"), and axe-core's rules.
@@ -304,21 +404,15 @@ async function checkReaders(page, origin, problems, scheme) {
   await ctrl(page, 'd');
   await ctrl(page, 'd');
   await expectState(page, 'ended', 'the run');
-  const announced = await page.evaluate(() => {
-    const heard = [];
-    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-    for (let node; (node = walker.nextNode());) {
-      if (!node.parentElement.checkVisibility()) continue;
-      const live = node.parentElement.closest('[aria-live], [role="log"], [role="status"]');
-      const politeness = live?.getAttribute('aria-live') ?? (live === null ? 'off' : 'polite');
-      if (politeness !== 'off' && node.textContent.trim() !== '') heard.push(node.textContent.trim());
-    }
-    return heard;
-  });
+  const announced = await page.evaluate(HEARD);
   const expected = ['GCD(12,18) = 6', 'GCD(7,9) = 1     (relatively prime)', ...ENDED_0];
   if (JSON.stringify(announced) !== JSON.stringify(expected)) {
     throw new Error(`screen readers would hear ${JSON.stringify(announced)}`);
   }
+  // A log: each new line is heard alone, not the whole transcript again.
+  const log = await page.$eval('#transcript', (transcript) =>
+    [transcript.getAttribute('role'), transcript.getAttribute('aria-atomic') ?? 'false'].join());
+  if (log !== 'log,false') throw new Error(`the transcript's role and aria-atomic are ${log}`);
   await page.evaluate(AXE);
   const {violations} = await page.evaluate(() => axe.run());
   for (const violation of violations) {
@@ -336,14 +430,11 @@ const ONCE = [
       const page = await openPage(browser, origin, problems, {viewport: size});
       await start(page, `${origin}/`);
       for (const pair of ['12,18', '7,9', '30,12', '8,12', '2147483647,-2147483648']) await line(page, pair);
-      await page.waitForFunction(() => document.getElementById('transcript').textContent
-          .includes('GCD(2147483647,-2147483648) = 1'), {timeout: PATIENCE});
+      await waitUntil(page, () => document.getElementById('transcript').textContent
+          .includes('GCD(2147483647,-2147483648) = 1'), null, () => 'no answer to the fifth pair');
       await page.focus('#line');
-      const shown = await inView(page);
+      await expectInView(page, `at ${size.width}x${size.height}`);
       await page.screenshot({path: join(shots, `${size.width}x${size.height}-${browser.name}.png`)});
-      if (!shown.line || !shown.answer || shown.sideways) {
-        throw new Error(`at ${size.width}x${size.height}: ${JSON.stringify(shown)}`);
-      }
       await page.close();
     }
   }],
@@ -384,11 +475,12 @@ const ONCE = [
     await ctrl(page, 'c');
     const copied = await page.evaluate(() => document.body.dataset.copied);
     if (!copied?.startsWith('GCD(12,18)')) throw new Error(`Ctrl-C on a selection copied "${copied}"`);
-    if (await page.evaluate(() => document.body.dataset.state) !== 'running') {
-      throw new Error('Ctrl-C on a selection stopped gcd');
-    }
-    // Text selected in the line being typed is copied too.
+    // gcd goes on: it answers the next line.
     await page.click('#line');
+    await line(page, '8,12');
+    await expectScreen(page, [P, '12,18', ...answer('GCD(12,18) = 6'), '8,12', ...answer('GCD(8,12) = 4')],
+                       'a line after Ctrl-C on a selection');
+    // Text selected in the line being typed is copied too.
     await page.keyboard.type('7,9');
     await page.keyboard.down('Shift');
     await page.keyboard.press('Home');
@@ -403,8 +495,9 @@ const ONCE = [
   }],
 
   ['a file that fails to load, then Start again', async (browser, origin, problems, folder) => {
-    for (const [file, words] of [['gcd.wasm', 'gcd could not run: gcd.wasm did not load (404'],
-                                 ['console.js', 'gcd could not start: console.js did not load (404']]) {
+    // A module that fails leaves the page for a new one: Start again reloads it.
+    for (const [file, words, reloads] of [['gcd.wasm', 'gcd could not run: gcd.wasm did not load (404', false],
+                                          ['console.js', 'gcd could not start: console.js did not load (404', true]]) {
       const path = join(folder, file);
       renameSync(path, `${path}.away`);
       // A browser of its own, whose cache has not seen the file.
@@ -412,30 +505,46 @@ const ONCE = [
       const page = await openPage(context, origin, problems, {expected: new RegExp(`404|${file}`)});
       try {
         await page.goto(`${origin}/?route=jspi`);
-        await waitUntil(() => page.evaluate((words) => document.body.textContent.includes(words), words),
+        await waitUntil(page, (words) => document.body.textContent.includes(words), words,
                         async () => `with ${file} missing the page says: ${await page.$eval('main', (m) => m.innerText)}`);
       } finally {
         renameSync(`${path}.away`, path);
       }
-      await page.click('#start-again');
-      await page.waitForSelector('#line');
-      await waitUntil(async () => (await screen(page)).endsWith(P),
-                      async () => `Start again after ${file} came back shows: ${await screen(page)}`);
+      const heard = await page.evaluate(HEARD);
+      if (!heard.some((text) => text.startsWith(words))) {
+        throw new Error(`with ${file} missing, screen readers hear ${JSON.stringify(heard)}`);
+      }
+      // Read only once the new page is there: the old one goes mid-read.
+      await Promise.all([reloads ? page.waitForNavigation() : null, page.click('#start-again')]);
+      await waitUntil(page, (prompt) => document.getElementById('transcript')?.textContent.trimEnd().endsWith(prompt),
+                      P, async () => `Start again after ${file} came back shows: ${await screen(page)}`);
       await context.close();
     }
   }],
 
-  ['without JSPI, WebAssembly or JavaScript', async (browser, origin, problems, _, setup) => {
-    const noJspi = await openPage(browser, origin, problems);
-    await noJspi.evaluateOnNewDocument(() => {
-      delete WebAssembly.Suspending;
-    });
-    await start(noJspi, `${origin}/`);
-    await line(noJspi, '12,18');
-    await expectScreen(noJspi, [P, '12,18', ...answer('GCD(12,18) = 6')], 'without JSPI');
-    const route = await noJspi.evaluate(() => document.documentElement.dataset.route);
-    if (route !== 'asyncify') throw new Error(`without JSPI the page took the ${route} route`);
-    await noJspi.close();
+  ['the route a browser takes by itself; without JSPI, WebAssembly or JavaScript', async (browser, origin, problems, _, setup) => {
+    // With no route in the address: JSPI where the browser has it, else
+    // Asyncify; each downloads its own program and no other.
+    for (const [route, program, other] of [['jspi', 'gcd.wasm', 'gcd-asyncify.wasm'],
+                                           ['asyncify', 'gcd-asyncify.wasm', 'gcd.wasm']]) {
+      const page = await openPage(browser, origin, problems);
+      if (route === 'asyncify') {
+        await page.evaluateOnNewDocument(() => {
+          delete WebAssembly.Suspending;
+        });
+      }
+      const fetched = new Set();
+      page.on('request', (request) => fetched.add(new URL(request.url()).pathname.slice(1)));
+      await start(page, `${origin}/`);
+      await line(page, '12,18');
+      await expectScreen(page, [P, '12,18', ...answer('GCD(12,18) = 6')], `the ${route} route`);
+      const taken = await page.evaluate(() => document.documentElement.dataset.route);
+      if (taken !== route || !fetched.has(program) || fetched.has(other)) {
+        throw new Error(`where the ${route} route is right, the page took the ${taken} route and ` +
+                        `downloaded ${[...fetched].filter((file) => file.endsWith('.wasm'))}`);
+      }
+      await page.close();
+    }
 
     const noWasm = await openPage(browser, origin, problems);
     await noWasm.evaluateOnNewDocument(() => {
@@ -491,9 +600,31 @@ async function enterAsPhone(cdp) {
   }
 }
 
-// Chromium only, through its DevTools protocol: phones' keyboards, and the
-// first visit's bytes on the wire and time on a slow connection.
+// Chromium only, through its DevTools protocol: forced colours, phones'
+// keyboards, and the first visit's bytes on the wire and time on a slow
+// connection.
 const CHROMIUM_ONLY = [
+  ['the chosen answer in forced colours', async (browser, origin, problems) => {
+    const page = await openPage(browser, origin, problems);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setEmulatedMedia', {features: [{name: 'forced-colors', value: 'active'}]});
+    await start(page, `${origin}/`);
+    await line(page, '12,18');
+    await line(page, '7,9');
+    await page.click('#transcript .answer');
+    await expectPanel(page, 'The steps of GCD(12,18) = 6, answer 1 of 2:', 'a click on the first answer');
+    // Forced colours paint every background the system's one colour: the
+    // chosen answer needs a line or a weight of its own.
+    const marks = await page.$$eval('#transcript .answer', (answers) => answers.map((answer) => {
+      const style = getComputedStyle(answer);
+      return [parseFloat(style.outlineWidth) > 0 ? style.outlineStyle : 'none', style.borderStyle,
+              style.textDecorationLine, style.fontWeight].join();
+    }));
+    if (marks[0] === marks[1]) throw new Error(`in forced colours both answers are drawn alike: ${marks[0]}`);
+    await page.screenshot({path: join(shots, 'forced-colours-chromium.png')});
+    await page.close();
+  }],
+
   ['typed as phones\' keyboards type, in Pixel 5 and iPhone 15', async (browser, origin, problems) => {
     for (const device of ['Pixel 5', 'iPhone 15']) {
       const page = await openPage(browser, origin, problems, {viewport: null});
@@ -507,9 +638,8 @@ const CHROMIUM_ONLY = [
       await enterAsPhone(cdp);
       await expectScreen(page, [P, '12,18', ...answer('GCD(12,18) = 6'), '7,9', ...coprime('GCD(7,9) = 1')],
                          `${device}: digits, a comma, and a composed word`);
+      await expectInView(page, device);
       await page.screenshot({path: join(shots, `${device.replace(' ', '-')}-chromium.png`)});
-      const shown = await inView(page);
-      if (!shown.line || !shown.answer || shown.sideways) throw new Error(`${device}: ${JSON.stringify(shown)}`);
       await page.close();
     }
   }],
@@ -559,9 +689,10 @@ async function main() {
     for (const problem of problems) console.log(`    ${problem.replace(/\n/g, '\n    ')}`);
     failures += problems.length === 0 ? 0 : 1;
   };
+  const stopped = () => FAIL_FAST && failures > 0;
   try {
     for (const [index, setup] of BROWSERS.entries()) {
-      if (!chosen(setup)) continue;
+      if (!chosen(setup) || stopped()) continue;
       const browser = await puppeteer.launch({...setup, headless: true});
       browser.name = setup.name;
       console.log(`${setup.name}: ${await browser.version()}`);
@@ -570,7 +701,7 @@ async function main() {
         const {origin, path} = where[(index + r) % 2];
         const url = `${origin}${path}?route=${route}`;
         for (const [name, run] of CASES) {
-          if (!wanted(name)) continue;
+          if (!wanted(name) || stopped()) continue;
           const problems = [];
           const page = await openPage(browser, origin, problems);
           const since = Date.now();
@@ -587,7 +718,7 @@ async function main() {
       }
       const once = setup.browser === 'chrome' ? [...ONCE, ...CHROMIUM_ONLY] : ONCE;
       for (const [name, run] of once) {
-        if (!wanted(name)) continue;
+        if (!wanted(name) || stopped()) continue;
         const problems = [];
         const since = Date.now();
         const [origin, folder] = name.startsWith('a file that fails') ?
