@@ -17,7 +17,7 @@ import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import puppeteer, {KnownDevices} from 'puppeteer-core';
-import {BROWSERS, chosen, wanted} from './browsers.mjs';
+import {BROWSERS, FAIL_FAST, PATIENCE, chosen, settled, waitUntil, wanted} from './browsers.mjs';
 import {serve} from './static_server.mjs';
 
 const [site, shots = mkdtempSync(join(tmpdir(), 'gcd-shots-'))] = process.argv.slice(2);
@@ -28,11 +28,6 @@ if (!site) {
 mkdirSync(shots, {recursive: true});
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-// Every wait is for a state of the page, checked as the page changes; this is
-// only how long a page that never gets there is given, generous for a machine
-// whose cores are busy with other work.
-const PATIENCE = 30000;
-const FAIL_FAST = process.env.GCD_FAIL_FAST === '1';
 const FIRST_VISIT_BYTES = 40000;  // on the wire, headers included, until the first prompt
 
 const P = 'Input two integers or zeros to terminate (separated by a comma)';
@@ -72,19 +67,6 @@ async function openPage(browser, origin, problems,
 const screen = (page) => page.evaluate(() =>
   document.getElementById('transcript').textContent.trimEnd());
 
-// Waits until `state(arg)`, run in the page, is true: checked at each change
-// of the page's elements, or with `polling: 'raf'` at each frame it draws (for
-// what is no element's change: scrolling, a typed value). When it does not
-// come, fails with what `what()` says.
-async function waitUntil(page, state, arg, what, polling = 'mutation') {
-  try {
-    await page.waitForFunction(state, {polling, timeout: PATIENCE}, arg);
-  } catch (error) {
-    if (error.name !== 'TimeoutError') throw error;
-    throw new Error(await what());
-  }
-}
-
 // Waits until the transcript shows `lines`, exactly.
 async function expectScreen(page, lines, what) {
   const expected = lines.join('\n');
@@ -95,6 +77,12 @@ async function expectScreen(page, lines, what) {
 async function expectState(page, state, what) {
   await waitUntil(page, (state) => document.body.dataset.state === state, state,
                   async () => `${what}: gcd is ${await page.evaluate(() => document.body.dataset.state)}, not ${state}`);
+}
+
+// Closes `page` once it has settled.
+async function closePage(page) {
+  await settled(page);
+  await page.close();
 }
 
 const value = (page) => page.$eval('#line', (input) => input.value);
@@ -168,6 +156,19 @@ const focusOutline = (page) => page.evaluate(() => {
   return {id: document.activeElement.id, style: style.outlineStyle, width: parseFloat(style.outlineWidth),
           contrast: (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)};
 });
+
+// The page (or frame) says what it `needs`, and shows nothing of the console
+// or the panel, which cannot work.
+async function expectNotice(page, needs, what) {
+  const shown = await page.$eval('body', (body) => ({
+    text: body.innerText,
+    parts: ['#loading', '#console', '.controls', '#steps'].filter((part) =>
+      document.querySelector(part).checkVisibility()),
+  }));
+  if (!shown.text.includes(needs) || shown.parts.length > 0) {
+    throw new Error(`${what} the page shows ${shown.parts.join(', ') || `no word that it ${needs}`}:\n${shown.text}`);
+  }
+}
 
 // Each case: a name and what it does to a page at `url`.
 const CASES = [
@@ -435,7 +436,7 @@ const ONCE = [
       await page.focus('#line');
       await expectInView(page, `at ${size.width}x${size.height}`);
       await page.screenshot({path: join(shots, `${size.width}x${size.height}-${browser.name}.png`)});
-      await page.close();
+      await closePage(page);
     }
   }],
 
@@ -451,7 +452,7 @@ const ONCE = [
         if (dark === null) await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: scheme}]);
         await checkReaders(page, origin, problems, scheme);
         await page.screenshot({path: join(shots, `${scheme}-${setup.name}.png`)});
-        await page.close();
+        await closePage(page);
       }
     } finally {
       await dark?.close();
@@ -491,7 +492,7 @@ const ONCE = [
     await page.keyboard.press('End');
     await ctrl(page, 'c');
     await expectState(page, 'ended', 'Ctrl-C with nothing selected');
-    await page.close();
+    await closePage(page);
   }],
 
   ['a file that fails to load, then Start again', async (browser, origin, problems, folder) => {
@@ -518,11 +519,12 @@ const ONCE = [
       await Promise.all([reloads ? page.waitForNavigation() : null, page.click('#start-again')]);
       await waitUntil(page, (prompt) => document.getElementById('transcript')?.textContent.trimEnd().endsWith(prompt),
                       P, async () => `Start again after ${file} came back shows: ${await screen(page)}`);
+      await closePage(page);
       await context.close();
     }
   }],
 
-  ['the route a browser takes by itself; without JSPI, WebAssembly or JavaScript', async (browser, origin, problems, _, setup) => {
+  ['the route a browser takes by itself; without JSPI, WebAssembly or JavaScript', async (browser, origin, problems) => {
     // With no route in the address: JSPI where the browser has it, else
     // Asyncify; each downloads its own program and no other.
     for (const [route, program, other] of [['jspi', 'gcd.wasm', 'gcd-asyncify.wasm'],
@@ -543,7 +545,7 @@ const ONCE = [
         throw new Error(`where the ${route} route is right, the page took the ${taken} route and ` +
                         `downloaded ${[...fetched].filter((file) => file.endsWith('.wasm'))}`);
       }
-      await page.close();
+      await closePage(page);
     }
 
     const noWasm = await openPage(browser, origin, problems);
@@ -552,26 +554,21 @@ const ONCE = [
     });
     await noWasm.goto(`${origin}/`);
     await noWasm.waitForSelector('#needs:not([hidden])', {visible: true, timeout: PATIENCE});
+    await expectNotice(noWasm, 'needs WebAssembly', 'without WebAssembly');
     await noWasm.close();
 
-    // Firefox turns JavaScript off by a preference, for a browser of its own.
-    const withoutScript = setup.browser === 'firefox' ?
-        await puppeteer.launch({...setup, headless: true,
-                                extraPrefsFirefox: {'javascript.enabled': false}}) :
-        null;
-    try {
-      // Chromium starts fetching the modules before it knows it will not run them.
-      const noScript = await openPage(withoutScript ?? browser, origin, problems, {expected: /\.js$/});
-      if (withoutScript === null) await noScript.setJavaScriptEnabled(false);
-      await noScript.goto(`${origin}/`);
-      const text = await noScript.$eval('body', (body) => body.innerText);
-      if (!text.includes('needs JavaScript and WebAssembly')) {
-        throw new Error('without JavaScript the page does not say what it needs');
-      }
-      await noScript.close();
-    } finally {
-      await withoutScript?.close();
-    }
+    // Without JavaScript: the page in a frame sandboxed from scripts, as both
+    // browsers can do in the browser already running. (A second Firefox, with
+    // JavaScript turned off by a preference, took half a minute to start on a
+    // busy machine, and once lost its connection in its first navigation.)
+    // Chromium starts fetching the modules before it knows it will not run
+    // them, and says that it does not.
+    const noScript = await openPage(browser, origin, problems, {expected: /\.js$|sandboxed/});
+    await noScript.setContent(`<iframe sandbox="allow-same-origin" src="${origin}/" width="800" height="600"></iframe>`);
+    const frame = await (await noScript.waitForSelector('iframe')).contentFrame();
+    await frame.waitForSelector('#line');
+    await expectNotice(frame, 'needs JavaScript and WebAssembly', 'without JavaScript');
+    await noScript.close();
   }],
 ];
 
@@ -622,7 +619,7 @@ const CHROMIUM_ONLY = [
     }));
     if (marks[0] === marks[1]) throw new Error(`in forced colours both answers are drawn alike: ${marks[0]}`);
     await page.screenshot({path: join(shots, 'forced-colours-chromium.png')});
-    await page.close();
+    await closePage(page);
   }],
 
   ['typed as phones\' keyboards type, in Pixel 5 and iPhone 15', async (browser, origin, problems) => {
@@ -640,7 +637,7 @@ const CHROMIUM_ONLY = [
                          `${device}: digits, a comma, and a composed word`);
       await expectInView(page, device);
       await page.screenshot({path: join(shots, `${device.replace(' ', '-')}-chromium.png`)});
-      await page.close();
+      await closePage(page);
     }
   }],
 
@@ -712,7 +709,7 @@ async function main() {
           } catch (error) {
             problems.push(error.message);
           }
-          await page.close();
+          await closePage(page);
           report(`${route}, ${url}: ${name}`, problems, since);
         }
       }

@@ -16,7 +16,7 @@ import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import {pathToFileURL} from 'node:url';
 import puppeteer from 'puppeteer-core';
-import {BROWSERS, chosen, wanted} from './browsers.mjs';
+import {BROWSERS, FAIL_FAST, PATIENCE, chosen, settled, waitUntil, wanted} from './browsers.mjs';
 import {serve} from './static_server.mjs';
 
 // How the test reads and types into the page's console.
@@ -32,45 +32,30 @@ if (!site) {
   console.error('usage: node web/tests/offline.mjs SITE');
   process.exit(2);
 }
-// Every wait is for a state of the page; this is only how long a page that
-// never gets there is given, generous for a machine whose cores are busy.
-const PATIENCE = 30000;
-const FAIL_FAST = process.env.GCD_FAIL_FAST === '1';
 const PROMPT = 'Input two integers or zeros to terminate (separated by a comma)';
 const VERSION = /^project\(gcd VERSION ([0-9.]+)/m.exec(
     readFileSync(new URL('../../CMakeLists.txt', import.meta.url), 'utf8'))[1];
 const worker = (folder) => readFileSync(join(folder, 'service_worker.js'), 'utf8');
 const releaseOf = (folder) => /^const RELEASE = '([^']*)';$/m.exec(worker(folder))[1];
 
-// Waits until `state(arg)`, run in the page, is true: checked at each change
-// of the page's elements or, for a service worker's state, which is no
-// element's, every 100 ms. When it does not come, fails with what `describe()`
-// says.
-async function until(page, state, arg, describe, polling = 'mutation') {
-  try {
-    await page.waitForFunction(state, {polling, timeout: PATIENCE}, arg);
-  } catch (error) {
-    if (error.name !== 'TimeoutError') throw error;
-    throw new Error(await describe());
-  }
-}
-const prompted = (page, what) => until(page, (prompt) =>
-  document.getElementById('transcript')?.textContent.startsWith(prompt), PROMPT,
-async () => `${what}: no prompt, the page shows\n${await transcript(page)}`);
+// Waits for the first prompt: the page's modules have run.
+const prompted = (page, what) => waitUntil(
+    page, (prompt) => document.getElementById('transcript')?.textContent.startsWith(prompt), PROMPT,
+    async () => `${what}: no prompt, the page shows\n${await transcript(page)}`);
 
 // Waits for the first prompt, types 12,18 and waits for its answer.
 async function answers(page, what) {
   await page.bringToFront();  // a tab behind others may not draw
   await prompted(page, what);
   await typeLine(page, '12,18');
-  await until(page, () => document.getElementById('transcript').textContent.includes('GCD(12,18) = 6'), null,
-              async () => `${what}: no answer to 12,18, the page shows\n${await transcript(page)}`);
+  await waitUntil(page, () => document.getElementById('transcript').textContent.includes('GCD(12,18) = 6'), null,
+                  async () => `${what}: no answer to 12,18, the page shows\n${await transcript(page)}`);
 }
 
 // The page's worker, once it has kept the release and taken over its folder.
-const workerActive = (page, what) => until(page, async () =>
-  (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated', null,
-() => `${what}: the service worker did not become active`, 100);
+const workerActive = (page, what) => waitUntil(
+    page, async () => (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated', null,
+    () => `${what}: the service worker did not become active`, 100);
 
 // This origin's caches of the page.
 const cacheNames = (page) => page.evaluate(async () => (await caches.keys()).sort());
@@ -164,6 +149,7 @@ async function offlineAfterOneVisit(browser, problems) {
     await workerActive(page, 'online');
     await expectCaches(page, [cacheName(url, RELEASE)], 'once visited');
     if ((await browser.version()).startsWith('Chrome')) await expectInstallable(page);
+    await settled(page);
     await server.stop();
     await page.reload();
     await answers(page, 'reloaded offline');
@@ -171,6 +157,8 @@ async function offlineAfterOneVisit(browser, problems) {
     const again = await openPage(browser, problems);
     await again.goto(`${url}?route=asyncify`);
     await answers(again, 'visited again offline, without JSPI');
+    await settled(page);
+    await settled(again);
     await page.close();
     await again.close();
   } finally {
@@ -195,8 +183,10 @@ async function twoFolders(browser, problems) {
     await expectCaches(pages[0], [cacheName(a, RELEASE), cacheName(b, NEXT)], 'both visited');
     await server.stop();
     for (const page of pages) {
+      await settled(page);
       await page.reload();
       await answers(page, `${page.url()} offline`);
+      await settled(page);
       await page.close();
     }
   } finally {
@@ -215,6 +205,7 @@ async function update(browser, problems) {
     await first.goto(url);
     await answers(first, 'the old release');
     await workerActive(first, 'the old release');
+    await settled(first);
     await first.close();
 
     // A server half-way through an update: the new worker, an old index.html.
@@ -234,6 +225,8 @@ async function update(browser, problems) {
     });
     if (state !== 'redundant') throw new Error(`with a file of another release, the worker was ${state}`);
     await expectCaches(half, [cacheName(url, RELEASE)], 'after a mixed copy');
+    await prompted(half, 'the old release, with a mixed copy on the server');
+    await settled(half);
     await half.close();
 
     await server.stop();
@@ -245,20 +238,21 @@ async function update(browser, problems) {
         }));
     await during.goto(url);
     const takenOver = () => during.evaluate(() => globalThis.takenOver === true);
-    await until(during, async () => (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed',
-                null, async () => (await takenOver() ? 'the new release took over a page of the old one' :
-                                                      'the new release\'s worker did not install'), 100);
+    await waitUntil(during, async () => (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed',
+                    null, async () => (await takenOver() ? 'the new release took over a page of the old one' :
+                                                          'the new release\'s worker did not install'), 100);
     if (await runs(during) !== 'old' || await takenOver()) {
       throw new Error('the new release ran before the old one ended');
     }
     await answers(during, 'the old release with the new one waiting');
     await expectCaches(during, [cacheName(url, RELEASE), cacheName(url, NEXT)], 'both kept');
+    await settled(during);
     await during.close();
 
     // A page outside the folder watches the new worker take over.
     const outside = await browser.newPage();
     await outside.goto(`${server.origin}/`);
-    await until(outside, async (url) => {
+    await waitUntil(outside, async (url) => {
       const registration = await navigator.serviceWorker.getRegistration(url);
       return registration?.waiting === null && registration?.active?.state === 'activated';
     }, url, () => 'the new release\'s worker did not take over', 100);
@@ -268,10 +262,12 @@ async function update(browser, problems) {
     await after.goto(url);
     if (await runs(after) !== 'new') throw new Error('the old release still ran after the update');
     await expectCaches(after, [cacheName(url, NEXT)], 'after the update');
+    await settled(after);
     await server.stop();
     await after.reload();
     if (await runs(after) !== 'new') throw new Error('offline, the old release ran again');
     await answers(after, 'the new release offline');
+    await settled(after);
     await after.close();
   } finally {
     await server.stop();
