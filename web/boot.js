@@ -24,14 +24,26 @@
     return null;
   };
 
+  // The command that serves the folder of the page at `location`, a file: URL:
+  // the folder as its system spells it (a Windows drive or share too), quoted
+  // for its shell where it holds anything but letters, digits and . / : \ -.
+  const serveCommand = ({host, pathname}) => {
+    const path = decodeURIComponent(pathname.replace(/\/[^/]*$/, ''));
+    const windows = host !== '' || /^\/[A-Za-z]:/.test(path);
+    const folder = host !== '' ? `//${host}${path}` :
+        windows ? `${path.slice(1)}${path.length === 3 ? '/' : ''}` : path || '/';
+    const plain = /^[\w./:\\-]+$/.test(folder);
+    // Within a POSIX shell's double quotes, a backslash, a double quote, a
+    // dollar and a backquote still mean something.
+    const quoted = plain ? folder : windows ? `"${folder}"` :
+        `"${folder.replace(/[\\"$\u0060]/g, '\\$&')}"`;
+    return `python3 -m http.server --bind 127.0.0.1 -d ${quoted}`;
+  };
+
   // From disk, Chromium runs no module and Firefox fetches no .wasm: the
   // notice gives the command that serves this very folder.
   if (location.protocol === 'file:') {
-    const folder = decodeURIComponent(location.pathname.replace(/\/[^/]*$/, ''))
-        .replace(/^\/([A-Za-z]:)/, '$1');  // /C:/... is a Windows drive
-    const quoted = /^[\w./:\\-]+$/.test(folder) ? folder : `"${folder}"`;
-    document.getElementById('serve-command').textContent =
-        `python3 -m http.server --bind 127.0.0.1 -d ${quoted}`;
+    document.getElementById('serve-command').textContent = serveCommand(location);
     document.getElementById('from-disk').hidden = false;
     document.body.classList.add('from-disk');
     return;

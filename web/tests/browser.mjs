@@ -10,13 +10,14 @@
 //   SITE is the assembled page (build-wasi/site, or an unpacked release);
 //   screenshots go to SCREENSHOTS (default: a temporary folder);
 //   GCD_BROWSERS=firefox (or chromium) runs one browser only, GCD_CASES=REGEX
-//   the cases whose names match.
+//   the cases whose names match, and GCD_FAIL_FAST=1 stops at the first case
+//   that fails.
 import {cpSync, mkdtempSync, mkdirSync, readFileSync, renameSync, rmSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import puppeteer, {KnownDevices} from 'puppeteer-core';
-import {BROWSERS, chosen, wanted} from './browsers.mjs';
+import {BROWSERS, FAIL_FAST, PATIENCE, chosen, settled, waitUntil, wanted} from './browsers.mjs';
 import {serve} from './static_server.mjs';
 
 const [site, shots = mkdtempSync(join(tmpdir(), 'gcd-shots-'))] = process.argv.slice(2);
@@ -27,7 +28,6 @@ if (!site) {
 mkdirSync(shots, {recursive: true});
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-const PATIENCE = 5000;  // ms for the page to show what is expected
 const FIRST_VISIT_BYTES = 40000;  // on the wire, headers included, until the first prompt
 
 const P = 'Input two integers or zeros to terminate (separated by a comma)';
@@ -67,27 +67,22 @@ async function openPage(browser, origin, problems,
 const screen = (page) => page.evaluate(() =>
   document.getElementById('transcript').textContent.trimEnd());
 
-// Waits until `check()` is true; fails with `what()` when it never is.
-async function waitUntil(check, what) {
-  const deadline = Date.now() + PATIENCE;
-  while (!(await check())) {
-    if (Date.now() > deadline) throw new Error(await what());
-    await new Promise((wait) => setTimeout(wait, 50));
-  }
-}
-
 // Waits until the transcript shows `lines`, exactly.
 async function expectScreen(page, lines, what) {
   const expected = lines.join('\n');
-  let shown = '';
-  await waitUntil(async () => (shown = await screen(page)) === expected,
-                  () => `${what}: the transcript shows\n${shown}\n--- instead of\n${expected}`);
+  await waitUntil(page, (expected) => document.getElementById('transcript').textContent.trimEnd() === expected,
+                  expected, async () => `${what}: the transcript shows\n${await screen(page)}\n--- instead of\n${expected}`);
 }
 
 async function expectState(page, state, what) {
-  let shown = '';
-  await waitUntil(async () => (shown = await page.evaluate(() => document.body.dataset.state)) === state,
-                  () => `${what}: gcd is ${shown}, not ${state}`);
+  await waitUntil(page, (state) => document.body.dataset.state === state, state,
+                  async () => `${what}: gcd is ${await page.evaluate(() => document.body.dataset.state)}, not ${state}`);
+}
+
+// Closes `page` once it has settled.
+async function closePage(page) {
+  await settled(page);
+  await page.close();
 }
 
 const value = (page) => page.$eval('#line', (input) => input.value);
@@ -131,6 +126,49 @@ const panel = (page) => page.evaluate(() => ({
       .map((item) => item.textContent.replace(/\s+/g, ' ').trim()),
   sentences: document.getElementById('steps-sentences').textContent,
 }));
+
+// Waits until the panel shows the steps of `pair` ("The steps of GCD(...) = g,
+// answer 1 of 3:"), and only that answer is marked chosen in the transcript.
+async function expectPanel(page, pair, what) {
+  await waitUntil(page, (pair) => document.getElementById('steps-pair').textContent === pair &&
+                    document.querySelectorAll('#transcript .chosen').length === 1, pair,
+                  async () => `${what}: the panel shows ${JSON.stringify(await panel(page))}, ` +
+                    `${await page.$$eval('#transcript .chosen', (chosen) => chosen.length)} answers marked chosen`);
+}
+const alt = async (page, key) => {
+  await page.keyboard.down('Alt');
+  await page.keyboard.press(key);
+  await page.keyboard.up('Alt');
+};
+
+// The focus outline of the focused element: drawn, 2 px or more, and at a
+// contrast of 3:1 or more with the page behind it.
+const focusOutline = (page) => page.evaluate(() => {
+  const luminance = (colour) => {
+    const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((c) => {
+      const s = Number(c) / 255;
+      return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const style = getComputedStyle(document.activeElement);
+  const [a, b] = [luminance(style.outlineColor), luminance(getComputedStyle(document.body).backgroundColor)];
+  return {id: document.activeElement.id, style: style.outlineStyle, width: parseFloat(style.outlineWidth),
+          contrast: (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)};
+});
+
+// The page (or frame) says what it `needs`, and shows nothing of the console
+// or the panel, which cannot work.
+async function expectNotice(page, needs, what) {
+  const shown = await page.$eval('body', (body) => ({
+    text: body.innerText,
+    parts: ['#loading', '#console', '.controls', '#steps'].filter((part) =>
+      document.querySelector(part).checkVisibility()),
+  }));
+  if (!shown.text.includes(needs) || shown.parts.length > 0) {
+    throw new Error(`${what} the page shows ${shown.parts.join(', ') || `no word that it ${needs}`}:\n${shown.text}`);
+  }
+}
 
 // Each case: a name and what it does to a page at `url`.
 const CASES = [
@@ -196,6 +234,21 @@ const CASES = [
     seen.push('130,12', ...answer('GCD(130,12) = 2'));
     await expectScreen(page, seen, 'an empty line, then Up three times and Down once');
 
+    // A paste replaces the selected part of the line; Windows' line ends and
+    // old Macs' hand over a line each, as Unix's do.
+    await page.keyboard.type('12,9977');
+    await press(page, 'Home', 'ArrowRight', 'ArrowRight', 'ArrowRight');
+    await page.keyboard.down('Shift');
+    await press(page, 'ArrowRight', 'ArrowRight');
+    await page.keyboard.up('Shift');
+    await paste(page, '18\r\n30,12\r7,');
+    seen.push('12,18', '30,12', ...answer('GCD(12,18) = 6'), ...answer('GCD(30,12) = 6'));
+    await expectScreen(page, seen, 'a paste over "99" selected in 12,9977');
+    if (await value(page) !== '7,77') throw new Error(`the paste left the line as "${await value(page)}", not "7,77"`);
+    await page.keyboard.press('Enter');
+    seen.push('7,77', ...answer('GCD(7,77) = 7'));
+    await expectScreen(page, seen, 'the line the paste left');
+
     // Ctrl-D hands over the unfinished line; on an empty line it ends the input.
     await page.keyboard.type('12,18');
     await ctrl(page, 'd');
@@ -222,13 +275,18 @@ const CASES = [
     await page.click('#end-input');
     seen.push(P, '8,12GCD(8,12) = 4', '', P, ...ENDED_0);
     await expectScreen(page, seen, 'the End input button');
-    const focus = await page.evaluate(() => document.activeElement.id);
-    if (focus !== 'line') throw new Error(`the button left the focus on "${focus}"`);
-    // Tab goes to the steps first, then to the controls that are enabled.
+    const after = await page.evaluate(() => [document.activeElement.id, document.getElementById('line').value]);
+    if (after.join() !== 'line,') throw new Error(`End input left the focus and the line as ${after}`);
+    // The keyboard's way to the steps, then to the buttons that are enabled,
+    // and where it is seen.
     const tabbed = [];
     for (let i = 0; i < 2; i++) {
       await page.keyboard.press('Tab');
-      tabbed.push(await page.evaluate(() => document.activeElement.id));
+      const outline = await focusOutline(page);
+      tabbed.push(outline.id);
+      if (outline.style === 'none' || outline.width < 2 || outline.contrast < 3) {
+        throw new Error(`the focused control's outline: ${JSON.stringify(outline)}`);
+      }
     }
     if (tabbed.join() !== 'to-steps,start-again') throw new Error(`Tab moved the focus to ${tabbed}`);
   }],
@@ -257,46 +315,90 @@ const CASES = [
     await line(page, '270,192');
     await line(page, '-2147483648,6');
     await line(page, '7,-9');
-    await waitUntil(async () => (await panel(page)).pair.includes('GCD(7,-9) = 1'),
-                    async () => `the panel shows ${JSON.stringify(await panel(page))}`);
+    await expectPanel(page, 'The steps of GCD(7,-9) = 1, the latest answer:', 'the latest answer');
     const coprimeSteps = await panel(page);
     if (!coprimeSteps.sentences.includes('relatively prime') ||
         !coprimeSteps.sentences.includes('Signs do not change the answer')) {
       throw new Error(`for 7,-9 the panel says: ${coprimeSteps.sentences}`);
     }
     // An earlier answer by a click, then by the keyboard: the typing goes on.
+    const FIRST = 'The steps of GCD(270,192) = 6, answer 1 of 3:';
+    const SECOND = 'The steps of GCD(-2147483648,6) = 2, answer 2 of 3:';
     await page.click('#transcript .answer');
+    await expectPanel(page, FIRST, 'a click on the first answer');
     const first = await panel(page);
     const expected = ['270 = 1 × 192 + 78', '192 = 2 × 78 + 36', '78 = 2 × 36 + 6', '36 = 6 × 6 + 0'];
-    if (JSON.stringify(first.divisions) !== JSON.stringify(expected) ||
-        !first.pair.includes('GCD(270,192) = 6, answer 1 of 3')) {
+    if (JSON.stringify(first.divisions) !== JSON.stringify(expected)) {
       throw new Error(`a click on the first answer shows ${JSON.stringify(first)}`);
     }
     await page.keyboard.type('1');
-    await page.keyboard.down('Alt');
-    await page.keyboard.press('ArrowDown');
-    await page.keyboard.up('Alt');
+    await alt(page, 'ArrowDown');
+    await expectPanel(page, SECOND, 'Alt-Down from the first answer');
     const second = await panel(page);
     if (JSON.stringify(second.divisions) !== JSON.stringify(['2147483648 = 357913941 × 6 + 2', '6 = 3 × 2 + 0'])) {
       throw new Error(`Alt-Down shows ${JSON.stringify(second)}`);
     }
+    // Alt-Up and Alt-Down stop at the first answer and at the latest.
+    await alt(page, 'ArrowUp');
+    await alt(page, 'ArrowUp');
+    await expectPanel(page, FIRST, 'Alt-Up twice from the second answer');
+    for (let i = 0; i < 3; i++) await alt(page, 'ArrowDown');
+    await expectPanel(page, 'The steps of GCD(7,-9) = 1, the latest answer:', 'Alt-Down three times');
     const where = await page.evaluate(() => [document.activeElement.id, document.getElementById('line').value]);
     if (where.join() !== 'line,1') throw new Error(`choosing answers left the focus and line as ${where}`);
+
+    // A click on an answer scrolled back to leaves the console where it is.
+    await page.keyboard.press('Backspace');
+    await paste(page, Array.from({length: 20}, (_, i) => `${i + 2},2\n`).join(''));
+    await expectPanel(page, 'The steps of GCD(21,2) = 1, the latest answer:', 'twenty pairs pasted');
+    await waitUntil(page, () => {
+      const box = document.getElementById('console');
+      return box.scrollTop > 0 && box.scrollTop + box.clientHeight >= box.scrollHeight - 1;
+    }, null, () => 'the console did not scroll to the latest answer', 'raf');
+    await page.$eval('#console', (box) => {
+      box.scrollTop = 0;
+    });
+    await page.click('#transcript .answer');
+    await expectPanel(page, 'The steps of GCD(270,192) = 6, answer 1 of 23:', 'a click on the first of 23 answers');
+    const scrolled = await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() =>
+      requestAnimationFrame(() => drawn(document.getElementById('console').scrollTop)))));
+    if (scrolled !== 0) throw new Error(`a click on the first answer scrolled the console to ${scrolled}`);
   }],
 ];
 
-// The transcript's latest answer and the line being typed are in the window,
-// and the page does not scroll sideways.
-const inView = (page) => page.evaluate(() => {
+// Whether the transcript's latest answer and the line being typed are in the
+// window, and whether the page scrolls sideways; with `verdict`, whether all
+// is well.
+const IN_VIEW = (verdict) => {
   const inside = (element) => {
     const box = element.getBoundingClientRect();
     return box.top >= 0 && box.bottom <= innerHeight && box.left >= 0 && box.right <= innerWidth;
   };
   const answers = document.querySelectorAll('#transcript .answer');
-  return {line: inside(document.getElementById('line')),
-          answer: inside(answers[answers.length - 1]),
-          sideways: document.documentElement.scrollWidth > innerWidth};
-});
+  const shown = {line: inside(document.getElementById('line')),
+                 answer: inside(answers[answers.length - 1]),
+                 sideways: document.documentElement.scrollWidth > innerWidth};
+  return verdict ? shown.line && shown.answer && !shown.sideways : shown;
+};
+// Waits until both are in view, with no sideways scrolling: the console
+// scrolls to its end on the frame after the answer comes.
+const expectInView = (page, what) => waitUntil(page, IN_VIEW, true,
+                                              async () => `${what}: ${JSON.stringify(await page.evaluate(IN_VIEW, false))}`,
+                                              'raf');
+
+// The texts that a screen reader hears as they come, of those shown: text in
+// a live region whose nearest aria-live is not "off".
+const HEARD = () => {
+  const heard = [];
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let node; (node = walker.nextNode());) {
+    if (!node.parentElement.checkVisibility()) continue;
+    const live = node.parentElement.closest('[aria-live], [role="log"], [role="status"], [role="alert"]');
+    const politeness = live?.getAttribute('aria-live') ?? (live === null ? 'off' : 'polite');
+    if (politeness !== 'off' && node.textContent.trim() !== '') heard.push(node.textContent.trim());
+  }
+  return heard;
+};
 
 // A run that ends, then what a screen reader hears as it comes (text in a
 // live region whose nearest aria-live is not "off"), and axe-core's rules.
@@ -308,21 +410,15 @@ async function checkReaders(page, origin, problems, scheme) {
   await ctrl(page, 'd');
   await ctrl(page, 'd');
   await expectState(page, 'ended', 'the run');
-  const announced = await page.evaluate(() => {
-    const heard = [];
-    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-    for (let node; (node = walker.nextNode());) {
-      if (!node.parentElement.checkVisibility()) continue;
-      const live = node.parentElement.closest('[aria-live], [role="log"], [role="status"]');
-      const politeness = live?.getAttribute('aria-live') ?? (live === null ? 'off' : 'polite');
-      if (politeness !== 'off' && node.textContent.trim() !== '') heard.push(node.textContent.trim());
-    }
-    return heard;
-  });
+  const announced = await page.evaluate(HEARD);
   const expected = ['GCD(12,18) = 6', 'GCD(7,9) = 1     (relatively prime)', ...ENDED_0];
   if (JSON.stringify(announced) !== JSON.stringify(expected)) {
     throw new Error(`screen readers would hear ${JSON.stringify(announced)}`);
   }
+  // A log: each new line is heard alone, not the whole transcript again.
+  const log = await page.$eval('#transcript', (transcript) =>
+    [transcript.getAttribute('role'), transcript.getAttribute('aria-atomic') ?? 'false'].join());
+  if (log !== 'log,false') throw new Error(`the transcript's role and aria-atomic are ${log}`);
   await page.evaluate(AXE);
   const {violations} = await page.evaluate(() => axe.run());
   for (const violation of violations) {
@@ -340,15 +436,12 @@ const ONCE = [
       const page = await openPage(browser, origin, problems, {viewport: size});
       await start(page, `${origin}/`);
       for (const pair of ['12,18', '7,9', '30,12', '8,12', '2147483647,-2147483648']) await line(page, pair);
-      await page.waitForFunction(() => document.getElementById('transcript').textContent
-          .includes('GCD(2147483647,-2147483648) = 1'), {timeout: PATIENCE});
+      await waitUntil(page, () => document.getElementById('transcript').textContent
+          .includes('GCD(2147483647,-2147483648) = 1'), null, () => 'no answer to the fifth pair');
       await page.focus('#line');
-      const shown = await inView(page);
+      await expectInView(page, `at ${size.width}x${size.height}`);
       await page.screenshot({path: join(shots, `${size.width}x${size.height}-${browser.name}.png`)});
-      if (!shown.line || !shown.answer || shown.sideways) {
-        throw new Error(`at ${size.width}x${size.height}: ${JSON.stringify(shown)}`);
-      }
-      await page.close();
+      await closePage(page);
     }
   }],
 
@@ -364,7 +457,7 @@ const ONCE = [
         if (dark === null) await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: scheme}]);
         await checkReaders(page, origin, problems, scheme);
         await page.screenshot({path: join(shots, `${scheme}-${setup.name}.png`)});
-        await page.close();
+        await closePage(page);
       }
     } finally {
       await dark?.close();
@@ -388,11 +481,12 @@ const ONCE = [
     await ctrl(page, 'c');
     const copied = await page.evaluate(() => document.body.dataset.copied);
     if (!copied?.startsWith('GCD(12,18)')) throw new Error(`Ctrl-C on a selection copied "${copied}"`);
-    if (await page.evaluate(() => document.body.dataset.state) !== 'running') {
-      throw new Error('Ctrl-C on a selection stopped gcd');
-    }
-    // Text selected in the line being typed is copied too.
+    // gcd goes on: it answers the next line.
     await page.click('#line');
+    await line(page, '8,12');
+    await expectScreen(page, [P, '12,18', ...answer('GCD(12,18) = 6'), '8,12', ...answer('GCD(8,12) = 4')],
+                       'a line after Ctrl-C on a selection');
+    // Text selected in the line being typed is copied too.
     await page.keyboard.type('7,9');
     await page.keyboard.down('Shift');
     await page.keyboard.press('Home');
@@ -403,12 +497,13 @@ const ONCE = [
     await page.keyboard.press('End');
     await ctrl(page, 'c');
     await expectState(page, 'ended', 'Ctrl-C with nothing selected');
-    await page.close();
+    await closePage(page);
   }],
 
   ['a file that fails to load, then Start again', async (browser, origin, problems, folder) => {
-    for (const [file, words] of [['gcd.wasm', 'gcd could not run: gcd.wasm did not load (404'],
-                                 ['console.js', 'gcd could not start: console.js did not load (404']]) {
+    // A module that fails leaves the page for a new one: Start again reloads it.
+    for (const [file, words, reloads] of [['gcd.wasm', 'gcd could not run: gcd.wasm did not load (404', false],
+                                          ['console.js', 'gcd could not start: console.js did not load (404', true]]) {
       const path = join(folder, file);
       renameSync(path, `${path}.away`);
       // A browser of its own, whose cache has not seen the file.
@@ -416,30 +511,47 @@ const ONCE = [
       const page = await openPage(context, origin, problems, {expected: new RegExp(`404|${file}`)});
       try {
         await page.goto(`${origin}/?route=jspi`);
-        await waitUntil(() => page.evaluate((words) => document.body.textContent.includes(words), words),
+        await waitUntil(page, (words) => document.body.textContent.includes(words), words,
                         async () => `with ${file} missing the page says: ${await page.$eval('main', (m) => m.innerText)}`);
       } finally {
         renameSync(`${path}.away`, path);
       }
-      await page.click('#start-again');
-      await page.waitForSelector('#line');
-      await waitUntil(async () => (await screen(page)).endsWith(P),
-                      async () => `Start again after ${file} came back shows: ${await screen(page)}`);
+      const heard = await page.evaluate(HEARD);
+      if (!heard.some((text) => text.startsWith(words))) {
+        throw new Error(`with ${file} missing, screen readers hear ${JSON.stringify(heard)}`);
+      }
+      // Read only once the new page is there: the old one goes mid-read.
+      await Promise.all([reloads ? page.waitForNavigation() : null, page.click('#start-again')]);
+      await waitUntil(page, (prompt) => document.getElementById('transcript')?.textContent.trimEnd().endsWith(prompt),
+                      P, async () => `Start again after ${file} came back shows: ${await screen(page)}`);
+      await closePage(page);
       await context.close();
     }
   }],
 
-  ['without JSPI, WebAssembly or JavaScript', async (browser, origin, problems, _, setup) => {
-    const noJspi = await openPage(browser, origin, problems);
-    await noJspi.evaluateOnNewDocument(() => {
-      delete WebAssembly.Suspending;
-    });
-    await start(noJspi, `${origin}/`);
-    await line(noJspi, '12,18');
-    await expectScreen(noJspi, [P, '12,18', ...answer('GCD(12,18) = 6')], 'without JSPI');
-    const route = await noJspi.evaluate(() => document.documentElement.dataset.route);
-    if (route !== 'asyncify') throw new Error(`without JSPI the page took the ${route} route`);
-    await noJspi.close();
+  ['the route a browser takes by itself; without JSPI, WebAssembly or JavaScript', async (browser, origin, problems) => {
+    // With no route in the address: JSPI where the browser has it, else
+    // Asyncify; each downloads its own program and no other.
+    for (const [route, program, other] of [['jspi', 'gcd.wasm', 'gcd-asyncify.wasm'],
+                                           ['asyncify', 'gcd-asyncify.wasm', 'gcd.wasm']]) {
+      const page = await openPage(browser, origin, problems);
+      if (route === 'asyncify') {
+        await page.evaluateOnNewDocument(() => {
+          delete WebAssembly.Suspending;
+        });
+      }
+      const fetched = new Set();
+      page.on('request', (request) => fetched.add(new URL(request.url()).pathname.slice(1)));
+      await start(page, `${origin}/`);
+      await line(page, '12,18');
+      await expectScreen(page, [P, '12,18', ...answer('GCD(12,18) = 6')], `the ${route} route`);
+      const taken = await page.evaluate(() => document.documentElement.dataset.route);
+      if (taken !== route || !fetched.has(program) || fetched.has(other)) {
+        throw new Error(`where the ${route} route is right, the page took the ${taken} route and ` +
+                        `downloaded ${[...fetched].filter((file) => file.endsWith('.wasm'))}`);
+      }
+      await closePage(page);
+    }
 
     const noWasm = await openPage(browser, origin, problems);
     await noWasm.evaluateOnNewDocument(() => {
@@ -447,26 +559,21 @@ const ONCE = [
     });
     await noWasm.goto(`${origin}/`);
     await noWasm.waitForSelector('#needs:not([hidden])', {visible: true, timeout: PATIENCE});
+    await expectNotice(noWasm, 'needs WebAssembly', 'without WebAssembly');
     await noWasm.close();
 
-    // Firefox turns JavaScript off by a preference, for a browser of its own.
-    const withoutScript = setup.browser === 'firefox' ?
-        await puppeteer.launch({...setup, headless: true,
-                                extraPrefsFirefox: {'javascript.enabled': false}}) :
-        null;
-    try {
-      // Chromium starts fetching the modules before it knows it will not run them.
-      const noScript = await openPage(withoutScript ?? browser, origin, problems, {expected: /\.js$/});
-      if (withoutScript === null) await noScript.setJavaScriptEnabled(false);
-      await noScript.goto(`${origin}/`);
-      const text = await noScript.$eval('body', (body) => body.innerText);
-      if (!text.includes('needs JavaScript and WebAssembly')) {
-        throw new Error('without JavaScript the page does not say what it needs');
-      }
-      await noScript.close();
-    } finally {
-      await withoutScript?.close();
-    }
+    // Without JavaScript: the page in a frame sandboxed from scripts, as both
+    // browsers can do in the browser already running. (A second Firefox, with
+    // JavaScript turned off by a preference, took half a minute to start on a
+    // busy machine, and once lost its connection in its first navigation.)
+    // Chromium starts fetching the modules before it knows it will not run
+    // them, and says that it does not.
+    const noScript = await openPage(browser, origin, problems, {expected: /\.js$|sandboxed/});
+    await noScript.setContent(`<iframe sandbox="allow-same-origin" src="${origin}/" width="800" height="600"></iframe>`);
+    const frame = await (await noScript.waitForSelector('iframe')).contentFrame();
+    await frame.waitForSelector('#line');
+    await expectNotice(frame, 'needs JavaScript and WebAssembly', 'without JavaScript');
+    await noScript.close();
   }],
 ];
 
@@ -600,9 +707,31 @@ async function enterAsPhone(cdp) {
   }
 }
 
-// Chromium only, through its DevTools protocol: phones' keyboards, and the
-// first visit's bytes on the wire and time on a slow connection.
+// Chromium only, through its DevTools protocol: forced colours, phones'
+// keyboards, and the first visit's bytes on the wire and time on a slow
+// connection.
 const CHROMIUM_ONLY = [
+  ['the chosen answer in forced colours', async (browser, origin, problems) => {
+    const page = await openPage(browser, origin, problems);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setEmulatedMedia', {features: [{name: 'forced-colors', value: 'active'}]});
+    await start(page, `${origin}/`);
+    await line(page, '12,18');
+    await line(page, '7,9');
+    await page.click('#transcript .answer');
+    await expectPanel(page, 'The steps of GCD(12,18) = 6, answer 1 of 2:', 'a click on the first answer');
+    // Forced colours paint every background the system's one colour: the
+    // chosen answer needs a line or a weight of its own.
+    const marks = await page.$$eval('#transcript .answer', (answers) => answers.map((answer) => {
+      const style = getComputedStyle(answer);
+      return [parseFloat(style.outlineWidth) > 0 ? style.outlineStyle : 'none', style.borderStyle,
+              style.textDecorationLine, style.fontWeight].join();
+    }));
+    if (marks[0] === marks[1]) throw new Error(`in forced colours both answers are drawn alike: ${marks[0]}`);
+    await page.screenshot({path: join(shots, 'forced-colours-chromium.png')});
+    await closePage(page);
+  }],
+
   ['typed as phones\' keyboards type, in Pixel 5 and iPhone 15', async (browser, origin, problems) => {
     for (const device of ['Pixel 5', 'iPhone 15']) {
       const page = await openPage(browser, origin, problems, {viewport: null});
@@ -616,10 +745,9 @@ const CHROMIUM_ONLY = [
       await enterAsPhone(cdp);
       await expectScreen(page, [P, '12,18', ...answer('GCD(12,18) = 6'), '7,9', ...coprime('GCD(7,9) = 1')],
                          `${device}: digits, a comma, and a composed word`);
+      await expectInView(page, device);
       await page.screenshot({path: join(shots, `${device.replace(' ', '-')}-chromium.png`)});
-      const shown = await inView(page);
-      if (!shown.line || !shown.answer || shown.sideways) throw new Error(`${device}: ${JSON.stringify(shown)}`);
-      await page.close();
+      await closePage(page);
     }
   }],
 
@@ -685,9 +813,10 @@ async function main() {
     for (const problem of problems) console.log(`    ${problem.replace(/\n/g, '\n    ')}`);
     failures += problems.length === 0 ? 0 : 1;
   };
+  const stopped = () => FAIL_FAST && failures > 0;
   try {
     for (const [index, setup] of BROWSERS.entries()) {
-      if (!chosen(setup)) continue;
+      if (!chosen(setup) || stopped()) continue;
       const browser = await puppeteer.launch({...setup, headless: true});
       browser.name = setup.name;
       console.log(`${setup.name}: ${await browser.version()}`);
@@ -696,7 +825,7 @@ async function main() {
         const {origin, path} = where[(index + r) % 2];
         const url = `${origin}${path}?route=${route}`;
         for (const [name, run] of CASES) {
-          if (!wanted(name)) continue;
+          if (!wanted(name) || stopped()) continue;
           const problems = [];
           const page = await openPage(browser, origin, problems);
           const since = Date.now();
@@ -707,13 +836,13 @@ async function main() {
           } catch (error) {
             problems.push(error.message);
           }
-          await page.close();
+          await closePage(page);
           report(`${route}, ${url}: ${name}`, problems, since);
         }
       }
       const once = setup.browser === 'chrome' ? [...ONCE, ...TEACHING, ...CHROMIUM_ONLY] : [...ONCE, ...TEACHING];
       for (const [name, run] of once) {
-        if (!wanted(name)) continue;
+        if (!wanted(name) || stopped()) continue;
         const problems = [];
         const since = Date.now();
         const [origin, folder] = name.startsWith('a file that fails') ?

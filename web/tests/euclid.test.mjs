@@ -101,6 +101,10 @@ test('the sentences say what a sign, a zero, one division and the answer 1 mean'
     [4, 12, ['12 = 3 × 4 + 0'], [
       'The first division leaves the remainder 0: 4 divides 12, so the answer is 4.',
     ]],
+    [5, 1, ['5 = 5 × 1 + 0'], [
+      'The first division leaves the remainder 0: 1 divides 5, so the answer is 1.',
+      '5 and 1 are relatively prime: their greatest common divisor is 1, so they share no divisor but 1.',
+    ]],
     [1, 0, [], [
       'Every integer divides 0, so the answer is the magnitude of the other number, 1.',
       '1 and 0 are relatively prime: their greatest common divisor is 1, so they share no divisor but 1.',

@@ -8,14 +8,15 @@
 //
 // usage: node web/tests/offline.mjs SITE
 //   SITE is the assembled page (build-wasi/site, or an unpacked release);
-//   GCD_BROWSERS and GCD_CASES choose browsers and cases, as for browser.mjs.
+//   GCD_BROWSERS, GCD_CASES and GCD_FAIL_FAST choose browsers and cases and
+//   stop at the first failure, as for browser.mjs.
 import {createHash} from 'node:crypto';
 import {cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, utimesSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import {pathToFileURL} from 'node:url';
 import puppeteer from 'puppeteer-core';
-import {BROWSERS, chosen, wanted} from './browsers.mjs';
+import {BROWSERS, FAIL_FAST, PATIENCE, chosen, settled, waitUntil, wanted} from './browsers.mjs';
 import {serve} from './static_server.mjs';
 
 // How the test reads and types into the page's console.
@@ -31,37 +32,30 @@ if (!site) {
   console.error('usage: node web/tests/offline.mjs SITE');
   process.exit(2);
 }
-const PATIENCE = 5000;  // ms for the page to show what is expected
 const PROMPT = 'Input two integers or zeros to terminate (separated by a comma)';
 const VERSION = /^project\(gcd VERSION ([0-9.]+)/m.exec(
     readFileSync(new URL('../../CMakeLists.txt', import.meta.url), 'utf8'))[1];
 const worker = (folder) => readFileSync(join(folder, 'service_worker.js'), 'utf8');
 const releaseOf = (folder) => /^const RELEASE = '([^']*)';$/m.exec(worker(folder))[1];
 
-// Polls `check` until it returns true; otherwise fails with what `describe` says.
-async function until(check, describe) {
-  const deadline = Date.now() + PATIENCE;
-  while (!(await check())) {
-    if (Date.now() > deadline) throw new Error(await describe());
-    await new Promise((wait) => setTimeout(wait, 50));
-  }
-}
+// Waits for the first prompt: the page's modules have run.
+const prompted = (page, what) => waitUntil(
+    page, (prompt) => document.getElementById('transcript')?.textContent.startsWith(prompt), PROMPT,
+    async () => `${what}: no prompt, the page shows\n${await transcript(page)}`);
 
 // Waits for the first prompt, types 12,18 and waits for its answer.
 async function answers(page, what) {
   await page.bringToFront();  // a tab behind others may not draw
-  await until(async () => (await transcript(page)).startsWith(PROMPT),
-              async () => `${what}: no prompt, the page shows\n${await transcript(page)}`);
+  await prompted(page, what);
   await typeLine(page, '12,18');
-  await until(async () => (await transcript(page)).includes('GCD(12,18) = 6'),
-              async () => `${what}: no answer to 12,18, the page shows\n${await transcript(page)}`);
+  await waitUntil(page, () => document.getElementById('transcript').textContent.includes('GCD(12,18) = 6'), null,
+                  async () => `${what}: no answer to 12,18, the page shows\n${await transcript(page)}`);
 }
 
 // The page's worker, once it has kept the release and taken over its folder.
-const workerActive = (page, what) => until(
-    () => page.evaluate(async () =>
-      (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated'),
-    () => `${what}: the service worker did not become active`);
+const workerActive = (page, what) => waitUntil(
+    page, async () => (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated', null,
+    () => `${what}: the service worker did not become active`, 100);
 
 // This origin's caches of the page.
 const cacheNames = (page) => page.evaluate(async () => (await caches.keys()).sort());
@@ -78,8 +72,7 @@ const cacheName = (url, release) => `gcd ${url} ${release}`;
 // the mark a module (offline.js) leaves. A mix of the two releases fails.
 async function runs(page) {
   // The page's modules have run once gcd has prompted.
-  await until(async () => (await transcript(page)).startsWith(PROMPT),
-              async () => `no prompt, the page shows\n${await transcript(page)}`);
+  await prompted(page, 'which release runs');
   const {title, mark} = await page.evaluate(() =>
     ({title: document.title, mark: document.documentElement.dataset.release}));
   const html = title.startsWith('new release') ? 'new' : 'old';
@@ -132,12 +125,14 @@ async function openPage(browser, problems) {
 
 const scratch = mkdtempSync(join(tmpdir(), 'gcd-offline-'));
 const folders = {root: site, old: join(scratch, 'old'), next: join(scratch, 'next'),
-                 half: join(scratch, 'half'), both: join(scratch, 'both')};
+                 half: join(scratch, 'half'), both: join(scratch, 'both'),
+                 disk: join(scratch, 'downloads', 'gcd page, résumé of Euclid\'s method')};
 cpSync(site, join(folders.old, 'gcd'), {recursive: true});
 nextRelease(join(folders.next, 'gcd'));
 cpSync(join(folders.next, 'gcd'), join(folders.half, 'gcd'), {recursive: true, preserveTimestamps: true});
 cpSync(join(site, 'index.html'), join(folders.half, 'gcd', 'index.html'));
 cpSync(site, join(folders.both, 'a'), {recursive: true});
+cpSync(site, folders.disk, {recursive: true});
 cpSync(join(folders.next, 'gcd'), join(folders.both, 'b'), {recursive: true});
 const RELEASE = releaseOf(site);
 const NEXT = releaseOf(join(folders.next, 'gcd'));
@@ -154,6 +149,7 @@ async function offlineAfterOneVisit(browser, problems) {
     await workerActive(page, 'online');
     await expectCaches(page, [cacheName(url, RELEASE)], 'once visited');
     if ((await browser.version()).startsWith('Chrome')) await expectInstallable(page);
+    await settled(page);
     await server.stop();
     await page.reload();
     await answers(page, 'reloaded offline');
@@ -161,6 +157,8 @@ async function offlineAfterOneVisit(browser, problems) {
     const again = await openPage(browser, problems);
     await again.goto(`${url}?route=asyncify`);
     await answers(again, 'visited again offline, without JSPI');
+    await settled(page);
+    await settled(again);
     await page.close();
     await again.close();
   } finally {
@@ -185,8 +183,10 @@ async function twoFolders(browser, problems) {
     await expectCaches(pages[0], [cacheName(a, RELEASE), cacheName(b, NEXT)], 'both visited');
     await server.stop();
     for (const page of pages) {
+      await settled(page);
       await page.reload();
       await answers(page, `${page.url()} offline`);
+      await settled(page);
       await page.close();
     }
   } finally {
@@ -205,6 +205,7 @@ async function update(browser, problems) {
     await first.goto(url);
     await answers(first, 'the old release');
     await workerActive(first, 'the old release');
+    await settled(first);
     await first.close();
 
     // A server half-way through an update: the new worker, an old index.html.
@@ -224,6 +225,8 @@ async function update(browser, problems) {
     });
     if (state !== 'redundant') throw new Error(`with a file of another release, the worker was ${state}`);
     await expectCaches(half, [cacheName(url, RELEASE)], 'after a mixed copy');
+    await prompted(half, 'the old release, with a mixed copy on the server');
+    await settled(half);
     await half.close();
 
     await server.stop();
@@ -235,52 +238,55 @@ async function update(browser, problems) {
         }));
     await during.goto(url);
     const takenOver = () => during.evaluate(() => globalThis.takenOver === true);
-    await until(() => during.evaluate(async () =>
-      (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed'),
-    async () => (await takenOver() ? 'the new release took over a page of the old one' :
-                                      'the new release\'s worker did not install'));
+    await waitUntil(during, async () => (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed',
+                    null, async () => (await takenOver() ? 'the new release took over a page of the old one' :
+                                                          'the new release\'s worker did not install'), 100);
     if (await runs(during) !== 'old' || await takenOver()) {
       throw new Error('the new release ran before the old one ended');
     }
     await answers(during, 'the old release with the new one waiting');
     await expectCaches(during, [cacheName(url, RELEASE), cacheName(url, NEXT)], 'both kept');
+    await settled(during);
     await during.close();
 
     // A page outside the folder watches the new worker take over.
     const outside = await browser.newPage();
     await outside.goto(`${server.origin}/`);
-    await until(() => outside.evaluate(async (url) => {
+    await waitUntil(outside, async (url) => {
       const registration = await navigator.serviceWorker.getRegistration(url);
       return registration?.waiting === null && registration?.active?.state === 'activated';
-    }, url), () => 'the new release\'s worker did not take over');
+    }, url, () => 'the new release\'s worker did not take over', 100);
     await outside.close();
 
     const after = await openPage(browser, problems);
     await after.goto(url);
     if (await runs(after) !== 'new') throw new Error('the old release still ran after the update');
     await expectCaches(after, [cacheName(url, NEXT)], 'after the update');
+    await settled(after);
     await server.stop();
     await after.reload();
     if (await runs(after) !== 'new') throw new Error('offline, the old release ran again');
     await answers(after, 'the new release offline');
+    await settled(after);
     await after.close();
   } finally {
     await server.stop();
   }
 }
 
-// Opened as a file, the page shows the notice, with the command for its
-// folder, and nothing else of the console. Chromium runs no module from disk
-// and logs that, so errors are not counted.
+// Opened as a file from a folder whose name the file: URL spells with %20 and
+// %C3%A9, the page shows the notice, with the command for that folder, whole
+// on a phone's 320 px, and nothing else of the console. Chromium runs no
+// module from disk and logs that, so errors are not counted.
 async function fromDisk(browser) {
   const page = await browser.newPage();
-  await page.goto(pathToFileURL(join(site, 'index.html')).href);
+  await page.setViewport({width: 320, height: 568});
+  await page.goto(pathToFileURL(join(folders.disk, 'index.html')).href);
   const notice = await page.waitForSelector('#from-disk', {visible: true, timeout: PATIENCE})
       .catch(() => null);
   if (notice === null) throw new Error('opened from disk, the page shows no notice');
-  const text = await notice.evaluate((element) => element.innerText);
-  const folder = /^[\w./-]+$/.test(site) ? site : `"${site}"`;
-  for (const words of [`python3 -m http.server --bind 127.0.0.1 -d ${folder}`,
+  const text = await notice.evaluate((element) => element.innerText.replace(/\s+/g, ' '));
+  for (const words of [`python3 -m http.server --bind 127.0.0.1 -d "${folders.disk}"`,
                        'http://localhost:8000/']) {
     if (!text.includes(words)) throw new Error(`the notice does not say ${words}:\n${text}`);
   }
@@ -288,6 +294,9 @@ async function fromDisk(browser) {
       .filter((part) => part.id !== 'from-disk' && part.checkVisibility())
       .map((part) => part.id || part.className));
   if (shown.length > 0) throw new Error(`beside the notice, the page shows ${shown.join(', ')}`);
+  const fits = await page.$eval('#serve-command', (command) =>
+    command.getBoundingClientRect().right <= innerWidth && document.documentElement.scrollWidth <= innerWidth);
+  if (!fits) throw new Error('at 320 px the command runs past the window\'s edge');
   await page.close();
 }
 
@@ -326,9 +335,11 @@ let failures = problems.length;
 const started = Date.now();
 try {
   for (const setup of BROWSERS.filter(chosen)) {
+    if (FAIL_FAST && failures > 0) break;
     const browser = await puppeteer.launch({...setup, headless: true});
     console.log(`${setup.name}: ${await browser.version()}`);
     for (const [name, run] of CASES.filter(([name]) => wanted(name))) {
+      if (FAIL_FAST && failures > 0) break;
       const problems = [];
       const caseStart = Date.now();
       try {
