@@ -577,15 +577,25 @@ const ONCE = [
   }],
 ];
 
-// Where `selector`'s first element is, against the window: 'in' when wholly
-// inside it, else 'above', 'below' or 'none'.
-const placeOf = (page, selector) => page.evaluate((selector) => {
-  const element = document.querySelector(selector);
-  if (element === null || !element.checkVisibility()) return 'none';
-  const box = element.getBoundingClientRect();
-  if (box.bottom > innerHeight) return 'below';
-  return box.top < 0 ? 'above' : 'in';
-}, selector);
+// In the page: where the first element of each of `selectors` is against the
+// window ('in' when wholly inside it, else 'above', 'below' or 'none'), joined
+// by commas; given `expected`, whether that is what they are.
+const PLACES = ({selectors, expected}) => {
+  const places = selectors.map((selector) => {
+    const element = document.querySelector(selector);
+    if (element === null || !element.checkVisibility()) return 'none';
+    const box = element.getBoundingClientRect();
+    if (box.bottom > innerHeight) return 'below';
+    return box.top < 0 ? 'above' : 'in';
+  }).join();
+  return expected === undefined ? places : places === expected;
+};
+const placesOf = (page, ...selectors) => page.evaluate(PLACES, {selectors});
+// Waits, a frame at a time (scrolling changes no element), until `selectors`
+// are where `expected` says.
+const expectPlaces = (page, selectors, expected, what) =>
+  waitUntil(page, PLACES, {selectors, expected},
+            async () => `${what}: ${selectors.join(', ')} are ${await placesOf(page, ...selectors)}`, 'raf');
 
 // The panel beside the console, where learners read how an answer comes about.
 const TEACHING = [
@@ -600,8 +610,7 @@ const TEACHING = [
     }
     await start(phone, `${origin}/`);
     await line(phone, '270,192');
-    await waitUntil(async () => (await placeOf(phone, '#steps-divisions li')) === 'in',
-                    async () => `on a phone the first division is ${await placeOf(phone, '#steps-divisions li')}`);
+    await expectPlaces(phone, ['#steps-divisions li'], 'in', 'on a phone after one answer');
     const tight = await phone.evaluate(() => {
       const box = document.getElementById('console');
       const inner = box.scrollHeight - box.clientHeight;
@@ -617,12 +626,10 @@ const TEACHING = [
     for (const pair of ['12,18', '7,9', '30,12', '8,12', '5,5', '1071,462', '1,1', '2,4', '100,75']) await line(phone, pair);
     await phone.waitForFunction(() => document.getElementById('steps-pair').textContent.includes('GCD(100,75) = 25'),
                                 {timeout: PATIENCE});
-    const full = await Promise.all(['#line', '#steps-divisions li', '#to-steps'].map((s) => placeOf(phone, s)));
-    if (full.join() !== 'in,below,in') throw new Error(`after ten answers the line, the steps and their control are ${full}`);
+    await expectPlaces(phone, ['#line', '#steps-divisions li', '#to-steps'], 'in,below,in', 'after ten answers');
     await phone.screenshot({path: join(shots, `phone-answers-${setup.name}.png`)});
     await (setup.browser === 'chrome' ? phone.tap('#to-steps') : phone.click('#to-steps'));
-    await waitUntil(async () => (await placeOf(phone, '#steps-divisions li')) === 'in',
-                    async () => `after a tap on See the steps the first division is ${await placeOf(phone, '#steps-divisions li')}`);
+    await expectPlaces(phone, ['#steps-divisions li'], 'in', 'after a tap on See the steps');
     await phone.screenshot({path: join(shots, `phone-steps-${setup.name}.png`)});
     await phone.close();
 
@@ -632,10 +639,7 @@ const TEACHING = [
     for (const pair of ['12,18', '7,9', '30,12', '8,12', '270,192']) await line(projector, pair);
     await projector.waitForFunction(() => document.getElementById('steps-pair').textContent.includes('GCD(270,192)'),
                                     {timeout: PATIENCE});
-    let together = [];
-    await waitUntil(async () => (together = await Promise.all(['#transcript .chosen', '#steps-divisions li', '#line']
-        .map((s) => placeOf(projector, s)))).join() === 'in,in,in',
-                    () => `at 683x384 the answer, its first division and the line are ${together}`);
+    await expectPlaces(projector, ['#transcript .chosen', '#steps-divisions li', '#line'], 'in,in,in', 'at 683x384');
     await projector.screenshot({path: join(shots, `683x384-${setup.name}.png`)});
 
     // On paper: every line of the transcript, the chosen answer's working,
