@@ -54,8 +54,8 @@ function shown(c) {
 
 const capital = (text) => text[0].toUpperCase() + text.slice(1);
 
-// The note's sentences for one pass, or [] when it read a pair the ordinary
-// way; `pass` as #run() records it.
+// The note's sentences for a pass that did not read a pair the ordinary way;
+// `pass` as #run() and #record() make it.
 function explain(pass) {
   const {a, b, comma, skipped, before, earlier} = pass;
   const said = [];
@@ -294,6 +294,21 @@ export class Reading {
     }
   }
 
+  // Where a line's characters that are not white space begin and end, found
+  // once a line, so that a long line costs no more for each answer it gives.
+  #solidFrom(index) {
+    const line = this.#lines[index];
+    if (line.solid === undefined) {
+      const {text} = line;
+      let first = 0;
+      while (first < text.length && SPACES.includes(text[first])) first++;
+      let last = text.length - 1;
+      while (last > first && SPACES.includes(text[last])) last--;
+      line.solid = [first, last];
+    }
+    return line.solid;
+  }
+
   // The record of a pass that read up to `solid` before it skipped a character.
   #record(pass, solid, first, second, zeros) {
     const {a, b, comma, skipped} = pass;
@@ -302,29 +317,28 @@ export class Reading {
     // one skipped after it, unless that is white space.
     const [endLine, endOffset] = skipped !== null && !isSpace(skipped.char) ?
       [skipped.at[0], skipped.at[1] + skipped.char.length] : solid;
-    const lines = this.#lines.slice(startLine, endLine + 1).map(({text}) => text);
-    const typed = lines.join('\n');
-    const read = startLine === endLine ? lines[0].slice(startOffset, endOffset) :
+    const lines = startLine === endLine ? [this.#lines[startLine].text] :
+      this.#lines.slice(startLine, endLine + 1).map(({text}) => text);
+    const typed = lines.length === 1 ? lines[0] : lines.join('\n');
+    const read = lines.length === 1 ? lines[0].slice(startOffset, endOffset) :
       [lines[0].slice(startOffset), ...lines.slice(1, -1), lines.at(-1).slice(0, endOffset)].join('\n');
-    pass.typed = lines;
-    pass.read = read.split('\n');
-    pass.whole = lines[0].slice(0, startOffset).trim() === '';
-    pass.rest = lines.at(-1).slice(endOffset).trim() === '';
-    const note = explain(pass);
-    if (zeros && note.length > 0) note.push('A pair of zeros ends gcd.');
     const converted = (n) => n !== null && n.value !== null;
-    return {
-      index: this.#records.length,
-      first,
-      second,
-      typed,
-      lines: [startLine, endLine],
-      read,
-      clean: note.length === 0,
-      note: note.length === 0 ? null : note.join(' '),
-      kept: {first: !converted(a), second: !(comma && converted(b))},
-      clamped: Boolean(a?.clamped || b?.clamped),
-    };
+    const kept = {first: !converted(a), second: !(comma && converted(b))};
+    const clamped = Boolean(a?.clamped || b?.clamped);
+    const clean = !kept.first && !kept.second && !clamped && !a.joined && !b.joined &&
+      (skipped === null || isSpace(skipped.char));
+    let note = null;
+    if (!clean) {
+      pass.typed = lines;
+      pass.read = read.split('\n');
+      pass.whole = startOffset <= this.#solidFrom(startLine)[0];
+      pass.rest = endOffset > this.#solidFrom(endLine)[1];
+      const said = explain(pass);
+      if (zeros) said.push('A pair of zeros ends gcd.');
+      note = said.join(' ');
+    }
+    return {index: this.#records.length, first, second, typed, lines: [startLine, endLine], read, clean,
+      note, kept, clamped};
   }
 }
 

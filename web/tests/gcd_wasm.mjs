@@ -8,6 +8,8 @@ import {closeSync, existsSync, mkdtempSync, openSync, readFileSync, rmSync, writ
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {fileURLToPath} from 'node:url';
+import {setFlagsFromString} from 'node:v8';
+import {runInNewContext} from 'node:vm';
 import {parseAnswer} from '../euclid.js';
 
 export const MIN = -2147483648;
@@ -23,6 +25,14 @@ export const EDGE_PAIRS = [
 ];
 
 let program = null;
+
+// Each instance reserves about 10 GB of address space for its memory, given
+// back only when the instance is collected; past V8's limit for them (about
+// 1 TB) the next instance hangs or crashes, as a small JavaScript heap never
+// asks for a collection by itself. So runGcd() collects every RUNS_A_COLLECTION runs.
+const RUNS_A_COLLECTION = 32;
+setFlagsFromString('--expose-gc');
+const collect = runInNewContext('gc');
 
 function compiled() {
   const wasm = process.env.GCD_WASM ?? fileURLToPath(new URL('../../build-wasi/gcd.wasm', import.meta.url));
@@ -55,6 +65,7 @@ export async function runGcd(inputs) {
         closeSync(stdout);
       }
       runs.push({output: readFileSync(output, 'utf8'), status});
+      if (runs.length % RUNS_A_COLLECTION === 0) collect();
     }
     return runs;
   } finally {

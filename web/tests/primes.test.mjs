@@ -36,6 +36,8 @@ test('the factorizations as the panel writes them', () => {
     [0, '0 has no factorization: every number divides 0'],
     [1 << 30, '1073741824 = 2³⁰'],
     [2 ** 10 * 3 ** 12, '544195584 = 2¹⁰ × 3¹²'],
+    [46337 * 46337, '2147117569 = 46337²'],  // the largest prime whose square is in range
+    [-(2 * 1073741789), '2147483578 = 2 × 1073741789'],
   ];
   for (const [number, text] of cases) {
     assert.equal(primeFactors(number, 7).numbers[0].text, text, String(number));
