@@ -5,16 +5,26 @@
 //
 // Rule: screen readers hear only what is news: answers and the page's own
 // notes. The prompt, which the input's label carries, and echoed lines are
-// written quietly, so each answer is announced once and alone.
+// written quietly, so each answer is announced once and alone. What is
+// written is drawn once a frame, however much comes; reading latestAnswer or
+// answers draws it at once.
 
 const PROMPT = 'Input two integers or zeros to terminate (separated by a comma)';
+
+// Lines in each block of the transcript. The browser lays out a block again
+// only when it changes, so a new line costs the same in a long transcript as
+// in a short one.
+const BLOCK = 100;
 
 export class Console {
   #box;  // the scrolling box that holds the transcript and the input
   #transcript;
-  #line = null;  // the transcript's last line while it has no line end yet
+  #waiting = [];  // what was written and is not drawn yet: [kind, text]
+  #block = null;  // the block that new lines go into
+  #room = 0;  // the line ends that #block takes before the next block
+  #open = false;  // whether the transcript's last line has no line end yet
   #latestAnswer = null;
-  #scrolling = false;  // whether a scroll to the end waits for the next frame
+  #drawing = false;  // whether a drawing waits for the next frame
 
   constructor(box, transcript) {
     this.#box = box;
@@ -23,67 +33,115 @@ export class Console {
 
   // What gcd wrote: each answer line becomes an element of class "answer".
   write(text) {
-    this.#append(text, (part) => {
-      if (part === PROMPT || part === '') return 'quiet';
-      return part.startsWith('GCD(') ? 'answer' : '';
-    });
+    this.#queue('output', text);
   }
 
-  // A line handed over, as typed; `text` ends with '\n' unless Ctrl-D handed
-  // it over, and then gcd's output follows it on the same line.
+  // Lines handed over, as typed; the last one ends with '\n' unless Ctrl-D
+  // handed it over, and then gcd's output follows it on the same line.
   echo(text) {
-    this.#append(text, () => 'quiet');
+    this.#queue('quiet', text);
   }
 
   // The page's own message, on lines of its own.
   note(text) {
-    if (this.#line !== null) this.#append('\n', () => 'quiet');
-    this.#append(`${text}\n`, () => 'note');
+    this.#queue('note', `${text}\n`);
   }
 
   // The transcript's last answer line, or null.
   get latestAnswer() {
+    this.#draw();
     return this.#latestAnswer;
   }
 
   // The transcript's answer lines, earliest first.
   get answers() {
+    this.#draw();
     return [...this.#transcript.querySelectorAll('.answer')];
   }
 
-  // Appends `text`, line by line; `kind(part)` names each part's class.
-  #append(text, kind) {
-    const parts = text.split('\n');
-    parts.forEach((part, index) => {
-      const ended = index < parts.length - 1;
-      if (part === '' && !ended) return;
-      if (this.#line === null) {
-        this.#line = document.createElement('span');
-        this.#line.className = 'line';
-        this.#transcript.append(this.#line);
-      }
-      const piece = document.createElement('span');
-      const name = kind(part);
-      if (name === 'quiet') {
-        piece.setAttribute('aria-live', 'off');
-      } else if (name !== '') {
-        piece.className = name;
-        if (name === 'answer') this.#latestAnswer = piece;
-      }
-      piece.textContent = ended ? `${part}\n` : part;
-      this.#line.append(piece);
-      if (ended) this.#line = null;
-    });
-    this.#scrollToEnd();
-  }
-
-  // Once a frame, however many lines came: each scroll lays the page out.
-  #scrollToEnd() {
-    if (this.#scrolling) return;
-    this.#scrolling = true;
+  #queue(kind, text) {
+    if (text === '') return;
+    const last = this.#waiting.at(-1);
+    // Runs of gcd's output are sorted into lines once, whatever its writes.
+    if (last?.[0] === kind && kind !== 'note') last[1] += text;
+    else this.#waiting.push([kind, text]);
+    if (this.#drawing) return;
+    this.#drawing = true;
     requestAnimationFrame(() => {
-      this.#scrolling = false;
+      this.#draw();
+      // Once a frame, however many lines came: each scroll lays the page out.
       this.#box.scrollTop = this.#box.scrollHeight;
     });
+  }
+
+  // Draws what waits: gcd's lines sorted into answers, quiet lines and others.
+  #draw() {
+    this.#drawing = false;
+    const waiting = this.#waiting;
+    this.#waiting = [];
+    for (const [kind, text] of waiting) {
+      if (kind === 'output') {
+        const parts = text.split('\n');
+        parts.forEach((part, index) => {
+          const ended = index < parts.length - 1;
+          if (part === '' && !ended) return;
+          const shown = ended ? `${part}\n` : part;
+          if (part === PROMPT || part === '') this.#put('quiet', shown);
+          else this.#put(part.startsWith('GCD(') ? 'answer' : '', shown);
+        });
+      } else {
+        if (kind === 'note' && this.#open) this.#put('quiet', '\n');
+        this.#put(kind, text);
+      }
+    }
+  }
+
+  // Appends `text` of one kind, starting new blocks between its lines where
+  // the block in use is full.
+  #put(kind, text) {
+    let rest = text;
+    while (rest !== '') {
+      if (this.#room <= 0 && !this.#open) {
+        this.#block = document.createElement('div');
+        this.#transcript.append(this.#block);
+        this.#room = BLOCK;
+      }
+      let cut = rest.length;
+      let lines = 0;
+      for (let end = rest.indexOf('\n'); end !== -1; end = rest.indexOf('\n', end + 1)) {
+        if (++lines === this.#room) {
+          cut = end + 1;
+          break;
+        }
+      }
+      const part = rest.slice(0, cut);
+      rest = rest.slice(cut);
+      this.#room -= lines;
+      this.#open = !part.endsWith('\n');
+      this.#append(kind, part);
+    }
+  }
+
+  // Quiet text joins the quiet text before it; an answer or a note is an
+  // element of its own, the one that screen readers announce.
+  #append(kind, text) {
+    const last = this.#block.lastChild;
+    if (kind === 'quiet' && last?.nodeType === Node.ELEMENT_NODE && last.getAttribute('aria-live') === 'off') {
+      last.firstChild.appendData(text);
+      return;
+    }
+    if (kind === '') {
+      this.#block.append(text);
+      return;
+    }
+    const piece = document.createElement('span');
+    if (kind === 'quiet') {
+      piece.setAttribute('aria-live', 'off');
+    } else {
+      piece.className = kind;
+      if (kind === 'answer') this.#latestAnswer = piece;
+    }
+    piece.textContent = text;
+    this.#block.append(piece);
   }
 }

@@ -24,59 +24,121 @@ const endInput = document.getElementById('end-input');
 const startAgain = document.getElementById('start-again');
 
 const view = new Console(box, document.getElementById('transcript'));
-const lines = new LineDiscipline();
+const lines = new LineDiscipline((text) => view.echo(text));
 // index.html's inline script chose the route and began downloading its module.
 const {route} = document.documentElement.dataset;
 const program = document.getElementById('program')?.getAttribute('href');
 let session = null;  // the run under way, if any
 
-// One run of gcd: its reads wait on the line discipline, its output goes to
-// the console, and it ends by itself or on Ctrl-C.
-class Session {
-  #waiting = null;  // resolves the read gcd waits on
-  #decoder = new TextDecoder();
-  #interrupt = null;
-  interrupted = new Promise((resolve) => {
-    this.#interrupt = () => resolve(INTERRUPTED);
+// Bytes of input that gcd gets at one turn: its own read asks for 64 KiB,
+// which a long paste would fill with some 5,000 pairs, and the drawing of
+// their answers would then hold up a frame.
+const TURN = 16384;
+
+// Calls `then` once the next frame has been painted; a hidden page paints
+// no frames, and its timers run once a second.
+const afterFrame = (then) => {
+  let called = false;
+  const once = () => {
+    if (!called) then();
+    called = true;
+  };
+  const timer = setTimeout(once, 100);
+  requestAnimationFrame(() => {
+    clearTimeout(timer);
+    setTimeout(once, 0);
   });
+};
+
+// One run of gcd: its reads wait on the line discipline, its output goes to
+// the console, and it ends by itself or on Ctrl-C. gcd and the page take
+// turns: gcd gets input once a frame, so that a long paste is drawn as it is
+// answered and Ctrl-C reaches it in the middle.
+class Session {
+  #waiting = null;  // the read gcd waits on: {size, resolve}
+  #decoder = new TextDecoder();
+  #turned = false;  // whether gcd has had input since the last frame
+  #stopped = false;
 
   write(bytes) {
     view.write(this.#decoder.decode(bytes, {stream: true}));
-    withSteps((steps) => steps.showLatest());
+    showLatestSteps();
   }
 
   read(size) {
     return new Promise((resolve) => {
-      this.#waiting = () => {
-        const input = lines.read(size);
-        resolve(input === LineDiscipline.END ? new Uint8Array(0) : input);
-      };
+      this.#waiting = {size, resolve};
       this.wake();
     });
   }
 
-  // Hands finished input to a waiting read.
+  // Hands input to a waiting read, at gcd's turn; a stopped run's read ends it.
   wake() {
-    if (this.#waiting !== null && lines.ready) {
-      const deliver = this.#waiting;
-      this.#waiting = null;
-      deliver();
+    if (this.#waiting === null || !(this.#stopped || (lines.ready && !this.#turned))) return;
+    const {size, resolve} = this.#waiting;
+    this.#waiting = null;
+    if (this.#stopped) {
+      resolve(INTERRUPTED);
+      return;
     }
+    const input = lines.read(Math.min(size, TURN));
+    resolve(input === LineDiscipline.END ? new Uint8Array(0) : input);
+    this.#turned = true;
+    afterFrame(() => {
+      this.#turned = false;
+      this.wake();
+    });
   }
 
+  // Stops gcd, dropping what it has not read, as a terminal does on Ctrl-C.
   interrupt() {
-    this.#interrupt();
+    lines.drop();
+    this.#stopped = true;
+    this.wake();
+  }
+
+  get stopped() {
+    return this.#stopped;
   }
 }
 
+// The steps of the latest answer, drawn once a frame at most.
+let stepsDrawn = true;
+const showLatestSteps = () => {
+  if (!stepsDrawn) return;
+  stepsDrawn = false;
+  requestAnimationFrame(() => {
+    stepsDrawn = true;
+    withSteps((steps) => steps.showLatest());
+  });
+};
+
+// Fetches `name`, one of the page's files; a failure says which, in words.
+const fetched = (name) => fetch(name).then((response) => {
+  if (!response.ok) throw new Error(`${name} did not load (${response.status} ${response.statusText})`);
+  return response;
+}, () => {
+  throw new Error(`${name} did not load (the connection failed)`);
+});
+
+// The steps panel's modules: steps.js and those it imports.
+const STEPS = ['steps.js', 'euclid.js'];
+
 // Euclid's steps are not needed for the first prompt, so they load after it,
-// and the console works on should they not load.
+// and the console works on should they not load; the next answer or start
+// tries again. Each file is fetched before the import, since Firefox keeps
+// a module that failed to load failed for as long as the page is open.
 let steps = null;
 const withSteps = (use) => {
-  steps ??= import('./steps.js').then(({Steps}) => new Steps(document.getElementById('steps'), view));
+  steps ??= Promise.allSettled(STEPS.map(fetched)).then((fetches) => {
+    const failed = fetches.find(({status}) => status === 'rejected');
+    if (failed) throw failed.reason;
+    return import('./steps.js');
+  }).then(({Steps}) => new Steps(document.getElementById('steps'), view));
   steps.then(use, (error) => {
     steps = null;
-    document.getElementById('steps-pair').textContent = `The steps did not load: ${error.message}`;
+    document.getElementById('steps-pair').textContent =
+        `The steps cannot be shown: ${error.message}. The next answer tries again.`;
   });
 };
 
@@ -86,20 +148,18 @@ const withSteps = (use) => {
 const modules = new Map();
 const compiled = (name) => {
   if (!modules.has(name)) {
-    const module = fetch(name).then((response) => {
-      if (!response.ok) throw new Error(`${name} did not load (${response.status} ${response.statusText})`);
-      return response.arrayBuffer();
-    }, () => {
-      throw new Error(`${name} did not load (the connection failed)`);
-    }).then((bytes) => WebAssembly.compile(bytes));
+    const module = fetched(name).then((response) => response.arrayBuffer())
+        .then((bytes) => WebAssembly.compile(bytes));
     module.catch(() => modules.delete(name));
     modules.set(name, module);
   }
   return modules.get(name);
 };
 
-async function start() {
+// Starts a new run of gcd, handing it `line` first when one is given.
+async function start(line = '') {
   lines.reset();
+  if (line !== '') lines.hand(line, '\n');
   input.value = '';
   const current = new Session();
   session = current;
@@ -114,7 +174,7 @@ async function start() {
     loading.hidden = true;
     withSteps(() => {});
     keepOffline();  // now, not before: gcd's own download comes first
-    ending = await Promise.race([run(module, route, current), current.interrupted]);
+    ending = current.stopped ? INTERRUPTED : await run(module, route, current);
   } catch (error) {
     ending = error;
   }
@@ -131,12 +191,6 @@ async function start() {
   startAgain.disabled = false;
 }
 
-// Hands `line` to gcd and shows it in the transcript, as a terminal echoes it.
-function hand(line, ending) {
-  view.echo(line + ending);
-  lines.hand(line, ending);
-}
-
 // Text selected in the page, as a mouse or a finger selects it.
 const selectedOnPage = () => String(document.getSelection()) !== '';
 // Ctrl-C copies where text is selected, as in any other page.
@@ -145,10 +199,10 @@ const selected = () => input.selectionStart !== input.selectionEnd || selectedOn
 document.getElementById('entry').addEventListener('submit', (event) => {
   event.preventDefault();
   if (session === null) {
-    if (page.state === 'ended') start();
+    if (page.state === 'ended') start(input.value);
     return;
   }
-  hand(input.value, '\n');
+  lines.hand(input.value, '\n');
   input.value = '';
   session.wake();
 });
@@ -176,7 +230,7 @@ box.addEventListener('keydown', (event) => {
     if (input.value === '') {
       lines.end();
     } else {
-      hand(input.value, '');
+      lines.hand(input.value, '');
       input.value = '';
     }
     session.wake();
@@ -189,15 +243,15 @@ box.addEventListener('keydown', (event) => {
   }
 });
 
-// Pasted lines go in as if typed: each line end hands over a line.
+// Pasted lines go in as if typed: each line end hands over a line, and what
+// follows the last one is left to edit.
 input.addEventListener('paste', (event) => {
   const text = event.clipboardData?.getData('text/plain') ?? '';
-  if (session === null || !/[\r\n]/.test(text)) return;
+  const last = Math.max(text.lastIndexOf('\n'), text.lastIndexOf('\r'));
+  if (session === null || last === -1) return;
   event.preventDefault();
-  const pasted = (input.value.slice(0, input.selectionStart) + text).split(/\r\n|\r|\n/);
-  const rest = pasted.pop() + input.value.slice(input.selectionEnd);
-  for (const line of pasted) hand(line, '\n');
-  input.value = rest;
+  lines.paste(input.value.slice(0, input.selectionStart) + text.slice(0, last + 1));
+  input.value = text.slice(last + 1) + input.value.slice(input.selectionEnd);
   session.wake();
 });
 
@@ -212,7 +266,7 @@ box.addEventListener('click', (event) => {
 
 endInput.addEventListener('click', () => {
   if (session !== null) {
-    if (input.value !== '') hand(input.value, '');
+    if (input.value !== '') lines.hand(input.value, '');
     input.value = '';
     lines.end();
     session.wake();
