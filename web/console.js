@@ -5,26 +5,35 @@
 //
 // Rule: screen readers hear only what is news: answers and the page's own
 // notes. The prompt, which the input's label carries, and echoed lines are
-// written quietly, so each answer is announced once and alone. What is
-// written is drawn once a frame, however much comes; reading latestAnswer or
-// answers draws it at once.
+// written quietly, so each answer is announced once and alone. Write much at
+// once rather than a line at a time: each call adds to the page's work.
 
 const PROMPT = 'Input two integers or zeros to terminate (separated by a comma)';
 
-// Lines in each block of the transcript. The browser lays out a block again
-// only when it changes, so a new line costs the same in a long transcript as
-// in a short one.
+// The transcript is made of groups of GROUP blocks of BLOCK lines each. The
+// browser lays out only the blocks in view (style.css), and passes over
+// groups out of view whole: a new line costs about the same in a long
+// transcript as in a short one.
 const BLOCK = 100;
+const GROUP = 20;
+
+const QUIET = '<span aria-live="off">';
+const ESCAPES = {'&': '&amp;', '<': '&lt;', '>': '&gt;'};
+const escape = (text) => text.replace(/[&<>]/g, (char) => ESCAPES[char]);
 
 export class Console {
   #box;  // the scrolling box that holds the transcript and the input
   #transcript;
-  #waiting = [];  // what was written and is not drawn yet: [kind, text]
+  #group = null;  // the group that new blocks go into
+  #blocks = 0;  // the blocks in #group
   #block = null;  // the block that new lines go into
   #room = 0;  // the line ends that #block takes before the next block
   #open = false;  // whether the transcript's last line has no line end yet
+  #html = '';  // what is to be added to #block, as HTML
+  #quiet = false;  // whether #html ends in an open quiet span
   #latestAnswer = null;
-  #drawing = false;  // whether a drawing waits for the next frame
+  #answered = false;  // whether #html holds an answer
+  #scrolling = false;  // whether a scroll to the end waits for the next frame
 
   constructor(box, transcript) {
     this.#box = box;
@@ -33,77 +42,55 @@ export class Console {
 
   // What gcd wrote: each answer line becomes an element of class "answer".
   write(text) {
-    this.#queue('output', text);
+    const parts = text.split('\n');
+    parts.forEach((part, index) => {
+      const ended = index < parts.length - 1;
+      if (part === '' && !ended) return;
+      const shown = ended ? `${part}\n` : part;
+      if (part === PROMPT || part === '') this.#put('quiet', shown);
+      else this.#put(part.startsWith('GCD(') ? 'answer' : '', shown);
+    });
+    this.#draw();
   }
 
   // Lines handed over, as typed; the last one ends with '\n' unless Ctrl-D
   // handed it over, and then gcd's output follows it on the same line.
   echo(text) {
-    this.#queue('quiet', text);
+    this.#put('quiet', text);
+    this.#draw();
   }
 
   // The page's own message, on lines of its own.
   note(text) {
-    this.#queue('note', `${text}\n`);
+    if (this.#open) this.#put('quiet', '\n');
+    this.#put('note', `${text}\n`);
+    this.#draw();
   }
 
   // The transcript's last answer line, or null.
   get latestAnswer() {
-    this.#draw();
     return this.#latestAnswer;
   }
 
   // The transcript's answer lines, earliest first.
   get answers() {
-    this.#draw();
     return [...this.#transcript.querySelectorAll('.answer')];
   }
 
-  #queue(kind, text) {
-    if (text === '') return;
-    const last = this.#waiting.at(-1);
-    // Runs of gcd's output are sorted into lines once, whatever its writes.
-    if (last?.[0] === kind && kind !== 'note') last[1] += text;
-    else this.#waiting.push([kind, text]);
-    if (this.#drawing) return;
-    this.#drawing = true;
-    requestAnimationFrame(() => {
-      this.#draw();
-      // Once a frame, however many lines came: each scroll lays the page out.
-      this.#box.scrollTop = this.#box.scrollHeight;
-    });
-  }
-
-  // Draws what waits: gcd's lines sorted into answers, quiet lines and others.
-  #draw() {
-    this.#drawing = false;
-    const waiting = this.#waiting;
-    this.#waiting = [];
-    for (const [kind, text] of waiting) {
-      if (kind === 'output') {
-        const parts = text.split('\n');
-        parts.forEach((part, index) => {
-          const ended = index < parts.length - 1;
-          if (part === '' && !ended) return;
-          const shown = ended ? `${part}\n` : part;
-          if (part === PROMPT || part === '') this.#put('quiet', shown);
-          else this.#put(part.startsWith('GCD(') ? 'answer' : '', shown);
-        });
-      } else {
-        if (kind === 'note' && this.#open) this.#put('quiet', '\n');
-        this.#put(kind, text);
-      }
-    }
-  }
-
-  // Appends `text` of one kind, starting new blocks between its lines where
-  // the block in use is full.
+  // Adds `text` of one kind, in new blocks between its lines where the block
+  // in use is full.
   #put(kind, text) {
     let rest = text;
     while (rest !== '') {
       if (this.#room <= 0 && !this.#open) {
+        this.#draw();
+        if (this.#blocks % GROUP === 0) {
+          this.#group = document.createElement('div');
+          this.#transcript.append(this.#group);
+        }
         this.#block = document.createElement('div');
-        this.#transcript.append(this.#block);
+        this.#group.append(this.#block);
+        this.#blocks++;
         this.#room = BLOCK;
       }
       let cut = rest.length;
@@ -118,30 +105,51 @@ export class Console {
       rest = rest.slice(cut);
       this.#room -= lines;
       this.#open = !part.endsWith('\n');
-      this.#append(kind, part);
+      // Quiet text joins the quiet text before it; an answer or a note is an
+      // element of its own, the one that screen readers announce.
+      if (kind === 'quiet') {
+        const last = this.#block.lastChild;
+        if (this.#html === '' && last?.nodeName === 'SPAN' && last.getAttribute('aria-live') === 'off') {
+          last.lastChild.appendData(part);
+          continue;
+        }
+        if (!this.#quiet) this.#html += QUIET;
+        this.#quiet = true;
+        this.#html += escape(part);
+        continue;
+      }
+      if (this.#quiet) this.#html += '</span>';
+      this.#quiet = false;
+      if (kind === '') {
+        this.#html += escape(part);
+      } else {
+        this.#html += `<span class="${kind}">${escape(part)}</span>`;
+        this.#answered ||= kind === 'answer';
+      }
     }
   }
 
-  // Quiet text joins the quiet text before it; an answer or a note is an
-  // element of its own, the one that screen readers announce.
-  #append(kind, text) {
-    const last = this.#block.lastChild;
-    if (kind === 'quiet' && last?.nodeType === Node.ELEMENT_NODE && last.getAttribute('aria-live') === 'off') {
-      last.firstChild.appendData(text);
-      return;
+  // Adds what #put() gathered to the block, in one piece.
+  #draw() {
+    if (this.#html === '') return;
+    this.#block.insertAdjacentHTML('beforeend', this.#html);
+    if (this.#answered) {
+      const answers = this.#block.getElementsByClassName('answer');
+      this.#latestAnswer = answers[answers.length - 1];
     }
-    if (kind === '') {
-      this.#block.append(text);
-      return;
-    }
-    const piece = document.createElement('span');
-    if (kind === 'quiet') {
-      piece.setAttribute('aria-live', 'off');
-    } else {
-      piece.className = kind;
-      if (kind === 'answer') this.#latestAnswer = piece;
-    }
-    piece.textContent = text;
-    this.#block.append(piece);
+    this.#html = '';
+    this.#quiet = false;
+    this.#answered = false;
+    this.#scrollToEnd();
+  }
+
+  // Once a frame, however many lines came: each scroll lays the page out.
+  #scrollToEnd() {
+    if (this.#scrolling) return;
+    this.#scrolling = true;
+    requestAnimationFrame(() => {
+      this.#scrolling = false;
+      this.#box.scrollTop = this.#box.scrollHeight;
+    });
   }
 }

@@ -10,6 +10,15 @@
 // Lines kept for Up and Down: plenty to walk, and a long paste is not kept twice.
 const HISTORY = 1000;
 
+// The end of the last whole line in the first `room` characters of `text`,
+// else of its first line, else its length; a CR LF stays whole.
+function cutAt(text, room) {
+  if (text.length <= room) return text.length;
+  let cut = Math.max(text.lastIndexOf('\n', room - 1), text.lastIndexOf('\r', room - 1)) + 1;
+  if (cut === 0) cut = text.search(/[\r\n]/) + 1 || text.length;
+  return text[cut - 1] === '\r' && text[cut] === '\n' ? cut + 1 : cut;
+}
+
 export class LineDiscipline {
   #typed = [];  // not yet read: {text, pasted} of whole lines (but for Ctrl-D's), or END
   #ready = [];  // echoed and encoded, not yet read: Uint8Array chunks
@@ -35,10 +44,11 @@ export class LineDiscipline {
   }
 
   // Hands over pasted `text`, whole lines each ending in a line end (CR LF, CR
-  // or LF); they join the history as they are read.
+  // or LF, which gcd reads as LF); they join the history as they are read.
+  // Kept as it came: a read takes its lines a batch at a time.
   paste(text) {
     this.#recalled = this.#history.length;
-    if (text !== '') this.#typed.push({text: text.replace(/\r\n?/g, '\n'), pasted: true});
+    if (text !== '') this.#typed.push({text, pasted: true});
   }
 
   // Ends the input, as Ctrl-D does on an empty line: the next read gets nothing.
@@ -103,11 +113,9 @@ export class LineDiscipline {
     while (this.#typed.length > 0 && this.#typed[0] !== LineDiscipline.END) {
       const next = this.#typed[0];
       const room = size - text.length;
-      // The last line end that fits, else the first one, else all of it.
-      const cut = next.text.length <= room ? next.text.length :
-        (next.text.lastIndexOf('\n', room - 1) + 1 || next.text.indexOf('\n') + 1 || next.text.length);
+      const cut = cutAt(next.text, room);
       if (text !== '' && cut > room) break;
-      const taken = next.text.slice(0, cut);
+      const taken = next.text.slice(0, cut).replace(/\r\n?/g, '\n');
       if (next.pasted) {
         for (const line of taken.split('\n').slice(0, -1)) this.#remember(line);
       }

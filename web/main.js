@@ -30,13 +30,17 @@ const {route} = document.documentElement.dataset;
 const program = document.getElementById('program')?.getAttribute('href');
 let session = null;  // the run under way, if any
 
-// Bytes of input that gcd gets at one turn: its own read asks for 64 KiB,
-// which a long paste would fill with some 5,000 pairs, and the drawing of
-// their answers would then hold up a frame.
-const TURN = 16384;
+// The time that a turn of gcd's should take, its answers added to the page:
+// a frame is due every 16 ms, and the browser lays out and paints only the
+// lines in view (style.css).
+const TURN_TIME = 10;
+// Bytes of input that gcd gets at a turn, fitted to TURN_TIME by each turn of
+// a long paste. Not gcd's own 64 KiB: the answers to some 5,000 pairs would
+// hold up the page for a tenth of a second or more.
+let turnBytes = 4096;
 
-// Calls `then` once the next frame has been painted; a hidden page paints
-// no frames, and its timers run once a second.
+// Calls `then` once the next frame has been painted; a hidden page paints no
+// frames, and its timers run once a second.
 const afterFrame = (then) => {
   let called = false;
   const once = () => {
@@ -50,22 +54,46 @@ const afterFrame = (then) => {
   });
 };
 
+// Fits turnBytes to a turn of a long paste that took `spent` ms.
+const fitTurn = (spent) => {
+  const scale = Math.min(Math.max(TURN_TIME / spent, 0.5), 2);
+  turnBytes = Math.round(Math.min(Math.max(turnBytes * scale, 1024), 65536));
+};
+
 // One run of gcd: its reads wait on the line discipline, its output goes to
 // the console, and it ends by itself or on Ctrl-C. gcd and the page take
 // turns: gcd gets input once a frame, so that a long paste is drawn as it is
 // answered and Ctrl-C reaches it in the middle.
 class Session {
   #waiting = null;  // the read gcd waits on: {size, resolve}
+  #written = [];  // gcd's output since its last read, as Uint8Arrays
   #decoder = new TextDecoder();
   #turned = false;  // whether gcd has had input since the last frame
+  #turn = null;  // when gcd's turn began, while more input waits than it got
   #stopped = false;
 
   write(bytes) {
+    this.#written.push(bytes);
+  }
+
+  // Shows what gcd wrote, decoded at once: it writes each answer apart.
+  flush() {
+    if (this.#written.length === 0) return;
+    const bytes = new Uint8Array(this.#written.reduce((sum, piece) => sum + piece.length, 0));
+    this.#written.reduce((at, piece) => {
+      bytes.set(piece, at);
+      return at + piece.length;
+    }, 0);
+    this.#written = [];
     view.write(this.#decoder.decode(bytes, {stream: true}));
     showLatestSteps();
   }
 
+  // gcd writes all it has before it reads: its turn is over.
   read(size) {
+    this.flush();
+    if (this.#turn !== null) fitTurn(performance.now() - this.#turn);
+    this.#turn = null;
     return new Promise((resolve) => {
       this.#waiting = {size, resolve};
       this.wake();
@@ -81,8 +109,10 @@ class Session {
       resolve(INTERRUPTED);
       return;
     }
-    const input = lines.read(Math.min(size, TURN));
+    const begun = performance.now();
+    const input = lines.read(Math.min(size, turnBytes));
     resolve(input === LineDiscipline.END ? new Uint8Array(0) : input);
+    this.#turn = lines.ready ? begun : null;
     this.#turned = true;
     afterFrame(() => {
       this.#turned = false;
@@ -175,6 +205,7 @@ async function start(line = '') {
     withSteps(() => {});
     keepOffline();  // now, not before: gcd's own download comes first
     ending = current.stopped ? INTERRUPTED : await run(module, route, current);
+    current.flush();
   } catch (error) {
     ending = error;
   }

@@ -48,6 +48,9 @@ test('a paste is handed over and echoed a read at a time, in whole lines, behind
   // [what is handed over, the read's size, what each read gets]
   const cases = [
     [['1,2\r\n3,4\r5,6\n'], 64, ['1,2\n3,4\n5,6\n']],
+    // A CR LF at the end of a read's room stays whole: no empty line after it.
+    [['1,2\r\n3,4\r\n'], 4, ['1,2\n', '3,4\n']],
+    [['1,2\r3,4\r'], 4, ['1,2\n', '3,4\n']],
     [['1,2\n3,4\n5,6\n'], 8, ['1,2\n3,4\n', '5,6\n']],
     [['1,2\n3,4\n5,6\n'], 9, ['1,2\n3,4\n', '5,6\n']],
     // A line longer than the read: handed over whole, read in pieces.
