@@ -653,7 +653,10 @@ const CHROMIUM_ONLY = [
         if (run > 0) {
           await page.keyboard.press('Enter');
           await page.waitForFunction((prompt) => document.body.dataset.state === 'running' &&
-              document.getElementById('transcript').textContent.endsWith(`${prompt}\n`), {timeout: PATIENCE}, P);
+              document.getElementById('transcript').textContent.endsWith(`${prompt}\n`), {timeout: PATIENCE}, P)
+              .catch(async () => {
+                throw new Error(`${route}: run ${run + 1} shows no prompt: ${(await screen(page)).slice(-200)}`);
+              });
         }
         await ctrl(page, 'c');
         await expectState(page, 'ended', `Ctrl-C on run ${run + 1}`);
