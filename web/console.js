@@ -5,15 +5,35 @@
 //
 // Rule: screen readers hear only what is news: answers and the page's own
 // notes. The prompt, which the input's label carries, and echoed lines are
-// written quietly, so each answer is announced once and alone.
+// written quietly, so each answer is announced once and alone. Write much at
+// once rather than a line at a time: each call adds to the page's work.
 
 const PROMPT = 'Input two integers or zeros to terminate (separated by a comma)';
+
+// The transcript is made of groups of GROUP blocks of BLOCK lines each. The
+// browser lays out only the blocks in view (style.css), and passes over
+// groups out of view whole: a new line costs about the same in a long
+// transcript as in a short one.
+const BLOCK = 100;
+const GROUP = 20;
+
+const QUIET = '<span aria-live="off">';
+const ESCAPES = {'&': '&amp;', '<': '&lt;', '>': '&gt;'};
+const escape = (text) => text.replace(/[&<>]/g, (char) => ESCAPES[char]);
 
 export class Console {
   #box;  // the scrolling box that holds the transcript and the input
   #transcript;
-  #line = null;  // the transcript's last line while it has no line end yet
+  #group = null;  // the group that new blocks go into
+  #blocks = 0;  // the blocks in #group
+  #block = null;  // the block that new lines go into
+  #room = 0;  // the line ends that #block takes before the next block
+  #open = false;  // whether the transcript's last line has no line end yet
+  #html = '';  // what is to be added to #block, as HTML
+  #quiet = false;  // whether #html ends in an open quiet span
   #latestAnswer = null;
+  #answerCount = 0;
+  #answered = false;  // whether #html holds an answer
   #scrolling = false;  // whether a scroll to the end waits for the next frame
 
   constructor(box, transcript) {
@@ -23,22 +43,29 @@ export class Console {
 
   // What gcd wrote: each answer line becomes an element of class "answer".
   write(text) {
-    this.#append(text, (part) => {
-      if (part === PROMPT || part === '') return 'quiet';
-      return part.startsWith('GCD(') ? 'answer' : '';
+    const parts = text.split('\n');
+    parts.forEach((part, index) => {
+      const ended = index < parts.length - 1;
+      if (part === '' && !ended) return;
+      const shown = ended ? `${part}\n` : part;
+      if (part === PROMPT || part === '') this.#put('quiet', shown);
+      else this.#put(part.startsWith('GCD(') ? 'answer' : '', shown);
     });
+    this.#draw();
   }
 
-  // A line handed over, as typed; `text` ends with '\n' unless Ctrl-D handed
-  // it over, and then gcd's output follows it on the same line.
+  // Lines handed over, as typed; the last one ends with '\n' unless Ctrl-D
+  // handed it over, and then gcd's output follows it on the same line.
   echo(text) {
-    this.#append(text, () => 'quiet');
+    this.#put('quiet', text);
+    this.#draw();
   }
 
   // The page's own message, on lines of its own.
   note(text) {
-    if (this.#line !== null) this.#append('\n', () => 'quiet');
-    this.#append(`${text}\n`, () => 'note');
+    if (this.#open) this.#put('quiet', '\n');
+    this.#put('note', `${text}\n`);
+    this.#draw();
   }
 
   // The transcript's last answer line, or null.
@@ -46,34 +73,82 @@ export class Console {
     return this.#latestAnswer;
   }
 
+  // How many answer lines the transcript holds.
+  get answerCount() {
+    return this.#answerCount;
+  }
+
   // The transcript's answer lines, earliest first.
   get answers() {
     return [...this.#transcript.querySelectorAll('.answer')];
   }
 
-  // Appends `text`, line by line; `kind(part)` names each part's class.
-  #append(text, kind) {
-    const parts = text.split('\n');
-    parts.forEach((part, index) => {
-      const ended = index < parts.length - 1;
-      if (part === '' && !ended) return;
-      if (this.#line === null) {
-        this.#line = document.createElement('span');
-        this.#line.className = 'line';
-        this.#transcript.append(this.#line);
+  // Adds `text` of one kind, in new blocks between its lines where the block
+  // in use is full.
+  #put(kind, text) {
+    let rest = text;
+    while (rest !== '') {
+      if (this.#room <= 0 && !this.#open) {
+        this.#draw();
+        if (this.#blocks % GROUP === 0) {
+          this.#group = document.createElement('div');
+          this.#transcript.append(this.#group);
+        }
+        this.#block = document.createElement('div');
+        this.#group.append(this.#block);
+        this.#blocks++;
+        this.#room = BLOCK;
       }
-      const piece = document.createElement('span');
-      const name = kind(part);
-      if (name === 'quiet') {
-        piece.setAttribute('aria-live', 'off');
-      } else if (name !== '') {
-        piece.className = name;
-        if (name === 'answer') this.#latestAnswer = piece;
+      let cut = rest.length;
+      let lines = 0;
+      for (let end = rest.indexOf('\n'); end !== -1; end = rest.indexOf('\n', end + 1)) {
+        if (++lines === this.#room) {
+          cut = end + 1;
+          break;
+        }
       }
-      piece.textContent = ended ? `${part}\n` : part;
-      this.#line.append(piece);
-      if (ended) this.#line = null;
-    });
+      const part = rest.slice(0, cut);
+      rest = rest.slice(cut);
+      this.#room -= lines;
+      this.#open = !part.endsWith('\n');
+      // Quiet text joins the quiet text before it; an answer or a note is an
+      // element of its own, the one that screen readers announce.
+      if (kind === 'quiet') {
+        const last = this.#block.lastChild;
+        if (this.#html === '' && last?.nodeName === 'SPAN' && last.getAttribute('aria-live') === 'off') {
+          last.lastChild.appendData(part);
+          continue;
+        }
+        if (!this.#quiet) this.#html += QUIET;
+        this.#quiet = true;
+        this.#html += escape(part);
+        continue;
+      }
+      if (this.#quiet) this.#html += '</span>';
+      this.#quiet = false;
+      if (kind === '') {
+        this.#html += escape(part);
+      } else {
+        this.#html += `<span class="${kind}">${escape(part)}</span>`;
+        if (kind === 'answer') {
+          this.#answered = true;
+          this.#answerCount++;
+        }
+      }
+    }
+  }
+
+  // Adds what #put() gathered to the block, in one piece.
+  #draw() {
+    if (this.#html === '') return;
+    this.#block.insertAdjacentHTML('beforeend', this.#html);
+    if (this.#answered) {
+      const answers = this.#block.getElementsByClassName('answer');
+      this.#latestAnswer = answers[answers.length - 1];
+    }
+    this.#html = '';
+    this.#quiet = false;
+    this.#answered = false;
     this.#scrollToEnd();
   }
 

@@ -3,6 +3,7 @@
 // request, and Euclid's steps of any answer beside it.
 import {Console} from './console.js';
 import {LineDiscipline} from './line_discipline.js';
+import {Runs} from './runs.js';
 import {keepOffline} from './offline.js';
 import {run} from './wasi.js';
 
@@ -24,75 +25,176 @@ const endInput = document.getElementById('end-input');
 const startAgain = document.getElementById('start-again');
 
 const view = new Console(box, document.getElementById('transcript'));
-const lines = new LineDiscipline();
+// Each line is shown, and kept for the panel, as gcd reads it.
+const lines = new LineDiscipline((text) => {
+  view.echo(text);
+  runs.hand(text);
+});
 // index.html's inline script chose the route and began downloading its module.
 const {route} = document.documentElement.dataset;
 const program = document.getElementById('program')?.getAttribute('href');
 let session = null;  // the run under way, if any
-let typed = [];  // the lines handed over with Enter in the latest run, for Copy link
+// What each run was handed, for what gcd read and for Copy link.
+const runs = new Runs();
+
+// The time that a turn of gcd's should take, its answers added to the page:
+// a frame is due every 16 ms, and the browser lays out and paints only the
+// lines in view (style.css).
+const TURN_TIME = 10;
+// Bytes of input that gcd gets at a turn, fitted to TURN_TIME by each turn of
+// a long paste. Not gcd's own 64 KiB: the answers to some 5,000 pairs would
+// hold up the page for a tenth of a second or more.
+let turnBytes = 4096;
+
+// Calls `then` once the next frame has been painted; a hidden page paints no
+// frames, and its timers run once a second.
+const afterFrame = (then) => {
+  let called = false;
+  const once = () => {
+    if (!called) then();
+    called = true;
+  };
+  const timer = setTimeout(once, 100);
+  requestAnimationFrame(() => {
+    clearTimeout(timer);
+    setTimeout(once, 0);
+  });
+};
+
+// Fits turnBytes to a turn of a long paste that took `spent` ms.
+const fitTurn = (spent) => {
+  const scale = Math.min(Math.max(TURN_TIME / spent, 0.5), 2);
+  turnBytes = Math.round(Math.min(Math.max(turnBytes * scale, 1024), 65536));
+};
 
 // One run of gcd: its reads wait on the line discipline, its output goes to
-// the console, and it ends by itself or on Ctrl-C.
+// the console, and it ends by itself or on Ctrl-C. gcd and the page take
+// turns: gcd gets input once a frame, so that a long paste is drawn as it is
+// answered and Ctrl-C reaches it in the middle.
 class Session {
-  #waiting = null;  // resolves the read gcd waits on
+  #waiting = null;  // the read gcd waits on: {size, resolve}
+  #written = [];  // gcd's output since its last read, as Uint8Arrays
   #decoder = new TextDecoder();
-  #interrupt = null;
-  interrupted = new Promise((resolve) => {
-    this.#interrupt = () => resolve(INTERRUPTED);
-  });
+  #turned = false;  // whether gcd has had input since the last frame
+  #turn = null;  // when gcd's turn began, while more input waits than it got
+  #stopped = false;
 
   // Lines to type, {lines, rest}: each as gcd waits for input, as a person
   // types after reading the answer; then `rest` is left in the line.
   replay = null;
 
   write(bytes) {
-    view.write(this.#decoder.decode(bytes, {stream: true}));
-    withSteps((steps) => steps.showLatest());
+    this.#written.push(bytes);
   }
 
+  // Shows what gcd wrote, decoded at once: it writes each answer apart.
+  flush() {
+    if (this.#written.length === 0) return;
+    const bytes = new Uint8Array(this.#written.reduce((sum, piece) => sum + piece.length, 0));
+    this.#written.reduce((at, piece) => {
+      bytes.set(piece, at);
+      return at + piece.length;
+    }, 0);
+    this.#written = [];
+    view.write(this.#decoder.decode(bytes, {stream: true}));
+    showLatestSteps();
+  }
+
+  // gcd writes all it has before it reads: its turn is over.
   read(size) {
+    this.flush();
+    if (this.#turn !== null) fitTurn(performance.now() - this.#turn);
+    this.#turn = null;
     if (this.replay !== null && !lines.ready) {
       if (this.replay.lines.length > 0) {
-        hand(this.replay.lines.shift(), '\n');
+        lines.hand(this.replay.lines.shift(), '\n');
       } else {
         input.value = this.replay.rest;
         this.replay = null;
       }
     }
     return new Promise((resolve) => {
-      this.#waiting = () => {
-        const input = lines.read(size);
-        resolve(input === LineDiscipline.END ? new Uint8Array(0) : input);
-      };
+      this.#waiting = {size, resolve};
       this.wake();
     });
   }
 
-  // Hands finished input to a waiting read.
+  // Hands input to a waiting read, at gcd's turn; a stopped run's read ends it.
   wake() {
-    if (this.#waiting !== null && lines.ready) {
-      const deliver = this.#waiting;
-      this.#waiting = null;
-      deliver();
+    if (this.#waiting === null || !(this.#stopped || (lines.ready && !this.#turned))) return;
+    const {size, resolve} = this.#waiting;
+    this.#waiting = null;
+    if (this.#stopped) {
+      resolve(INTERRUPTED);
+      return;
     }
+    const begun = performance.now();
+    const input = lines.read(Math.min(size, turnBytes));
+    resolve(input === LineDiscipline.END ? new Uint8Array(0) : input);
+    this.#turn = lines.ready ? begun : null;
+    this.#turned = true;
+    afterFrame(() => {
+      this.#turned = false;
+      this.wake();
+    });
   }
 
+  // Stops gcd, dropping what it has not read, as a terminal does on Ctrl-C.
   interrupt() {
-    this.#interrupt();
+    lines.drop();
+    this.#stopped = true;
+    this.wake();
+  }
+
+  get stopped() {
+    return this.#stopped;
   }
 }
 
+// The steps of the latest answer, drawn once a frame at most.
+let stepsDrawn = true;
+const showLatestSteps = () => {
+  if (!stepsDrawn) return;
+  stepsDrawn = false;
+  requestAnimationFrame(() => {
+    stepsDrawn = true;
+    withSteps((steps) => steps.showLatest());
+  });
+};
+
+// Fetches `name`, one of the page's files; a failure says which, in words.
+const fetched = (name) => fetch(name).then((response) => {
+  if (!response.ok) throw new Error(`${name} did not load (${response.status} ${response.statusText})`);
+  return response;
+}, () => {
+  throw new Error(`${name} did not load (the connection failed)`);
+});
+
+// The panel's modules: steps.js and reading.js, and those they import.
+const STEPS = ['steps.js', 'euclid.js', 'working.js', 'picture.js', 'squares.js', 'bezout.js',
+               'lcm.js', 'primes.js', 'notation.js', 'reading.js'];
+
 // Euclid's steps are not needed for the first prompt, so they load after it,
-// and the console works on should they not load.
+// and the console works on should they not load; the next answer or start
+// tries again. Each file is fetched before the import, since Firefox keeps
+// a module that failed to load failed for as long as the page is open.
 let steps = null;
 const withSteps = (use) => {
-  steps ??= import('./steps.js').then(({Steps}) => {
+  steps ??= Promise.allSettled(STEPS.map(fetched)).then((fetches) => {
+    const failed = fetches.find(({status}) => status === 'rejected');
+    if (failed) throw failed.reason;
+    return Promise.all([import('./steps.js'), import('./reading.js')]);
+  }).then(([{Steps}, {Reading}]) => {
     document.getElementById('share').hidden = false;
-    return new Steps(document.getElementById('steps'), view);
+    // What gcd read for an answer: the latest is counted, an earlier one found.
+    const index = (answer) => (answer === view.latestAnswer ? view.answerCount - 1 : view.answers.indexOf(answer));
+    return new Steps(document.getElementById('steps'), view,
+                     (answer, {first, second}) => runs.note(index(answer), first, second, Reading));
   });
   steps.then(use, (error) => {
     steps = null;
-    document.getElementById('steps-pair').textContent = `The steps did not load: ${error.message}`;
+    document.getElementById('steps-pair').textContent =
+        `The steps cannot be shown: ${error.message}. The next answer tries again.`;
   });
 };
 
@@ -102,21 +204,20 @@ const withSteps = (use) => {
 const modules = new Map();
 const compiled = (name) => {
   if (!modules.has(name)) {
-    const module = fetch(name).then((response) => {
-      if (!response.ok) throw new Error(`${name} did not load (${response.status} ${response.statusText})`);
-      return response.arrayBuffer();
-    }, () => {
-      throw new Error(`${name} did not load (the connection failed)`);
-    }).then((bytes) => WebAssembly.compile(bytes));
+    const module = fetched(name).then((response) => response.arrayBuffer())
+        .then((bytes) => WebAssembly.compile(bytes));
     module.catch(() => modules.delete(name));
     modules.set(name, module);
   }
   return modules.get(name);
 };
 
-async function start(replay = null) {
+// Starts a new run of gcd, handing it `line` first when one is given, and
+// then, as it waits for them, the lines that `replay` holds.
+async function start(line = '', replay = null) {
   lines.reset();
-  typed = [];
+  runs.begin(view.answerCount);
+  if (line !== '') lines.hand(line, '\n');
   input.value = '';
   const current = new Session();
   current.replay = replay;
@@ -131,7 +232,8 @@ async function start(replay = null) {
     const module = await compiled(program);
     loading.hidden = true;
     keepOffline();  // now, not before: gcd's own download comes first
-    ending = await Promise.race([run(module, route, current), current.interrupted]);
+    ending = current.stopped ? INTERRUPTED : await run(module, route, current);
+    current.flush();
   } catch (error) {
     ending = error;
   }
@@ -148,12 +250,11 @@ async function start(replay = null) {
   startAgain.disabled = false;
 }
 
-// Hands `line` to gcd and shows it in the transcript, as a terminal echoes it.
-function hand(line, ending) {
-  view.echo(line + ending);
-  lines.hand(line, ending);
-  if (ending === '\n') typed.push(line);
-}
+// Ends the input, as Ctrl-D does on an empty line.
+const endOfInput = () => {
+  lines.end();
+  runs.end();
+};
 
 // Text selected in the page, as a mouse or a finger selects it.
 const selectedOnPage = () => String(document.getSelection()) !== '';
@@ -163,10 +264,10 @@ const selected = () => input.selectionStart !== input.selectionEnd || selectedOn
 document.getElementById('entry').addEventListener('submit', (event) => {
   event.preventDefault();
   if (session === null) {
-    if (page.state === 'ended') start();
+    if (page.state === 'ended') start(input.value);
     return;
   }
-  hand(input.value, '\n');
+  lines.hand(input.value, '\n');
   input.value = '';
   session.wake();
 });
@@ -192,9 +293,9 @@ box.addEventListener('keydown', (event) => {
     event.preventDefault();
     if (session === null) return;
     if (input.value === '') {
-      lines.end();
+      endOfInput();
     } else {
-      hand(input.value, '');
+      lines.hand(input.value, '');
       input.value = '';
     }
     session.wake();
@@ -207,15 +308,15 @@ box.addEventListener('keydown', (event) => {
   }
 });
 
-// Pasted lines go in as if typed: each line end hands over a line.
+// Pasted lines go in as if typed: each line end hands over a line, and what
+// follows the last one is left to edit.
 input.addEventListener('paste', (event) => {
   const text = event.clipboardData?.getData('text/plain') ?? '';
-  if (session === null || !/[\r\n]/.test(text)) return;
+  const last = Math.max(text.lastIndexOf('\n'), text.lastIndexOf('\r'));
+  if (session === null || last === -1) return;
   event.preventDefault();
-  const pasted = (input.value.slice(0, input.selectionStart) + text).split(/\r\n|\r|\n/);
-  const rest = pasted.pop() + input.value.slice(input.selectionEnd);
-  for (const line of pasted) hand(line, '\n');
-  input.value = rest;
+  lines.paste(input.value.slice(0, input.selectionStart) + text.slice(0, last + 1));
+  input.value = text.slice(last + 1) + input.value.slice(input.selectionEnd);
   session.wake();
 });
 
@@ -230,9 +331,9 @@ box.addEventListener('click', (event) => {
 
 endInput.addEventListener('click', () => {
   if (session !== null) {
-    if (input.value !== '') hand(input.value, '');
+    if (input.value !== '') lines.hand(input.value, '');
     input.value = '';
-    lines.end();
+    endOfInput();
     session.wake();
   }
   input.focus();
@@ -248,7 +349,7 @@ if (typeof WebAssembly === 'object') {
   if (/^#type=/.test(location.hash)) {
     import('./share.js').then(({linesFrom}) => {
       const replay = linesFrom(location.hash);
-      start(replay.refused === undefined ? replay : null);
+      start('', replay.refused === undefined ? replay : null);
       if (replay.refused !== undefined) view.note(`The link's lines were not typed: ${replay.refused}.`);
     });
   } else {
@@ -265,9 +366,10 @@ if (typeof WebAssembly === 'object') {
 document.getElementById('copy-link').addEventListener('click', async () => {
   const status = document.getElementById('share-status');
   const {linkFor} = await import('./share.js');
+  const {lines: typed, more} = runs.latest();
   const {url, count} = linkFor(location.href, typed);
   const link = Object.assign(document.createElement('a'), {href: url, textContent: url});
-  const held = count === typed.length ? '' : ` (its first ${count} lines: a link holds no more)`;
+  const held = count === typed.length && !more ? '' : ` (its first ${count} lines: a link holds no more)`;
   try {
     await navigator.clipboard.writeText(url);
     status.replaceChildren(`Copied a link that types this run's lines${held}: `, link);

@@ -18,8 +18,9 @@ export class Steps {
   #readingOf;
   #shown = null;  // the answer element whose steps are shown
 
-  // `readingOf(answer)` says what gcd read for an answer element of the
-  // console, when that was not one clean pair, else null.
+  // `readingOf(answer, {first, second})` says what gcd read for an answer
+  // element of the console, which shows that pair, when it was not one clean
+  // pair, else null.
   constructor(panel, console, readingOf = () => null) {
     this.#pair = panel.querySelector('#steps-pair');
     this.#reading = panel.querySelector('#steps-reading');
@@ -68,7 +69,7 @@ export class Steps {
     answer.classList.add('chosen');
     const line = `GCD(${parsed.first},${parsed.second}) = ${parsed.result}`;
     this.#pair.textContent = `The steps of ${line}, ${which}:`;
-    this.#reading.textContent = this.#readingOf(answer) ?? '';
+    this.#reading.textContent = this.#readingOf(answer, parsed) ?? '';
     const steps = euclid(parsed.first, parsed.second);
     const {columns, sentences} = explain(steps);
     const why = largerFirst(steps);

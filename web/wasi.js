@@ -4,7 +4,9 @@
 //
 // Rule: run() settles only when the program has ended; reading suspends it,
 // with JSPI where the browser has it, else through the Asyncify build
-// (gcd-asyncify.wasm), which unwinds the program's stack and rewinds it.
+// (gcd-asyncify.wasm), which unwinds the program's stack and rewinds it. A run
+// is stopped only through a read that ends it: one never settled keeps the
+// program, its memory and its suspended stack alive.
 
 const SUCCESS = 0;
 const BADF = 8;
@@ -23,7 +25,8 @@ class Exit {
 // Runs `module` (a compiled WebAssembly.Module) to its end. `terminal` has
 // write(bytes), the output of descriptors 1 and 2, and read(size), which
 // resolves to a Uint8Array of at most `size` bytes, or to an empty one at the
-// end of the input. Resolves to the exit status.
+// end of the input, or to a number, which ends the program at once with that
+// exit status, as a signal does. Resolves to the exit status.
 export async function run(module, route, terminal) {
   let memory = null;
   const view = () => new DataView(memory.buffer);
@@ -83,6 +86,7 @@ export async function run(module, route, terminal) {
     wasi.fd_read = new WebAssembly.Suspending(async (fd, iovs, count, read) => {
       if (fd !== 0) return BADF;
       const input = await terminal.read(capacity(iovs, count));
+      if (typeof input === 'number') throw new Exit(input);
       view().setUint32(read, deliver(iovs, count, input), true);
       return SUCCESS;
     });
@@ -130,6 +134,7 @@ export async function run(module, route, terminal) {
       exports.asyncify_stop_unwind();
       input = await pending;
       pending = null;
+      if (typeof input === 'number') return input;
       exports.asyncify_start_rewind(stack);
     }
   } catch (error) {

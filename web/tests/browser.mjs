@@ -170,6 +170,40 @@ async function expectNotice(page, needs, what) {
   }
 }
 
+// `count` pairs as a spreadsheet's column holds them (CR LF line ends, signs,
+// one to ten digits), the same each run, and gcd's answer to each.
+function column(count) {
+  let seed = 2024;
+  const next = (limit) => {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    return seed % limit;
+  };
+  const number = () => {
+    const magnitude = next(Math.min(10 ** (1 + next(10)), 2147483647));
+    return magnitude !== 0 && next(4) === 0 ? -magnitude : magnitude;
+  };
+  const pairs = [];
+  const answers = [];
+  while (pairs.length < count) {
+    const [first, second] = [number(), number()];
+    if (first === 0 && second === 0) continue;
+    let [a, b] = [Math.abs(first), Math.abs(second)];
+    while (b !== 0) [a, b] = [b, a % b];
+    pairs.push(`${first},${second}`);
+    answers.push(`GCD(${first},${second}) = ${a}${a === 1 ? '     (relatively prime)' : ''}`);
+  }
+  return {pairs, answers, text: pairs.map((pair) => `${pair}\r\n`).join('')};
+}
+
+// The transcript's answers and its other lines but prompts and the page's notes.
+const sorted = (text) => {
+  const lines = text.split('\n').filter((line) => line !== '' && line !== P && line !== '^C' && !line.startsWith('gcd ') &&
+                                                   line !== AGAIN);
+  return {answers: lines.filter((line) => line.startsWith('GCD(')),
+          echoed: lines.filter((line) => !line.startsWith('GCD('))};
+};
+const LONG_PATIENCE = 120000;  // ms for a long paste to be answered on a busy machine
+
 // Each case: a name and what it does to a page at `url`.
 const CASES = [
   ['the answers, as the end-to-end tests type them', async (page, url) => {
@@ -363,6 +397,56 @@ const CASES = [
     const scrolled = await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() =>
       requestAnimationFrame(() => drawn(document.getElementById('console').scrollTop)))));
     if (scrolled !== 0) throw new Error(`a click on the first answer scrolled the console to ${scrolled}`);
+  }],
+  ['Enter after the end starts a new run and hands it the typed line', async (page, url) => {
+    await start(page, url);
+    await line(page, '0,0');
+    await expectState(page, 'ended', '0,0');
+    await line(page, '12,18');
+    await expectScreen(page, [P, '0,0', ...ENDED_0, P, '12,18', ...answer('GCD(12,18) = 6')],
+                       'the line typed after the end, after the new run\'s prompt');
+  }],
+
+  ['a paste of 10,000 pairs: every answer, once and in order', async (page, url) => {
+    await start(page, url);
+    const {pairs, answers, text} = column(10000);
+    await paste(page, `${text}0,0\r\n`);
+    await page.waitForFunction(() => document.body.dataset.state === 'ended', {timeout: LONG_PATIENCE, polling: 100});
+    const shown = sorted(await screen(page));
+    if (JSON.stringify(shown.answers) !== JSON.stringify(answers) ||
+        JSON.stringify(shown.echoed) !== JSON.stringify([...pairs, '0,0'])) {
+      const at = shown.answers.findIndex((shownAnswer, i) => shownAnswer !== answers[i]);
+      throw new Error(`${shown.answers.length} answers and ${shown.echoed.length} echoed lines for ` +
+                      `${pairs.length} pairs; answer ${at + 1} is ${shown.answers[at]}, not ${answers[at]}`);
+    }
+    const status = await page.evaluate(() => document.body.dataset.status);
+    if (status !== '0') throw new Error(`the paste ended with status ${status}`);
+  }],
+
+  ['Ctrl-C in the middle of a long paste stops gcd and drops the rest', async (page, url) => {
+    await start(page, url);
+    const {pairs, answers, text} = column(200000);
+    await paste(page, text);
+    await page.waitForSelector('#transcript .answer');
+    await ctrl(page, 'c');
+    await expectState(page, 'ended', 'Ctrl-C during the paste');
+    const ended = await screen(page);
+    const shown = sorted(ended);
+    const count = shown.answers.length;
+    if (count === pairs.length) throw new Error('the whole paste was answered before Ctrl-C reached gcd');
+    if (JSON.stringify(shown.answers) !== JSON.stringify(answers.slice(0, count)) ||
+        JSON.stringify(shown.echoed) !== JSON.stringify(pairs.slice(0, count))) {
+      throw new Error(`${count} answers and ${shown.echoed.length} echoed lines are not the paste's first ${count}`);
+    }
+    const end = ended.split('\n').slice(-4);
+    const status = await page.evaluate(() => document.body.dataset.status);
+    if (JSON.stringify(end) !== JSON.stringify([P, '^C', 'gcd was stopped with Ctrl-C.', AGAIN]) || status !== '130') {
+      throw new Error(`the transcript ends ${JSON.stringify(end)}, with status ${status}`);
+    }
+    await page.keyboard.press('Enter');
+    await line(page, '12,18');
+    await expectScreen(page, [...ended.split('\n'), P, '12,18', ...answer('GCD(12,18) = 6')],
+                       'a new run, which must not read the rest of the paste');
   }],
 ];
 
@@ -684,6 +768,27 @@ const TEACHING = [
     if (await again.$('#transcript b') !== null) throw new Error('the link\'s text became markup');
     await again.close();
   }],
+  ['a file that fails to load: the steps panel\'s euclid.js named, then loaded with the next answer',
+    async (browser, origin, problems, folder) => {
+      const path = join(folder, 'euclid.js');
+      const context = await browser.createBrowserContext();
+      const page = await openPage(context, origin, problems, {expected: /404|euclid\.js/});
+      const pair = () => page.$eval('#steps-pair', (element) => element.textContent);
+      renameSync(path, `${path}.away`);
+      try {
+        await start(page, `${origin}/`);
+        await line(page, '12,18');
+        const words = 'The steps cannot be shown: euclid.js did not load (404 File not found). The next answer tries again.';
+        await waitUntil(page, (words) => document.getElementById('steps-pair').textContent === words, words,
+                        async () => `with euclid.js missing the panel says: ${await pair()}`);
+      } finally {
+        renameSync(`${path}.away`, path);
+      }
+      await line(page, '7,9');
+      await waitUntil(page, () => document.getElementById('steps-pair').textContent.startsWith('The steps of GCD(7,9) = 1'),
+                      null, async () => `the next answer after euclid.js came back shows: ${await pair()}`);
+      await context.close();
+    }],
 ];
 
 // Types `text` as a phone's keyboard does through Chromium's input method:
@@ -799,6 +904,30 @@ const CHROMIUM_ONLY = [
         await context.close();
       }
     }],
+  ['200 runs stopped with Ctrl-C keep no memory of theirs', async (browser, origin, problems) => {
+    for (const route of ['jspi', 'asyncify']) {
+      const page = await openPage(browser, origin, problems);
+      await start(page, `${origin}/?route=${route}`);
+      for (let run = 0; run < 200; run++) {
+        if (run > 0) {
+          await page.keyboard.press('Enter');
+          await page.waitForFunction((prompt) => document.body.dataset.state === 'running' &&
+              document.getElementById('transcript').textContent.endsWith(`${prompt}\n`), {timeout: PATIENCE}, P)
+              .catch(async () => {
+                throw new Error(`${route}: run ${run + 1} shows no prompt: ${(await screen(page)).slice(-200)}`);
+              });
+        }
+        await ctrl(page, 'c');
+        await expectState(page, 'ended', `Ctrl-C on run ${run + 1}`);
+      }
+      const cdp = await page.createCDPSession();
+      await cdp.send('HeapProfiler.collectGarbage');
+      const memories = await page.queryObjects(await page.evaluateHandle(() => WebAssembly.Memory.prototype));
+      const count = await memories.evaluate((list) => list.length);
+      if (count > 1) throw new Error(`${route}: ${count} WebAssembly memories alive after 200 stopped runs`);
+      await page.close();
+    }
+  }],
 ];
 
 async function main() {
