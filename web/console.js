@@ -17,9 +17,6 @@ const PROMPT = 'Input two integers or zeros to terminate (separated by a comma)'
 const BLOCK = 100;
 const GROUP = 20;
 
-const QUIET = '<span aria-live="off">';
-const ESCAPES = {'&': '&amp;', '<': '&lt;', '>': '&gt;'};
-const escape = (text) => text.replace(/[&<>]/g, (char) => ESCAPES[char]);
 
 export class Console {
   #box;  // the scrolling box that holds the transcript and the input
@@ -29,11 +26,11 @@ export class Console {
   #block = null;  // the block that new lines go into
   #room = 0;  // the line ends that #block takes before the next block
   #open = false;  // whether the transcript's last line has no line end yet
-  #html = '';  // what is to be added to #block, as HTML
-  #quiet = false;  // whether #html ends in an open quiet span
+  #pending = document.createDocumentFragment();  // what is to be added to #block
+  #quiet = null;  // the quiet text that #pending ends in, if it does
   #latestAnswer = null;
   #answerCount = 0;
-  #answered = false;  // whether #html holds an answer
+  #answered = null;  // the last answer in #pending
   #scrolling = false;  // whether a scroll to the end waits for the next frame
 
   constructor(box, transcript) {
@@ -112,26 +109,34 @@ export class Console {
       this.#room -= lines;
       this.#open = !part.endsWith('\n');
       // Quiet text joins the quiet text before it; an answer or a note is an
-      // element of its own, the one that screen readers announce.
+      // element of its own, the one that screen readers announce. Text, never
+      // markup: what was typed is shown as typed.
       if (kind === 'quiet') {
         const last = this.#block.lastChild;
-        if (this.#html === '' && last?.nodeName === 'SPAN' && last.getAttribute('aria-live') === 'off') {
+        if (this.#quiet === null && !this.#pending.hasChildNodes() && last?.nodeName === 'SPAN' &&
+            last.getAttribute('aria-live') === 'off') {
           last.lastChild.appendData(part);
           continue;
         }
-        if (!this.#quiet) this.#html += QUIET;
-        this.#quiet = true;
-        this.#html += escape(part);
+        if (this.#quiet === null) {
+          const span = document.createElement('span');
+          span.setAttribute('aria-live', 'off');
+          this.#quiet = span.appendChild(document.createTextNode(''));
+          this.#pending.append(span);
+        }
+        this.#quiet.appendData(part);
         continue;
       }
-      if (this.#quiet) this.#html += '</span>';
-      this.#quiet = false;
+      this.#quiet = null;
       if (kind === '') {
-        this.#html += escape(part);
+        this.#pending.append(part);
       } else {
-        this.#html += `<span class="${kind}">${escape(part)}</span>`;
+        const span = document.createElement('span');
+        span.className = kind;
+        span.textContent = part;
+        this.#pending.append(span);
         if (kind === 'answer') {
-          this.#answered = true;
+          this.#answered = span;
           this.#answerCount++;
         }
       }
@@ -140,15 +145,11 @@ export class Console {
 
   // Adds what #put() gathered to the block, in one piece.
   #draw() {
-    if (this.#html === '') return;
-    this.#block.insertAdjacentHTML('beforeend', this.#html);
-    if (this.#answered) {
-      const answers = this.#block.getElementsByClassName('answer');
-      this.#latestAnswer = answers[answers.length - 1];
-    }
-    this.#html = '';
-    this.#quiet = false;
-    this.#answered = false;
+    if (!this.#pending.hasChildNodes()) return;
+    this.#block.append(this.#pending);
+    if (this.#answered !== null) this.#latestAnswer = this.#answered;
+    this.#quiet = null;
+    this.#answered = null;
     this.#scrollToEnd();
   }
 
