@@ -28,7 +28,7 @@ mkdirSync(shots, {recursive: true});
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 const PATIENCE = 5000;  // ms for the page to show what is expected
-const FIRST_VISIT_BYTES = 40000;  // on the wire, headers included, until the first prompt
+const FIRST_VISIT_BYTES = 50000;  // on the wire, headers included, until the first answer's steps
 
 const P = 'Input two integers or zeros to terminate (separated by a comma)';
 const answer = (line) => [line, '', P];
