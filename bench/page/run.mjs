@@ -70,6 +70,22 @@ function observe() {
       .observe({type: 'longtask', buffered: true});
 }
 
+// The most processor time that one task of the page's main thread took, in
+// ms, from a trace: on a busy machine a task's length is mostly waiting.
+function longestCpu({traceEvents: events}) {
+  const mains = new Set(events.filter((e) => e.name === 'thread_name' && e.args.name === 'CrRendererMain')
+      .map((e) => `${e.pid}:${e.tid}`));
+  const tasks = new Map();
+  for (const e of events) {
+    if (e.ph !== 'X' || !mains.has(`${e.pid}:${e.tid}`) || e.tdur === undefined) continue;
+    const key = `${e.pid}:${e.tid}`;
+    tasks.set(key, [...(tasks.get(key) ?? []), e.tdur]);
+  }
+  // The page's thread is the one that worked the most.
+  const [busiest = []] = [...tasks.values()].sort((a, b) => b.reduce((x, y) => x + y, 0) - a.reduce((x, y) => x + y, 0));
+  return Math.max(0, ...busiest) / 1000;
+}
+
 async function metrics(cdp) {
   const {metrics: list} = await cdp.send('Performance.getMetrics');
   return Object.fromEntries(list.map(({name, value}) => [name, value]));
@@ -140,6 +156,7 @@ async function measure(browser, origin, count) {
   // The paste, as the browser hands the clipboard's text to the line, until
   // 0,0 has ended the run and the frame after it is painted.
   const text = column(count);
+  await page.tracing.start({categories: ['toplevel']});
   const answered = await page.evaluate(async (text) => {
     const ended = new Promise((done) => {
       const watch = new MutationObserver(() => {
@@ -162,6 +179,7 @@ async function measure(browser, origin, count) {
         .map((e) => e.duration));
     return {time: end - start, task: within(window.benchTasks)};
   }, text).catch((error) => ({error}));
+  const cpu = longestCpu(JSON.parse(new TextDecoder().decode(await page.tracing.stop())));
   if (answered.error) throw answered.error;
   const answers = await page.evaluate(() => document.querySelectorAll('#transcript .answer').length) - TYPED;
 
@@ -192,7 +210,7 @@ async function measure(browser, origin, count) {
   await page.waitForFunction(() => document.body.dataset.state === 'running');
   const after = await typeAnswers(page, cdp);
   await context.close();
-  return {count, answers, time: answered.time, floor, task: answered.task, fresh, after,
+  return {count, answers, time: answered.time, floor, task: answered.task, cpu, fresh, after,
           lines, perLine: (full.heap - empty.heap) / (lines - linesBefore),
           nodesPerLine: (full.nodes - empty.nodes) / (lines - linesBefore), heap: full.heap, nodes: full.nodes};
 }
@@ -204,14 +222,14 @@ const browser = await puppeteer.launch({...setup, headless: true, protocolTimeou
 let failed = false;
 try {
   console.log(`${await browser.version()}, route ${options.route}`);
-  console.log('| pairs pasted | until all answered | floor | ratio | longest task | ' +
+  console.log('| pairs pasted | until all answered | floor | ratio | longest task (its processor time) | ' +
               'one more answer: fresh / after (script, style and layout) | heap per line | nodes per line |');
   console.log('|---|---|---|---|---|---|---|---|');
   for (const count of sizes) {
     const r = await measure(browser, server.origin, count);
     const typed = ({median, script, layout}) => `${ms(median)} (${script.toFixed(1)}, ${layout.toFixed(1)} ms)`;
     console.log(`| ${count.toLocaleString('en')} | ${ms(r.time)} | ${ms(r.floor)} | ${(r.time / r.floor).toFixed(2)} | ` +
-                `${ms(r.task)} | ${typed(r.fresh)} / ${typed(r.after)} | ` +
+                `${ms(r.task)} (${ms(r.cpu)}) | ${typed(r.fresh)} / ${typed(r.after)} | ` +
                 `${Math.round(r.perLine)} B | ${r.nodesPerLine.toFixed(2)} |`);
     console.log(`    ${r.lines.toLocaleString('en')} transcript lines, heap ${(r.heap / 1e6).toFixed(1)} MB, ` +
                 `${r.nodes.toLocaleString('en')} DOM nodes`);
