@@ -1,5 +1,6 @@
 // Starts the page's modules, and says which file did not load when one does
-// not; opened as a file, says how to serve the page instead. A classic script,
+// not; opened as a file, has from_disk.js say how to serve the page instead,
+// so that served pages do not download that. A classic script,
 // so that it runs where a module cannot: from disk, and where a module fails
 // to load.
 //
@@ -24,28 +25,10 @@
     return null;
   };
 
-  // The command that serves the folder of the page at `location`, a file: URL:
-  // the folder as its system spells it (a Windows drive or share too), quoted
-  // for its shell where it holds anything but letters, digits and . / : \ -.
-  const serveCommand = ({host, pathname}) => {
-    const path = decodeURIComponent(pathname.replace(/\/[^/]*$/, ''));
-    const windows = host !== '' || /^\/[A-Za-z]:/.test(path);
-    const folder = host !== '' ? `//${host}${path}` :
-        windows ? `${path.slice(1)}${path.length === 3 ? '/' : ''}` : path || '/';
-    const plain = /^[\w./:\\-]+$/.test(folder);
-    // Within a POSIX shell's double quotes, a backslash, a double quote, a
-    // dollar and a backquote still mean something.
-    const quoted = plain ? folder : windows ? `"${folder}"` :
-        `"${folder.replace(/[\\"$\u0060]/g, '\\$&')}"`;
-    return `python3 -m http.server --bind 127.0.0.1 -d ${quoted}`;
-  };
-
   // From disk, Chromium runs no module and Firefox fetches no .wasm: the
-  // notice gives the command that serves this very folder.
+  // notice, from from_disk.js, says how to serve the page instead.
   if (location.protocol === 'file:') {
-    document.getElementById('serve-command').textContent = serveCommand(location);
-    document.getElementById('from-disk').hidden = false;
-    document.body.classList.add('from-disk');
+    document.head.append(Object.assign(document.createElement('script'), {src: 'from_disk.js'}));
     return;
   }
 

@@ -3,8 +3,6 @@
 // request, and Euclid's steps of any answer beside it.
 import {Console} from './console.js';
 import {LineDiscipline} from './line_discipline.js';
-import {Runs} from './runs.js';
-import {keepOffline} from './offline.js';
 import {run} from './wasi.js';
 
 const INTERRUPTED = 130;  // as a shell reports a program stopped by Ctrl-C
@@ -28,14 +26,16 @@ const view = new Console(box, document.getElementById('transcript'));
 // Each line is shown, and kept for the panel, as gcd reads it.
 const lines = new LineDiscipline((text) => {
   view.echo(text);
-  runs.hand(text);
+  runs.at(-1).handed.push(text);
 });
 // index.html's inline script chose the route and began downloading its module.
 const {route} = document.documentElement.dataset;
 const program = document.getElementById('program')?.getAttribute('href');
 let session = null;  // the run under way, if any
-// What each run was handed, for what gcd read and for Copy link.
-const runs = new Runs();
+let offline = null;  // the offline copy, asked for once
+// What each run read, for the panel's notes and Copy link (runs.js): a run
+// each, {firstAnswer, handed, ended}.
+const runs = [];
 
 // The time that a turn of gcd's should take, its answers added to the page:
 // a frame is due every 16 ms, and the browser lays out and paints only the
@@ -98,6 +98,9 @@ class Session {
     this.#written = [];
     view.write(this.#decoder.decode(bytes, {stream: true}));
     showLatestSteps();
+    // Once the first prompt is drawn: the offline copy's downloads come after it.
+    offline ??= new Promise(afterFrame).then(() => import('./offline.js'))
+        .then(({keepOffline}) => keepOffline(), () => {});
   }
 
   // gcd writes all it has before it reads: its turn is over.
@@ -172,7 +175,7 @@ const fetched = (name) => fetch(name).then((response) => {
 
 // The panel's modules: steps.js and reading.js, and those they import.
 const STEPS = ['steps.js', 'euclid.js', 'working.js', 'picture.js', 'squares.js', 'bezout.js',
-               'lcm.js', 'primes.js', 'notation.js', 'reading.js'];
+               'lcm.js', 'primes.js', 'notation.js', 'reading.js', 'runs.js'];
 
 // Euclid's steps are not needed for the first prompt, so they load after it,
 // and the console works on should they not load; the next answer or start
@@ -183,13 +186,13 @@ const withSteps = (use) => {
   steps ??= Promise.allSettled(STEPS.map(fetched)).then((fetches) => {
     const failed = fetches.find(({status}) => status === 'rejected');
     if (failed) throw failed.reason;
-    return Promise.all([import('./steps.js'), import('./reading.js')]);
-  }).then(([{Steps}, {Reading}]) => {
-    document.getElementById('share').hidden = false;
+    return Promise.all([import('./steps.js'), import('./reading.js'), import('./runs.js')]);
+  }).then(([{Steps}, {Reading}, {note, latestLines}]) => {
+    import('./share.js').then(({wireSharing}) => wireSharing(document, () => latestLines(runs)), () => {});
     // What gcd read for an answer: the latest is counted, an earlier one found.
     const index = (answer) => (answer === view.latestAnswer ? view.answerCount - 1 : view.answers.indexOf(answer));
     return new Steps(document.getElementById('steps'), view,
-                     (answer, {first, second}) => runs.note(index(answer), first, second, Reading));
+                     (answer, {first, second}) => note(runs, index(answer), first, second, Reading));
   });
   steps.then(use, (error) => {
     steps = null;
@@ -216,7 +219,7 @@ const compiled = (name) => {
 // then, as it waits for them, the lines that `replay` holds.
 async function start(line = '', replay = null) {
   lines.reset();
-  runs.begin(view.answerCount);
+  runs.push({firstAnswer: view.answerCount, handed: [], ended: false});
   if (line !== '') lines.hand(line, '\n');
   input.value = '';
   const current = new Session();
@@ -231,7 +234,6 @@ async function start(line = '', replay = null) {
   try {
     const module = await compiled(program);
     loading.hidden = true;
-    keepOffline();  // now, not before: gcd's own download comes first
     ending = current.stopped ? INTERRUPTED : await run(module, route, current);
     current.flush();
   } catch (error) {
@@ -253,7 +255,7 @@ async function start(line = '', replay = null) {
 // Ends the input, as Ctrl-D does on an empty line.
 const endOfInput = () => {
   lines.end();
-  runs.end();
+  runs.at(-1).ended = true;
 };
 
 // Text selected in the page, as a mouse or a finger selects it.
@@ -360,21 +362,3 @@ if (typeof WebAssembly === 'object') {
   document.getElementById('needs').hidden = false;
   document.body.classList.add('without-webassembly');
 }
-
-// Copy link: a link that types the latest run's lines again, shown as well as
-// copied, for browsers that keep the clipboard to themselves.
-document.getElementById('copy-link').addEventListener('click', async () => {
-  const status = document.getElementById('share-status');
-  const {linkFor} = await import('./share.js');
-  const {lines: typed, more} = runs.latest();
-  const {url, count} = linkFor(location.href, typed);
-  const link = Object.assign(document.createElement('a'), {href: url, textContent: url});
-  const held = count === typed.length && !more ? '' : ` (its first ${count} lines: a link holds no more)`;
-  try {
-    await navigator.clipboard.writeText(url);
-    status.replaceChildren(`Copied a link that types this run's lines${held}: `, link);
-  } catch {
-    status.replaceChildren(`A link that types this run's lines${held}: `, link);
-  }
-});
-document.getElementById('print').addEventListener('click', () => print());

@@ -3,7 +3,7 @@
 // later visit, asks the server whether a new release has come, which the
 // worker then keeps in the background for the next visit.
 //
-// Rule: call keepOffline() once gcd has its program, so that the worker's
+// Rule: call keepOffline() once gcd has shown its first prompt, so that the worker's
 // downloads do not compete with the first prompt's; later calls do nothing.
 // It never throws, and where there is no service worker (a file opened from
 // disk, an old browser, a private window) it does nothing.

@@ -1,64 +1,34 @@
-// What each run of gcd was handed, kept for the panel: what gcd read for any
-// answer in the transcript, and the latest run's lines for Copy link.
+// What gcd read in each run, for the panel: the note on any answer of the
+// transcript, and the latest run's lines for Copy link; from the record of
+// the runs that main.js keeps from the first prompt on.
 //
-// Rule: begin() each run before it is handed anything, with the number of
-// answers the transcript holds then; answers are counted across runs, in the
-// transcript's order.
-import {LIMIT} from './share.js';
+// Rule: `runs` is main.js's list, a run each, in order, of {firstAnswer, the
+// transcript's answer count when the run began; handed, the texts gcd read,
+// as it read them; ended, whether its input has ended}. Answers are counted
+// across runs, in the transcript's order.
 
-export class Runs {
-  #runs = [];
-
-  // A new run, whose first answer will be the transcript's `firstAnswer`th.
-  begin(firstAnswer) {
-    this.#runs.push({firstAnswer, unread: [], ended: false, reading: null, lines: [], line: '', kept: 0});
+// What gcd read for the transcript's answer at `index`, which shows the pair
+// `first`, `second`, as a note in words; null when it was one clean pair, and
+// should the reading disagree with the answer gcd printed. `Reading` is
+// reading.js's; each run's is made once and fed as the run goes on.
+export function note(runs, index, first, second, Reading) {
+  const run = runs.findLast((candidate) => candidate.firstAnswer <= index);
+  if (run === undefined) return null;
+  run.reading ??= {model: new Reading(), fed: 0, ended: false};
+  const {reading} = run;
+  while (reading.fed < run.handed.length) reading.model.feed(run.handed[reading.fed++]);
+  if (run.ended && !reading.ended) {
+    reading.model.end();
+    reading.ended = true;
   }
+  const record = reading.model.answer(index - run.firstAnswer);
+  if (record === null || record.first !== first || record.second !== second) return null;
+  return record.note;
+}
 
-  // Text handed to the run under way, as gcd reads it.
-  hand(text) {
-    const run = this.#runs.at(-1);
-    if (run.reading === null) run.unread.push(text);
-    else run.reading.feed(text);
-    // Lines for a link, as far as one holds them.
-    if (run.kept > LIMIT) return;
-    const parts = (run.line + text).split('\n');
-    run.line = parts.pop();
-    for (const line of parts) {
-      run.kept += line.length + 1;
-      if (run.kept > LIMIT) break;
-      run.lines.push(line);
-    }
-  }
-
-  // The run under way has reached the end of its input.
-  end() {
-    const run = this.#runs.at(-1);
-    run.ended = true;
-    run.reading?.end();
-  }
-
-  // The latest run's lines, each handed with its line end, as many from the
-  // first as a link holds; and whether there were more.
-  latest() {
-    const run = this.#runs.at(-1);
-    return {lines: run?.lines ?? [], more: (run?.kept ?? 0) > LIMIT};
-  }
-
-  // What gcd read for the transcript's answer at `index`, which shows the
-  // pair `first`, `second`, as a note in words, or null when it was one
-  // clean pair. `Reading` is reading.js's, loaded with the panel. Null too
-  // should the reading disagree with the answer gcd printed.
-  note(index, first, second, Reading) {
-    const run = this.#runs.findLast((candidate) => candidate.firstAnswer <= index);
-    if (run === undefined) return null;
-    if (run.reading === null) {
-      run.reading = new Reading();
-      for (const text of run.unread) run.reading.feed(text);
-      run.unread = [];
-      if (run.ended) run.reading.end();
-    }
-    const record = run.reading.answer(index - run.firstAnswer);
-    if (record === null || record.first !== first || record.second !== second) return null;
-    return record.note;
-  }
+// The lines of the latest run, each handed with its line end, in order.
+export function latestLines(runs) {
+  const lines = (runs.at(-1)?.handed ?? []).join('').split('\n');
+  lines.pop();  // what follows the last line end, if anything
+  return lines;
 }

@@ -1,6 +1,6 @@
 // A link to the page that types given lines into gcd when it is opened: the
 // "Copy link" control makes one from the lines of a run, and the page replays
-// the one it was opened with.
+// the one it was opened with. Loaded when either is needed.
 //
 // Rule: what a link carries is only ever handed to gcd as typed text, never
 // put into the page as markup, and is at most LIMIT characters; a longer one
@@ -45,4 +45,25 @@ export function linesFrom(hash) {
   const lines = text.split(/\r\n|\r|\n/);
   // A last line with no line end is typed but not handed over.
   return {lines: lines.slice(0, -1), rest: lines.at(-1)};
+}
+
+// Shows Copy link and Print, in `document`: Copy link copies the link that
+// types the lines `lines()` gives on top of the page's address, and shows it
+// too, for browsers that keep the clipboard to themselves.
+export function wireSharing(document, lines) {
+  const status = document.getElementById('share-status');
+  document.getElementById('copy-link').addEventListener('click', async () => {
+    const typed = lines();
+    const {url, count} = linkFor(document.location.href, typed);
+    const link = Object.assign(document.createElement('a'), {href: url, textContent: url});
+    const held = count === typed.length ? '' : ` (its first ${count} lines: a link holds no more)`;
+    try {
+      await navigator.clipboard.writeText(url);
+      status.replaceChildren(`Copied a link that types this run's lines${held}: `, link);
+    } catch {
+      status.replaceChildren(`A link that types this run's lines${held}: `, link);
+    }
+  });
+  document.getElementById('print').addEventListener('click', () => document.defaultView.print());
+  document.getElementById('share').hidden = false;
 }

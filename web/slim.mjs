@@ -16,6 +16,17 @@ import {basename, extname, join} from 'node:path';
 const lines = (text, keep) =>
   text.split('\n').map((line) => line.trim()).filter((line) => line !== '' && keep(line)).join('\n') + '\n';
 
+// A line without the comment after its code: only where two blanks set the
+// comment off and the code before it holds no slash and no open quote, so
+// that nothing in a string or a regular expression is taken for one.
+const withoutTrailingComment = (line) => {
+  const at = line.indexOf('  // ');
+  if (at <= 0 || line.trim().startsWith('//')) return line;
+  const code = line.slice(0, at);
+  const closed = [...'\'"`'].every((quote) => code.split(quote).length % 2 === 1);
+  return closed && !code.includes('/') ? code.trimEnd() : line;
+};
+
 const SLIMMERS = {
   '.js': (text, file) => {
     text.split('\n').forEach((line, index) => {
@@ -23,7 +34,7 @@ const SLIMMERS = {
         throw new Error(`${file}:${index + 1}: a template literal over several lines`);
       }
     });
-    return lines(text, (line) => !line.startsWith('//'));
+    return lines(text.split('\n').map(withoutTrailingComment).join('\n'), (line) => !line.startsWith('//'));
   },
   '.css': (text) => lines(text.replace(/\/\*[\s\S]*?\*\//g, ''), () => true),
   '.html': (text, file) => {

@@ -1,13 +1,13 @@
-// boot.js on a page opened from disk: the notice's command serves the page's
-// own folder, however the browser spelled it in the file: URL. The script runs
-// as the page runs it, a classic script, on a document of just the elements it
-// touches.
+// The page opened from disk: boot.js starts from_disk.js, whose notice's
+// command serves the page's own folder, however the browser spelled it in the
+// file: URL. The scripts run as the page runs them, classic scripts, on a
+// document of just the elements they touch.
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
 import {runInNewContext} from 'node:vm';
 
-const BOOT = readFileSync(new URL('../boot.js', import.meta.url), 'utf8');
+const [BOOT, FROM_DISK] = ['boot.js', 'from_disk.js'].map((file) => readFileSync(new URL(`../${file}`, import.meta.url), 'utf8'));
 
 // What the page shows once boot.js has run on the page at `url`.
 function opened(url) {
@@ -17,8 +17,12 @@ function opened(url) {
     return elements.get(id);
   };
   const classes = new Set();
-  const document = {getElementById: element, body: {classList: {add: (name) => classes.add(name)}}};
-  runInNewContext(BOOT, {document, location: new URL(url)});
+  const started = [];
+  const document = {getElementById: element, body: {classList: {add: (name) => classes.add(name)}},
+                    createElement: () => ({}), head: {append: ({src}) => started.push(src)}};
+  const location = new URL(url);
+  runInNewContext(BOOT, {document, location});
+  for (const src of started) runInNewContext(src === 'from_disk.js' ? FROM_DISK : '', {document, location});
   return {command: element('serve-command').textContent, notice: !element('from-disk').hidden,
           fromDisk: classes.has('from-disk')};
 }

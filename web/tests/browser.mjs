@@ -222,8 +222,10 @@ const CASES = [
     await step(['12,', '18'], ['12,', '18', ...answer('GCD(12,18) = 6')],
                'a pair split over two lines, with no prompt between them');
     await step(['', '5,5'], ['', '5,5', ...answer('GCD(5,5) = 5')], 'an empty line');
-    await step(['12,18', '30 40'], ['12,18', ...answer('GCD(12,18) = 6'), '30 40',
-                                    ...answer('GCD(30,18) = 6'), ...answer('GCD(40,18) = 2')],
+    // Each line once the answer before it is in, as a person types: a line
+    // typed ahead is shown when gcd reads it, with the lines read with it.
+    await step(['12,18'], ['12,18', ...answer('GCD(12,18) = 6')], 'a pair');
+    await step(['30 40'], ['30 40', ...answer('GCD(30,18) = 6'), ...answer('GCD(40,18) = 2')],
                'kept values after 30 40');
     await step(['99999999999,6'], ['99999999999,6', ...coprime('GCD(2147483647,6) = 1')],
                'a clamped number');
@@ -751,7 +753,15 @@ const TEACHING = [
   ['a copied link types the same lines in a new page', async (browser, origin, problems, _, setup) => {
     const page = await openPage(browser, origin, problems);
     await start(page, `${origin}/?route=asyncify`);
-    for (const typed of ['12,18', '1071 462', '<b>x</b>', '270,192']) await line(page, typed);
+    // A line at a time, each once gcd has answered it, as the link types them.
+    for (const typed of ['12,18', '1071 462', '<b>x</b>', '270,192']) {
+      const before = (await screen(page)).length;
+      await line(page, typed);
+      await waitUntil(page, ([before, typed, prompt]) => {
+        const shown = document.getElementById('transcript').textContent.trimEnd();
+        return shown.length > before + typed.length && shown.endsWith(prompt);
+      }, [before, typed, P], async () => `after ${typed} the transcript shows ${await screen(page)}`);
+    }
     await page.waitForFunction(() => document.getElementById('steps-pair').textContent.includes('GCD(270,192)'),
                                {timeout: PATIENCE});
     const transcript = await screen(page);
