@@ -205,10 +205,10 @@ async function start(line = '') {
     withSteps(() => {});
     keepOffline();  // now, not before: gcd's own download comes first
     ending = current.stopped ? INTERRUPTED : await run(module, route, current);
-    current.flush();
   } catch (error) {
     ending = error;
   }
+  current.flush();
   if (session !== current) return;
   session = null;
   loading.hidden = true;
