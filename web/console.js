@@ -22,7 +22,7 @@ export class Console {
   #box;  // the scrolling box that holds the transcript and the input
   #transcript;
   #group = null;  // the group that new blocks go into
-  #blocks = 0;  // the blocks in #group
+  #blocks = 0;  // the blocks made so far
   #block = null;  // the block that new lines go into
   #room = 0;  // the line ends that #block takes before the next block
   #open = false;  // whether the transcript's last line has no line end yet

@@ -235,10 +235,10 @@ async function start(line = '', replay = null) {
     const module = await compiled(program);
     loading.hidden = true;
     ending = current.stopped ? INTERRUPTED : await run(module, route, current);
-    current.flush();
   } catch (error) {
     ending = error;
   }
+  current.flush();
   if (session !== current) return;
   session = null;
   loading.hidden = true;

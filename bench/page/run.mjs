@@ -154,10 +154,17 @@ async function measure(browser, origin, count) {
   const linesBefore = await lineCount();
 
   // The paste, as the browser hands the clipboard's text to the line, until
-  // 0,0 has ended the run and the frame after it is painted.
-  const text = column(count);
+  // 0,0 has ended the run and the frame after it is painted. The clipboard is
+  // filled first, in a task of its own.
+  await page.evaluate((text) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', text);
+    window.benchPaste = new ClipboardEvent('paste', {bubbles: true, cancelable: true});
+    Object.defineProperty(window.benchPaste, 'clipboardData', {value: data});
+  }, column(count));
+  await page.evaluate(() => window.benchPainted());
   await page.tracing.start({categories: ['toplevel']});
-  const answered = await page.evaluate(async (text) => {
+  const answered = await page.evaluate(async () => {
     const ended = new Promise((done) => {
       const watch = new MutationObserver(() => {
         if (document.body.dataset.state !== 'ended') return;
@@ -166,19 +173,15 @@ async function measure(browser, origin, count) {
       });
       watch.observe(document.body, {attributes: true, attributeFilter: ['data-state']});
     });
-    const data = new DataTransfer();
-    data.setData('text/plain', text);
-    const event = new ClipboardEvent('paste', {bubbles: true, cancelable: true});
-    Object.defineProperty(event, 'clipboardData', {value: data});
     const start = performance.now();
-    document.getElementById('line').dispatchEvent(event);
+    document.getElementById('line').dispatchEvent(window.benchPaste);
     await ended;
     await window.benchPainted();
     const end = performance.now();
     const within = (entries) => Math.max(0, ...entries.filter((e) => e.startTime + e.duration > start && e.startTime < end)
         .map((e) => e.duration));
     return {time: end - start, task: within(window.benchTasks)};
-  }, text).catch((error) => ({error}));
+  }).catch((error) => ({error}));
   const cpu = longestCpu(JSON.parse(new TextDecoder().decode(await page.tracing.stop())));
   if (answered.error) throw answered.error;
   const answers = await page.evaluate(() => document.querySelectorAll('#transcript .answer').length) - TYPED;

@@ -75,7 +75,7 @@ test('a paste is handed over and echoed a read at a time, in whole lines, behind
 test('drop() forgets what is unread, pasted or handed over; the next line is read', () => {
   const lines = new LineDiscipline();
   lines.paste('1,2\n3,4\n5,6\n');
-  assert.equal(text(lines.read(5)), '1,2\n');
+  assert.equal(text(lines.read(2)), '1,', 'the rest of the line waits, handed over');
   lines.hand('7,8', '\n');
   lines.end();
   lines.drop();
