@@ -685,6 +685,54 @@ const expectPlaces = (page, selectors, expected, what) =>
 
 // The panel beside the console, where learners read how an answer comes about.
 const TEACHING = [
+  ['the panel: what gcd read, and the working of an answer', async (browser, origin, problems) => {
+    const page = await openPage(browser, origin, problems);
+    await start(page, `${origin}/`);
+    // What the panel says of the latest answer: its note, also what screen
+    // readers hear of it, and the working's text.
+    const latest = async (pair) => {
+      await waitUntil(page, (pair) => document.getElementById('steps-pair').textContent.includes(pair), pair,
+                      async () => `the panel shows ${JSON.stringify(await panel(page))} instead of ${pair}`);
+      return page.evaluate(() => {
+        const note = document.getElementById('steps-reading');
+        const live = note.closest('[aria-live], [role="status"], [role="log"]');
+        return {note: note.textContent, heard: live !== null && live.getAttribute('aria-live') !== 'off' &&
+                note.checkVisibility() ? note.textContent : '',
+                working: document.getElementById('working').innerText};
+      });
+    };
+    const cases = [
+      [['17,5'], 'GCD(17,5) = 1', []],
+      [['1071 462'], 'GCD(462,5) = 1', ['1071 462', 'no comma after', 'kept 5']],
+      [['1,071,462'], 'GCD(462,71) = 1', ['1,071,462', 'kept 71']],
+      [['12,18,24'], 'GCD(24,18) = 6', ['12,18,24', 'kept 18']],
+      [['99999999999,6'], 'GCD(2147483647,6) = 1', ['99999999999', 'beyond -2147483648 to 2147483647', 'used 2147483647']],
+      [['270,192'], 'GCD(270,192) = 6', []],
+    ];
+    for (const [typed, pair, words] of cases) {
+      for (const text of typed) await line(page, text);
+      const shown = await latest(pair);
+      const missing = words.filter((word) => !shown.note.includes(word));
+      if (missing.length > 0 || (words.length === 0) !== (shown.note === '') || shown.heard !== shown.note) {
+        throw new Error(`after ${typed} the note on ${pair} is "${shown.note}", heard as "${shown.heard}"`);
+      }
+    }
+    // The working of 270,192, exact, in the panel's own notation.
+    const {working} = await latest('GCD(270,192) = 6');
+    for (const expected of ['1 square of 192, 2 of 78, 2 of 36 and 6 of 6', '270·5 + 192·(\u22127) = 6',
+                            '= 5·(270 \u2212 1·192) \u2212 2·192 = 5·270 \u2212 7·192',
+                            'lcm(270,192) = |270 × 192| / 6 = 51840 / 6 = 8640',
+                            '270 = 2 × 3³ × 5', '192 = 2⁶ × 3']) {
+      if (!working.includes(expected)) throw new Error(`the working of 270,192 lacks "${expected}":\n${working}`);
+    }
+    const squares = await page.$$eval('#working svg rect', (rects) => rects.length);
+    if (squares !== 11) throw new Error(`Euclid's picture of 270,192 has ${squares} squares, not 11`);
+    // An earlier answer chosen shows its own note.
+    await (await page.$$('#transcript .answer'))[1].click();
+    const chosen = await latest('GCD(1071,5) = 1, answer 2 of');
+    if (!chosen.note.includes('no comma after')) throw new Error(`the note on GCD(1071,5) is "${chosen.note}"`);
+    await page.close();
+  }],
   ['the panel on a phone, on a projector at 200%, and on paper', async (browser, origin, problems, _, setup) => {
     // A phone's window: one answer leaves room for its steps below the console;
     // many fill it, and one tap on the control by the line brings the steps.
