@@ -27,7 +27,7 @@ const {default: puppeteer} = await import(pathToFileURL(require.resolve('puppete
 
 const NODES_PER_LINE = 1.5;  // 1.4.0 had 2 to 3 elements, and their text, per line
 const RATIO_BOUND = 4;  // twice what is asked, for a machine busy with other work
-const TYPED = 5;  // answers typed one at a time, for their median
+const TYPED = 5;  // answers typed one at a time, for their median; one for --check
 const PATIENCE = 600000;  // ms for a paste to be answered, 1.4.0's 100,000 pairs included
 
 const {values: options, positionals: [site]} = parseArgs({allowPositionals: true, options: {
@@ -40,6 +40,7 @@ if (!site) {
   process.exit(2);
 }
 const sizes = options.check ? [10000] : options.sizes.split(',').map(Number);
+const typed = options.check ? 1 : TYPED;
 
 // `count` pairs as a spreadsheet's column holds them, the same each run: one to
 // seven digits, a sign now and then, CR LF line ends; 0,0 ends the run.
@@ -100,12 +101,12 @@ async function memory(cdp) {
   return {heap: heap.usedSize + heap.embedderHeapUsedSize, nodes};
 }
 
-// Types `TYPED` answers one at a time; the median time from Enter to the
+// Types `typed` answers one at a time; the median time from Enter to the
 // painted answer, and the script, style and layout time per answer.
 async function typeAnswers(page, cdp) {
   const times = [];
   const before = await metrics(cdp);
-  for (let i = 0; i < TYPED; i++) {
+  for (let i = 0; i < typed; i++) {
     const pair = `${24 + i},36`;
     await page.keyboard.type(pair);
     const answered = page.evaluate((pair) => new Promise((done) => {
@@ -131,9 +132,9 @@ async function typeAnswers(page, cdp) {
     times.push(await answered);
   }
   const after = await metrics(cdp);
-  const per = (name) => (after[name] - before[name]) * 1000 / TYPED;
+  const per = (name) => (after[name] - before[name]) * 1000 / typed;
   times.sort((a, b) => a - b);
-  return {median: times[Math.floor(TYPED / 2)], script: per('ScriptDuration'),
+  return {median: times[Math.floor(typed / 2)], script: per('ScriptDuration'),
           layout: per('LayoutDuration') + per('RecalcStyleDuration')};
 }
 
@@ -184,7 +185,7 @@ async function measure(browser, origin, count) {
   }).catch((error) => ({error}));
   const cpu = longestCpu(JSON.parse(new TextDecoder().decode(await page.tracing.stop())));
   if (answered.error) throw answered.error;
-  const answers = await page.evaluate(() => document.querySelectorAll('#transcript .answer').length) - TYPED;
+  const answers = await page.evaluate(() => document.querySelectorAll('#transcript .answer').length) - typed;
 
   // The floor: the same text in one plain element beside the transcript, laid
   // out and painted.
@@ -230,9 +231,9 @@ try {
   console.log('|---|---|---|---|---|---|---|---|');
   for (const count of sizes) {
     const r = await measure(browser, server.origin, count);
-    const typed = ({median, script, layout}) => `${ms(median)} (${script.toFixed(1)}, ${layout.toFixed(1)} ms)`;
+    const shown = ({median, script, layout}) => `${ms(median)} (${script.toFixed(1)}, ${layout.toFixed(1)} ms)`;
     console.log(`| ${count.toLocaleString('en')} | ${ms(r.time)} | ${ms(r.floor)} | ${(r.time / r.floor).toFixed(2)} | ` +
-                `${ms(r.task)} (${ms(r.cpu)}) | ${typed(r.fresh)} / ${typed(r.after)} | ` +
+                `${ms(r.task)} (${ms(r.cpu)}) | ${shown(r.fresh)} / ${shown(r.after)} | ` +
                 `${Math.round(r.perLine)} B | ${r.nodesPerLine.toFixed(2)} |`);
     console.log(`    ${r.lines.toLocaleString('en')} transcript lines, heap ${(r.heap / 1e6).toFixed(1)} MB, ` +
                 `${r.nodes.toLocaleString('en')} DOM nodes`);
