@@ -10,9 +10,10 @@
 // the heap and DOM nodes per transcript line.
 //
 // Rule: a benchmark, not a test: its times depend on the machine and its
-// load. --check measures only 10,000 pairs and fails on what does not: an
-// answer missing, more DOM nodes per transcript line than NODES_PER_LINE, or
-// a ratio past the generous RATIO_BOUND.
+// load. --check measures only 10,000 pairs and fails only on what does not
+// depend on them: an answer missing, or more DOM nodes per transcript line
+// than NODES_PER_LINE. Its times are printed, never held to a bound, as a
+// busy machine slows the page and its floor unequally.
 //
 // usage: node bench/page/run.mjs SITE [--sizes 1000,10000,100000] [--route jspi|asyncify] [--check]
 //   (needs the page's npm packages: npm ci --prefix web)
@@ -26,7 +27,6 @@ const require = createRequire(new URL('../../web/package.json', import.meta.url)
 const {default: puppeteer} = await import(pathToFileURL(require.resolve('puppeteer-core')));
 
 const NODES_PER_LINE = 1.5;  // 1.4.0 had 2 to 3 elements, and their text, per line
-const RATIO_BOUND = 4;  // twice what is asked, for a machine busy with other work
 const TYPED = 5;  // answers typed one at a time, for their median; one for --check
 const PATIENCE = 600000;  // ms for a paste to be answered, 1.4.0's 100,000 pairs included
 
@@ -241,8 +241,8 @@ try {
       console.log(`    ${r.answers} answers for ${count} pairs`);
       failed = true;
     }
-    if (options.check && (r.nodesPerLine > NODES_PER_LINE || r.time / r.floor > RATIO_BOUND)) {
-      console.log(`    past a bound: ${NODES_PER_LINE} nodes per line, or a ratio of ${RATIO_BOUND}`);
+    if (options.check && r.nodesPerLine > NODES_PER_LINE) {
+      console.log(`    past the bound of ${NODES_PER_LINE} DOM nodes per line`);
       failed = true;
     }
   }
