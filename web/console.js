@@ -36,6 +36,18 @@ export class Console {
   constructor(box, transcript) {
     this.#box = box;
     this.#transcript = transcript;
+    // A copy takes the selected lines from the page's text, not from what is
+    // laid out: Firefox would leave out the blocks it has not laid out. It
+    // comes to the element with the focus, the typed line as often as not.
+    document.addEventListener('copy', (event) => {
+      const {target} = event;
+      if (target instanceof HTMLInputElement && target.selectionStart !== target.selectionEnd) return;
+      const selection = document.getSelection();
+      const ranges = Array.from({length: selection.rangeCount}, (_, i) => selection.getRangeAt(i));
+      if (ranges.length === 0 || !ranges.every((range) => transcript.contains(range.commonAncestorContainer))) return;
+      event.clipboardData.setData('text/plain', ranges.join(''));
+      event.preventDefault();
+    });
   }
 
   // What gcd wrote: each answer line becomes an element of class "answer".

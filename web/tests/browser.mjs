@@ -586,6 +586,27 @@ const ONCE = [
     await closePage(page);
   }],
 
+  ['a long transcript copied whole, its lines out of view included', async (browser, origin, problems) => {
+    const page = await openPage(browser, origin, problems);
+    await start(page, `${origin}/`);
+    const {text} = column(3000);
+    await paste(page, `${text}0,0\r\n`);
+    await page.waitForFunction(() => document.body.dataset.state === 'ended', {timeout: LONG_PATIENCE, polling: 100});
+    await page.evaluate(() => {
+      document.addEventListener('copy', (event) => {
+        document.body.dataset.copied = event.clipboardData.getData('text/plain');
+      });
+      document.getSelection().selectAllChildren(document.getElementById('transcript'));
+    });
+    await ctrl(page, 'c');
+    const [copied, shown] = await page.evaluate(() => [document.body.dataset.copied,
+                                                      document.getElementById('transcript').textContent]);
+    if (copied !== shown) {
+      throw new Error(`the copy holds ${copied?.split('\n').length} lines of the transcript's ${shown.split('\n').length}`);
+    }
+    await page.close();
+  }],
+
   ['a file that fails to load, then Start again', async (browser, origin, problems, folder) => {
     // A module that fails leaves the page for a new one: Start again reloads it.
     for (const [file, words, reloads] of [['gcd.wasm', 'gcd could not run: gcd.wasm did not load (404', false],
