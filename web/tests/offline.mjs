@@ -126,7 +126,7 @@ async function openPage(browser, problems) {
 const scratch = mkdtempSync(join(tmpdir(), 'gcd-offline-'));
 const folders = {root: site, old: join(scratch, 'old'), next: join(scratch, 'next'),
                  half: join(scratch, 'half'), both: join(scratch, 'both'),
-                 disk: join(scratch, 'downloads', 'gcd page, résumé of Euclid\'s method')};
+                 disk: join(scratch, 'Euclid\'s method, résumé', 'greatestcommondivisorcalculatorinthebrowser')};
 cpSync(site, join(folders.old, 'gcd'), {recursive: true});
 nextRelease(join(folders.next, 'gcd'));
 cpSync(join(folders.next, 'gcd'), join(folders.half, 'gcd'), {recursive: true, preserveTimestamps: true});
@@ -276,7 +276,8 @@ async function update(browser, problems) {
 
 // Opened as a file from a folder whose name the file: URL spells with %20 and
 // %C3%A9, the page shows the notice, with the command for that folder, whole
-// on a phone's 320 px, and nothing else of the console. Chromium runs no
+// on a phone's 320 px however long a word of it, and nothing else of the
+// console. Chromium runs no
 // module from disk and logs that, so errors are not counted.
 async function fromDisk(browser) {
   const page = await browser.newPage();
