@@ -803,13 +803,9 @@ const TEACHING = [
     if (setup.browser !== 'chrome') return projector.close();
     for (let i = 0; i < 30; i++) await line(projector, `${i + 2},${2 * i + 6}`);
     await projector.waitForFunction(() => document.querySelectorAll('#transcript .answer').length === 35, {timeout: PATIENCE});
-    // Once the console has scrolled to its end, or the scroll would move the
-    // answer from under the click.
-    await waitUntil(projector, () => {
-      const box = document.getElementById('console');
-      return box.scrollTop + box.clientHeight >= box.scrollHeight - 1;
-    }, null, () => 'the console never scrolled to its end', 'raf');
-    await projector.click('#transcript .answer');
+    // Chosen by the element itself: a click by place could land on another
+    // line while the console lays out the lines it had left out of view.
+    await projector.$eval('#transcript .answer', (answer) => answer.click());
     await waitUntil(projector, () => document.getElementById('steps-pair').textContent.includes('GCD(12,18) = 6'), null,
                     async () => `a click on the first answer shows ${JSON.stringify(await panel(projector))}`);
     await projector.emulateMediaType('print');
