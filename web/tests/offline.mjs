@@ -69,7 +69,7 @@ const expectCaches = async (page, expected, what) => {
 const cacheName = (url, release) => `gcd ${url} ${release}`;
 
 // Which release a page runs, by two of its files: the title in index.html and
-// the mark a module (offline.js) leaves. A mix of the two releases fails.
+// the mark a module of the first prompt (wasi.js) leaves. A mix of the two releases fails.
 async function runs(page) {
   // The page's modules have run once gcd has prompted.
   await prompted(page, 'which release runs');
@@ -77,7 +77,7 @@ async function runs(page) {
     ({title: document.title, mark: document.documentElement.dataset.release}));
   const html = title.startsWith('new release') ? 'new' : 'old';
   const module = mark === 'new' ? 'new' : 'old';
-  if (html !== module) throw new Error(`the page mixes releases: ${html} index.html, ${module} offline.js`);
+  if (html !== module) throw new Error(`the page mixes releases: ${html} index.html, ${module} wasi.js`);
   return html;
 }
 
@@ -94,7 +94,7 @@ async function expectInstallable(page) {
 }
 
 // A copy of the site as the next release: another version in its worker, and
-// its title and offline.js marked; the worker's digests follow the files. Its
+// its title and wasi.js marked; the worker's digests follow the files. Its
 // files are dated a day later, as a server tells a browser's cache that a file
 // has changed.
 function nextRelease(folder) {
@@ -107,7 +107,7 @@ function nextRelease(folder) {
     text = text.replace(`'${before}'`, `'${sha256(file)}'`);
   };
   change('index.html', (html) => html.replace('<title>', '<title>new release: '));
-  change('offline.js', (js) => `${js}document.documentElement.dataset.release = 'new';\n`);
+  change('wasi.js', (js) => `${js}document.documentElement.dataset.release = 'new';\n`);
   writeFileSync(join(folder, 'service_worker.js'), text);
   const later = Date.now() / 1000 + 86400;
   for (const file of readdirSync(folder, {recursive: true})) utimesSync(join(folder, file), later, later);
