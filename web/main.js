@@ -180,9 +180,12 @@ const STEPS = ['steps.js', 'euclid.js', 'working.js', 'picture.js', 'squares.js'
 // Euclid's steps are not needed for the first prompt, so they load after it,
 // and the console works on should they not load; the next answer or start
 // tries again. Each file is fetched before the import, since Firefox keeps
-// a module that failed to load failed for as long as the page is open.
+// a module that failed to load failed for as long as the page is open. A use
+// that joins a load begun before it tries once more should that load fail:
+// its files were asked for before the use, and may be there now.
 let steps = null;
-const withSteps = (use) => {
+const withSteps = (use, again = true) => {
+  const joined = steps !== null && again;
   steps ??= Promise.allSettled(STEPS.map(fetched)).then((fetches) => {
     const failed = fetches.find(({status}) => status === 'rejected');
     if (failed) throw failed.reason;
@@ -194,8 +197,10 @@ const withSteps = (use) => {
     return new Steps(document.getElementById('steps'), view,
                      (answer, {first, second}) => note(runs, index(answer), first, second, Reading));
   });
-  steps.then(use, (error) => {
-    steps = null;
+  const load = steps;
+  load.then(use, (error) => {
+    if (steps === load) steps = null;
+    if (joined) return withSteps(use, false);
     document.getElementById('steps-pair').textContent =
         `The steps cannot be shown: ${error.message}. The next answer tries again.`;
   });

@@ -857,6 +857,19 @@ const TEACHING = [
       const context = await browser.createBrowserContext();
       const page = await openPage(context, origin, problems, {expected: /404|euclid\.js/});
       const pair = () => page.$eval('#steps-pair', (element) => element.textContent);
+      // A download of euclid.js held until the file is back, then answered as
+      // the server answered when it was asked: an answer that comes while it is
+      // held must not be left with its failure.
+      let hold = null;
+      await page.setRequestInterception(true);
+      page.on('request', (request) => {
+        if (hold !== null && !hold.request && request.url().endsWith('/euclid.js')) {
+          hold.request = request;
+          hold.arrived();
+        } else {
+          request.continue();
+        }
+      });
       renameSync(path, `${path}.away`);
       try {
         await start(page, `${origin}/`);
@@ -864,10 +877,21 @@ const TEACHING = [
         const words = 'The steps cannot be shown: euclid.js did not load (404 File not found). The next answer tries again.';
         await waitUntil(page, (words) => document.getElementById('steps-pair').textContent === words, words,
                         async () => `with euclid.js missing the panel says: ${await pair()}`);
+        const arrived = new Promise((resolve) => hold = {request: null, arrived: resolve});
+        await line(page, '1,1');
+        let late;
+        await Promise.race([arrived, new Promise((resolve, reject) => late = setTimeout(() =>
+          reject(new Error('after 1,1 no new download of euclid.js was asked for')), PATIENCE))]);
+        clearTimeout(late);
+        await line(page, '7,9');
+        await expectScreen(page, [P, '12,18', ...answer('GCD(12,18) = 6'), '1,1', ...coprime('GCD(1,1) = 1'),
+                                  '7,9', ...coprime('GCD(7,9) = 1')], 'the answers with euclid.js missing');
+        // The panel asks for the steps of 7,9 in the frame after its answer.
+        await page.evaluate(() => new Promise(requestAnimationFrame));
       } finally {
         renameSync(`${path}.away`, path);
       }
-      await line(page, '7,9');
+      await hold.request.respond({status: 404, contentType: 'text/plain', body: 'File not found'});
       await waitUntil(page, () => document.getElementById('steps-pair').textContent.startsWith('The steps of GCD(7,9) = 1'),
                       null, async () => `the next answer after euclid.js came back shows: ${await pair()}`);
       await context.close();
