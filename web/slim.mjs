@@ -1,5 +1,5 @@
 // Copies the page's files into the site without what only their readers need:
-// comments and indentation, about a third of the bytes that a first visit
+// comments, indentation and the line ends of style sheets, about a third of the bytes that a first visit
 // downloads. The code itself is left exactly as written, so the site runs
 // what the tests under Node.js import.
 //
@@ -36,7 +36,9 @@ const SLIMMERS = {
     });
     return lines(text.split('\n').map(withoutTrailingComment).join('\n'), (line) => !line.startsWith('//'));
   },
-  '.css': (text) => lines(text.replace(/\/\*[\s\S]*?\*\//g, ''), () => true),
+  // A line that ends a declaration, a block or a selector of a list runs on
+  // into the next: CSS needs no line end there.
+  '.css': (text) => lines(text.replace(/\/\*[\s\S]*?\*\//g, ''), () => true).replace(/([{};,])\n/g, '$1'),
   '.html': (text, file) => {
     const slim = lines(text.replace(/<!--[\s\S]*?-->/g, ''), () => true);
     for (const [, script] of slim.matchAll(/<script>([\s\S]*?)<\/script>/g)) {

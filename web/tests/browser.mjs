@@ -991,7 +991,11 @@ const CHROMIUM_ONLY = [
         const sent = new Map();  // request id: wall time in ms
         let bytes = 0;
         const finished = [];
-        cdp.on('Network.requestWillBeSent', (event) => sent.set(event.requestId, event.wallTime * 1000));
+        const icons = new Set();
+        cdp.on('Network.requestWillBeSent', (event) => {
+          sent.set(event.requestId, event.wallTime * 1000);
+          if (event.request.url.endsWith('/favicon.svg')) icons.add(event.requestId);
+        });
         cdp.on('Network.loadingFinished', (event) => {
           bytes += event.encodedDataLength;
           finished.push(event);
@@ -1002,7 +1006,9 @@ const CHROMIUM_ONLY = [
         await line(page, '12,18');
         await page.waitForSelector('#working svg');
         const shown = await page.evaluate(() => window.promptShown);
-        const first = finished.filter((event) => sent.get(event.requestId) < shown)
+        // The icon is not the prompt's: the browser asks for it when it likes,
+        // before the prompt on one visit and after it on the next.
+        const first = finished.filter((event) => sent.get(event.requestId) < shown && !icons.has(event.requestId))
             .reduce((sum, event) => sum + event.encodedDataLength, 0);
         console.log(`    first visit: ${first} bytes on the wire to the first prompt, after ${elapsed} ms ` +
                     `at 1.6 Mbit/s and 150 ms round trips; ${bytes} once the first answer's working shows`);
