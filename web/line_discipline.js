@@ -51,6 +51,17 @@ export class LineDiscipline {
     if (text !== '') this.#typed.push({text, pasted: true});
   }
 
+  // Pastes `text` over `line`'s characters from `start` to `end`, as the line
+  // being typed: the whole lines that this makes are handed over as a paste.
+  // Returns what is left to edit after the last line end, or null when `text`
+  // holds none, which the line takes as it is.
+  pasteOver(line, start, end, text) {
+    const last = Math.max(text.lastIndexOf('\n'), text.lastIndexOf('\r'));
+    if (last === -1) return null;
+    this.paste(line.slice(0, start) + text.slice(0, last + 1));
+    return text.slice(last + 1) + line.slice(end);
+  }
+
   // Ends the input, as Ctrl-D does on an empty line: the next read gets nothing.
   end() {
     this.#typed.push(LineDiscipline.END);

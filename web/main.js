@@ -174,7 +174,7 @@ const fetched = (name) => fetch(name).then((response) => {
 });
 
 // The panel's modules: steps.js and reading.js, and those they import.
-const STEPS = ['steps.js', 'euclid.js', 'working.js', 'picture.js', 'squares.js', 'bezout.js',
+const STEPS = ['steps.js', 'choosing.js', 'euclid.js', 'working.js', 'picture.js', 'squares.js', 'bezout.js',
                'lcm.js', 'primes.js', 'notation.js', 'reading.js', 'runs.js'];
 
 // Euclid's steps are not needed for the first prompt, so they load after it,
@@ -318,12 +318,12 @@ box.addEventListener('keydown', (event) => {
 // Pasted lines go in as if typed: each line end hands over a line, and what
 // follows the last one is left to edit.
 input.addEventListener('paste', (event) => {
-  const text = event.clipboardData?.getData('text/plain') ?? '';
-  const last = Math.max(text.lastIndexOf('\n'), text.lastIndexOf('\r'));
-  if (session === null || last === -1) return;
+  if (session === null) return;
+  const left = lines.pasteOver(input.value, input.selectionStart, input.selectionEnd,
+                               event.clipboardData?.getData('text/plain') ?? '');
+  if (left === null) return;
   event.preventDefault();
-  lines.paste(input.value.slice(0, input.selectionStart) + text.slice(0, last + 1));
-  input.value = text.slice(last + 1) + input.value.slice(input.selectionEnd);
+  input.value = left;
   session.wake();
 });
 

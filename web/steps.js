@@ -5,6 +5,7 @@
 // Rule: the panel is read, not announced, and never takes the focus, so typing
 // goes on undisturbed; only what gcd read, which a learner may not expect, is
 // heard, with the answer.
+import {LATEST, heading, movedTo, placeOf} from './choosing.js';
 import {euclid, explain, largerFirst, parseAnswer} from './euclid.js';
 import {working} from './working.js';
 
@@ -36,7 +37,7 @@ export class Steps {
   // Shows the latest answer once it appears, whatever was chosen before.
   showLatest() {
     const latest = this.#console.latestAnswer;
-    if (latest !== null && latest !== this.#shown) this.#render(latest, 'the latest answer');
+    if (latest !== null && latest !== this.#shown) this.#render(latest, LATEST);
   }
 
   // Shows the steps of `answer`, an answer line of the transcript.
@@ -48,8 +49,7 @@ export class Steps {
   move(step) {
     const answers = this.#console.answers;
     if (answers.length === 0) return;
-    const at = this.#shown === null ? answers.length : answers.indexOf(this.#shown);
-    const next = answers[Math.min(Math.max(at + step, 0), answers.length - 1)];
+    const next = answers[movedTo(this.#shown === null ? null : answers.indexOf(this.#shown), step, answers.length)];
     this.#render(next, this.#place(next));
   }
 
@@ -57,8 +57,7 @@ export class Steps {
   // choice asks: counting them for each new answer would slow a long paste.
   #place(answer) {
     const answers = this.#console.answers;
-    const index = answers.indexOf(answer) + 1;
-    return index === answers.length ? 'the latest answer' : `answer ${index} of ${answers.length}`;
+    return placeOf(answers.indexOf(answer), answers.length);
   }
 
   #render(answer, which) {
@@ -67,8 +66,7 @@ export class Steps {
     this.#shown?.classList.remove('chosen');
     this.#shown = answer;
     answer.classList.add('chosen');
-    const line = `GCD(${parsed.first},${parsed.second}) = ${parsed.result}`;
-    this.#pair.textContent = `The steps of ${line}, ${which}:`;
+    this.#pair.textContent = heading(parsed, which);
     this.#reading.textContent = this.#readingOf(answer, parsed) ?? '';
     const steps = euclid(parsed.first, parsed.second);
     const {columns, sentences} = explain(steps);

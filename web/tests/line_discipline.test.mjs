@@ -72,6 +72,25 @@ test('a paste is handed over and echoed a read at a time, in whole lines, behind
   }
 });
 
+test('a paste into the line being typed: its whole lines handed over, the rest left to edit', () => {
+  // [the line, the selection's start and end, the text pasted, what gcd reads, what is left]
+  const cases = [
+    ['12', 2, 2, ',18\n7,9', '12,18\n', '7,9'],
+    // Over a selection: the selected characters are gone, those after it follow the rest.
+    ['1X,Y8', 1, 4, '2,1\n', '12,1\n', '8'],
+    ['', 0, 0, '1,2\r\n3,4\r\n', '1,2\n3,4\n', ''],
+    ['', 0, 0, '1,2\r3,4', '1,2\n', '3,4'],
+    ['abc', 0, 3, '\n', '\n', ''],
+    // No line end: the line takes the paste itself.
+    ['12', 2, 2, ',18', null, null],
+  ];
+  for (const [line, start, end, pasted, read, left] of cases) {
+    const lines = new LineDiscipline();
+    assert.equal(lines.pasteOver(line, start, end, pasted), left, JSON.stringify([line, pasted]));
+    assert.deepEqual(reads(lines).out, read === null ? [] : [read], JSON.stringify([line, pasted]));
+  }
+});
+
 test('drop() forgets what is unread, pasted or handed over; the next line is read', () => {
   const lines = new LineDiscipline();
   lines.paste('1,2\n3,4\n5,6\n');
