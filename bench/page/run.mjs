@@ -21,6 +21,7 @@ import {createRequire} from 'node:module';
 import {pathToFileURL} from 'node:url';
 import {parseArgs} from 'node:util';
 import {BROWSERS} from '../../web/tests/browsers.mjs';
+import {generator} from '../../web/tests/random.mjs';
 import {serve} from '../../web/tests/static_server.mjs';
 
 const require = createRequire(new URL('../../web/package.json', import.meta.url));
@@ -45,11 +46,8 @@ const typed = options.check ? 1 : TYPED;
 // `count` pairs as a spreadsheet's column holds them, the same each run: one to
 // seven digits, a sign now and then, CR LF line ends; 0,0 ends the run.
 function column(count) {
-  let seed = 12345;
-  const next = (limit) => {
-    seed = (seed * 1103515245 + 12345) % 2147483648;
-    return seed % limit;
-  };
+  const random = generator(12345);
+  const next = (limit) => random() % limit;
   const number = () => {
     const magnitude = next(10 ** (1 + next(7)));
     return `${magnitude !== 0 && next(8) === 0 ? '-' : ''}${magnitude}`;

@@ -18,6 +18,7 @@ import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import puppeteer, {KnownDevices} from 'puppeteer-core';
 import {BROWSERS, FAIL_FAST, PATIENCE, chosen, settled, waitUntil, wanted} from './browsers.mjs';
+import {generator} from './random.mjs';
 import {serve} from './static_server.mjs';
 
 const [site, shots = mkdtempSync(join(tmpdir(), 'gcd-shots-'))] = process.argv.slice(2);
@@ -173,11 +174,8 @@ async function expectNotice(page, needs, what) {
 // `count` pairs as a spreadsheet's column holds them (CR LF line ends, signs,
 // one to ten digits), the same each run, and gcd's answer to each.
 function column(count) {
-  let seed = 2024;
-  const next = (limit) => {
-    seed = (seed * 1103515245 + 12345) % 2147483648;
-    return seed % limit;
-  };
+  const random = generator(2024);
+  const next = (limit) => random() % limit;
   const number = () => {
     const magnitude = next(Math.min(10 ** (1 + next(10)), 2147483647));
     return magnitude !== 0 && next(4) === 0 ? -magnitude : magnitude;

@@ -11,6 +11,7 @@ import {fileURLToPath} from 'node:url';
 import {setFlagsFromString} from 'node:v8';
 import {runInNewContext} from 'node:vm';
 import {parseAnswer} from '../euclid.js';
+import {generator} from './random.mjs';
 
 export const MIN = -2147483648;
 export const MAX = 2147483647;
@@ -89,17 +90,6 @@ export async function gcdAnswers(pairs) {
     assert.deepEqual(parsed, {first, second, result: parsed?.result}, `read back: ${line}`);
     return parsed;
   });
-}
-
-// A seeded 32-bit generator (mulberry32), so a failure repeats.
-export function generator(seed) {
-  let state = seed >>> 0;
-  return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = Math.imul(state ^ (state >>> 15), state | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return (t ^ (t >>> 14)) >>> 0;
-  };
 }
 
 // The Fibonacci numbers in range, whose neighbours take the most divisions.

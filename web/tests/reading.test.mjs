@@ -6,7 +6,8 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {parseAnswer} from '../euclid.js';
 import {Reading, readAll} from '../reading.js';
-import {generator, resultLines, runGcd} from './gcd_wasm.mjs';
+import {resultLines, runGcd} from './gcd_wasm.mjs';
+import {generator} from './random.mjs';
 
 // Pieces of input, from pairs typed the ordinary way to text that fits
 // nowhere: signs, commas, blanks, letters, long digit strings, empty lines,
