@@ -18,6 +18,7 @@ export class Steps {
   #console;
   #readingOf;
   #shown = null;  // the answer element whose steps are shown
+  #seen = null;  // the latest answer when the panel last showed one
 
   // `readingOf(answer, {first, second})` says what gcd read for an answer
   // element of the console, which shows that pair, when it was not one clean
@@ -34,10 +35,11 @@ export class Steps {
     document.head.append(Object.assign(document.createElement('link'), {rel: 'stylesheet', href: 'panel.css'}));
   }
 
-  // Shows the latest answer once it appears, whatever was chosen before.
+  // Shows the latest answer once it appears, whatever was chosen before; a
+  // choice made after it appeared, before this frame, holds.
   showLatest() {
     const latest = this.#console.latestAnswer;
-    if (latest !== null && latest !== this.#shown) this.#render(latest, LATEST);
+    if (latest !== null && latest !== this.#seen) this.#render(latest, LATEST);
   }
 
   // Shows the steps of `answer`, an answer line of the transcript.
@@ -65,6 +67,7 @@ export class Steps {
     if (parsed === null) return;
     this.#shown?.classList.remove('chosen');
     this.#shown = answer;
+    this.#seen = this.#console.latestAnswer;
     answer.classList.add('chosen');
     this.#pair.textContent = heading(parsed, which);
     this.#reading.textContent = this.#readingOf(answer, parsed) ?? '';

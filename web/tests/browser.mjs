@@ -397,6 +397,24 @@ const CASES = [
     const scrolled = await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() =>
       requestAnimationFrame(() => drawn(document.getElementById('console').scrollTop)))));
     if (scrolled !== 0) throw new Error(`a click on the first answer scrolled the console to ${scrolled}`);
+
+    // A click as a new answer appears, before the frame that would show its
+    // steps: the choice holds.
+    const chosen = page.evaluate(() => new Promise((resolve) => {
+      const transcript = document.getElementById('transcript');
+      const observer = new MutationObserver(() => {
+        if (!transcript.textContent.includes('GCD(5,1)')) return;
+        observer.disconnect();
+        transcript.querySelector('.answer').click();
+        requestAnimationFrame(() => resolve(document.getElementById('steps-pair').textContent));
+      });
+      observer.observe(transcript, {childList: true, subtree: true, characterData: true});
+    }));
+    await line(page, '5,1');
+    const held = await chosen;
+    if (held !== 'The steps of GCD(270,192) = 6, answer 1 of 24:') {
+      throw new Error(`a click on the first answer as 5,1 was answered: the panel shows ${held}`);
+    }
   }],
   ['Enter after the end starts a new run and hands it the typed line', async (page, url) => {
     await start(page, url);
