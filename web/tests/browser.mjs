@@ -580,9 +580,17 @@ const ONCE = [
     await page.mouse.down();
     await page.mouse.move(box.x + box.width - 1, box.y + box.height / 2, {steps: 5});
     await page.mouse.up();
+    // What the drag left, to tell a page that lost the selection from a drag
+    // that never made one.
+    const dragged = await page.evaluate(({x, y}) => {
+      const at = document.elementFromPoint(x, y);
+      return `selected "${getSelection()}" from ${at?.nodeName}.${at?.className} at ${Math.round(x)},${Math.round(y)}, ` +
+             `the answer at ${Math.round(document.querySelector('#transcript .answer').getBoundingClientRect().y)}, ` +
+             `the focus on ${document.activeElement.id || document.activeElement.nodeName}`;
+    }, {x: box.x + 1, y: box.y + box.height / 2});
     await ctrl(page, 'c');
     const copied = await page.evaluate(() => document.body.dataset.copied);
-    if (!copied?.startsWith('GCD(12,18)')) throw new Error(`Ctrl-C on a selection copied "${copied}"`);
+    if (!copied?.startsWith('GCD(12,18)')) throw new Error(`Ctrl-C on a selection copied "${copied}"; the drag ${dragged}`);
     // gcd goes on: it answers the next line.
     await page.click('#line');
     await line(page, '8,12');
@@ -939,6 +947,25 @@ async function enterAsPhone(cdp) {
   }
 }
 
+// Records how far the page's layout moves, as Chromium scores it (layout
+// shift), from its first frame, and when the visitor first pressed or tapped.
+const watchShifts = (page) => page.evaluateOnNewDocument(() => {
+  window.shifts = [];
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) window.shifts.push([entry.startTime, entry.value]);
+  }).observe({type: 'layout-shift', buffered: true});
+  for (const type of ['pointerdown', 'keydown']) {
+    addEventListener(type, () => {
+      window.firstInput ??= performance.now();
+    }, {capture: true});
+  }
+});
+// How far the page moved by itself, before the visitor did anything.
+const shiftedByItself = (page) => page.evaluate(() =>
+  window.shifts.filter(([time]) => !(time >= window.firstInput)).reduce((sum, [, value]) => sum + value, 0));
+// What search engines and Lighthouse call a good page: it moves less than this.
+const MOST_SHIFT = 0.1;
+
 // Chromium only, through its DevTools protocol: forced colours, phones'
 // keyboards, and the first visit's bytes on the wire and time on a slow
 // connection.
@@ -968,6 +995,7 @@ const CHROMIUM_ONLY = [
     for (const device of ['Pixel 5', 'iPhone 15']) {
       const page = await openPage(browser, origin, problems, {viewport: null});
       await page.emulate(KnownDevices[device]);
+      await watchShifts(page);
       await start(page, `${origin}/`);
       await page.tap('#line');
       const cdp = await page.createCDPSession();
@@ -978,6 +1006,9 @@ const CHROMIUM_ONLY = [
       await expectScreen(page, [P, '12,18', ...answer('GCD(12,18) = 6'), '7,9', ...coprime('GCD(7,9) = 1')],
                          `${device}: digits, a comma, and a composed word`);
       await expectInView(page, device);
+      // The steps and the footer stay where they are while gcd starts.
+      const shift = await shiftedByItself(page);
+      if (!(shift < MOST_SHIFT)) throw new Error(`${device}: the page moved by itself by ${shift.toFixed(3)}`);
       await page.screenshot({path: join(shots, `${device.replace(' ', '-')}-chromium.png`)});
       await closePage(page);
     }
