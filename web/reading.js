@@ -31,15 +31,19 @@ function bytes(c) {
   return code < 0x10000 ? 3 : 4;
 }
 
-// Text quoted in a note, shortened in the middle when it is long.
-function quote(text) {
-  if (text.length <= QUOTED) return `\u201c${text}\u201d`;
+// Text as a note shows it, shortened in the middle when it is long: a line
+// or a number of any length must not widen the panel.
+function shortened(text) {
+  if (text.length <= QUOTED) return text;
   let head = QUOTED / 2;
   if (/[\ud800-\udbff]/.test(text[head - 1])) head++;  // not between a surrogate pair
   let tail = text.length - QUOTED / 2 + 1;
   if (/[\udc00-\udfff]/.test(text[tail])) tail++;
-  return `\u201c${text.slice(0, head)}\u2026${text.slice(tail)}\u201d`;
+  return `${text.slice(0, head)}\u2026${text.slice(tail)}`;
 }
+
+// Text quoted in a note.
+const quote = (text) => `\u201c${shortened(text)}\u201d`;
 
 // A character as a note shows it: a name for white space, quoted when it can
 // be seen, its code point when it cannot.
@@ -87,14 +91,14 @@ function explain(pass) {
     let why = `There is no comma after ${typedA}`;
     if (skipped === null) why = `The input ended after ${typedA} with no comma`;
     else if (pass.spaced) why = `The comma must follow ${typedA} directly, but ${shown(skipped.char)} comes first`;
-    said.push(where(), `${why}, so gcd read ${a.text} as the first number and kept ${keptSecond}.`);
+    said.push(where(), `${why}, so gcd read ${shortened(a.text)} as the first number and kept ${keptSecond}.`);
     if (anyOther) said.push(`${skipping} after ${typedA}.`);
   } else if (b === null || b.value === null) {
     const found = b === null ? (skipped === null ? null : shown(skipped.char)) :
       `${quote(b.text)} with no digit after it`;
     said.push(where(), found === null ?
-      `The input ended after the comma, so gcd read ${a.text} as the first number and kept ${keptSecond}.` :
-      `After the comma comes ${found}, not a number, so gcd read ${a.text} as the first number and kept ${keptSecond}` +
+      `The input ended after the comma, so gcd read ${shortened(a.text)} as the first number and kept ${keptSecond}.` :
+      `After the comma comes ${found}, not a number, so gcd read ${shortened(a.text)} as the first number and kept ${keptSecond}` +
       (b === null ? '.' : `; it dropped the ${b.text} and ${after}.`));
   } else if (anyOther) {
     said.push(where(), skipped.char === ',' ?
