@@ -190,8 +190,9 @@ const withSteps = (use, again = true) => {
     const failed = fetches.find(({status}) => status === 'rejected');
     if (failed) throw failed.reason;
     return Promise.all([import('./steps.js'), import('./reading.js'), import('./runs.js')]);
-  }).then(([{Steps}, {Reading}, {note, latestLines}]) => {
-    import('./share.js').then(({wireSharing}) => wireSharing(document, () => latestLines(runs)), () => {});
+  }).then(([{Steps}, {Reading}, {note, latestLines, chosenInLatest}]) => {
+    import('./share.js').then(({wireSharing}) => wireSharing(document, () => latestLines(runs),
+        () => chosenInLatest(runs, view.answers, document.querySelector('#transcript .chosen'))), () => {});
     // What gcd read for an answer: the latest is counted, an earlier one found.
     const index = (answer) => (answer === view.latestAnswer ? view.answerCount - 1 : view.answers.indexOf(answer));
     return new Steps(document.getElementById('steps'), view,
@@ -354,10 +355,19 @@ if (typeof WebAssembly === 'object') {
   input.focus();
   // Opened from a link that Copy link made: its lines are typed into the first run.
   if (/^#type=/.test(location.hash)) {
-    import('./share.js').then(({linesFrom}) => {
+    import('./share.js').then(({linesFrom, replayed, chooseWhenAnswered}) => {
       const replay = linesFrom(location.hash);
       start('', replay.refused === undefined ? replay : null);
-      if (replay.refused !== undefined) view.note(`The link's lines were not typed: ${replay.refused}.`);
+      if (replay.refused !== undefined) {
+        view.note(`The link's lines were not typed: ${replay.refused}.`);
+        return;
+      }
+      const {answers, untyped} = replayed(replay);
+      if (untyped !== null) view.note(untyped);
+      if (replay.answer !== null) {
+        chooseWhenAnswered(document.getElementById('transcript'), answers, replay.answer,
+                           (answer) => withSteps((steps) => steps.show(answer)));
+      }
     });
   } else {
     start();

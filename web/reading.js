@@ -43,7 +43,7 @@ function shortened(text) {
 }
 
 // Text quoted in a note.
-const quote = (text) => `\u201c${shortened(text)}\u201d`;
+export const quote = (text) => `\u201c${shortened(text)}\u201d`;
 
 // A character as a note shows it: a name for white space, quoted when it can
 // be seen, its code point when it cannot.
