@@ -764,6 +764,8 @@ function checkPrinted(file, lines, scheme) {
 // Clicks Copy link, and waits for its word, which must match `said`, by the
 // button and in the window; the link.
 async function copyLink(page, said) {
+  // As a visitor scrolls: just far enough to see the button.
+  await page.$eval('#copy-link', (button) => button.scrollIntoView({block: 'end'}));
   await page.click('#copy-link');
   await waitUntil(page, () => document.querySelector('#share-status a') !== null, null,
                   async () => `Copy link says ${await page.$eval('#share-status', (status) => status.textContent)}`);
@@ -787,6 +789,19 @@ const SIDEWAYS = () => {
   }).map((element) => element.id || element.getAttribute('class') || element.nodeName);
   if (document.documentElement.scrollWidth > innerWidth) wide.push('the page');
   return wide;
+};
+
+// In the page: the rows of the working that wrap with their next lines no
+// further in than their first; and how many wrap.
+const UNINDENTED = () => {
+  const wrapped = [...document.querySelectorAll('#working .identity, #working .rows li')].map((row) => {
+    const range = document.createRange();
+    range.selectNodeContents(row);
+    return {row, lines: [...range.getClientRects()]};
+  }).filter(({lines}) => new Set(lines.map(({top}) => Math.round(top))).size > 1);
+  return {wrapped: wrapped.length,
+          unindented: wrapped.filter(({lines}) => lines.slice(1).some(({left}) => left < lines[0].left + 1))
+              .map(({row}) => row.textContent.slice(0, 40))};
 };
 
 // In the page: the division rows whose cells leave the first row's columns,
@@ -958,6 +973,10 @@ const TEACHING = [
         }
         const misaligned = await page.evaluate(MISALIGNED);
         if (misaligned.length > 0) throw new Error(`${name}: the division rows ${misaligned} leave their columns`);
+        const {wrapped, unindented} = await page.evaluate(UNINDENTED);
+        if (wrapped === 0 || unindented.length > 0) {
+          throw new Error(`${name}: of ${wrapped} rows of the working that wrap, these go on unindented: ${unindented.join('; ')}`);
+        }
         await page.screenshot({path: join(shots, `long-${name}-${browser.name}.png`)});
         await closePage(page);
       }
