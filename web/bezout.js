@@ -2,9 +2,8 @@
 // first·x + second·y = g, found by working back through Euclid's divisions,
 // with each step of that working as a row of the panel.
 //
-// Rule: the pair is two Numbers as euclid() takes them (not both 0); every
-// number that comes out is a BigInt, as products pass 2^53.
-import {euclid} from './euclid.js';
+// Rule: it works from euclid()'s steps, never from the pair; every number
+// that comes out is a BigInt, as products pass 2^53.
 import {MINUS, factor, integer} from './notation.js';
 
 // c·n + c·n as the panel writes a sum of two terms; `shown` gives each term's
@@ -54,14 +53,14 @@ function workBack(divisions, g) {
   return rows;
 }
 
-// Bézout's identity for first, second: {first, second, result, x, y, rows,
+// Bézout's identity for euclid()'s `steps` of first, second: {first, second,
+// result, x, y, rows,
 // line, sentences}, where first·x + second·y = result, the answer gcd prints.
 // rows: [{put, terms: [{coefficient, number}, ...], text}], the working from
 // the divisions on the magnitudes; line: the identity in the pair's own order
 // and signs, e.g. "270·5 + 192·(−7) = 6".
-export function bezout(first, second) {
-  const steps = euclid(first, second);
-  const {larger, smaller, divisions} = steps;
+export function bezout(steps) {
+  const {first, second, larger, smaller, divisions} = steps;
   const result = BigInt(steps.result);
   const sentences = [];
   let rows;

@@ -1,15 +1,15 @@
 // The least common multiple of a pair gcd answered, from its greatest common
 // divisor: lcm(a,b) = |a × b| / gcd(a,b), with the line that shows it.
 //
-// Rule: the pair is two Numbers as euclid() takes them (not both 0); the
-// multiple is a BigInt, as it passes 2^53.
-import {euclid} from './euclid.js';
+// Rule: it takes euclid()'s steps of the pair, for their greatest common
+// divisor; the multiple is a BigInt, as it passes 2^53.
 import {factor, integer} from './notation.js';
 
 // {first, second, result, line, sentences}: result is the least common
 // multiple, a BigInt; line, e.g. "lcm(270,192) = |270 × 192| / 6 = 51840 / 6 = 8640".
-export function lcm(first, second) {
-  const divisor = BigInt(euclid(first, second).result);  // throws for 0,0
+export function lcm(steps) {
+  const {first, second} = steps;
+  const divisor = BigInt(steps.result);
   const pair = `lcm(${integer(first)},${integer(second)})`;
   if (first === 0 || second === 0) {
     const other = integer(first === 0 ? second : first);

@@ -5,8 +5,7 @@
 // Rule: show the caption, visibly, wherever the element goes: it is the only
 // place that says when the picture is not to scale. Colours come from
 // panel.css, through classes; the page's policy forbids style attributes.
-import {euclid} from './euclid.js';
-import {DRAWN_WIDTH, cut, rectangle, schematic} from './squares.js';
+import {DRAWN_WIDTH, rectangle, schematic} from './squares.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
 const TONES = 4;  // band colours in panel.css, taken in turn
@@ -86,13 +85,11 @@ function drawSchematically(document, {bands}) {
   return {viewBox: [-2, -2, size.width, size.height], size, groups, kind: 'schematic'};
 }
 
-// Euclid's picture of the pair first, second (integers, not both 0, else a
-// RangeError as from euclid()): {element: an <svg> with role img, named by its
+// Euclid's picture of euclid()'s `steps`, cut into squares as `geometry`
+// (squares.js's cut() of them): {element: an <svg> with role img, named by its
 // <title>, the caption; or null when a zero leaves nothing to draw, caption:
 // string, toScale: boolean}.
-export function picture(document, first, second) {
-  const steps = euclid(first, second);
-  const geometry = cut(steps);
+export function picture(document, steps, geometry) {
   const words = caption(steps, geometry);
   if (geometry.bands.length === 0) return {element: null, caption: words, toScale: false};
   const drawn = geometry.toScale ? drawToScale(document, geometry) : drawSchematically(document, geometry);

@@ -94,6 +94,22 @@ export function chooseWhenAnswered(transcript, count, index, choose) {
   watch.observe(transcript, {childList: true, subtree: true});
 }
 
+// Types the lines of the link the page was opened with, `hash`, into a new
+// run, `start(replay)` (null when the link is refused), tells in `note(text)`
+// what was not typed, and once the lines are answered chooses, through
+// `choose(answer)`, the answer the link names in `transcript`.
+export function openLink(hash, {start, note, transcript, choose}) {
+  const replay = linesFrom(hash);
+  start(replay.refused === undefined ? replay : null);
+  if (replay.refused !== undefined) {
+    note(`The link's lines were not typed: ${replay.refused}.`);
+    return;
+  }
+  const {answers, untyped} = replayed(replay);
+  if (untyped !== null) note(untyped);
+  if (replay.answer !== null) chooseWhenAnswered(transcript, answers, replay.answer, choose);
+}
+
 // Copy link's word for a link of `count` of the run's `total` lines.
 export function copied(count, total, clipboard) {
   let lines = count === total ? `this run's ${total === 1 ? 'line' : `${total} lines`}` :

@@ -1,5 +1,6 @@
 // Copies the page's files into the site without what only their readers need:
-// comments, indentation and the line ends of style sheets, about a third of the bytes that a first visit
+// comments, indentation and the line ends of style sheets and of scripts
+// where a statement cannot end, about a third of the bytes that a first visit
 // downloads. The code itself is left exactly as written, so the site runs
 // what the tests under Node.js import.
 //
@@ -12,6 +13,7 @@
 import {createHash} from 'node:crypto';
 import {copyFileSync, readFileSync, writeFileSync} from 'node:fs';
 import {basename, extname, join} from 'node:path';
+import {pathToFileURL} from 'node:url';
 
 const lines = (text, keep) =>
   text.split('\n').map((line) => line.trim()).filter((line) => line !== '' && keep(line)).join('\n') + '\n';
@@ -27,6 +29,19 @@ const withoutTrailingComment = (line) => {
   return closed && !code.includes('/') ? code.trimEnd() : line;
 };
 
+// A script's line runs on into the next where the line end cannot end a
+// statement: after an opening bracket, a comma, a semicolon, an operator that
+// needs what follows (not ++, --, or a slash, which may end a regular
+// expression), and before a closing bracket. Never after a line that holds
+// two slashes, which may begin a comment that would swallow the next line.
+const RUNS_ON = /(?:[;{(\[,?:=&|]|[^+]\+|[^-]-)$/;
+export const joined = (text) => text.split('\n').reduce((slim, line, index, all) => {
+  if (index === 0) return line;
+  const before = all[index - 1];
+  const runsOn = !before.includes('//') && (RUNS_ON.test(before) || /^[}\])]/.test(line));
+  return slim + (runsOn ? '' : '\n') + line;
+}, '');
+
 const SLIMMERS = {
   '.js': (text, file) => {
     text.split('\n').forEach((line, index) => {
@@ -34,7 +49,7 @@ const SLIMMERS = {
         throw new Error(`${file}:${index + 1}: a template literal over several lines`);
       }
     });
-    return lines(text.split('\n').map(withoutTrailingComment).join('\n'), (line) => !line.startsWith('//'));
+    return joined(lines(text.split('\n').map(withoutTrailingComment).join('\n'), (line) => !line.startsWith('//')));
   },
   // A line that ends a declaration, a block or a selector of a list runs on
   // into the next: CSS needs no line end there.
@@ -49,7 +64,8 @@ const SLIMMERS = {
   },
 };
 
-const [site, ...files] = process.argv.slice(2);
+// Run as a command, not imported by the tests.
+const [site, ...files] = import.meta.url === pathToFileURL(process.argv[1] ?? '').href ? process.argv.slice(2) : [];
 for (const file of files) {
   const slim = SLIMMERS[extname(file)];
   const target = join(site, basename(file));

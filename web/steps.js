@@ -6,7 +6,8 @@
 // goes on undisturbed; only what gcd read, which a learner may not expect, is
 // heard, with the answer.
 import {LATEST, heading, movedTo, placeOf} from './choosing.js';
-import {euclid, explain, largerFirst, parseAnswer} from './euclid.js';
+import {explain, largerFirst, parseAnswer} from './euclid.js';
+import {workOut} from './worked.js';
 import {working} from './working.js';
 
 export class Steps {
@@ -18,6 +19,7 @@ export class Steps {
   #console;
   #readingOf;
   #shown = null;  // the answer element whose steps are shown
+  #worked = new WeakMap();  // each answer element's working, once worked out
   #seen = null;  // the latest answer when the panel last showed one
 
   // `readingOf(answer, {first, second})` says what gcd read for an answer
@@ -71,7 +73,9 @@ export class Steps {
     answer.classList.add('chosen');
     this.#pair.textContent = heading(parsed, which);
     this.#reading.textContent = this.#readingOf(answer, parsed) ?? '';
-    const steps = euclid(parsed.first, parsed.second);
+    if (!this.#worked.has(answer)) this.#worked.set(answer, workOut(parsed.first, parsed.second));
+    const worked = this.#worked.get(answer);
+    const {steps} = worked;
     const {columns, sentences} = explain(steps);
     const why = largerFirst(steps);
     if (why !== null) sentences.push(why);
@@ -92,6 +96,6 @@ export class Steps {
       paragraph.textContent = sentence;
       return paragraph;
     }));
-    this.#working.replaceChildren(...working(document, parsed.first, parsed.second));
+    this.#working.replaceChildren(...working(document, worked));
   }
 }

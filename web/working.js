@@ -2,12 +2,9 @@
 // Bézout's identity worked back from the divisions, the least common
 // multiple, and the prime-factor method taught before Euclid's.
 //
-// Rule: working() builds every section afresh from the pair as gcd read it,
-// as text and SVG elements, never from markup.
-import {bezout} from './bezout.js';
-import {lcm} from './lcm.js';
+// Rule: working() builds every section afresh from the answer's working
+// (worked.js), as text and SVG elements, never from markup.
 import {picture} from './picture.js';
-import {primeFactors} from './primes.js';
 
 // An element of `name` with `className` and, as its children, `parts`:
 // elements as they are, strings as text.
@@ -24,13 +21,11 @@ function section(document, title, ...parts) {
                  ...parts.map((part) => (typeof part === 'string' ? element(document, 'p', '', part) : part)));
 }
 
-// The sections of the working for the pair first, second (not both 0).
-export function working(document, first, second) {
+// The sections of an answer's working, `worked` as workOut() gives it.
+export function working(document, worked) {
   const make = (name, className, ...parts) => element(document, name, className, ...parts);
-  const drawn = picture(document, first, second);
-  const identity = bezout(first, second);
-  const multiple = lcm(first, second);
-  const primes = primeFactors(first, second);
+  const {identity, multiple, primes} = worked;
+  const drawn = picture(document, worked.steps, worked.geometry);
   const caption = make('figcaption', '', drawn.caption);
   // The picture's title already says this to screen readers: once is enough.
   if (drawn.element) caption.setAttribute('aria-hidden', 'true');

@@ -14,7 +14,7 @@ const abs = (n) => (n < 0n ? -n : n);
 // row is read back from its text only for `readRows` (the slow part).
 function check([first, second], answer, readRows) {
   const label = `${first},${second}`;
-  const {x, y, rows, line, result} = bezout(first, second);
+  const {x, y, rows, line, result} = bezout(euclid(first, second));
   const g = BigInt(answer);
   assert.equal(result, g, `${label}: the answer gcd prints`);
   assert.equal(BigInt(first) * x + BigInt(second) * y, g, `${label}: first·x + second·y`);
@@ -44,7 +44,7 @@ function check([first, second], answer, readRows) {
 }
 
 test('the working of 270,192 as the panel shows it', () => {
-  const {x, y, rows, line} = bezout(270, 192);
+  const {x, y, rows, line} = bezout(euclid(270, 192));
   assert.deepEqual([x, y], [5n, -7n]);
   assert.deepEqual(rows.map(({text}) => text), [
     '6 = 78 \u2212 2·36',
@@ -69,16 +69,16 @@ test('the identity in the pair\'s own order and signs, at the edges of the range
     [1836311903, 1134903170, 433494437n, -701408733n, '1836311903·433494437 + 1134903170·(\u2212701408733) = 1'],
   ];
   for (const [first, second, x, y, line] of cases) {
-    const identity = bezout(first, second);
+    const identity = bezout(euclid(first, second));
     assert.deepEqual([identity.x, identity.y, identity.line], [x, y, line], `${first},${second}`);
   }
-  assert.equal(bezout(1836311903, 1134903170).rows.length, 43, '44 divisions, the last with no remainder');
-  assert.deepEqual(bezout(12, 4).rows.map(({text}) => text), ['4 = 0·12 + 1·4']);
-  assert.deepEqual(bezout(0, 5).rows, []);
+  assert.equal(bezout(euclid(1836311903, 1134903170)).rows.length, 43, '44 divisions, the last with no remainder');
+  assert.deepEqual(bezout(euclid(12, 4)).rows.map(({text}) => text), ['4 = 0·12 + 1·4']);
+  assert.deepEqual(bezout(euclid(0, 5)).rows, []);
 });
 
 test('the sentences: a zero, one division, working back, a negative number', () => {
-  const said = (first, second) => bezout(first, second).sentences.join(' ');
+  const said = (first, second) => bezout(euclid(first, second)).sentences.join(' ');
   assert.match(said(0, 5), /no division to work back through.*0 can take any factor, here 0/);
   assert.match(said(4, 12), /^4 divides 12, so the answer is 4 taken once, and 12 not at all\.$/);
   assert.match(said(270, 192), /until only 270 and 192 are left/);
@@ -93,5 +93,5 @@ test('edge pairs and 100,000 random pairs: identities that hold, with the smalle
 });
 
 test('bezout() refuses 0,0 as euclid() does', () => {
-  assert.throws(() => bezout(0, 0), RangeError);
+  assert.throws(() => bezout(euclid(0, 0)), RangeError);
 });

@@ -3,6 +3,7 @@
 // back as a learner reads it.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import {euclid} from '../euclid.js';
 import {lcm} from '../lcm.js';
 import {sides} from './arithmetic.mjs';
 import {EDGE_PAIRS, MAX, MIN, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
@@ -19,11 +20,11 @@ test('the line that shows it, and the multiple past 2^53', () => {
     [MIN, 0, 0n, 'lcm(\u22122147483648,0) = 0'],
   ];
   for (const [first, second, result, line] of cases) {
-    assert.deepEqual([lcm(first, second).result, lcm(first, second).line], [result, line], `${first},${second}`);
+    assert.deepEqual([lcm(euclid(first, second)).result, lcm(euclid(first, second)).line], [result, line], `${first},${second}`);
   }
-  assert.match(lcm(0, -5).sentences.join(' '), /^0 is the only multiple of 0, so it is the only common multiple of 0 and \u22125, and the least\.$/);
-  assert.match(lcm(270, 192).sentences.join(' '), /divided by their greatest common divisor, 6, it is the least/);
-  assert.throws(() => lcm(0, 0), RangeError);
+  assert.match(lcm(euclid(0, -5)).sentences.join(' '), /^0 is the only multiple of 0, so it is the only common multiple of 0 and \u22125, and the least\.$/);
+  assert.match(lcm(euclid(270, 192)).sentences.join(' '), /divided by their greatest common divisor, 6, it is the least/);
+  assert.throws(() => lcm(euclid(0, 0)), RangeError);
 });
 
 test('edge pairs and 100,000 random pairs: lcm × gcd = |a × b|, a multiple of both', async () => {
@@ -31,7 +32,7 @@ test('edge pairs and 100,000 random pairs: lcm × gcd = |a × b|, a multiple of 
   const answers = await gcdAnswers(pairs);
   for (const [i, [first, second]] of pairs.entries()) {
     const label = `${first},${second}`;
-    const {result, line} = lcm(first, second);
+    const {result, line} = lcm(euclid(first, second));
     const [a, b, g] = [BigInt(first), BigInt(second), BigInt(answers[i].result)];
     const product = a * b < 0n ? -a * b : a * b;
     assert.equal(result * g, product, `${label}: lcm × gcd`);

@@ -37,6 +37,11 @@ class Element {
 }
 
 const document = {createElementNS: (namespace, name) => new Element(namespace, name)};
+// The picture as the panel draws it, from the pair's working.
+const pictureOf = (first, second) => {
+  const steps = euclid(first, second);
+  return picture(document, steps, cut(steps));
+};
 
 test('an SVG image named by its caption, each band in its classes, the gcd marked, no style attribute', () => {
   const cases = [
@@ -50,7 +55,7 @@ test('an SVG image named by its caption, each band in its classes, the gcd marke
   ];
   for (const [first, second, count, toScale] of cases) {
     const label = `${first},${second}`;
-    const drawn = picture(document, first, second);
+    const drawn = pictureOf(first, second);
     const svg = drawn.element;
     assert.equal(drawn.toScale, toScale, label);
     assert.equal(svg.name, 'svg', label);
@@ -86,14 +91,14 @@ test('an SVG image named by its caption, each band in its classes, the gcd marke
 });
 
 test('the schematic picture names each band, and elides the squares of the long ones', () => {
-  const svg = picture(document, -2147483648, 2147483647).element;
+  const svg = pictureOf(-2147483648, 2147483647).element;
   const texts = [...svg.all()].filter((element) => element.name === 'text').map((element) => element.text);
   assert.deepEqual(texts, ['1 square of 2147483647', '\u2026', '2147483647 squares of 1']);
   assert.equal(schematic(cut(euclid(-2147483648, 2147483647)).bands).rows.length, 2);
 });
 
 test('a pair with a zero: no picture, the caption says why', () => {
-  assert.deepEqual(picture(document, 0, -5), {
+  assert.deepEqual(pictureOf(0, -5), {
     element: null,
     caption: 'Nothing to draw: a 5 by 0 rectangle has no area.',
     toScale: false,

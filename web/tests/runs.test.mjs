@@ -1,10 +1,11 @@
 // What the page keeps of each run for the panel: which run an answer of the
 // transcript belongs to, what gcd read for it, and the lines a link types;
-// and the panel's modules, which main.js fetches before it imports them.
+// and the panel's modules, which the panel loader fetches before it imports them.
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
 import {Reading} from '../reading.js';
+import {STEPS} from '../panel_loader.js';
 import {chosenInLatest, latestLines, note} from '../runs.js';
 
 test('each answer is read in its own run, however the runs were handed their text', () => {
@@ -41,9 +42,8 @@ test('the answer chosen, as a place in the latest run: none for an earlier run\'
   assert.equal(chosenInLatest([], [], null), null);
 });
 
-test('main.js fetches every module the panel imports, before importing it', () => {
+test('the panel loader fetches every module the panel imports, before importing it', () => {
   const source = (file) => readFileSync(new URL(`../${file}`, import.meta.url), 'utf8');
-  const listed = /const STEPS = \[([^\]]*)\]/.exec(source('main.js'))[1].match(/'[^']+'/g).map((name) => name.slice(1, -1));
   const imported = new Set();
   const visit = (file) => {
     if (imported.has(file)) return;
@@ -51,5 +51,5 @@ test('main.js fetches every module the panel imports, before importing it', () =
     for (const [, name] of source(file).matchAll(/^import .* from '\.\/([^']+)';$/gm)) visit(name);
   };
   for (const file of ['steps.js', 'reading.js', 'runs.js']) visit(file);
-  assert.deepEqual([...listed].sort(), [...imported].sort());
+  assert.deepEqual([...STEPS].sort(), [...imported].sort());
 });

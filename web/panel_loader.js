@@ -1,0 +1,73 @@
+// The steps panel, loaded after the first prompt, since the first prompt
+// does not need it, and handed to whatever asks for it: the latest answer,
+// a click on an answer, Alt-Up and Alt-Down. A load that fails is told, and
+// the next use tries again.
+//
+// Rule: every module the panel imports is in STEPS, so that each is fetched
+// before the import: Firefox keeps a module that failed to load failed for as
+// long as the page is open.
+export const STEPS = ['steps.js', 'choosing.js', 'euclid.js', 'worked.js', 'working.js', 'picture.js',
+                      'squares.js', 'bezout.js', 'lcm.js', 'primes.js', 'notation.js', 'reading.js', 'runs.js'];
+
+export class PanelLoader {
+  #document;
+  #view;
+  #runs;
+  #fetched;
+  #failed;
+  #steps = null;  // the load under way or done: a promise of the panel
+  #drawn = true;  // whether the latest answer's steps have been drawn
+
+  // `runs` is the Runner's record of what each run read; `fetched(name)`
+  // fetches one of the page's files, failing in words; `failed(error)` tells
+  // of a load that failed.
+  constructor({document, view, runs, fetched, failed}) {
+    this.#document = document;
+    this.#view = view;
+    this.#runs = runs;
+    this.#fetched = fetched;
+    this.#failed = failed;
+  }
+
+  // Calls `use(steps)` with the panel once it has loaded. A use that joins a
+  // load begun before it tries once more should that load fail: its files
+  // were asked for before the use, and may be there now.
+  use(use, again = true) {
+    const joined = this.#steps !== null && again;
+    this.#steps ??= this.#load();
+    const load = this.#steps;
+    load.then(use, (error) => {
+      if (this.#steps === load) this.#steps = null;
+      if (joined) return this.use(use, false);
+      this.#failed(error);
+    });
+  }
+
+  // The steps of the latest answer, drawn once a frame at most.
+  showLatest() {
+    if (!this.#drawn) return;
+    this.#drawn = false;
+    requestAnimationFrame(() => {
+      this.#drawn = true;
+      this.use((steps) => steps.showLatest());
+    });
+  }
+
+  #load() {
+    const document = this.#document;
+    const view = this.#view;
+    const runs = this.#runs;
+    return Promise.allSettled(STEPS.map(this.#fetched)).then((fetches) => {
+      const failed = fetches.find(({status}) => status === 'rejected');
+      if (failed) throw failed.reason;
+      return Promise.all([import('./steps.js'), import('./reading.js'), import('./runs.js')]);
+    }).then(([{Steps}, {Reading}, {note, latestLines, chosenInLatest}]) => {
+      import('./share.js').then(({wireSharing}) => wireSharing(document, () => latestLines(runs),
+          () => chosenInLatest(runs, view.answers, document.querySelector('#transcript .chosen'))), () => {});
+      // What gcd read for an answer: the latest is counted, an earlier one found.
+      const index = (answer) => (answer === view.latestAnswer ? view.answerCount - 1 : view.answers.indexOf(answer));
+      return new Steps(document.getElementById('steps'), view,
+                       (answer, {first, second}) => note(runs, index(answer), first, second, Reading));
+    });
+  }
+}

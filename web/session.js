@@ -1,0 +1,216 @@
+// Runs of gcd on the page, one after another: each run's reads wait on the
+// line discipline, its output goes to the console, and it ends by itself or
+// on Ctrl-C, its end told in words. gcd and the page take turns: gcd gets
+// input once a frame, so that a long paste is drawn as it is answered and
+// Ctrl-C reaches it in the middle.
+//
+// Rule: a Runner starts a run only when none is under way; what each run
+// read is kept in `runs`, in order, for the panel's notes and Copy link.
+import {LineDiscipline} from './line_discipline.js';
+import {run} from './wasi.js';
+
+export const INTERRUPTED = 130;  // as a shell reports a program stopped by Ctrl-C
+
+const MEANINGS = new Map([
+  [0, 'gcd ended with status 0: every pair was read whole.'],
+  [2, 'gcd ended with status 2: some input did not fit.'],
+  [1, 'gcd ended with status 1: reading its input or writing its output failed.'],
+  [INTERRUPTED, 'gcd was stopped with Ctrl-C.'],
+]);
+const AGAIN = 'Press Enter or Start again to run it again.';
+
+// The time that a turn of gcd's should take, its answers added to the page:
+// a frame is due every 16 ms, and the browser lays out and paints only the
+// lines in view (style.css).
+const TURN_TIME = 10;
+
+// Calls `then` once the next frame has been painted; a hidden page paints no
+// frames, and its timers run once a second.
+export const afterFrame = (then) => {
+  let called = false;
+  const once = () => {
+    if (!called) then();
+    called = true;
+  };
+  const timer = setTimeout(once, 100);
+  requestAnimationFrame(() => {
+    clearTimeout(timer);
+    setTimeout(once, 0);
+  });
+};
+
+// Bytes of input that gcd gets at a turn, {bytes}, fitted to TURN_TIME by
+// each turn of a long paste that took `spent` ms. Not gcd's own 64 KiB: the
+// answers to some 5,000 pairs would hold up the page for a tenth of a second
+// or more.
+const fit = (turn, spent) => {
+  const scale = Math.min(Math.max(TURN_TIME / spent, 0.5), 2);
+  turn.bytes = Math.round(Math.min(Math.max(turn.bytes * scale, 1024), 65536));
+};
+
+// One run's turn-taking: gcd's reads and writes, as wasi.js's run() makes them.
+class Session {
+  #run;  // {lines, input, turn, shown}: the Runner's, shown called with each turn's output
+  #waiting = null;  // the read gcd waits on: {size, resolve}
+  #written = [];  // gcd's output since its last read, as Uint8Arrays
+  #decoder = new TextDecoder();
+  #turned = false;  // whether gcd has had input since the last frame
+  #turn = null;  // when gcd's turn began, while more input waits than it got
+  #stopped = false;
+
+  // Lines to type, {lines, rest}: each as gcd waits for input, as a person
+  // types after reading the answer; then `rest` is left in the line.
+  replay = null;
+
+  constructor(run) {
+    this.#run = run;
+  }
+
+  write(bytes) {
+    this.#written.push(bytes);
+  }
+
+  // Shows what gcd wrote, decoded at once: it writes each answer apart.
+  flush() {
+    if (this.#written.length === 0) return;
+    const bytes = new Uint8Array(this.#written.reduce((sum, piece) => sum + piece.length, 0));
+    this.#written.reduce((at, piece) => {
+      bytes.set(piece, at);
+      return at + piece.length;
+    }, 0);
+    this.#written = [];
+    this.#run.shown(this.#decoder.decode(bytes, {stream: true}));
+  }
+
+  // gcd writes all it has before it reads: its turn is over.
+  read(size) {
+    const {lines, input, turn} = this.#run;
+    this.flush();
+    if (this.#turn !== null) fit(turn, performance.now() - this.#turn);
+    this.#turn = null;
+    if (this.replay !== null && !lines.ready) {
+      if (this.replay.lines.length > 0) {
+        lines.hand(this.replay.lines.shift(), '\n');
+      } else {
+        input.value = this.replay.rest;
+        this.replay = null;
+      }
+    }
+    return new Promise((resolve) => {
+      this.#waiting = {size, resolve};
+      this.wake();
+    });
+  }
+
+  // Hands input to a waiting read, at gcd's turn; a stopped run's read ends it.
+  wake() {
+    const {lines, turn} = this.#run;
+    if (this.#waiting === null || !(this.#stopped || (lines.ready && !this.#turned))) return;
+    const {size, resolve} = this.#waiting;
+    this.#waiting = null;
+    if (this.#stopped) {
+      resolve(INTERRUPTED);
+      return;
+    }
+    const begun = performance.now();
+    const input = lines.read(Math.min(size, turn.bytes));
+    resolve(input === LineDiscipline.END ? new Uint8Array(0) : input);
+    this.#turn = lines.ready ? begun : null;
+    this.#turned = true;
+    afterFrame(() => {
+      this.#turned = false;
+      this.wake();
+    });
+  }
+
+  // Stops gcd, dropping what it has not read, as a terminal does on Ctrl-C.
+  interrupt() {
+    this.#run.lines.drop();
+    this.#stopped = true;
+    this.wake();
+  }
+
+  get stopped() {
+    return this.#stopped;
+  }
+}
+
+export class Runner {
+  #page;  // {view, lines, input, document, compiled, route, shown}, as given
+  #turn = {bytes: 4096};
+  #session = null;  // the run under way, if any
+
+  // What each run read, for the panel's notes and Copy link (runs.js): a run
+  // each, {firstAnswer, handed, ended}.
+  runs = [];
+
+  // gcd runs on the Console `view`, reading from the LineDiscipline `lines`
+  // typed into `input`; `compiled()` gives the route's module compiled, and
+  // `shown()` is called once each turn's output is in the console.
+  constructor(page) {
+    this.#page = page;
+  }
+
+  // The run under way, or null.
+  get session() {
+    return this.#session;
+  }
+
+  get ended() {
+    return this.#page.document.body.dataset.state === 'ended';
+  }
+
+  // A line handed to gcd, as gcd reads it: kept for the panel.
+  handed(text) {
+    this.runs.at(-1).handed.push(text);
+  }
+
+  // Ends the input, as Ctrl-D does on an empty line.
+  endOfInput() {
+    this.#page.lines.end();
+    this.runs.at(-1).ended = true;
+  }
+
+  // Starts a new run of gcd, handing it `line` first when one is given, and
+  // then, as it waits for them, the lines that `replay` holds.
+  async start(line = '', replay = null) {
+    const {view, lines, input, document, compiled, route, shown} = this.#page;
+    const state = document.body.dataset;
+    const [loading, endInput, startAgain] = ['loading', 'end-input', 'start-again'].map((id) => document.getElementById(id));
+    lines.reset();
+    this.runs.push({firstAnswer: view.answerCount, handed: [], ended: false});
+    if (line !== '') lines.hand(line, '\n');
+    input.value = '';
+    const current = new Session({lines, input, turn: this.#turn, shown: (text) => {
+      view.write(text);
+      shown();
+    }});
+    current.replay = replay;
+    this.#session = current;
+    state.state = 'running';
+    delete state.status;
+    endInput.disabled = false;
+    startAgain.disabled = true;
+    loading.hidden = false;
+    let ending;
+    try {
+      const module = await compiled();
+      loading.hidden = true;
+      ending = current.stopped ? INTERRUPTED : await run(module, route, current);
+    } catch (error) {
+      ending = error;
+    }
+    current.flush();
+    if (this.#session !== current) return;
+    this.#session = null;
+    loading.hidden = true;
+    view.note(typeof ending === 'number' ?
+        MEANINGS.get(ending) ?? `gcd ended with status ${ending}.` :
+        `gcd could not run: ${ending.message ?? ending}.`);
+    view.note(AGAIN);
+    state.state = 'ended';
+    state.status = String(ending);
+    endInput.disabled = true;
+    startAgain.disabled = false;
+  }
+}

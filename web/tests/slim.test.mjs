@@ -1,0 +1,22 @@
+// The site's scripts lose only line ends that cannot end a statement: a
+// joined line must mean what the two lines meant.
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+import {joined} from '../slim.mjs';
+
+test('a line runs on only where its end cannot end a statement', () => {
+  const cases = [
+    ['f(a,\nb);\ng();', 'f(a,b);g();'],
+    ['if (x) {\ny();\n}\nz();', 'if (x) {y();}\nz();'],
+    ['const a = b ||\nc;', 'const a = b ||c;'],
+    ['const s = t +\nu;', 'const s = t +u;'],
+    // A statement that ends without a semicolon keeps its line end.
+    ['let i = 0\ni++\nf()', 'let i = 0\ni++\nf()'],
+    ['i--\n[1].map(g)', 'i--\n[1].map(g)'],
+    // A regular expression's last slash, and a comment left after code.
+    ['const re = /a-/\nf()', 'const re = /a-/\nf()'],
+    ["x = 'http://a', // b,\ny;", "x = 'http://a', // b,\ny;"],
+    ['return a\n}', 'return a}'],
+  ];
+  for (const [text, slim] of cases) assert.equal(joined(text), slim, JSON.stringify(text));
+});
