@@ -17,6 +17,7 @@ export class PanelLoader {
   #failed;
   #steps = null;  // the load under way or done: a promise of the panel
   #drawn = true;  // whether the latest answer's steps have been drawn
+  #more = false;  // whether more input waits for gcd
 
   // `runs` is the Runner's record of what each run read; `fetched(name)`
   // fetches one of the page's files, failing in words; `failed(error)` tells
@@ -43,13 +44,17 @@ export class PanelLoader {
     });
   }
 
-  // The steps of the latest answer, drawn once a frame at most.
-  showLatest() {
+  // The steps of the latest answer, drawn once a frame at most, and only
+  // once gcd has answered all it was given (`more` false): a long paste's
+  // answers go by too fast to read, and only what gcd read is kept up with.
+  showLatest(more = false) {
+    this.#more = more;
     if (!this.#drawn) return;
     this.#drawn = false;
     requestAnimationFrame(() => {
       this.#drawn = true;
-      this.use((steps) => steps.showLatest());
+      const more = this.#more;
+      this.use((steps) => (more ? steps.keepUp() : steps.showLatest()));
     });
   }
 

@@ -50,13 +50,14 @@ const fit = (turn, spent) => {
 
 // One run's turn-taking: gcd's reads and writes, as wasi.js's run() makes them.
 class Session {
-  #run;  // {lines, input, turn, shown}: the Runner's, shown called with each turn's output
+  #run;  // {lines, input, turn, shown}: the Runner's, shown(output, more) called at each turn
   #waiting = null;  // the read gcd waits on: {size, resolve}
   #written = [];  // gcd's output since its last read, as Uint8Arrays
   #decoder = new TextDecoder();
   #turned = false;  // whether gcd has had input since the last frame
   #turn = null;  // when gcd's turn began, while more input waits than it got
   #stopped = false;
+  #behind = false;  // whether output was shown while more input waited
 
   // Lines to type, {lines, rest}: each as gcd waits for input, as a person
   // types after reading the answer; then `rest` is left in the line.
@@ -71,21 +72,24 @@ class Session {
   }
 
   // Shows what gcd wrote, decoded at once: it writes each answer apart.
-  flush() {
-    if (this.#written.length === 0) return;
+  // `more` says whether more input waits for gcd; once none does, the page
+  // is told so, even with nothing new to show.
+  flush(more) {
+    if (this.#written.length === 0 && !(this.#behind && !more)) return;
     const bytes = new Uint8Array(this.#written.reduce((sum, piece) => sum + piece.length, 0));
     this.#written.reduce((at, piece) => {
       bytes.set(piece, at);
       return at + piece.length;
     }, 0);
     this.#written = [];
-    this.#run.shown(this.#decoder.decode(bytes, {stream: true}));
+    this.#behind = more;
+    this.#run.shown(this.#decoder.decode(bytes, {stream: true}), more);
   }
 
   // gcd writes all it has before it reads: its turn is over.
   read(size) {
     const {lines, input, turn} = this.#run;
-    this.flush();
+    this.flush(lines.ready);
     if (this.#turn !== null) fit(turn, performance.now() - this.#turn);
     this.#turn = null;
     if (this.replay !== null && !lines.ready) {
@@ -146,7 +150,8 @@ export class Runner {
 
   // gcd runs on the Console `view`, reading from the LineDiscipline `lines`
   // typed into `input`; `compiled()` gives the route's module compiled, and
-  // `shown()` is called once each turn's output is in the console.
+  // `shown(more)` is called once each turn's output is in the console, `more`
+  // saying whether more input waits for gcd, as in a long paste.
   constructor(page) {
     this.#page = page;
   }
@@ -181,9 +186,9 @@ export class Runner {
     this.runs.push({firstAnswer: view.answerCount, handed: [], ended: false});
     if (line !== '') lines.hand(line, '\n');
     input.value = '';
-    const current = new Session({lines, input, turn: this.#turn, shown: (text) => {
+    const current = new Session({lines, input, turn: this.#turn, shown: (text, more) => {
       view.write(text);
-      shown();
+      shown(more);
     }});
     current.replay = replay;
     this.#session = current;

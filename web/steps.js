@@ -44,6 +44,14 @@ export class Steps {
     if (latest !== null && latest !== this.#seen) this.#render(latest, LATEST);
   }
 
+  // Reads what gcd read for the latest answer, without drawing it: a long
+  // paste's reading then comes a turn at a time, not all at its end.
+  keepUp() {
+    const latest = this.#console.latestAnswer;
+    const parsed = latest === null ? null : parseAnswer(latest.textContent);
+    if (parsed !== null) this.#readingOf(latest, parsed);
+  }
+
   // Shows the steps of `answer`, an answer line of the transcript.
   show(answer) {
     this.#render(answer, this.#place(answer));

@@ -461,6 +461,9 @@ const CASES = [
     if (JSON.stringify(end) !== JSON.stringify([P, '^C', 'gcd was stopped with Ctrl-C.', AGAIN]) || status !== '130') {
       throw new Error(`the transcript ends ${JSON.stringify(end)}, with status ${status}`);
     }
+    // The panel waits for the paste to be answered; Ctrl-C ends the wait too.
+    await expectPanel(page, `The steps of ${shown.answers[count - 1].replace(/ +\(relatively prime\)$/, '')}, ` +
+                      'the latest answer:', 'Ctrl-C during the paste');
     await page.keyboard.press('Enter');
     await line(page, '12,18');
     await expectScreen(page, [...ended.split('\n'), P, '12,18', ...answer('GCD(12,18) = 6')],
