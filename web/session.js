@@ -19,10 +19,12 @@ const MEANINGS = new Map([
 ]);
 const AGAIN = 'Press Enter or Start again to run it again.';
 
-// The time that a turn of gcd's should take, its answers added to the page:
-// a frame is due every 16 ms, and the browser lays out and paints only the
-// lines in view (style.css).
-const TURN_TIME = 10;
+// The time that a turn of gcd's should take, its answers added to the page.
+// The frame after it costs about the same however many lines came, as the
+// browser lays out and paints only the lines in view (style.css): a longer
+// turn gives gcd more of the page's time, and 20 ms, with its frame, still
+// leaves a key's answer within some 50 ms.
+const TURN_TIME = 20;
 
 // Calls `then` once the next frame has been painted; a hidden page paints no
 // frames, and its timers run once a second.
