@@ -54,7 +54,7 @@ const fit = (turn, spent) => {
 class Session {
   #run;  // {lines, input, turn, shown}: the Runner's, shown(output, more) called at each turn
   #waiting = null;  // the read gcd waits on: {size, resolve}
-  #written = [];  // gcd's output since its last read, as Uint8Arrays
+  #written = '';  // gcd's output since its last read
   #decoder = new TextDecoder();
   #turned = false;  // whether gcd has had input since the last frame
   #turn = null;  // when gcd's turn began, while more input waits than it got
@@ -70,22 +70,18 @@ class Session {
   }
 
   write(bytes) {
-    this.#written.push(bytes);
+    this.#written += this.#decoder.decode(bytes, {stream: true});
   }
 
-  // Shows what gcd wrote, decoded at once: it writes each answer apart.
-  // `more` says whether more input waits for gcd; once none does, the page
-  // is told so, even with nothing new to show.
+  // Shows what gcd wrote at once, however many writes it took. `more` says
+  // whether more input waits for gcd; once none does, the page is told so,
+  // even with nothing new to show.
   flush(more) {
-    if (this.#written.length === 0 && !(this.#behind && !more)) return;
-    const bytes = new Uint8Array(this.#written.reduce((sum, piece) => sum + piece.length, 0));
-    this.#written.reduce((at, piece) => {
-      bytes.set(piece, at);
-      return at + piece.length;
-    }, 0);
-    this.#written = [];
+    if (this.#written === '' && !(this.#behind && !more)) return;
+    const text = this.#written;
+    this.#written = '';
     this.#behind = more;
-    this.#run.shown(this.#decoder.decode(bytes, {stream: true}), more);
+    this.#run.shown(text, more);
   }
 
   // gcd writes all it has before it reads: its turn is over.
