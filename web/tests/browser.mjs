@@ -988,6 +988,15 @@ const TEACHING = [
       const unseen = await page.$eval('#steps-reading .unseen', (span) => span.getBoundingClientRect().width);
       if (unseen > 1) throw new Error(`the notes on the answers before the latest show, ${unseen} px wide`);
 
+      // The working back of one division and of two, the numbers in the identity's order.
+      for (const [pair, shown, rows] of [['4,12', 'GCD(4,12) = 4', ['4 = 1·4 + 0·12']],
+                                         ['4,6', 'GCD(4,6) = 2', ['2 = 6 \u2212 1·4 = \u22121·4 + 1·6']]]) {
+        await line(page, pair);
+        await expectPanel(page, `The steps of ${shown}, the latest answer:`, pair);
+        const working = await page.$$eval('#working .rows li', (items) => items.map((item) => item.textContent));
+        if (!rows.every((row) => working.includes(row))) throw new Error(`the working of ${pair} shows ${working}`);
+      }
+
       // Escape in the panel goes back to the line.
       await page.focus('#steps');
       await page.keyboard.press('Escape');
