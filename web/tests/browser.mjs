@@ -997,6 +997,13 @@ const TEACHING = [
         if (!rows.every((row) => working.includes(row))) throw new Error(`the working of ${pair} shows ${working}`);
       }
 
+      // Ctrl-C while gcd waits: the word goes with the run.
+      await line(page, '7,');
+      await expectWord('gcd has 7 and the comma, and waits for the second number.', 'after 7,');
+      await ctrl(page, 'c');
+      await expectState(page, 'ended', 'Ctrl-C after 7,');
+      await expectWord('', 'after Ctrl-C');
+
       // Escape in the panel goes back to the line.
       await page.focus('#steps');
       await page.keyboard.press('Escape');
