@@ -1088,10 +1088,13 @@ const TEACHING = [
       const page = await openPage(browser, origin, problems);
       await start(page, `${origin}/`);
       // Waits until a screen reader hears, of what is shown, each of `words`.
-      const expectHeard = (words, what) => waitUntil(page, ([heard, words]) => {
-        const all = new Function(`return (${heard})()`)().join(' ');
+      // HEARD is given to the page once, as the test's own script: the
+      // page's policy forbids the page itself to make code from text.
+      await page.evaluate(`window.heardForTest = ${HEARD}`);
+      const expectHeard = (words, what) => waitUntil(page, (words) => {
+        const all = window.heardForTest().join(' ');
         return words.every((word) => all.includes(word));
-      }, [HEARD.toString(), words], async () => `${what}: screen readers hear ${JSON.stringify(await page.evaluate(HEARD))}`);
+      }, words, async () => `${what}: screen readers hear ${JSON.stringify(await page.evaluate(HEARD))}`);
       const word = () => page.$eval('#waiting', (element) => element.textContent).catch(() => 'no #waiting');
       const expectWord = (expected, what) => waitUntil(page, (expected) =>
         document.getElementById('waiting')?.textContent === expected, expected,
