@@ -39,8 +39,10 @@ function make(document, name, attributes, ...children) {
   return element;
 }
 
+// A band of squares, one division's: `data-step` is its index, which every
+// view of that division shares.
 const band = (document, index, ...children) =>
-  make(document, 'g', {class: `band tone-${index % TONES}`}, ...children);
+  make(document, 'g', {class: `band tone-${index % TONES}`, 'data-step': index}, ...children);
 
 // A square; edges keep their width in pixels however far the picture scales.
 const square = (document, {x, y, size}, last) =>

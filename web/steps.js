@@ -7,6 +7,7 @@
 // heard, with the answer.
 import {LATEST, heading, movedTo, placeOf} from './choosing.js';
 import {explain, largerFirst, parseAnswer} from './euclid.js';
+import {Modes} from './modes.js';
 import {workOut} from './worked.js';
 import {working} from './working.js';
 
@@ -18,6 +19,7 @@ export class Steps {
   #working;
   #console;
   #readingOf;
+  #modes;
   #shown = null;  // the answer element whose steps are shown
   #worked = new WeakMap();  // each answer element's working, once worked out
   #seen = null;  // the latest answer when the panel last showed one
@@ -33,6 +35,8 @@ export class Steps {
     this.#working = panel.querySelector('#working');
     this.#console = console;
     this.#readingOf = readingOf;
+    // Step by step: while it is on, the panel holds its answer.
+    this.#modes = new Modes(document, panel, this.#reading, () => this.showLatest());
     // The panel's own styles come with it, after the first prompt.
     document.head.append(Object.assign(document.createElement('link'), {rel: 'stylesheet', href: 'panel.css'}));
   }
@@ -40,12 +44,14 @@ export class Steps {
   // Shows the latest answer once it appears, whatever was chosen before; a
   // choice made after it appeared, before this frame, holds.
   showLatest() {
+    if (this.#modes.busy) return;
     const latest = this.#console.latestAnswer;
     if (latest !== null && latest !== this.#seen) this.#render(latest, LATEST);
   }
 
   // Shows the steps of `answer`, an answer line of the transcript.
   show(answer) {
+    this.#modes.stop();
     this.#render(answer, this.#place(answer));
   }
 
@@ -53,6 +59,7 @@ export class Steps {
   move(step) {
     const answers = this.#console.answers;
     if (answers.length === 0) return;
+    this.#modes.stop();
     const next = answers[movedTo(this.#shown === null ? null : answers.indexOf(this.#shown), step, answers.length)];
     this.#render(next, this.#place(next));
   }
@@ -79,8 +86,9 @@ export class Steps {
     const {columns, sentences} = explain(steps);
     const why = largerFirst(steps);
     if (why !== null) sentences.push(why);
-    this.#divisions.replaceChildren(...columns.map(([dividend, quotient, divisor, remainder]) => {
+    this.#divisions.replaceChildren(...columns.map(([dividend, quotient, divisor, remainder], index) => {
       const item = document.createElement('li');
+      item.dataset.step = index;
       for (const [text, kind] of [[dividend, 'number'], ['=', ''], [quotient, 'number'],
                                   ['\u00d7', ''], [divisor, 'number'], ['+', ''],
                                   [remainder, 'number']]) {
@@ -97,5 +105,6 @@ export class Steps {
       return paragraph;
     }));
     this.#working.replaceChildren(...working(document, worked));
+    this.#modes.show(worked);
   }
 }

@@ -922,6 +922,162 @@ const TEACHING = [
     }],
 ];
 
+// Step by step and Try it, the panel's ways for a class and for practice.
+
+// Gives the page `walkNow()`: the walk as a learner sees it: its count and
+// sentence, each part marked current as [view, data-step, in sight] (in the
+// window and the panel, below the walk's bar), how many parts are hidden for
+// now, the focus and gcd's line.
+const watchWalk = (page) => page.evaluate(() => {
+  window.walkNow = () => {
+    const bar = document.querySelector('.walk-bar');
+    const top = bar.checkVisibility() ? bar.getBoundingClientRect().bottom : 0;
+    const panel = document.getElementById('steps').getBoundingClientRect();
+    const bottom = Math.min(innerHeight, panel.bottom);
+    const view = (part) => (part.closest('#steps-divisions') ? 'division' : part.closest('svg') ? 'band' :
+      part.closest('[data-walk="back"]') ? 'back' : part.nodeName);
+    return {
+      count: document.querySelector('.walk-count').textContent,
+      said: document.querySelector('.walk-said').textContent,
+      current: [...document.querySelectorAll('#steps .current')].map((part) => {
+        const box = part.getBoundingClientRect();
+        return [view(part), part.dataset.step, box.top >= top - 1 && box.bottom <= bottom + 1];
+      }),
+      ahead: document.querySelectorAll('#steps .ahead').length,
+      focus: document.activeElement.getAttribute('aria-label') ?? document.activeElement.id,
+      line: document.getElementById('line').value,
+    };
+  };
+});
+const walkState = (page) => page.evaluate(() => window.walkNow());
+
+// Waits until the walk shows step `count` ("Step 3 of 8"), whose parts
+// marked are `current` ([view, data-step, in sight], in sight null where it
+// may be either).
+async function expectWalk(page, count, current, what) {
+  await waitUntil(page, ([count, current]) => {
+    const state = window.walkNow();
+    return state.count === count && state.current.length === current.length &&
+      state.current.every((part, i) => part.every((value, j) => current[i][j] === null || value === current[i][j]));
+  }, [count, current], async () => `${what}: the walk is at ${JSON.stringify(await walkState(page))}, ` +
+    `not ${count} with ${JSON.stringify(current)}`, 'raf');
+  return walkState(page);
+}
+
+// 270,192's walk: each step's parts marked current, in sight, by view.
+const WALK_270_192 = [
+  [['division', '0', true], ['band', '0', true]],
+  [['division', '1', true], ['band', '1', true]],
+  [['division', '2', true], ['band', '2', true]],
+  [['division', '3', true], ['band', '3', true]],
+];
+
+const WALKING = [
+  ['step by step with the keyboard alone: every view at once, heard once a step, axe-core midway',
+    async (browser, origin, problems) => {
+      const page = await openPage(browser, origin, problems);
+      await start(page, `${origin}/`);
+      await line(page, '270,192');
+      await expectPanel(page, 'The steps of GCD(270,192) = 6, the latest answer:', 'the answer');
+      await watchWalk(page);
+      // From the line: Tab to See the steps, which goes to the panel; Tab to Step by step.
+      await page.keyboard.press('Tab');
+      await page.keyboard.press('Enter');
+      await waitUntil(page, () => document.activeElement.id === 'steps', null,
+                      async () => `See the steps left the focus on ${await page.evaluate(() => document.activeElement.id)}`);
+      await page.keyboard.press('Tab');
+      await page.keyboard.press('Enter');
+      let state = await expectWalk(page, 'Step 1 of 8', WALK_270_192[0], 'Enter on Step by step');
+      if (state.focus !== 'Next step' || state.ahead !== 3 + 3 + 3) {
+        throw new Error(`the walk began with ${JSON.stringify(state)}`);
+      }
+      // Space and → go on, ← goes back, a step at a time, and never past either end.
+      await press(page, ' ', 'ArrowRight');
+      await expectWalk(page, 'Step 3 of 8', WALK_270_192[2], 'Space, then →');
+      await page.keyboard.press('ArrowLeft');
+      await expectWalk(page, 'Step 2 of 8', WALK_270_192[1], '←');
+      await press(page, 'ArrowLeft', 'ArrowLeft');
+      await expectWalk(page, 'Step 1 of 8', WALK_270_192[0], '← at the first step');
+      await press(page, 'ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight');
+      // The way back: the division put in, its band and its row back, all at once.
+      state = await expectWalk(page, 'Step 5 of 8', [['division', '2', true], ['band', '2', true], ['back', '2', true]],
+                               'the first step of the way back');
+      if (!state.said.startsWith('Back, row 1 of 3: division 3, 78 = 2 \u00d7 36 + 6, turned round')) {
+        throw new Error(`the first step back says "${state.said}"`);
+      }
+      // A screen reader hears the step's one sentence, and nothing else of the panel.
+      const heard = (await page.evaluate(HEARD)).filter((text) => !text.startsWith('GCD('));
+      if (JSON.stringify(heard) !== JSON.stringify([state.said])) {
+        throw new Error(`in the middle of a walk screen readers hear ${JSON.stringify(heard)}`);
+      }
+      await page.evaluate(AXE);
+      const {violations} = await page.evaluate(() => axe.run());
+      for (const violation of violations) {
+        problems.push(`axe-core, in a walk: ${violation.id}: ${violation.help} ` +
+                      `(${violation.nodes.map((node) => node.target.join(' ')).join(', ')})`);
+      }
+      await press(page, 'ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight');
+      state = await expectWalk(page, 'Step 8 of 8', [], 'the answer, and → past it');
+      if (state.ahead !== 0 || !state.said.includes('270·5 + 192·(\u22127) = 6')) {
+        throw new Error(`the walk's last step: ${JSON.stringify(state)}`);
+      }
+      // gcd's line keeps its keys: typed there, they go to gcd, and the walk holds.
+      await page.focus('#line');
+      await press(page, 'ArrowLeft', ' ', 'Escape');
+      await page.keyboard.type('8,12');
+      state = await walkState(page);
+      if (state.count !== 'Step 8 of 8' || state.line !== ' 8,12') {
+        throw new Error(`keys at gcd's line moved the walk or left the line: ${JSON.stringify(state)}`);
+      }
+      // An answer that comes during a walk waits for its end.
+      await page.keyboard.press('Enter');
+      await expectScreen(page, [P, '270,192', ...answer('GCD(270,192) = 6'), ' 8,12', ...answer('GCD(8,12) = 4')],
+                         'a pair typed during a walk');
+      await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
+      if (!(await panel(page)).pair.includes('GCD(270,192)')) throw new Error('a new answer ended the walk');
+      // Escape in the panel leaves the walk, and nothing more: the focus goes
+      // back to Step by step, the whole working shows, and the new answer with it.
+      await page.click('.walk-said');
+      await page.keyboard.press('Escape');
+      await expectPanel(page, 'The steps of GCD(8,12) = 4, the latest answer:', 'Escape, after a new answer');
+      const after = await page.evaluate(() => [document.activeElement.textContent,
+                                               document.querySelectorAll('.current, .ahead, .walking').length]);
+      if (after.join() !== 'Step by step,0') throw new Error(`after Escape: the focus on ${after[0]}, ${after[1]} marks left`);
+      await closePage(page);
+    }],
+
+  ['step by step by touch on a phone, and at 683x384 at 2x', async (browser, origin, problems, _, setup) => {
+    for (const [name, size] of [['phone', {width: 393, height: 851, isMobile: true, hasTouch: true}],
+                                ['projector', {width: 683, height: 384, deviceScaleFactor: 2}]]) {
+      const page = await openPage(browser, origin, problems, {viewport: size});
+      const tap = (selector) => (size.hasTouch ? page.tap(selector) : page.click(selector));
+      await start(page, `${origin}/`);
+      await line(page, '270,192');
+      await expectPanel(page, 'The steps of GCD(270,192) = 6, the latest answer:', `${name}: the answer`);
+      await watchWalk(page);
+      await tap('.modes button');
+      await expectWalk(page, 'Step 1 of 8', WALK_270_192[0], `${name}: Step by step`);
+      await tap('[aria-label="Next step"]');
+      await tap('[aria-label="Next step"]');
+      await expectWalk(page, 'Step 3 of 8', WALK_270_192[2], `${name}: Next twice`);
+      await page.screenshot({path: join(shots, `walk-${name}-${setup.name}.png`)});
+      for (let i = 0; i < 3; i++) await tap('[aria-label="Next step"]');
+      await expectWalk(page, 'Step 6 of 8', [['division', '1', null], ['band', '1', null], ['back', '1', true]],
+                       `${name}: the way back`);
+      await page.screenshot({path: join(shots, `walk-back-${name}-${setup.name}.png`)});
+      await tap('[aria-label="Back a step"]');
+      await expectWalk(page, 'Step 5 of 8', [['division', '2', null], ['band', '2', null], ['back', '2', true]],
+                       `${name}: Back`);
+      const sideways = await page.evaluate(() => document.documentElement.scrollWidth > innerWidth);
+      if (sideways) throw new Error(`${name}: the walk scrolls the page sideways`);
+      await tap('[aria-label="Leave the walk"]');
+      await waitUntil(page, () => document.querySelectorAll('.current, .ahead, .walking').length === 0, null,
+                      () => `${name}: Leave left the walk's marks`);
+      await closePage(page);
+    }
+  }],
+];
+
 // Types `text` as a phone's keyboard does through Chromium's input method:
 // for each character a key down that names no key, the text, and a key up.
 async function typeAsPhone(cdp, text) {
@@ -1133,7 +1289,8 @@ async function main() {
           report(`${route}, ${url}: ${name}`, problems, since);
         }
       }
-      const once = setup.browser === 'chrome' ? [...ONCE, ...TEACHING, ...CHROMIUM_ONLY] : [...ONCE, ...TEACHING];
+      const once = setup.browser === 'chrome' ? [...ONCE, ...TEACHING, ...WALKING, ...CHROMIUM_ONLY] :
+        [...ONCE, ...TEACHING, ...WALKING];
       for (const [name, run] of once) {
         if (!wanted(name) || stopped()) continue;
         const problems = [];
