@@ -1,10 +1,12 @@
 // The panel's ways through an answer besides reading it whole: Step by step,
-// a walk for a class (walking.js), and their keys: Space or → go on, ← goes
-// back, Escape leaves.
+// a walk for a class (walking.js), and Try it, the learner's own working
+// checked (trying.js); and their keys: in a walk Space or → go on, ← goes
+// back; in either, Escape leaves.
 //
 // Rule: the keys are the panel's own, taken only from inside the panel,
 // never from gcd's line; Escape during a mode leaves the mode and goes no
 // further, so the panel's own Escape waits for the next one.
+import {Try} from './trying.js';
 import {Walk} from './walking.js';
 
 // Keys that type or move in a field are the field's own.
@@ -12,9 +14,13 @@ const typing = (target) => target.closest('input, textarea, select, [contentedit
 
 export class Modes {
   #walk;
+  #try;
   #starts;
   #startWalk;
+  #startTry;
+  #started = null;  // the start of the mode that is on
   #worked = null;  // the working of the answer shown
+  #printed = null;  // and the answer gcd printed for it
   #left;
 
   // Builds the modes' controls into `panel` after `after`, one of its
@@ -24,13 +30,23 @@ export class Modes {
     this.#left = left;
     this.#starts = Object.assign(document.createElement('div'), {className: 'modes'});
     this.#startWalk = Object.assign(document.createElement('button'), {type: 'button', textContent: 'Step by step'});
-    this.#starts.append(this.#startWalk);
+    this.#startTry = Object.assign(document.createElement('button'), {type: 'button', textContent: 'Try it'});
+    this.#starts.append(this.#startWalk, this.#startTry);
     this.#starts.hidden = true;
     const bar = Object.assign(document.createElement('div'), {className: 'walk-bar'});
-    after.after(this.#starts, bar);
+    const area = Object.assign(document.createElement('section'), {className: 'try'});
+    after.after(this.#starts, bar, area);
     this.#walk = new Walk(document, panel, bar, () => this.leave());
+    this.#try = new Try(document, panel, area, () => this.leave());
     this.#startWalk.addEventListener('click', () => {
-      if (this.#worked !== null) this.#walk.start(this.#worked);
+      if (this.#worked === null) return;
+      this.#started = this.#startWalk;
+      this.#walk.start(this.#worked);
+    });
+    this.#startTry.addEventListener('click', () => {
+      if (this.#worked === null) return;
+      this.#started = this.#startTry;
+      this.#try.start(this.#worked, this.#printed);
     });
     // Before the panel's own keys, which see none of what a mode takes.
     panel.addEventListener('keydown', (event) => this.#key(event), {capture: true});
@@ -38,18 +54,21 @@ export class Modes {
 
   // Whether a mode is on: the panel then holds its answer.
   get busy() {
-    return this.#walk.on;
+    return this.#walk.on || this.#try.on;
   }
 
-  // The answer shown is now the one worked out as `worked`.
-  show(worked) {
+  // The answer shown is now the one worked out as `worked`, whose answer gcd
+  // printed as `printed`, a number.
+  show(worked, printed) {
     this.#worked = worked;
+    this.#printed = printed;
     this.#starts.hidden = false;
   }
 
   // Ends any mode, as when another answer is chosen.
   stop() {
     this.#walk.stop();
+    this.#try.stop();
   }
 
   // Ends the mode the learner was in, and gives the focus back to its start.
@@ -57,7 +76,7 @@ export class Modes {
     const was = this.busy;
     this.stop();
     if (!was) return;
-    this.#startWalk.focus();
+    this.#started?.focus();
     this.#left();
   }
 
@@ -65,7 +84,7 @@ export class Modes {
     if (!this.busy || event.altKey || event.ctrlKey || event.metaKey || event.isComposing) return;
     if (event.key === 'Escape') {
       this.leave();
-    } else if (typing(event.target)) {
+    } else if (!this.#walk.on || typing(event.target)) {
       return;
     } else if (event.key === 'ArrowRight' || (event.key === ' ' && event.target.closest('button') === null)) {
       this.#walk.go(1);

@@ -35,7 +35,7 @@ export class Steps {
     this.#working = panel.querySelector('#working');
     this.#console = console;
     this.#readingOf = readingOf;
-    // Step by step: while it is on, the panel holds its answer.
+    // Step by step and Try it: while one is on, the panel holds its answer.
     this.#modes = new Modes(document, panel, this.#reading, () => this.showLatest());
     // The panel's own styles come with it, after the first prompt.
     document.head.append(Object.assign(document.createElement('link'), {rel: 'stylesheet', href: 'panel.css'}));
@@ -105,6 +105,6 @@ export class Steps {
       return paragraph;
     }));
     this.#working.replaceChildren(...working(document, worked));
-    this.#modes.show(worked);
+    this.#modes.show(worked, parsed.result);
   }
 }
