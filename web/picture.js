@@ -5,6 +5,7 @@
 // Rule: show the caption, visibly, wherever the element goes: it is the only
 // place that says when the picture is not to scale. Colours come from
 // panel.css, through classes; the page's policy forbids style attributes.
+import {integer} from './notation.js';
 import {DRAWN_WIDTH, rectangle, schematic} from './squares.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
@@ -24,7 +25,7 @@ export function caption(steps, geometry) {
   if (bands.length === 0) return `Nothing to draw: ${reason}.`;
   const sentences = toScale ? [] : [`Drawn schematically, not to scale: ${reason}.`];
   const shape = rectangle(width, height).replace(/^a/, 'A');
-  const from = steps.signs ? `, from the magnitudes of ${steps.first} and ${steps.second},` : '';
+  const from = steps.signs ? `, from the magnitudes of ${integer(steps.first)} and ${integer(steps.second)},` : '';
   sentences.push(`${shape}${from} cut into squares: ${listBands(bands)}.`);
   const {result} = steps;
   const which = bands.length === 1 && bands[0].count === 1 ? 'The square' : 'The smallest square';
@@ -44,10 +45,16 @@ function make(document, name, attributes, ...children) {
 const band = (document, index, ...children) =>
   make(document, 'g', {class: `band tone-${index % TONES}`, 'data-step': index}, ...children);
 
+// The last square's mark is a wide edge clipped to the square itself, so
+// that it stays inside the rectangle however far the picture scales.
+const MARK = 'gcd-mark';
+const clip = (document) => make(document, 'clipPath', {id: MARK, clipPathUnits: 'objectBoundingBox'},
+                                make(document, 'path', {d: 'M0 0H1V1H0Z'}));
+
 // A square; edges keep their width in pixels however far the picture scales.
 const square = (document, {x, y, size}, last) =>
   make(document, 'rect', {x, y, width: size, height: size, 'vector-effect': 'non-scaling-stroke',
-                          ...(last ? {class: 'gcd'} : {})});
+                          ...(last ? {class: 'gcd', 'clip-path': `url(#${MARK})`} : {})});
 
 // Text centred on {x, y}, or starting there with anchor 'start'.
 const text = (document, {x, y}, font, content, kind, anchor = 'middle') =>
@@ -91,6 +98,7 @@ export function picture(document, steps, geometry) {
   const drawn = geometry.toScale ? drawToScale(document, geometry) : drawSchematically(document, geometry);
   const element = make(document, 'svg', {viewBox: drawn.viewBox.join(' '), ...drawn.size,
                                          class: `euclid-picture ${drawn.kind}`, role: 'img'},
-                       make(document, 'title', {}, words), ...drawn.groups);
+                       make(document, 'title', {}, words), make(document, 'defs', {}, clip(document)),
+                       ...drawn.groups);
   return {element, caption: words, toScale: geometry.toScale};
 }

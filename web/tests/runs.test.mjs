@@ -6,7 +6,7 @@ import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
 import {Reading} from '../reading.js';
 import {STEPS} from '../panel_loader.js';
-import {latestLines, note} from '../runs.js';
+import {chosenInLatest, latestLines, note} from '../runs.js';
 
 test('each answer is read in its own run, however the runs were handed their text', () => {
   const runs = [{firstAnswer: 0, handed: ['17,5\n'], ended: false}];
@@ -33,6 +33,15 @@ test('the latest run\'s lines for a link: whole lines only', () => {
   assert.deepEqual(latestLines(runs), ['12,18', '7,9', '']);
 });
 
+test('the answer chosen, as a place in the latest run: none for an earlier run\'s, or for the latest', () => {
+  const runs = [{firstAnswer: 0}, {firstAnswer: 2}];
+  const answers = ['a', 'b', 'c', 'd', 'e'];
+  for (const [chosen, place] of [['a', null], ['b', null], ['c', 0], ['d', 1], ['e', null], [null, null]]) {
+    assert.equal(chosenInLatest(runs, answers, chosen), place, chosen);
+  }
+  assert.equal(chosenInLatest([], [], null), null);
+});
+
 test('the panel loader fetches every module the panel imports, before importing it', () => {
   const source = (file) => readFileSync(new URL(`../${file}`, import.meta.url), 'utf8');
   const imported = new Set();
@@ -41,6 +50,9 @@ test('the panel loader fetches every module the panel imports, before importing 
     imported.add(file);
     for (const [, name] of source(file).matchAll(/^import .* from '\.\/([^']+)';$/gm)) visit(name);
   };
-  for (const file of ['steps.js', 'reading.js', 'runs.js']) visit(file);
+  // What the loader imports: every import('./NAME') in it.
+  const roots = [...source('panel_loader.js').matchAll(/import\('\.\/([^']+)'\)/g)].map(([, name]) => name)
+      .filter((name) => name !== 'share.js');  // Copy link's, which may fail alone
+  for (const file of roots) visit(file);
   assert.deepEqual([...STEPS].sort(), [...imported].sort());
 });

@@ -134,10 +134,11 @@ test('1071,462: sentences for wrong entries, a hint after two, the step shown, t
   assert.equal(trial.question.ask, 'Back, row 1: turn 462 = 3 \u00d7 147 + 21 round, to give 21.');
   assert.equal(trial.enter(['1', '3']).sentence, '1·462 + 3·147 = 903, not 21.');
   trial.enter(['1', '-3']);
-  assert.equal(trial.enter(['-3', '7']).sentence, '(\u22123)·462 + 7·1071 = 6111, not 21.');
-  assert.equal(trial.enter(['58', '-25']).sentence,
-               '58·462 + (\u221225)·1071 = 21 too, but it is not what putting in 1071 \u2212 2·462 for 147 gives.');
-  assert.equal(trial.enter(['7', '-3']).right, true);
+  // The last row names the two numbers in the pair's order.
+  assert.equal(trial.enter(['7', '-3']).sentence, '7·1071 + (\u22123)·462 = 6111, not 21.');
+  assert.equal(trial.enter(['19', '-44']).sentence,
+               '19·1071 + (\u221244)·462 = 21 too, but it is not what putting in 1071 \u2212 2·462 for 147 gives.');
+  assert.equal(trial.enter(['-3', '7']).right, true);
   assert.deepEqual(trial.done.map(({shown, tries}) => [shown, tries]), [[false, 0], [true, 3], [false, 2], [false, 1], [false, 2]]);
   assert.deepEqual(closing(trial, 21), ['Your last divisor, 21, is the answer gcd printed.',
                                         'In the pair\'s own order and signs, your last row gives 1071·(\u22123) + 462·7 = 21.']);
