@@ -1169,6 +1169,13 @@ const TEACHING = [
       // Ctrl-C while gcd waits: the word goes with the run.
       await line(page, '7,');
       await expectWord('gcd has 7 and the comma, and waits for the second number.', 'after 7,');
+      // The word takes room from the console, whose end, the line, stays in view.
+      await waitUntil(page, () => {
+        const [line, box] = ['line', 'console'].map((id) => document.getElementById(id).getBoundingClientRect());
+        return line.bottom <= box.bottom && line.bottom <= innerHeight;
+      }, null, async () => `with the word under it, the line is out of view: ${await page.evaluate(() =>
+        JSON.stringify(['line', 'console', 'waiting'].map((id) => document.getElementById(id).getBoundingClientRect())))}`,
+      'raf');
       await ctrl(page, 'c');
       await expectState(page, 'ended', 'Ctrl-C after 7,');
       await expectWord('', 'after Ctrl-C');
