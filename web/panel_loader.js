@@ -8,7 +8,8 @@
 // long as the page is open.
 export const STEPS = ['steps.js', 'choosing.js', 'euclid.js', 'worked.js', 'working.js', 'picture.js',
                       'squares.js', 'bezout.js', 'lcm.js', 'primes.js', 'notation.js', 'reading.js', 'runs.js',
-                      'waiting.js', 'back_to_line.js'];
+                      'waiting.js', 'back_to_line.js', 'modes.js', 'walking.js', 'walk.js', 'trying.js',
+                      'tryit.js'];
 
 export class PanelLoader {
   #document;

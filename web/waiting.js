@@ -24,17 +24,23 @@ export function waitingWords(state) {
   return `${had}, then ${second} so far. ${sent}: press Enter to end the line.`;
 }
 
-// Shows, under the console's line of `document`, what `state()` says gcd
+// Shows, right under the console of `document`, what `state()` says gcd
 // has while it waits, checked once a frame after the transcript changes.
 export function watchWaiting(document, state) {
+  const box = document.getElementById('console');
   const word = Object.assign(document.createElement('p'), {id: 'waiting', className: 'waiting'});
   word.setAttribute('role', 'status');
-  document.getElementById('entry').after(word);
+  // Below the console's box, not in it: always in view, never scrolled away.
+  box.after(word);
   let due = false;
   const check = () => {
     due = false;
     const said = document.body.dataset.state === 'running' ? waitingWords(state()) : '';
-    if (word.textContent !== said) word.textContent = said;
+    if (word.textContent === said) return;
+    word.textContent = said;
+    // The word comes after a line handed over, and takes room from the
+    // console: its end, that line and the one being typed, stays in view.
+    if (said !== '') box.scrollTop = box.scrollHeight;
   };
   new MutationObserver(() => {
     if (!due) requestAnimationFrame(check);
