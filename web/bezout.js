@@ -8,7 +8,7 @@ import {MINUS, factor, integer} from './notation.js';
 
 // c·n + c·n as the panel writes a sum of two terms; `shown` gives each term's
 // number as text (a bracketed division while it is put in).
-function sum(terms, shown = terms.map(({number}) => String(number))) {
+export function sum(terms, shown = terms.map(({number}) => String(number))) {
   return terms.map(({coefficient}, i) => {
     const sign = coefficient < 0 ? MINUS : '+';
     const magnitude = coefficient < 0 ? -coefficient : coefficient;
@@ -22,7 +22,8 @@ function sum(terms, shown = terms.map(({number}) => String(number))) {
 // that leaves a remainder, turned round to give g, then each earlier division
 // put in for the remainder it gave, until only the larger and the smaller are
 // left. A row's `terms` are its result, g = Σ coefficient·number; `put` is the
-// division put in, as remainder = dividend − quotient·divisor.
+// division put in, as remainder = dividend − quotient·divisor, and `step` its
+// index among the divisions.
 function workBack(divisions, g) {
   const big = divisions.map((d) => ({
     dividend: BigInt(d.dividend), quotient: BigInt(d.quotient), divisor: BigInt(d.divisor),
@@ -35,7 +36,7 @@ function workBack(divisions, g) {
   ];
   // The first row is the division itself, so its dividend stands alone.
   let written = `${last.dividend} ${MINUS} ${last.quotient}·${last.divisor}`;
-  const rows = [{put: last, terms, text: `${g} = ${written}`}];
+  const rows = [{put: last, step: big.length - 2, terms, text: `${g} = ${written}`}];
   for (let i = big.length - 3; i >= 0; i--) {
     const put = big[i];
     // The remainder keeps its place in the sum, replaced by its division.
@@ -48,7 +49,7 @@ function workBack(divisions, g) {
       {coefficient, number: put.dividend} :
       {coefficient: coefficient - terms[at].coefficient * put.quotient, number}));
     written = sum(terms);
-    rows.push({put, terms, text: `= ${before} = ${written}`});
+    rows.push({put, step: i, terms, text: `= ${before} = ${written}`});
   }
   return rows;
 }
@@ -61,10 +62,11 @@ const inOrder = (terms, firstIsLarger) => (firstIsLarger === (terms[0].number >=
 // Bézout's identity for euclid()'s `steps` of first, second: {first, second,
 // result, x, y, rows,
 // line, sentences}, where first·x + second·y = result, the answer gcd prints.
-// rows: [{put, terms: [{coefficient, number}, ...], text}], the working from
-// the divisions on the magnitudes, whose last row names them in the pair's
-// order; line: the identity in the pair's own order and signs, e.g.
-// "270·5 + 192·(−7) = 6".
+// rows: [{put, step, terms: [{coefficient, number}, ...], text}], the working
+// from the divisions on the magnitudes, whose last row names them in the
+// pair's order (step: the index of the division put in, 0 for the one
+// division that leaves no remainder); line: the identity in the pair's own
+// order and signs, e.g. "270·5 + 192·(−7) = 6".
 export function bezout(steps) {
   const {first, second, larger, smaller, divisions} = steps;
   const result = BigInt(steps.result);
@@ -84,7 +86,7 @@ export function bezout(steps) {
     [ofLarger, ofSmaller] = [0n, 1n];
     const terms = inOrder([{coefficient: 0n, number: BigInt(larger)}, {coefficient: 1n, number: BigInt(smaller)}],
                           firstIsLarger);
-    rows = [{put: null, terms, text: `${result} = ${sum(terms)}`}];
+    rows = [{put: null, step: 0, terms, text: `${result} = ${sum(terms)}`}];
     sentences.push(larger === smaller ?
       `${smaller} divides itself, so the answer is ${smaller}: the second number taken once, and the first not at all.` :
       `${smaller} divides ${larger}, so the answer is ${smaller} taken once, and ${larger} not at all.`);

@@ -48,6 +48,13 @@ export class Console {
       event.clipboardData.setData('text/plain', ranges.join(''));
       event.preventDefault();
     });
+    // A group gone out of view gives up its blocks, their lines left in it:
+    // the browser checks each block of content-visibility at every frame, a
+    // cost that would grow with the transcript. Seen again, it is laid out
+    // whole, once.
+    transcript.addEventListener('contentvisibilityautostatechange', ({target, skipped}) => {
+      if (skipped && target.parentNode === transcript) for (const block of [...target.children]) block.replaceWith(...block.childNodes);
+    }, true);
   }
 
   // What gcd wrote: each answer line becomes an element of class "answer".
@@ -162,11 +169,8 @@ export class Console {
     if (this.#answered !== null) this.#latestAnswer = this.#answered;
     this.#quiet = null;
     this.#answered = null;
-    this.#scrollToEnd();
-  }
-
-  // Once a frame, however many lines came: each scroll lays the page out.
-  #scrollToEnd() {
+    // Scrolled to the end once a frame, however many lines came: each scroll
+    // lays the page out.
     if (this.#scrolling) return;
     this.#scrolling = true;
     requestAnimationFrame(() => {

@@ -63,9 +63,9 @@ const withSteps = (use) => withLoader((panel) => panel.use(use));
 // downloads come after it.
 let drawn = null;
 let offline = null;  // the offline copy, asked for once
-const runner = new Runner({view, lines, input, document, compiled, route, shown: () => {
+const runner = new Runner({view, lines, input, document, compiled, route, shown: (more) => {
   drawn ??= new Promise(afterFrame);
-  drawn.then(() => withLoader((panel) => panel.showLatest()));
+  drawn.then(() => withLoader((panel) => panel.showLatest(more)));
   offline ??= drawn.then(() => import('./offline.js')).then(({keepOffline}) => keepOffline(), () => {});
 }});
 wireKeys({document, box, input, lines, view, runner, withSteps});

@@ -8,7 +8,8 @@
 // long as the page is open.
 export const STEPS = ['steps.js', 'choosing.js', 'euclid.js', 'worked.js', 'working.js', 'picture.js',
                       'squares.js', 'bezout.js', 'lcm.js', 'primes.js', 'notation.js', 'reading.js', 'runs.js',
-                      'waiting.js', 'back_to_line.js'];
+                      'waiting.js', 'back_to_line.js', 'modes.js', 'walking.js', 'walk.js', 'trying.js',
+                      'tryit.js'];
 
 export class PanelLoader {
   #document;
@@ -18,6 +19,7 @@ export class PanelLoader {
   #failed;
   #steps = null;  // the load under way or done: a promise of the panel
   #drawn = true;  // whether the latest answer's steps have been drawn
+  #more = false;  // whether more input waits for gcd
 
   // `runner` is session.js's Runner, whose record of what each run read the
   // panel explains, and whose runs' ends it tells; `fetched(name)` fetches
@@ -56,13 +58,17 @@ export class PanelLoader {
     });
   }
 
-  // The steps of the latest answer, drawn once a frame at most.
-  showLatest() {
+  // The steps of the latest answer, drawn once a frame at most, and only
+  // once gcd has answered all it was given (`more` false): a long paste's
+  // answers go by too fast to read, and only what gcd read is kept up with.
+  showLatest(more = false) {
+    this.#more = more;
     if (!this.#drawn) return;
     this.#drawn = false;
     requestAnimationFrame(() => {
       this.#drawn = true;
-      this.use((steps) => steps.showLatest());
+      const more = this.#more;
+      this.use((steps) => (more ? steps.keepUp() : steps.showLatest()));
     });
   }
 

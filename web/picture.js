@@ -40,8 +40,10 @@ function make(document, name, attributes, ...children) {
   return element;
 }
 
+// A band of squares, one division's: `data-step` is its index, which every
+// view of that division shares.
 const band = (document, index, ...children) =>
-  make(document, 'g', {class: `band tone-${index % TONES}`}, ...children);
+  make(document, 'g', {class: `band tone-${index % TONES}`, 'data-step': index}, ...children);
 
 // The last square's mark is a wide edge clipped to the square itself, so
 // that it stays inside the rectangle however far the picture scales.

@@ -19,10 +19,12 @@ const MEANINGS = new Map([
 ]);
 const AGAIN = 'Press Enter or Start again to run it again.';
 
-// The time that a turn of gcd's should take, its answers added to the page:
-// a frame is due every 16 ms, and the browser lays out and paints only the
-// lines in view (style.css).
-const TURN_TIME = 10;
+// The time that a turn of gcd's should take, its answers added to the page.
+// The frame after it costs about the same however many lines came, as the
+// browser lays out and paints only the lines in view (style.css): a longer
+// turn gives gcd more of the page's time, and 20 ms, with its frame, still
+// leaves a key's answer within some 50 ms.
+const TURN_TIME = 20;
 
 // Calls `then` once the next frame has been painted; a hidden page paints no
 // frames, and its timers run once a second.
@@ -50,13 +52,14 @@ const fit = (turn, spent) => {
 
 // One run's turn-taking: gcd's reads and writes, as wasi.js's run() makes them.
 class Session {
-  #run;  // {lines, input, turn, shown}: the Runner's, shown called with each turn's output
+  #run;  // {lines, input, turn, shown}: the Runner's, shown(output, more) called at each turn
   #waiting = null;  // the read gcd waits on: {size, resolve}
-  #written = [];  // gcd's output since its last read, as Uint8Arrays
+  #written = '';  // gcd's output since its last read
   #decoder = new TextDecoder();
   #turned = false;  // whether gcd has had input since the last frame
   #turn = null;  // when gcd's turn began, while more input waits than it got
   #stopped = false;
+  #behind = false;  // whether output was shown while more input waited
 
   // Lines to type, {lines, rest}: each as gcd waits for input, as a person
   // types after reading the answer; then `rest` is left in the line.
@@ -67,25 +70,24 @@ class Session {
   }
 
   write(bytes) {
-    this.#written.push(bytes);
+    this.#written += this.#decoder.decode(bytes, {stream: true});
   }
 
-  // Shows what gcd wrote, decoded at once: it writes each answer apart.
-  flush() {
-    if (this.#written.length === 0) return;
-    const bytes = new Uint8Array(this.#written.reduce((sum, piece) => sum + piece.length, 0));
-    this.#written.reduce((at, piece) => {
-      bytes.set(piece, at);
-      return at + piece.length;
-    }, 0);
-    this.#written = [];
-    this.#run.shown(this.#decoder.decode(bytes, {stream: true}));
+  // Shows what gcd wrote at once, however many writes it took. `more` says
+  // whether more input waits for gcd; once none does, the page is told so,
+  // even with nothing new to show.
+  flush(more) {
+    if (this.#written === '' && !(this.#behind && !more)) return;
+    const text = this.#written;
+    this.#written = '';
+    this.#behind = more;
+    this.#run.shown(text, more);
   }
 
   // gcd writes all it has before it reads: its turn is over.
   read(size) {
     const {lines, input, turn} = this.#run;
-    this.flush();
+    this.flush(lines.ready);
     if (this.#turn !== null) fit(turn, performance.now() - this.#turn);
     this.#turn = null;
     if (this.replay !== null && !lines.ready) {
@@ -150,7 +152,8 @@ export class Runner {
 
   // gcd runs on the Console `view`, reading from the LineDiscipline `lines`
   // typed into `input`; `compiled()` gives the route's module compiled, and
-  // `shown()` is called once each turn's output is in the console.
+  // `shown(more)` is called once each turn's output is in the console, `more`
+  // saying whether more input waits for gcd, as in a long paste.
   constructor(page) {
     this.#page = page;
   }
@@ -185,9 +188,9 @@ export class Runner {
     this.runs.push({firstAnswer: view.answerCount, handed: [], ended: false});
     if (line !== '') lines.hand(line, '\n');
     input.value = '';
-    const current = new Session({lines, input, turn: this.#turn, shown: (text) => {
+    const current = new Session({lines, input, turn: this.#turn, shown: (text, more) => {
       view.write(text);
-      shown();
+      shown(more);
     }});
     current.replay = replay;
     this.#session = current;

@@ -8,6 +8,7 @@
 // the latest.
 import {LATEST, heading, movedTo, placeOf} from './choosing.js';
 import {explain, largerFirst, parseAnswer} from './euclid.js';
+import {Modes} from './modes.js';
 import {workOut} from './worked.js';
 import {working} from './working.js';
 
@@ -23,6 +24,7 @@ export class Steps {
   #working;
   #console;
   #readingOf;
+  #modes;
   #notesOf;
   #heard = 0;  // the answers counted when the panel last showed the latest
   #shown = null;  // the answer element whose steps are shown
@@ -41,6 +43,8 @@ export class Steps {
     this.#working = panel.querySelector('#working');
     this.#console = console;
     this.#readingOf = readingOf;
+    // Step by step and Try it: while one is on, the panel holds its answer.
+    this.#modes = new Modes(document, panel, this.#reading, () => this.showLatest());
     this.#notesOf = notesOf;
     // The panel's own styles come with it, after the first prompt.
     document.head.append(Object.assign(document.createElement('link'), {rel: 'stylesheet', href: 'panel.css'}));
@@ -49,6 +53,7 @@ export class Steps {
   // Shows the latest answer once it appears, whatever was chosen before; a
   // choice made after it appeared, before this frame, holds.
   showLatest() {
+    if (this.#modes.busy) return;
     const latest = this.#console.latestAnswer;
     if (latest === null || latest === this.#seen) return;
     const count = this.#console.answerCount;
@@ -71,8 +76,17 @@ export class Steps {
     this.#reading.prepend(before, ' ');
   }
 
+  // Reads what gcd read for the latest answer, without drawing it: a long
+  // paste's reading then comes a turn at a time, not all at its end.
+  keepUp() {
+    const latest = this.#console.latestAnswer;
+    const parsed = latest === null ? null : parseAnswer(latest.textContent);
+    if (parsed !== null) this.#readingOf(latest, parsed);
+  }
+
   // Shows the steps of `answer`, an answer line of the transcript.
   show(answer) {
+    this.#modes.stop();
     this.#render(answer, this.#place(answer));
   }
 
@@ -80,6 +94,7 @@ export class Steps {
   move(step) {
     const answers = this.#console.answers;
     if (answers.length === 0) return;
+    this.#modes.stop();
     const next = answers[movedTo(this.#shown === null ? null : answers.indexOf(this.#shown), step, answers.length)];
     this.#render(next, this.#place(next));
   }
@@ -107,8 +122,9 @@ export class Steps {
     const {columns, sentences} = explain(steps);
     const why = largerFirst(steps);
     if (why !== null) sentences.push(why);
-    this.#divisions.replaceChildren(...columns.map(([dividend, quotient, divisor, remainder]) => {
+    this.#divisions.replaceChildren(...columns.map(([dividend, quotient, divisor, remainder], index) => {
       const item = document.createElement('li');
+      item.dataset.step = index;
       for (const [text, kind] of [[dividend, 'number'], ['=', ''], [quotient, 'number'],
                                   ['\u00d7', ''], [divisor, 'number'], ['+', ''],
                                   [remainder, 'number']]) {
@@ -125,5 +141,6 @@ export class Steps {
       return paragraph;
     }));
     this.#working.replaceChildren(...working(document, worked));
+    this.#modes.show(worked, parsed.result);
   }
 }

@@ -21,6 +21,19 @@ function section(document, title, ...parts) {
                  ...parts.map((part) => (typeof part === 'string' ? element(document, 'p', '', part) : part)));
 }
 
+// `made`, marked as belonging to the division of index `index`, as each
+// division's part of every view is.
+function step(made, index) {
+  made.dataset.step = index;
+  return made;
+}
+
+// `made`, a list whose rows come on the way back through the divisions.
+function backRows(made) {
+  made.dataset.walk = 'back';
+  return made;
+}
+
 // The sections of an answer's working, `worked` as workOut() gives it.
 export function working(document, worked) {
   const make = (name, className, ...parts) => element(document, name, className, ...parts);
@@ -36,7 +49,7 @@ export function working(document, worked) {
             'The answer as a sum of the two numbers, each taken a whole number of times:',
             make('p', 'identity', identity.line),
             ...(identity.rows.length === 0 ? [] :
-              [make('ol', 'rows', ...identity.rows.map((row) => make('li', '', row.text)))]),
+              [backRows(make('ol', 'rows', ...identity.rows.map((row) => step(make('li', '', row.text), row.step))))]),
             ...identity.sentences),
     section(document, 'The least common multiple',
             make('p', 'identity', multiple.line), ...multiple.sentences),

@@ -70,6 +70,8 @@ test('an SVG image named by its caption, each band in its classes, the gcd marke
     const {bands: expected} = cut(euclid(first, second));
     assert.deepEqual(bands.map((band) => band.attributes.get('class')),
                      expected.map((_, i) => `band tone-${i % 4}`), label);
+    // Each band is its division's part of the picture, by that division's index.
+    assert.deepEqual(bands.map((band) => band.attributes.get('data-step')), expected.map((_, i) => String(i)), label);
     // The one square marked as the gcd is the last, and as large as the gcd to scale.
     const marked = rects.filter((rect) => rect.attributes.get('class') === 'gcd');
     assert.deepEqual(marked, [rects.at(-1)], `${label}: the gcd's square`);

@@ -1,0 +1,99 @@
+// The panel's ways through an answer besides reading it whole: Step by step,
+// a walk for a class (walking.js), and Try it, the learner's own working
+// checked (trying.js); and their keys: in a walk Space or → go on, ← goes
+// back; in either, Escape leaves.
+//
+// Rule: the keys are the panel's own, taken only from inside the panel,
+// never from gcd's line; Escape during a mode leaves the mode and goes no
+// further, so the panel's own Escape waits for the next one.
+import {Try} from './trying.js';
+import {Walk} from './walking.js';
+
+// Keys that type or move in a field are the field's own.
+const typing = (target) => target.closest('input, textarea, select, [contenteditable]') !== null;
+
+export class Modes {
+  #walk;
+  #try;
+  #starts;
+  #startWalk;
+  #startTry;
+  #started = null;  // the start of the mode that is on
+  #worked = null;  // the working of the answer shown
+  #printed = null;  // and the answer gcd printed for it
+  #left;
+
+  // Builds the modes' controls into `panel` after `after`, one of its
+  // elements; `left()` is called when the learner leaves a mode, so that the
+  // panel can catch up with answers that came meanwhile.
+  constructor(document, panel, after, left) {
+    this.#left = left;
+    this.#starts = Object.assign(document.createElement('div'), {className: 'modes'});
+    this.#startWalk = Object.assign(document.createElement('button'), {type: 'button', textContent: 'Step by step'});
+    this.#startTry = Object.assign(document.createElement('button'), {type: 'button', textContent: 'Try it'});
+    this.#starts.append(this.#startWalk, this.#startTry);
+    this.#starts.hidden = true;
+    const bar = Object.assign(document.createElement('div'), {className: 'walk-bar'});
+    const area = Object.assign(document.createElement('section'), {className: 'try'});
+    after.after(this.#starts, bar, area);
+    this.#walk = new Walk(document, panel, bar, () => this.leave());
+    this.#try = new Try(document, panel, area, () => this.leave());
+    this.#startWalk.addEventListener('click', () => {
+      if (this.#worked === null) return;
+      this.#started = this.#startWalk;
+      this.#walk.start(this.#worked);
+    });
+    this.#startTry.addEventListener('click', () => {
+      if (this.#worked === null) return;
+      this.#started = this.#startTry;
+      this.#try.start(this.#worked, this.#printed);
+    });
+    // Before the panel's own keys, which see none of what a mode takes.
+    panel.addEventListener('keydown', (event) => this.#key(event), {capture: true});
+  }
+
+  // Whether a mode is on: the panel then holds its answer.
+  get busy() {
+    return this.#walk.on || this.#try.on;
+  }
+
+  // The answer shown is now the one worked out as `worked`, whose answer gcd
+  // printed as `printed`, a number.
+  show(worked, printed) {
+    this.#worked = worked;
+    this.#printed = printed;
+    this.#starts.hidden = false;
+  }
+
+  // Ends any mode, as when another answer is chosen.
+  stop() {
+    this.#walk.stop();
+    this.#try.stop();
+  }
+
+  // Ends the mode the learner was in, and gives the focus back to its start.
+  leave() {
+    const was = this.busy;
+    this.stop();
+    if (!was) return;
+    this.#started?.focus();
+    this.#left();
+  }
+
+  #key(event) {
+    if (!this.busy || event.altKey || event.ctrlKey || event.metaKey || event.isComposing) return;
+    if (event.key === 'Escape') {
+      this.leave();
+    } else if (!this.#walk.on || typing(event.target)) {
+      return;
+    } else if (event.key === 'ArrowRight' || (event.key === ' ' && event.target.closest('button') === null)) {
+      this.#walk.go(1);
+    } else if (event.key === 'ArrowLeft') {
+      this.#walk.go(-1);
+    } else {
+      return;
+    }
+    event.preventDefault();
+    event.stopPropagation();
+  }
+}

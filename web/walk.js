@@ -1,0 +1,71 @@
+// A walk through an answer's working, a step at a time, for a class at a
+// projector: each division with its band of squares, then each row of the
+// working back, then the answer; one sentence a step, for the page and for
+// screen readers.
+//
+// Rule: walkThrough() takes the answer's working (worked.js) and never works
+// from the pair; a step names its division by the index that every view's
+// `data-step` carries, and hidden() says, from the step alone, what of each
+// view has not come yet.
+import {sum} from './bezout.js';
+
+const squares = (count, size) => `${count} ${count === 1 ? 'square' : 'squares'} of ${size}`;
+
+// The sentence for division `index` of `divisions`.
+function division(divisions, index) {
+  const {dividend, quotient, divisor, remainder} = divisions[index];
+  const said = `Division ${index + 1} of ${divisions.length}, ${dividend} = ${quotient} \u00d7 ${divisor} + ${remainder}`;
+  if (remainder !== 0) return `${said}: ${squares(quotient, divisor)}, and a strip ${remainder} wide is left.`;
+  const fill = quotient === 1 ? 'fills' : 'fill';
+  return `${said}: ${squares(quotient, divisor)} ${fill} the rest exactly, so the last divisor, ${divisor}, is the answer.`;
+}
+
+// The sentence for row `index` of Bézout's `rows`, worked back from `divisions`.
+function back(rows, divisions, index) {
+  const {put, terms} = rows[index];
+  const g = terms.reduce((total, {coefficient, number}) => total + coefficient * number, 0n);
+  const said = `${g} = ${sum(terms)}`;
+  const row = `Back, row ${index + 1} of ${rows.length}`;
+  if (put === null) {
+    const [only] = divisions;
+    return `${row}: ${only.dividend} = ${only.quotient} \u00d7 ${only.divisor} + 0 leaves nothing over, so ${said}.`;
+  }
+  if (index === 0) {
+    return `${row}: division ${rows[0].step + 1}, ${put.dividend} = ${put.quotient} \u00d7 ${put.divisor} + ` +
+      `${put.remainder}, turned round: ${said}.`;
+  }
+  const last = index === rows.length - 1 ? ', which leaves only the two numbers' : '';
+  return `${row}: put ${put.dividend} \u2212 ${put.quotient}\u00b7${put.divisor}, from division ` +
+    `${rows[index].step + 1}, in for ${put.remainder}: ${said}${last}.`;
+}
+
+// The steps of a walk through `worked` (workOut()'s), in order:
+// [{phase: 'divide' | 'back' | 'answer', current, divided, backFrom, sentence}]
+// where current is the index of the division the step is about (null for the
+// answer), divided how many divisions have been shown, and backFrom the least
+// index of the divisions whose rows of the working back have been shown
+// (Infinity before the way back).
+export function walkThrough(worked) {
+  const {steps, identity} = worked;
+  const {divisions} = steps;
+  const walk = divisions.map((_, index) => ({
+    phase: 'divide', current: index, divided: index + 1, backFrom: Infinity, sentence: division(divisions, index),
+  }));
+  identity.rows.forEach((row, index) => walk.push({
+    phase: 'back', current: row.step, divided: divisions.length, backFrom: row.step,
+    sentence: back(identity.rows, divisions, index),
+  }));
+  const answer = steps.zero ?
+    `With a 0 there is no division: every integer divides 0, so the answer is ${steps.result}, and ${identity.line}.` :
+    `So the answer is ${steps.result}, as gcd printed, and in the pair's own order and signs ${identity.line}.`;
+  walk.push({phase: 'answer', current: null, divided: divisions.length, backFrom: -Infinity,
+             sentence: answer});
+  return Object.freeze(walk.map((step) => Object.freeze(step)));
+}
+
+// Whether the part of a view that belongs to division `index` has not come yet
+// at `step`: a division and its band until it is divided, a row of the working
+// back (`back`) until the walk has come back to it.
+export function hidden(step, index, back) {
+  return index >= step.divided || (back && index < step.backFrom);
+}
