@@ -7,7 +7,8 @@
 // before the import: Firefox keeps a module that failed to load failed for as
 // long as the page is open.
 export const STEPS = ['steps.js', 'choosing.js', 'euclid.js', 'worked.js', 'working.js', 'picture.js',
-                      'squares.js', 'bezout.js', 'lcm.js', 'primes.js', 'notation.js', 'reading.js', 'runs.js'];
+                      'squares.js', 'bezout.js', 'lcm.js', 'primes.js', 'notation.js', 'reading.js', 'runs.js',
+                      'table.js', 'inverse.js', 'lame.js'];
 
 export class PanelLoader {
   #document;
