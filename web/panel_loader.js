@@ -8,7 +8,8 @@
 // long as the page is open.
 export const STEPS = ['steps.js', 'choosing.js', 'euclid.js', 'worked.js', 'working.js', 'picture.js',
                       'squares.js', 'bezout.js', 'lcm.js', 'primes.js', 'notation.js', 'reading.js', 'runs.js',
-                      'table.js', 'inverse.js', 'lame.js'];
+                      'table.js', 'inverse.js', 'lame.js', 'equation.js', 'elements.js', 'remembered.js',
+                      'sections.js', 'bezout_views.js', 'lesson.js', 'equation_field.js'];
 
 export class PanelLoader {
   #document;

@@ -7,15 +7,17 @@
 // heard, with the answer.
 import {LATEST, heading, movedTo, placeOf} from './choosing.js';
 import {explain, largerFirst, parseAnswer} from './euclid.js';
+import {Sections} from './sections.js';
 import {workOut} from './worked.js';
-import {working} from './working.js';
+import {keptViews, working} from './working.js';
 
 export class Steps {
   #pair;
   #reading;
   #divisions;
   #sentences;
-  #working;
+  #sections;
+  #kept;
   #console;
   #readingOf;
   #shown = null;  // the answer element whose steps are shown
@@ -30,7 +32,8 @@ export class Steps {
     this.#reading = panel.querySelector('#steps-reading');
     this.#divisions = panel.querySelector('#steps-divisions');
     this.#sentences = panel.querySelector('#steps-sentences');
-    this.#working = panel.querySelector('#working');
+    this.#sections = new Sections(document, panel.querySelector('#working'));
+    this.#kept = keptViews(document);
     this.#console = console;
     this.#readingOf = readingOf;
     // The panel's own styles come with it, after the first prompt.
@@ -96,6 +99,6 @@ export class Steps {
       paragraph.textContent = sentence;
       return paragraph;
     }));
-    this.#working.replaceChildren(...working(document, worked));
+    this.#sections.show(working(document, worked, this.#kept));
   }
 }
