@@ -53,15 +53,24 @@ function workBack(divisions, g) {
   return rows;
 }
 
+// The terms of a row in the pair's order, the first's magnitude first, as
+// the identity names them.
+const inOrder = (terms, firstIsLarger) => (firstIsLarger === (terms[0].number >= terms[1].number) ?
+  terms : [terms[1], terms[0]]);
+
 // Bézout's identity for euclid()'s `steps` of first, second: {first, second,
 // result, x, y, rows,
 // line, sentences}, where first·x + second·y = result, the answer gcd prints.
 // rows: [{put, terms: [{coefficient, number}, ...], text}], the working from
-// the divisions on the magnitudes; line: the identity in the pair's own order
-// and signs, e.g. "270·5 + 192·(−7) = 6".
+// the divisions on the magnitudes, whose last row names them in the pair's
+// order; line: the identity in the pair's own order and signs, e.g.
+// "270·5 + 192·(−7) = 6".
 export function bezout(steps) {
   const {first, second, larger, smaller, divisions} = steps;
   const result = BigInt(steps.result);
+  // When the magnitudes are equal, the first counts as the larger.
+  const firstIsLarger = Math.abs(first) >= Math.abs(second);
+  const [one, other] = firstIsLarger ? [larger, smaller] : [smaller, larger];
   const sentences = [];
   let rows;
   let ofLarger;  // the coefficients of the magnitudes
@@ -73,26 +82,34 @@ export function bezout(steps) {
       `is ${larger} taken once, and 0 can take any factor, here 0.`);
   } else if (divisions.length === 1) {
     [ofLarger, ofSmaller] = [0n, 1n];
-    const terms = [{coefficient: 0n, number: BigInt(larger)}, {coefficient: 1n, number: BigInt(smaller)}];
+    const terms = inOrder([{coefficient: 0n, number: BigInt(larger)}, {coefficient: 1n, number: BigInt(smaller)}],
+                          firstIsLarger);
     rows = [{put: null, terms, text: `${result} = ${sum(terms)}`}];
-    sentences.push(`${smaller} divides ${larger}, so the answer is ${smaller} taken once, ` +
-      `and ${larger} not at all.`);
+    sentences.push(larger === smaller ?
+      `${smaller} divides itself, so the answer is ${smaller}: the second number taken once, and the first not at all.` :
+      `${smaller} divides ${larger}, so the answer is ${smaller} taken once, and ${larger} not at all.`);
   } else {
     rows = workBack(divisions, result);
-    const {terms} = rows.at(-1);
+    const last = rows.at(-1);
+    const {terms} = last;
     [ofLarger, ofSmaller] = BigInt(larger) === terms[0].number ?
       [terms[0].coefficient, terms[1].coefficient] : [terms[1].coefficient, terms[0].coefficient];
+    const ordered = inOrder(terms, firstIsLarger);
+    if (ordered !== terms) {
+      // The sum once more, its two numbers in the pair's order.
+      rows[rows.length - 1] = {...last, terms: ordered, text: `${last.text} = ${sum(ordered)}`};
+    }
     sentences.push('Each row puts in, for a remainder, the division that left it, working back ' +
-      `from the last division with a remainder until only ${larger} and ${smaller} are left.`);
+      `from the last division with a remainder until only ${one} and ${other} are left.`);
   }
-  // When the magnitudes are equal, the first counts as the larger.
-  const firstIsLarger = Math.abs(first) >= Math.abs(second);
   const signed = (n, coefficient) => (n < 0 ? -coefficient : coefficient);
   const x = signed(first, firstIsLarger ? ofLarger : ofSmaller);
   const y = signed(second, firstIsLarger ? ofSmaller : ofLarger);
-  for (const [n, coefficient] of [[first, x], [second, y]]) {
+  for (const [n, coefficient, which] of [[first, x, 'first'], [second, y, 'second']]) {
     if (n < 0 && coefficient !== 0n) {
-      sentences.push(`${integer(n)} is ${factor(-1)}·${-n}, so its factor has the other sign: ` +
+      // Two equal numbers: say which one.
+      const named = first === second ? `The ${which} number, ${integer(n)},` : integer(n);
+      sentences.push(`${named} is ${factor(-1)}·${-n}, so its factor has the other sign: ` +
         `${factor(n)}·${factor(coefficient)} = ${-n}·${factor(-coefficient)}.`);
     }
   }

@@ -4,6 +4,7 @@
 // Rule: numbers are plain Numbers, safe integers (gcd's range and its unsigned
 // answer 2147483648 fit exactly); euclid() throws a RangeError for anything
 // else, and for 0,0, which has no answer.
+import {integer} from './notation.js';
 
 // "GCD(a,b) = g", and the suffix when g is 1; integers as gcd writes them.
 const INTEGER = '-?[1-9][0-9]*|0';
@@ -74,7 +75,7 @@ export function explain(steps) {
   }
   if (result === 1) {
     const why = divisions.length > 1 ? 'their last non-zero remainder is 1' : 'their greatest common divisor is 1';
-    sentences.push(`${first} and ${second} are relatively prime: ${why}, so they share no divisor but 1.`);
+    sentences.push(`${integer(first)} and ${integer(second)} are relatively prime: ${why}, so they share no divisor but 1.`);
   }
   return {
     divisions: columns.map(([dividend, quotient, divisor, remainder]) =>
@@ -84,12 +85,12 @@ export function explain(steps) {
   };
 }
 
-// Why the divisions start with the larger magnitude, in the pair's numbers;
-// null when the magnitudes are equal or one is 0, where the order changes
-// nothing.
+// Why the divisions start with the larger magnitude, in the pair's numbers,
+// for a pair typed smaller first; null when the larger came first, the
+// magnitudes are equal, or one is 0 (no division at all).
 export function largerFirst(steps) {
-  const {larger, smaller} = steps;
-  if (larger === smaller || smaller === 0) return null;
+  const {first, second, larger, smaller} = steps;
+  if (smaller === 0 || Math.abs(first) >= Math.abs(second)) return null;
   return `Dividing the smaller number by the larger gives the quotient 0 (${smaller} = 0 \u00d7 ` +
     `${larger} + ${smaller}) and leaves the pair as it was, swapped, so starting with the larger, ` +
     `${larger}, saves that step.`;

@@ -50,7 +50,7 @@ const failed = (error) => {
 };
 const withLoader = (use) => {
   loader ??= fetched('panel_loader.js').then(() => import('./panel_loader.js'))
-      .then(({PanelLoader}) => new PanelLoader({document, view, runs: runner.runs, fetched, failed}));
+      .then(({PanelLoader}) => new PanelLoader({document, view, runner, fetched, failed}));
   const load = loader;
   load.then(use, (error) => {
     if (loader === load) loader = null;

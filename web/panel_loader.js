@@ -8,6 +8,7 @@
 // long as the page is open.
 export const STEPS = ['steps.js', 'choosing.js', 'euclid.js', 'worked.js', 'working.js', 'picture.js',
                       'squares.js', 'bezout.js', 'lcm.js', 'primes.js', 'notation.js', 'reading.js', 'runs.js',
+                      'waiting.js', 'back_to_line.js',
                       'table.js', 'inverse.js', 'lame.js', 'equation.js', 'elements.js', 'remembered.js',
                       'sections.js', 'bezout_views.js', 'lesson.js', 'equation_field.js'];
 
@@ -20,16 +21,28 @@ export class PanelLoader {
   #steps = null;  // the load under way or done: a promise of the panel
   #drawn = true;  // whether the latest answer's steps have been drawn
 
-  // `runs` is the Runner's record of what each run read; `fetched(name)`
-  // fetches one of the page's files, failing in words; `failed(error)` tells
-  // of a load that failed.
-  constructor({document, view, runs, fetched, failed}) {
+  // `runner` is session.js's Runner, whose record of what each run read the
+  // panel explains, and whose runs' ends it tells; `fetched(name)` fetches
+  // one of the page's files, failing in words; `failed(error)` tells of a
+  // load that failed.
+  constructor({document, view, runner, fetched, failed}) {
     this.#document = document;
     this.#view = view;
-    this.#runs = runs;
+    this.#runs = runner.runs;
     this.#fetched = fetched;
     this.#failed = failed;
+    // A run's end waits for the panel's words on it, or its failure to load.
+    runner.told = () => {
+      this.#steps ??= this.#load();
+      const load = this.#steps;
+      return load.then(() => this.#told(), () => {
+        if (this.#steps === load) this.#steps = null;
+        return [];
+      });
+    };
   }
+
+  #told = () => [];
 
   // Calls `use(steps)` with the panel once it has loaded. A use that joins a
   // load begun before it tries once more should that load fail: its files
@@ -62,13 +75,20 @@ export class PanelLoader {
     return Promise.allSettled(STEPS.map(this.#fetched)).then((fetches) => {
       const failed = fetches.find(({status}) => status === 'rejected');
       if (failed) throw failed.reason;
-      return Promise.all([import('./steps.js'), import('./reading.js'), import('./runs.js')]);
-    }).then(([{Steps}, {Reading}, {note, latestLines}]) => {
+      return Promise.all([import('./steps.js'), import('./reading.js'), import('./runs.js'), import('./waiting.js'),
+                          import('./back_to_line.js')]);
+    }).then(([{Steps}, {Reading}, {note, notes, ended, waiting, latestLines}, {watchWaiting}, {backToLine}]) => {
       import('./share.js').then(({wireSharing}) => wireSharing(document, () => latestLines(runs)), () => {});
+      this.#told = () => ended(runs, Reading);
+      watchWaiting(document, () => waiting(runs, Reading));
+      const panel = document.getElementById('steps');
+      backToLine(panel, document.getElementById('line'));
       // What gcd read for an answer: the latest is counted, an earlier one found.
       const index = (answer) => (answer === view.latestAnswer ? view.answerCount - 1 : view.answers.indexOf(answer));
-      return new Steps(document.getElementById('steps'), view,
-                       (answer, {first, second}) => note(runs, index(answer), first, second, Reading));
+      return new Steps(panel, view, {
+        readingOf: (answer, {first, second}) => note(runs, index(answer), first, second, Reading),
+        notesOf: (from, to) => notes(runs, from, to, Reading),
+      });
     });
   }
 }

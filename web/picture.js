@@ -5,6 +5,7 @@
 // Rule: show the caption, visibly, wherever the element goes: it is the only
 // place that says when the picture is not to scale. Colours come from
 // panel.css, through classes; the page's policy forbids style attributes.
+import {integer} from './notation.js';
 import {DRAWN_WIDTH, rectangle, schematic} from './squares.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
@@ -24,7 +25,7 @@ export function caption(steps, geometry) {
   if (bands.length === 0) return `Nothing to draw: ${reason}.`;
   const sentences = toScale ? [] : [`Drawn schematically, not to scale: ${reason}.`];
   const shape = rectangle(width, height).replace(/^a/, 'A');
-  const from = steps.signs ? `, from the magnitudes of ${steps.first} and ${steps.second},` : '';
+  const from = steps.signs ? `, from the magnitudes of ${integer(steps.first)} and ${integer(steps.second)},` : '';
   sentences.push(`${shape}${from} cut into squares: ${listBands(bands)}.`);
   const {result} = steps;
   const which = bands.length === 1 && bands[0].count === 1 ? 'The square' : 'The smallest square';

@@ -7,6 +7,7 @@
 // without one for Ctrl-D and End input; a line handed without '\n' still ends
 // there, as the transcript shows it, though gcd reads straight on. Records
 // come lazily, each final once given; text fed after end() is never read.
+import {integer} from './notation.js';
 
 const INT32_MIN = -2147483648;
 const INT32_MAX = 2147483647;
@@ -54,14 +55,20 @@ function shown(c) {
 
 const capital = (text) => text[0].toUpperCase() + text.slice(1);
 
+// A digit of another script, such as the full-width "１": it looks like a
+// digit, but gcd reads only 0 to 9.
+const lookalike = (c) => c !== null && /^\p{Nd}$/u.test(c) && !isDigit(c);
+
+const ORDINALS = ['first', 'second', 'third', 'fourth'];
+
 // The note's sentences for a pass that did not read a pair the ordinary way;
 // `pass` as #run() and #record() make it.
 function explain(pass) {
   const {a, b, comma, skipped, before, earlier} = pass;
   const said = [];
-  const keptBoth = earlier ? `${before[0]} and ${before[1]} from the pair before` :
+  const keptBoth = earlier ? `${integer(before[0])} and ${integer(before[1])} from the pair before` :
     '0 and 0 (no earlier pair, so 0)';
-  const keptSecond = earlier ? `${before[1]}, the second number of the pair before` :
+  const keptSecond = earlier ? `${integer(before[1])}, the second number of the pair before` :
     '0 as the second number (no earlier pair, so 0)';
   const after = skipped === null ? 'the input ended' : `skipped ${shown(skipped.char)} after it`;
   const quoted = (lines) => lines.map((line) => (line === '' ? 'an empty line' : quote(line))).join(' then ');
@@ -75,49 +82,59 @@ function explain(pass) {
   const anyOther = skipped !== null && !isSpace(skipped.char);
   const skipping = `After each pair it reads, gcd skips one character, whatever it is: here ` +
     `${skipped === null ? '' : shown(skipped.char)}`;
-  if (a === null || a.value === null) {
+  if (pass.clean) {
+    // A pair read the ordinary way, on a line where another pass was not.
+    said.push(where(), 'gcd read this part as an ordinary pair.');
+  } else if (a === null || a.value === null) {
     if (a === null) {
-      said.push(`${capital(shown(skipped.char))} is not a number, so gcd read no number and kept ${keptBoth}.`);
+      const c = skipped.char;
+      said.push(where(), lookalike(c) ?
+        `${quote(c)} looks like a digit but is not one of the digits 0 to 9 that gcd reads, so gcd found no number and kept ${keptBoth}.` :
+        `${capital(shown(c))} is not a number, so gcd found no number and kept ${keptBoth}.`);
     } else {
-      said.push(where(), `${quote(a.text)} with no digit after it is not a number, so gcd read no ` +
-        `number and kept ${keptBoth}; it dropped the ${a.text} and ${after}.`);
+      said.push(where(), `${quote(a.text)} with no digit after it is not a number, so gcd found no ` +
+        `number and kept ${keptBoth}; it dropped the ${quote(a.text)} and ${after}.`);
     }
   } else if (!comma) {
     const typedA = quote(a.text);
     let why = `There is no comma after ${typedA}`;
     if (skipped === null) why = `The input ended after ${typedA} with no comma`;
     else if (pass.spaced) why = `The comma must follow ${typedA} directly, but ${shown(skipped.char)} comes first`;
-    said.push(where(), `${why}, so gcd read ${a.text} as the first number and kept ${keptSecond}.`);
+    said.push(where(), `${why}, so gcd read ${integer(a.value)} as the first number and kept ${keptSecond}.`);
     if (anyOther) said.push(`${skipping} after ${typedA}.`);
   } else if (b === null || b.value === null) {
     const found = b === null ? (skipped === null ? null : shown(skipped.char)) :
       `${quote(b.text)} with no digit after it`;
     said.push(where(), found === null ?
-      `The input ended after the comma, so gcd read ${a.text} as the first number and kept ${keptSecond}.` :
-      `After the comma comes ${found}, not a number, so gcd read ${a.text} as the first number and kept ${keptSecond}` +
-      (b === null ? '.' : `; it dropped the ${b.text} and ${after}.`));
+      `The input ended after the comma, so gcd read ${integer(a.value)} as the first number and kept ${keptSecond}.` :
+      `After the comma comes ${found}, not a number, so gcd read ${integer(a.value)} as the first number and kept ${keptSecond}` +
+      (b === null ? '.' : `; it dropped the ${quote(b.text)} and ${after}.`));
   } else if (anyOther) {
     said.push(where(), skipped.char === ',' ?
       `The comma after ${quote(b.text)} is the one character gcd skips after a pair, so what follows it starts the next pair.` :
       `${skipping} after ${quote(b.text)}.`);
   }
+  if (a !== null && skipped !== null && lookalike(skipped.char)) {
+    said.push(`${quote(skipped.char)} looks like a digit but is not one: gcd reads only the digits 0 to 9.`);
+  }
   for (const number of [a, b]) {
     if (number === null || number.value === null) continue;
     if (number.clamped) {
-      said.push(`${quote(number.text)} is beyond ${INT32_MIN} to ${INT32_MAX}, so gcd used ${number.value}.`);
+      said.push(`${quote(number.text)} is beyond ${integer(INT32_MIN)} to ${INT32_MAX}, so gcd used ${integer(number.value)}.`);
     } else if (number.joined) {
-      said.push(`${quote(number.text)} runs on over a line handed over without a line end, so gcd read it as one number, ${number.value}.`);
+      said.push(`The line before was sent with Ctrl-D, which does not end a line, so gcd read straight on ` +
+        `into the next: ${quote(number.text)} is one number to it, ${integer(number.value)}.`);
     }
   }
   if (said.length > 0 && skipped !== null && skipped.bytes > 1) {
-    said.push(`${quote(skipped.char)} is ${skipped.bytes} bytes of input, and gcd skips one at a time: ` +
-      `this was byte ${skipped.byte + 1}.`);
+    said.push(`To gcd, ${quote(skipped.char)} is ${skipped.bytes} characters, not 1: it takes only plain ` +
+      `letters, digits and signs as one each. It skips one at a time, here the ${ORDINALS[skipped.byte]} of the ${skipped.bytes}.`);
   }
   if (said.length > 0) {
     // Once a note is needed, numbers typed otherwise than gcd writes them are spelt out.
     for (const number of [a, b]) {
       if (number?.value != null && !number.clamped && number.text !== String(number.value)) {
-        said.push(`${quote(number.text)} is ${number.value}.`);
+        said.push(`${quote(number.text)} is ${integer(number.value)}.`);
       }
     }
   }
@@ -132,6 +149,10 @@ export class Reading {
   #solid = null;  // [line, offset] just past the last character taken that is not white space
   #ended = false;
   #records = [];
+  #mistyped = new Set();  // the lines where a pass did not read a pair the ordinary way
+  #pass = null;  // the pass under way, once its first character is found
+  #partial = null;  // the sign and digits taken so far of a number being read
+  #blank = 0;  // the empty lines passed over before the pass under way
   #ending = null;
   #done = false;
   #parser = this.#run();
@@ -166,11 +187,28 @@ export class Reading {
   }
 
   // How the run ended, once the text fed so far ends it, else null:
-  // {reason: 'zeros', ...a record's fields} for a pair of zeros, which gets no
+  // {reason: 'zeros', ...a record's fields, unread: a sentence on the text
+  // handed after the zeros, or null} for a pair of zeros, which gets no
   // answer, or {reason: 'input', first, second} when the input ended.
   ending() {
     while (this.#step());
     return this.#ending;
+  }
+
+  // What gcd has of a pair while it waits for more of it, or null when it has
+  // none, or does not wait: {first: the first number as typed so far, or as
+  // read once its comma is, comma: whether its comma was read, second: the
+  // second as typed so far, or null;
+  // open: whether the number last read may go on}, or {blank: true} when
+  // only empty lines were typed since the last pair.
+  waiting() {
+    while (this.#step());
+    if (this.#done) return null;
+    const pass = this.#pass;
+    if (pass === null) return this.#blank > 0 ? {blank: true} : null;
+    const partial = this.#partial;
+    if (!pass.comma) return {first: partial, comma: false, second: null, open: true};
+    return {first: String(pass.a.value), comma: true, second: partial, open: partial !== null};
   }
 
   // Runs the parser on to its next record; false when it waits or is done.
@@ -220,8 +258,10 @@ export class Reading {
     if (c === '-' || c === '+') {
       text = c;
       this.#take(c);
+      this.#partial = text;
       while ((c = this.#peek()) === MORE) yield MORE;
     }
+    this.#partial = null;
     if (!isDigit(c)) return text === '' ? null : {text, value: null};
     let magnitude = 0;
     let last;
@@ -230,8 +270,10 @@ export class Reading {
       text += c;
       last = this.#line;
       this.#take(c);
+      this.#partial = text;
       while ((c = this.#peek()) === MORE) yield MORE;
     } while (isDigit(c));
+    this.#partial = null;
     const negative = text[0] === '-';
     const largest = negative ? -INT32_MIN : INT32_MAX;
     const value = Math.min(magnitude, largest);
@@ -244,6 +286,7 @@ export class Reading {
     for (;;) {
       while ((c = this.#peek()) === MORE) yield MORE;
       if (!isSpace(c)) return c;
+      if (c === '\n' && this.#pass === null && /^\s*$/.test(this.#lines[this.#line].text)) this.#blank++;
       this.#take(c);
     }
   }
@@ -253,6 +296,8 @@ export class Reading {
     let first = 0;
     let second = 0;
     for (let earlier = false; ; earlier = true) {
+      this.#pass = null;
+      this.#blank = 0;
       let c = yield* this.#skipSpace();
       if (c === null) {
         this.#ending = {reason: 'input', first, second};
@@ -260,6 +305,7 @@ export class Reading {
       }
       const pass = {before: [first, second], earlier, a: null, comma: false, b: null,
         skipped: null, start: [this.#line, this.#offset]};
+      this.#pass = pass;
       pass.a = yield* this.#integer();
       if (pass.a?.value != null) {
         first = pass.a.value;
@@ -286,12 +332,22 @@ export class Reading {
       const record = this.#record(pass, solid, first, second, zeros);
       if (zeros) {
         delete record.index;
-        this.#ending = {reason: 'zeros', ...record};
+        const unread = this.#unread();
+        this.#ending = {reason: 'zeros', ...record, unread: unread === '' ? null : `It never read ${quote(unread)}.`};
         return;
       }
       this.#records.push(record);
       yield FOUND;
     }
+  }
+
+  // The text handed after the pass that ended gcd, which gcd never read, from
+  // the next whole character; '' for white space only.
+  #unread() {
+    const [line, offset] = this.#byte > 0 ?
+      [this.#line, this.#offset + this.#peek().length] : [this.#line, this.#offset];
+    return this.#lines.slice(line).map(({text}, i) => (i === 0 ? text.slice(offset) : text))
+      .join('\n').trim();
   }
 
   // Where a line's characters that are not white space begin and end, found
@@ -327,14 +383,24 @@ export class Reading {
     const clamped = Boolean(a?.clamped || b?.clamped);
     const clean = !kept.first && !kept.second && !clamped && !a.joined && !b.joined &&
       (skipped === null || isSpace(skipped.char));
-    let note = null;
+    // A pair read the ordinary way gets a note too when it shares a line
+    // with a pass that was not: the learner typed that line as one.
+    const mistyped = !clean || this.#mistyped.has(startLine);
     if (!clean) {
+      for (let line = startLine; line <= endLine; line++) this.#mistyped.add(line);
+    }
+    let note = null;
+    if (mistyped) {
+      pass.clean = clean;
       pass.typed = lines;
       pass.read = read.split('\n');
       pass.whole = startOffset <= this.#solidFrom(startLine)[0];
       pass.rest = endOffset > this.#solidFrom(endLine)[1];
       const said = explain(pass);
-      if (zeros) said.push('A pair of zeros ends gcd.');
+      if (zeros) {
+        said.push(kept.first || kept.second ? 'So gcd had 0 and 0, and ended, as 0,0 ends it.' :
+          'A pair of zeros ends gcd.');
+      }
       note = said.join(' ');
     }
     return {index: this.#records.length, first, second, typed, lines: [startLine, endLine], read, clean,

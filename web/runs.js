@@ -1,19 +1,16 @@
 // What gcd read in each run, for the panel: the note on any answer of the
-// transcript, and the latest run's lines for Copy link; from the record of
-// the runs that main.js keeps from the first prompt on.
+// transcript, how a run ended and what gcd has of a pair it waits to finish,
+// in words, and the latest run's lines for Copy link; from the record of the
+// runs that session.js keeps from the first prompt on.
 //
-// Rule: `runs` is main.js's list, a run each, in order, of {firstAnswer, the
-// transcript's answer count when the run began; handed, the texts gcd read,
-// as it read them; ended, whether its input has ended}. Answers are counted
-// across runs, in the transcript's order.
+// Rule: `runs` is the Runner's list, a run each, in order, of {firstAnswer,
+// the transcript's answer count when the run began; handed, the texts gcd
+// read, as it read them; ended, whether its input has ended}. Answers are
+// counted across runs, in the transcript's order.
 
-// What gcd read for the transcript's answer at `index`, which shows the pair
-// `first`, `second`, as a note in words; null when it was one clean pair, and
-// should the reading disagree with the answer gcd printed. `Reading` is
-// reading.js's; each run's is made once and fed as the run goes on.
-export function note(runs, index, first, second, Reading) {
-  const run = runs.findLast((candidate) => candidate.firstAnswer <= index);
-  if (run === undefined) return null;
+// The reading of `run`, made once with `Reading` (reading.js's) and fed as
+// the run goes on.
+function readingOf(run, Reading) {
   run.reading ??= {model: new Reading(), fed: 0, ended: false};
   const {reading} = run;
   while (reading.fed < run.handed.length) reading.model.feed(run.handed[reading.fed++]);
@@ -21,9 +18,49 @@ export function note(runs, index, first, second, Reading) {
     reading.model.end();
     reading.ended = true;
   }
-  const record = reading.model.answer(index - run.firstAnswer);
+  return reading.model;
+}
+
+// The record of the transcript's answer at `index`, or null.
+function recordOf(runs, index, Reading) {
+  const run = runs.findLast((candidate) => candidate.firstAnswer <= index);
+  return run === undefined ? null : readingOf(run, Reading).answer(index - run.firstAnswer);
+}
+
+// What gcd read for the transcript's answer at `index`, which shows the pair
+// `first`, `second`, as a note in words; null when it was one clean pair, and
+// should the reading disagree with the answer gcd printed.
+export function note(runs, index, first, second, Reading) {
+  const record = recordOf(runs, index, Reading);
   if (record === null || record.first !== first || record.second !== second) return null;
   return record.note;
+}
+
+// The notes on the answers from `from` up to `to` (not included), as
+// [{index, first, second, note}], those with a note only.
+export function notes(runs, from, to, Reading) {
+  const found = [];
+  for (let index = from; index < to; index++) {
+    const record = recordOf(runs, index, Reading);
+    if (record?.note) found.push({index, first: record.first, second: record.second, note: record.note});
+  }
+  return found;
+}
+
+// Why the latest run ended, in sentences said before its status: what ended
+// it when that was not a typed 0,0, and what it never read.
+export function ended(runs, Reading) {
+  const run = runs.at(-1);
+  const ending = run === undefined ? null : readingOf(run, Reading).ending();
+  if (ending?.reason !== 'zeros') return [];
+  return [ending.note, ending.unread].filter((said) => said !== null);
+}
+
+// What gcd has of a pair in the latest run while it waits for the rest of
+// it, as reading.js's waiting() gives it, or null.
+export function waiting(runs, Reading) {
+  const run = runs.at(-1);
+  return run === undefined || run.ended ? null : readingOf(run, Reading).waiting();
 }
 
 // The lines of the latest run, each handed with its line end, in order.

@@ -12,8 +12,8 @@ import {run} from './wasi.js';
 export const INTERRUPTED = 130;  // as a shell reports a program stopped by Ctrl-C
 
 const MEANINGS = new Map([
-  [0, 'gcd ended with status 0: every pair was read whole.'],
-  [2, 'gcd ended with status 2: some input did not fit.'],
+  [0, 'gcd ended with status 0: every pair it read had both its numbers.'],
+  [2, 'gcd ended with status 2: some pair had a number missing or too large.'],
   [1, 'gcd ended with status 1: reading its input or writing its output failed.'],
   [INTERRUPTED, 'gcd was stopped with Ctrl-C.'],
 ]);
@@ -144,6 +144,10 @@ export class Runner {
   // each, {firstAnswer, handed, ended}.
   runs = [];
 
+  // What ended a run, in sentences said before its status: the panel's,
+  // which sets this once it has loaded (panel_loader.js).
+  told = async () => [];
+
   // gcd runs on the Console `view`, reading from the LineDiscipline `lines`
   // typed into `input`; `compiled()` gives the route's module compiled, and
   // `shown()` is called once each turn's output is in the console.
@@ -204,6 +208,7 @@ export class Runner {
     if (this.#session !== current) return;
     this.#session = null;
     loading.hidden = true;
+    for (const said of await this.told()) view.note(said);
     view.note(typeof ending === 'number' ?
         MEANINGS.get(ending) ?? `gcd ended with status ${ending}.` :
         `gcd could not run: ${ending.message ?? ending}.`);

@@ -4,12 +4,17 @@
 //
 // Rule: the panel is read, not announced, and never takes the focus, so typing
 // goes on undisturbed; only what gcd read, which a learner may not expect, is
-// heard, with the answer.
+// heard, with the answer: for every answer heard, though the panel shows only
+// the latest.
 import {LATEST, heading, movedTo, placeOf} from './choosing.js';
 import {explain, largerFirst, parseAnswer} from './euclid.js';
 import {Sections} from './sections.js';
 import {workOut} from './worked.js';
 import {keptViews, working} from './working.js';
+
+// The most notes on answers before the latest that are heard at once: a long
+// paste is not read out note after note.
+const HEARD_MOST = 5;
 
 export class Steps {
   #pair;
@@ -20,14 +25,17 @@ export class Steps {
   #kept;
   #console;
   #readingOf;
+  #notesOf;
+  #heard = 0;  // the answers counted when the panel last showed the latest
   #shown = null;  // the answer element whose steps are shown
   #worked = new WeakMap();  // each answer element's working, once worked out
   #seen = null;  // the latest answer when the panel last showed one
 
   // `readingOf(answer, {first, second})` says what gcd read for an answer
   // element of the console, which shows that pair, when it was not one clean
-  // pair, else null.
-  constructor(panel, console, readingOf = () => null) {
+  // pair, else null; `notesOf(from, to)` gives the notes on the answers from
+  // index `from` up to `to`, as [{index, first, second, note}].
+  constructor(panel, console, {readingOf = () => null, notesOf = () => []} = {}) {
     this.#pair = panel.querySelector('#steps-pair');
     this.#reading = panel.querySelector('#steps-reading');
     this.#divisions = panel.querySelector('#steps-divisions');
@@ -36,6 +44,7 @@ export class Steps {
     this.#kept = keptViews(document);
     this.#console = console;
     this.#readingOf = readingOf;
+    this.#notesOf = notesOf;
     // The panel's own styles come with it, after the first prompt.
     document.head.append(Object.assign(document.createElement('link'), {rel: 'stylesheet', href: 'panel.css'}));
   }
@@ -44,7 +53,24 @@ export class Steps {
   // choice made after it appeared, before this frame, holds.
   showLatest() {
     const latest = this.#console.latestAnswer;
-    if (latest !== null && latest !== this.#seen) this.#render(latest, LATEST);
+    if (latest === null || latest === this.#seen) return;
+    const count = this.#console.answerCount;
+    const skipped = this.#notesOf(this.#heard, count - 1);
+    this.#heard = count;
+    this.#render(latest, LATEST);
+    if (skipped.length === 0) return;
+    // Heard, not shown: the notes on the answers that came since the panel
+    // last showed one, the latest few of them.
+    const untold = skipped.length - HEARD_MOST;
+    const before = Object.assign(document.createElement('span'), {className: 'unseen'});
+    before.textContent = [
+      ...(untold > 0 ? [`${untold} more answers before these have notes: choose one to read its note.`] : []),
+      ...skipped.slice(-HEARD_MOST).map(({index, first, second, note}) =>
+        `Answer ${index + 1}, GCD(${first},${second}): ${note}`),
+      ...(this.#reading.textContent === '' ? [] : ['The latest answer:']),
+    ].join(' ');
+    this.#reading.classList.toggle('heard-only', this.#reading.textContent === '');
+    this.#reading.prepend(before, ' ');
   }
 
   // Shows the steps of `answer`, an answer line of the transcript.
@@ -76,6 +102,7 @@ export class Steps {
     answer.classList.add('chosen');
     this.#pair.textContent = heading(parsed, which);
     this.#reading.textContent = this.#readingOf(answer, parsed) ?? '';
+    this.#reading.classList.remove('heard-only');
     if (!this.#worked.has(answer)) this.#worked.set(answer, workOut(parsed.first, parsed.second));
     const worked = this.#worked.get(answer);
     const {steps} = worked;

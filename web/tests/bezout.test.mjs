@@ -34,12 +34,14 @@ function check([first, second], answer, readRows) {
   for (const [i, {terms, text}] of rows.entries()) {
     assert.equal(terms.reduce((sum, {coefficient, number}) => sum + coefficient * number, 0n), g, `${label}: row ${i}`);
     if (readRows) {
-      assert.deepEqual(sides(text), [g, g], `${label}: ${text}`);
+      assert.ok(sides(text).every((side) => side === g), `${label}: ${text}`);
     }
   }
   if (rows.length > 0) {
-    assert.deepEqual(rows.at(-1).terms.map(({number}) => number).sort((a, b) => (a < b ? 1 : -1)),
-      [BigInt(larger), BigInt(smaller)], `${label}: the last row holds the magnitudes alone`);
+    // The magnitudes alone, named in the pair's order as the identity names them.
+    const magnitudes = [first, second].map((n) => abs(BigInt(n)));
+    assert.deepEqual(rows.at(-1).terms.map(({number}) => number), magnitudes, `${label}: the last row`);
+    assert.ok(rows.at(-1).text.endsWith(`${magnitudes[1]}`), `${label}: ${rows.at(-1).text} ends with ${magnitudes[1]}`);
   }
 }
 
@@ -73,8 +75,23 @@ test('the identity in the pair\'s own order and signs, at the edges of the range
     assert.deepEqual([identity.x, identity.y, identity.line], [x, y, line], `${first},${second}`);
   }
   assert.equal(bezout(euclid(1836311903, 1134903170)).rows.length, 43, '44 divisions, the last with no remainder');
-  assert.deepEqual(bezout(euclid(12, 4)).rows.map(({text}) => text), ['4 = 0·12 + 1·4']);
   assert.deepEqual(bezout(euclid(0, 5)).rows, []);
+});
+
+test('the working-back rows of one and two divisions, the two numbers in the identity\'s order', () => {
+  const cases = [
+    [12, 4, '12·0 + 4·1 = 4', ['4 = 0·12 + 1·4']],
+    [4, -12, '4·1 + (\u221212)·0 = 4', ['4 = 1·4 + 0·12']],
+    [-7, -7, '(\u22127)·0 + (\u22127)·(\u22121) = 7', ['7 = 0·7 + 1·7']],
+    [6, 4, '6·1 + 4·(\u22121) = 2', ['2 = 6 \u2212 1·4']],
+    [4, 6, '4·(\u22121) + 6·1 = 2', ['2 = 6 \u2212 1·4 = \u22121·4 + 1·6']],
+    [7, 5, '7·(\u22122) + 5·3 = 1', ['1 = 5 \u2212 2·2', '= 5 \u2212 2·(7 \u2212 1·5) = 3·5 \u2212 2·7 = \u22122·7 + 3·5']],
+    [5, 7, '5·3 + 7·(\u22122) = 1', ['1 = 5 \u2212 2·2', '= 5 \u2212 2·(7 \u2212 1·5) = 3·5 \u2212 2·7']],
+  ];
+  for (const [first, second, line, rows] of cases) {
+    const identity = bezout(euclid(first, second));
+    assert.deepEqual([identity.line, identity.rows.map(({text}) => text)], [line, rows], `${first},${second}`);
+  }
 });
 
 test('the sentences: a zero, one division, working back, a negative number', () => {
@@ -82,6 +99,10 @@ test('the sentences: a zero, one division, working back, a negative number', () 
   assert.match(said(0, 5), /no division to work back through.*0 can take any factor, here 0/);
   assert.match(said(4, 12), /^4 divides 12, so the answer is 4 taken once, and 12 not at all\.$/);
   assert.match(said(270, 192), /until only 270 and 192 are left/);
+  assert.match(said(192, 270), /until only 192 and 270 are left/);
+  // Two equal numbers: which one is meant.
+  assert.equal(said(-7, -7), '7 divides itself, so the answer is 7: the second number taken once, and the first ' +
+    'not at all. The second number, \u22127, is (\u22121)·7, so its factor has the other sign: (\u22127)·(\u22121) = 7·1.');
   assert.match(said(-12, 18), /\u221212 is \(\u22121\)·12, so its factor has the other sign: \(\u221212\)·1 = 12·\(\u22121\)\./);
   assert.doesNotMatch(said(-12, 4), /\u221212 is/, 'the number with the factor 0 has no sign to turn');
 });

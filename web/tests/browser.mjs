@@ -35,8 +35,8 @@ const P = 'Input two integers or zeros to terminate (separated by a comma)';
 const answer = (line) => [line, '', P];
 const coprime = (line) => answer(`${line}     (relatively prime)`);
 const AGAIN = 'Press Enter or Start again to run it again.';
-const ENDED_0 = ['gcd ended with status 0: every pair was read whole.', AGAIN];
-const ENDED_2 = ['gcd ended with status 2: some input did not fit.', AGAIN];
+const ENDED_0 = ['gcd ended with status 0: every pair it read had both its numbers.', AGAIN];
+const ENDED_2 = ['gcd ended with status 2: some pair had a number missing or too large.', AGAIN];
 
 // A page with every problem it meets recorded in `problems`; `expected`
 // matches failures that the case itself brings about.
@@ -329,7 +329,7 @@ const CASES = [
     await start(page, url);
     const seen = [P];
     await paste(page, '1,2\n0,0\n5,6\n');
-    seen.push('1,2', '0,0', '5,6', ...coprime('GCD(1,2) = 1'), ...ENDED_0);
+    seen.push('1,2', '0,0', '5,6', ...coprime('GCD(1,2) = 1'), 'It never read \u201c5,6\u201d.', ...ENDED_0);
     await expectScreen(page, seen, 'a paste with 0,0 in the middle');
     await page.keyboard.press('Enter');
     await expectState(page, 'running', 'Enter after the end');
@@ -842,7 +842,7 @@ const TEACHING = [
       [['1071 462'], 'GCD(462,5) = 1', ['1071 462', 'no comma after', 'kept 5']],
       [['1,071,462'], 'GCD(462,71) = 1', ['1,071,462', 'kept 71']],
       [['12,18,24'], 'GCD(24,18) = 6', ['12,18,24', 'kept 18']],
-      [['99999999999,6'], 'GCD(2147483647,6) = 1', ['99999999999', 'beyond -2147483648 to 2147483647', 'used 2147483647']],
+      [['99999999999,6'], 'GCD(2147483647,6) = 1', ['99999999999', 'beyond \u22122147483648 to 2147483647', 'used 2147483647']],
       [['270,192'], 'GCD(270,192) = 6', []],
     ];
     for (const [typed, pair, words] of cases) {
@@ -1053,6 +1053,91 @@ const TEACHING = [
       await waitUntil(page, () => document.getElementById('steps-pair').textContent.startsWith('The steps of GCD(7,9) = 1'),
                       null, async () => `the next answer after euclid.js came back shows: ${await pair()}`);
       await context.close();
+    }],
+  ['the edges: letters at the first prompt, a word while gcd waits, the end of the input, Escape',
+    async (browser, origin, problems) => {
+      const page = await openPage(browser, origin, problems);
+      await start(page, `${origin}/`);
+      // Waits until a screen reader hears, of what is shown, each of `words`.
+      const expectHeard = (words, what) => waitUntil(page, ([heard, words]) => {
+        const all = new Function(`return (${heard})()`)().join(' ');
+        return words.every((word) => all.includes(word));
+      }, [HEARD.toString(), words], async () => `${what}: screen readers hear ${JSON.stringify(await page.evaluate(HEARD))}`);
+      const word = () => page.$eval('#waiting', (element) => element.textContent).catch(() => 'no #waiting');
+      const expectWord = (expected, what) => waitUntil(page, (expected) =>
+        document.getElementById('waiting')?.textContent === expected, expected,
+      async () => `${what}: the word under the line is "${await word()}", not "${expected}"`);
+
+      // Letters at the first prompt: what was typed, no number, 0 and 0, the end.
+      await page.evaluate(() => import('./steps.js'));  // the panel is there, as after a first answer
+      await line(page, 'abc');
+      const told = 'You typed \u201cabc\u201d. \u201ca\u201d is not a number, so gcd found no number and kept 0 and 0 ' +
+        '(no earlier pair, so 0). So gcd had 0 and 0, and ended, as 0,0 ends it.';
+      await expectScreen(page, [P, 'abc', told, 'It never read \u201cbc\u201d.', ...ENDED_2], 'letters at the first prompt');
+      await expectHeard([told, ENDED_2[0]], 'letters at the first prompt');
+
+      // Half a pair, an empty line, then End input, which completes it.
+      await page.keyboard.press('Enter');
+      await expectState(page, 'running', 'Enter after the end');
+      await line(page, '5,');
+      const comma = 'gcd has 5 and the comma, and waits for the second number.';
+      await expectWord(comma, 'after 5,');
+      await expectHeard([comma], 'after 5,');
+      await page.keyboard.press('Enter');
+      await page.click('#end-input');
+      await expectPanel(page, 'The steps of GCD(5,0) = 5, the latest answer:', 'End input after 5,');
+      const ended = 'The input ended after the comma, so gcd read 5 as the first number and kept 0';
+      await expectHeard(['GCD(5,0) = 5', ended], 'End input after 5,');
+      await expectWord('', 'once the input ended');
+
+      // An empty line; a line sent with Ctrl-D, run on by the next; Ctrl-D
+      // twice after a number, whose pass only the end of the input completes.
+      await page.click('#start-again');
+      await page.keyboard.press('Enter');
+      await expectWord('gcd passes over empty lines without a new prompt: it still waits for two numbers, such as 12,18.',
+                       'an empty line');
+      await page.keyboard.type('12,1');
+      await ctrl(page, 'd');
+      await expectWord('gcd has 12 and the comma, then 1 so far. Ctrl-D sent the line without ending it, so gcd waits ' +
+                       'to see whether more digits follow: press Enter to end the line.', 'Ctrl-D after 12,1');
+      await line(page, '8');
+      await expectPanel(page, 'The steps of GCD(12,18) = 6, the latest answer:', '12,1 then Ctrl-D, then 8');
+      await expectHeard(['The line before was sent with Ctrl-D, which does not end a line, so gcd read straight on ' +
+                         'into the next: \u201c18\u201d is one number to it, 18.'], '12,1 then Ctrl-D, then 8');
+      await expectWord('', 'after the pair');
+      await page.keyboard.type('30');
+      await ctrl(page, 'd');
+      await ctrl(page, 'd');
+      await expectPanel(page, 'The steps of GCD(30,18) = 6, the latest answer:', 'Ctrl-D twice after 30');
+      await expectHeard(['The input ended after \u201c30\u201d with no comma, so gcd read 30 as the first number and kept 18'],
+                        'Ctrl-D twice after 30');
+
+      // Several answers from one line: a screen reader hears each one's note.
+      await page.keyboard.press('Enter');
+      await line(page, '12,18');
+      await line(page, 'abc');
+      await expectPanel(page, 'The steps of GCD(12,18) = 6, the latest answer:', 'abc after 12,18');
+      await expectHeard(['You typed \u201cabc\u201d.', 'This answer comes from \u201cb\u201d', 'This answer comes from \u201cc\u201d'],
+                        'abc after 12,18');
+      const unseen = await page.$eval('#steps-reading .unseen', (span) => span.getBoundingClientRect().width);
+      if (unseen > 1) throw new Error(`the notes on the answers before the latest show, ${unseen} px wide`);
+
+      // The working back of one division and of two, the numbers in the identity's order.
+      for (const [pair, shown, rows] of [['4,12', 'GCD(4,12) = 4', ['4 = 1·4 + 0·12']],
+                                         ['4,6', 'GCD(4,6) = 2', ['2 = 6 \u2212 1·4 = \u22121·4 + 1·6']]]) {
+        await line(page, pair);
+        await expectPanel(page, `The steps of ${shown}, the latest answer:`, pair);
+        const working = await page.$$eval('#working .rows li', (items) => items.map((item) => item.textContent));
+        if (!rows.every((row) => working.includes(row))) throw new Error(`the working of ${pair} shows ${working}`);
+      }
+
+      // Escape in the panel goes back to the line.
+      await page.focus('#steps');
+      await page.keyboard.press('Escape');
+      const focused = await page.evaluate(() => document.activeElement.id);
+      if (focused !== 'line') throw new Error(`Escape in the panel left the focus on "${focused}"`);
+      await page.screenshot({path: join(shots, `edges-${browser.name}.png`)});
+      await closePage(page);
     }],
 ];
 

@@ -4,7 +4,7 @@
 // GCD_WASM names gcd.wasm (see gcd_wasm.mjs).
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {euclid, explain, parseAnswer} from '../euclid.js';
+import {euclid, explain, largerFirst, parseAnswer} from '../euclid.js';
 import {MAX, MIN, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 
 // [first, second, answer, divisions]
@@ -112,13 +112,28 @@ test('the sentences say what a sign, a zero, one division and the answer 1 mean'
     [-9, 7, ['9 = 1 × 7 + 2', '7 = 3 × 2 + 1', '2 = 2 × 1 + 0'], [
       `${signs}, 9 and 7.`,
       'The remainder 0 ends the divisions; the last non-zero remainder, 1, is the answer.',
-      '-9 and 7 are relatively prime: their last non-zero remainder is 1, so they share no divisor but 1.',
+      '\u22129 and 7 are relatively prime: their last non-zero remainder is 1, so they share no divisor but 1.',
     ]],
   ];
   for (const [first, second, divisions, sentences] of cases) {
     const text = explain(euclid(first, second));
     assert.deepEqual(text.divisions, divisions, `${first},${second}`);
     assert.deepEqual(text.sentences, sentences, `${first},${second}`);
+  }
+});
+
+test('the larger-first sentence: only where the smaller came first, never with a zero', () => {
+  const why = 'Dividing the smaller number by the larger gives the quotient 0 (192 = 0 \u00d7 270 + 192) and ' +
+    'leaves the pair as it was, swapped, so starting with the larger, 270, saves that step.';
+  const cases = [
+    [192, 270, why], [-192, 270, why], [192, -270, why],
+    [270, 192, null], [-270, 192, null], [7, 7, null], [7, -7, null],
+    [0, 5, null], [5, 0, null], [0, MIN, null], [1, MIN, /^Dividing .* the larger, 2147483648, saves that step\.$/],
+  ];
+  for (const [first, second, expected] of cases) {
+    const said = largerFirst(euclid(first, second));
+    if (expected instanceof RegExp) assert.match(said, expected, `${first},${second}`);
+    else assert.equal(said, expected, `${first},${second}`);
   }
 });
 

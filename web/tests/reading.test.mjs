@@ -95,7 +95,7 @@ test('an answer waits for the character that completes its pass', () => {
     const record = reading.answer(k);
     assert.equal(record === null ? null : `${record.first},${record.second}`, expected, JSON.stringify(text));
   }
-  assert.match(reading.answer(2).note, /\u201c18\u201d runs on over a line handed over without a line end, so gcd read it as one number, 18\./);
+  assert.match(reading.answer(2).note, /The line before was sent with Ctrl-D, which does not end a line, so gcd read straight on into the next: \u201c18\u201d is one number to it, 18\./);
   assert.deepEqual(reading.answer(2).typed, '12,1\n8');
   assert.equal(reading.ending(), null);
   reading.end();
@@ -113,23 +113,35 @@ const EXAMPLES = [
     [462, 71, /no comma after \u201c462\u201d.*kept 71/]]],
   ['12,18,24\n', [[12, 18, /The comma after \u201c18\u201d is the one character gcd skips/], [24, 18, /kept 18/]]],
   ['99999999999,6\n-99999999999,+06\n', [
-    [2147483647, 6, /^\u201c99999999999\u201d is beyond -2147483648 to 2147483647, so gcd used 2147483647\.$/],
-    [-2147483648, 6, /\u201c-99999999999\u201d is beyond .* so gcd used -2147483648\. \u201c\+06\u201d is 6\.$/]]],
-  ['12,18\nabc\n', [[12, 18, null], ...'abc'.split('').map((c) =>
-    [12, 18, new RegExp(`^\u201c${c}\u201d is not a number, so gcd read no number and kept 12 and 18 from the pair before\\.$`)])]],
+    [2147483647, 6, /^\u201c99999999999\u201d is beyond \u22122147483648 to 2147483647, so gcd used 2147483647\.$/],
+    [-2147483648, 6, /\u201c-99999999999\u201d is beyond .* so gcd used \u22122147483648\. \u201c\+06\u201d is 6\.$/]]],
+  // The exact ends of the range, however typed, are no clamp.
+  ['2147483647,-2147483648\n-2147483648,2147483647\n', [[2147483647, -2147483648, null], [-2147483648, 2147483647, null]]],
+  ['+02147483647,-02147483648\n', [[2147483647, -2147483648, null]]],
+  ['2147483648,-2147483649\n', [[2147483647, -2147483648, /\u201c2147483648\u201d is beyond .* used 2147483647\. \u201c-2147483649\u201d is beyond .* used \u22122147483648\.$/]]],
+  ['12,18\nabc\n', [[12, 18, null], ...'abc'.split('').map((c, i) =>
+    [12, 18, new RegExp(`^${['You typed \u201cabc\u201d', 'This answer comes from \u201cb\u201d, part of the line \u201cabc\u201d',
+      'This answer comes from \u201cc\u201d, the rest of the line \u201cabc\u201d'][i]}\\. \u201c${c}\u201d is not a number, so gcd found no number and kept 12 and 18 from the pair before\\.$`)])]],
+  // Digits of another script look like digits, and are called what they are.
+  ['12,\uff11\n', [[12, 0, /After the comma comes \u201c\uff11\u201d, not a number.*\u201c\uff11\u201d looks like a digit but is not one: gcd reads only the digits 0 to 9\./],
+    [12, 0, /\u201c\uff11\u201d looks like a digit but is not one of the digits 0 to 9 that gcd reads, so gcd found no number/],
+    [12, 0, /here the third of the 3\.$/]]],
   ['7 x\n', [[7, 0, /kept 0 as the second number \(no earlier pair, so 0\)/], [7, 0, /kept 7 and 0 from the pair before/]]],
   ['12,18x\n', [[12, 18, /gcd skips one character, whatever it is: here \u201cx\u201d after \u201c18\u201d\./]]],
-  ['1.5,3\n', [[1, 0, /no comma after \u201c1\u201d.*here \u201c\.\u201d after \u201c1\u201d/], [5, 3, null]]],
+  // A clean pair on a mistyped line, the line's last answer, has its note too.
+  ['1.5,3\n', [[1, 0, /no comma after \u201c1\u201d.*here \u201c\.\u201d after \u201c1\u201d/],
+    [5, 3, /^This answer comes from \u201c5,3\u201d, the rest of the line \u201c1\.5,3\u201d\. gcd read this part as an ordinary pair\.$/]]],
+  ['12,18 7,9\n', [[12, 18, null], [7, 9, null]]],
   ['12,\n\n  18\n+012,-0018 7,9\r\n5,6', [[12, 18, null], [12, -18, null], [7, 9, null], [5, 6, null]]],
-  ['12,18\u00e9\n', [[12, 18, /here \u201c\u00e9\u201d after \u201c18\u201d\. \u201c\u00e9\u201d is 2 bytes of input, and gcd skips one at a time: this was byte 1\./],
-    [12, 18, /^\u201c\u00e9\u201d is not a number.*this was byte 2\.$/]]],
-  ['12,-x\n', [[12, 0, /After the comma comes \u201c-\u201d with no digit after it, not a number.*it dropped the - and skipped \u201cx\u201d after it\./]]],
+  ['12,18\u00e9\n', [[12, 18, /here \u201c\u00e9\u201d after \u201c18\u201d\. To gcd, \u201c\u00e9\u201d is 2 characters, not 1: it takes only plain letters, digits and signs as one each\. It skips one at a time, here the first of the 2\./],
+    [12, 18, /\u201c\u00e9\u201d is not a number.*here the second of the 2\.$/]]],
+  ['12,-x\n', [[12, 0, /After the comma comes \u201c-\u201d with no digit after it, not a number.*it dropped the \u201c-\u201d and skipped \u201cx\u201d after it\./]]],
   ['12,18\n-\n', [[12, 18, null], [12, 18, /\u201c-\u201d with no digit after it is not a number.*skipped the line end after it\./]]],
   ['12,', [[12, 0, /The input ended after the comma/]]],
   ['12', [[12, 0, /The input ended after \u201c12\u201d with no comma/]]],
-  ['12,18\n\0', [[12, 18, null], [12, 18, /^The character U\+0000 is not a number/]]],
+  ['12,18\n\0', [[12, 18, null], [12, 18, /The character U\+0000 is not a number/]]],
   ['12 ,18\n', [[12, 0, /The comma must follow \u201c12\u201d directly, but the blank comes first/],
-    [12, 0, /^The comma is not a number/], [18, 0, /no comma after \u201c18\u201d/]]],
+    [12, 0, /The comma is not a number/], [18, 0, /no comma after \u201c18\u201d/]]],
 ];
 
 test('what gcd read, in words, for the inputs that surprise', () => {
@@ -139,7 +151,7 @@ test('what gcd read, in words, for the inputs that surprise', () => {
     for (const [k, [first, second, note]] of expected.entries()) {
       const record = answers[k];
       const label = `${JSON.stringify(text)}, answer ${k}: ${record.note}`;
-      assert.deepEqual([record.first, record.second, record.clean], [first, second, note === null], label);
+      assert.deepEqual([record.first, record.second, record.note === null], [first, second, note === null], label);
       if (note === null) assert.equal(record.note, null, label);
       else assert.match(record.note, note, label);
     }
@@ -148,14 +160,19 @@ test('what gcd read, in words, for the inputs that surprise', () => {
 
 test('how a run ends: two zeros, kept or typed, or the end of the input', () => {
   const cases = [
-    ['abc\n', 'zeros', /^\u201ca\u201d is not a number, so gcd read no number and kept 0 and 0 \(no earlier pair, so 0\)\. A pair of zeros ends gcd\.$/],
-    ['5,0\n0\n', 'zeros', /no comma after \u201c0\u201d.*kept 0, the second number of the pair before\. A pair of zeros ends gcd\.$/],
-    ['12,18\n-0,+0\n7,9\n', 'zeros', null],
-    ['12,18\n\n  \n', 'input', undefined],
+    // Letters at the first prompt: what was typed, no number, 0 and 0 kept, and so the end.
+    ['abc\n', 'zeros', /^You typed \u201cabc\u201d\. \u201ca\u201d is not a number, so gcd found no number and kept 0 and 0 \(no earlier pair, so 0\)\. So gcd had 0 and 0, and ended, as 0,0 ends it\.$/, 'It never read \u201cbc\u201d.'],
+    ['\uff11\uff12\n', 'zeros', /^You typed \u201c\uff11\uff12\u201d\. \u201c\uff11\u201d looks like a digit but is not one of the digits 0 to 9 that gcd reads, so gcd found no number and kept 0 and 0/, 'It never read \u201c\uff12\u201d.'],
+    ['5,0\n0\n', 'zeros', /no comma after \u201c0\u201d.*kept 0, the second number of the pair before\. So gcd had 0 and 0, and ended, as 0,0 ends it\.$/, null],
+    ['0,0x\n', 'zeros', /skips one character.*\u201cx\u201d after \u201c0\u201d\. A pair of zeros ends gcd\.$/, null],
+    ['12,18\n-0,+0\n7,9\n', 'zeros', null, 'It never read \u201c7,9\u201d.'],
+    ['0,0 12,18', 'zeros', null, 'It never read \u201c12,18\u201d.'],
+    ['12,18\n\n  \n', 'input', undefined, undefined],
   ];
-  for (const [text, reason, note] of cases) {
+  for (const [text, reason, note, unread] of cases) {
     const {ending} = readAll(text);
     assert.equal(ending.reason, reason, text);
+    assert.equal(ending.unread, unread, text);
     if (note === undefined) assert.equal(ending.note, undefined, text);
     else if (note === null) assert.deepEqual([ending.note, ending.clean], [null, true], text);
     else assert.match(ending.note, note, text);

@@ -41,6 +41,9 @@ test('the panel loader fetches every module the panel imports, before importing 
     imported.add(file);
     for (const [, name] of source(file).matchAll(/^import .* from '\.\/([^']+)';$/gm)) visit(name);
   };
-  for (const file of ['steps.js', 'reading.js', 'runs.js']) visit(file);
+  // What the loader imports: every import('./NAME') in it.
+  const roots = [...source('panel_loader.js').matchAll(/import\('\.\/([^']+)'\)/g)].map(([, name]) => name)
+      .filter((name) => name !== 'share.js');  // Copy link's, which may fail alone
+  for (const file of roots) visit(file);
   assert.deepEqual([...STEPS].sort(), [...imported].sort());
 });

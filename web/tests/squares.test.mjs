@@ -182,9 +182,9 @@ test('the caption says what the picture shows, and when not to scale, why', () =
              'The smallest square, 1 by 1, is the greatest common divisor: it fits every side exactly.'],
     [5, 0, 'Nothing to draw: a 5 by 0 rectangle has no area.'],
     [0, -8, 'Nothing to draw: an 8 by 0 rectangle has no area.'],
-    [-12, 18, 'An 18 by 12 rectangle, from the magnitudes of -12 and 18, cut into squares: 1 square of 12 and ' +
+    [-12, 18, 'An 18 by 12 rectangle, from the magnitudes of \u221212 and 18, cut into squares: 1 square of 12 and ' +
               '2 of 6. ' + to],
-    [-7, -7, 'A 7 by 7 rectangle, from the magnitudes of -7 and -7, cut into squares: 1 square of 7. ' +
+    [-7, -7, 'A 7 by 7 rectangle, from the magnitudes of \u22127 and \u22127, cut into squares: 1 square of 7. ' +
              'The square, 7 by 7, is the greatest common divisor: it fits every side exactly.'],
   ];
   for (const [first, second, words] of cases) {

@@ -1,0 +1,39 @@
+// The word under the line while gcd waits for the rest of a pair: what the
+// model of gcd's reader says it has, in words, as lines are handed to it.
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+import {Reading} from '../reading.js';
+import {waitingWords} from '../waiting.js';
+
+const CTRL_D = 'Ctrl-D sent the line without ending it, so gcd waits to see whether more digits follow';
+
+test('what gcd has while it waits, after each kind of handed text', () => {
+  // [texts handed, in order (without '\n': Ctrl-D), the word, or '' for none]
+  const cases = [
+    [['12,18\n'], ''],
+    [['12,18 \n'], ''],
+    [['12,18\n', '7,9 '], ''],
+    [['5,\n'], 'gcd has 5 and the comma, and waits for the second number.'],
+    [['+05,\n', '\n'], 'gcd has 5 and the comma, and waits for the second number.'],
+    [['-5,\n'], 'gcd has \u22125 and the comma, and waits for the second number.'],
+    [['\n'], 'gcd passes over empty lines without a new prompt: it still waits for two numbers, such as 12,18.'],
+    [['12,18\n', '  \n'], 'gcd passes over empty lines without a new prompt: it still waits for two numbers, such as 12,18.'],
+    [['12'], `gcd has 12 so far. ${CTRL_D}: type a comma and the second number, then press Enter.`],
+    [['-'], 'gcd has \u201c-\u201d and waits for the digits after it.'],
+    [['12,1'], `gcd has 12 and the comma, then 1 so far. ${CTRL_D}: press Enter to end the line.`],
+    [['12,18'], `gcd has 12 and the comma, then 18 so far. ${CTRL_D}: press Enter to end the line.`],
+    [['12,-'], 'gcd has 12 and the comma, then \u201c-\u201d, and waits for the digits after it.'],
+    [['12,1', '8\n'], ''],
+    [['0,0\n'], ''],
+    [['abc\n'], ''],
+  ];
+  for (const [texts, words] of cases) {
+    const reading = new Reading();
+    for (const text of texts) reading.feed(text);
+    assert.equal(waitingWords(reading.waiting()), words, JSON.stringify(texts));
+  }
+  const ended = new Reading();
+  ended.feed('5,');
+  ended.end();
+  assert.equal(ended.waiting(), null, 'the input ended: nothing waits');
+});

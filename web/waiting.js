@@ -1,0 +1,44 @@
+// A word near the line while gcd waits with part of a pair read: what it has,
+// and what it waits for. Loaded with the panel, after the first prompt.
+//
+// Rule: the word is a status, heard once as it comes; it is rewritten only
+// when what gcd has changes, and cleared as soon as gcd goes on.
+import {integer} from './notation.js';
+
+// What to say of `state`, reading.js's waiting(), or '' for nothing.
+export function waitingWords(state) {
+  if (state === null) return '';
+  if (state.blank) {
+    return 'gcd passes over empty lines without a new prompt: it still waits for two numbers, such as 12,18.';
+  }
+  const {first, comma, second} = state;
+  const sign = (text) => text === '-' || text === '+';
+  const sent = 'Ctrl-D sent the line without ending it, so gcd waits to see whether more digits follow';
+  if (!comma) {
+    if (sign(first)) return `gcd has \u201c${first}\u201d and waits for the digits after it.`;
+    return `gcd has ${first} so far. ${sent}: type a comma and the second number, then press Enter.`;
+  }
+  const had = `gcd has ${integer(Number(first))} and the comma`;
+  if (second === null) return `${had}, and waits for the second number.`;
+  if (sign(second)) return `${had}, then \u201c${second}\u201d, and waits for the digits after it.`;
+  return `${had}, then ${second} so far. ${sent}: press Enter to end the line.`;
+}
+
+// Shows, under the console's line of `document`, what `state()` says gcd
+// has while it waits, checked once a frame after the transcript changes.
+export function watchWaiting(document, state) {
+  const word = Object.assign(document.createElement('p'), {id: 'waiting', className: 'waiting'});
+  word.setAttribute('role', 'status');
+  document.getElementById('entry').after(word);
+  let due = false;
+  const check = () => {
+    due = false;
+    const said = document.body.dataset.state === 'running' ? waitingWords(state()) : '';
+    if (word.textContent !== said) word.textContent = said;
+  };
+  new MutationObserver(() => {
+    if (!due) requestAnimationFrame(check);
+    due = true;
+  }).observe(document.getElementById('transcript'), {childList: true, subtree: true, characterData: true});
+  check();
+}
