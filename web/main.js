@@ -74,11 +74,10 @@ if (typeof WebAssembly === 'object') {
   input.focus();
   // Opened from a link that Copy link made: its lines are typed into the first run.
   if (/^#type=/.test(location.hash)) {
-    import('./share.js').then(({linesFrom}) => {
-      const replay = linesFrom(location.hash);
-      runner.start('', replay.refused === undefined ? replay : null);
-      if (replay.refused !== undefined) view.note(`The link's lines were not typed: ${replay.refused}.`);
-    });
+    import('./share.js').then(({openLink}) => openLink(location.hash, {
+      start: (replay) => runner.start('', replay), note: (text) => view.note(text),
+      transcript: document.getElementById('transcript'), choose: (answer) => withSteps((steps) => steps.show(answer)),
+    }));
   } else {
     runner.start();
   }

@@ -77,8 +77,9 @@ export class PanelLoader {
       if (failed) throw failed.reason;
       return Promise.all([import('./steps.js'), import('./reading.js'), import('./runs.js'), import('./waiting.js'),
                           import('./back_to_line.js')]);
-    }).then(([{Steps}, {Reading}, {note, notes, ended, waiting, latestLines}, {watchWaiting}, {backToLine}]) => {
-      import('./share.js').then(({wireSharing}) => wireSharing(document, () => latestLines(runs)), () => {});
+    }).then(([{Steps}, {Reading}, {note, notes, ended, waiting, latestLines, chosenInLatest}, {watchWaiting}, {backToLine}]) => {
+      import('./share.js').then(({wireSharing}) => wireSharing(document, () => latestLines(runs),
+          () => chosenInLatest(runs, view.answers, document.querySelector('#transcript .chosen'))), () => {});
       this.#told = () => ended(runs, Reading);
       watchWaiting(document, () => waiting(runs, Reading));
       const panel = document.getElementById('steps');

@@ -43,10 +43,16 @@ function make(document, name, attributes, ...children) {
 const band = (document, index, ...children) =>
   make(document, 'g', {class: `band tone-${index % TONES}`}, ...children);
 
+// The last square's mark is a wide edge clipped to the square itself, so
+// that it stays inside the rectangle however far the picture scales.
+const MARK = 'gcd-mark';
+const clip = (document) => make(document, 'clipPath', {id: MARK, clipPathUnits: 'objectBoundingBox'},
+                                make(document, 'path', {d: 'M0 0H1V1H0Z'}));
+
 // A square; edges keep their width in pixels however far the picture scales.
 const square = (document, {x, y, size}, last) =>
   make(document, 'rect', {x, y, width: size, height: size, 'vector-effect': 'non-scaling-stroke',
-                          ...(last ? {class: 'gcd'} : {})});
+                          ...(last ? {class: 'gcd', 'clip-path': `url(#${MARK})`} : {})});
 
 // Text centred on {x, y}, or starting there with anchor 'start'.
 const text = (document, {x, y}, font, content, kind, anchor = 'middle') =>
@@ -90,6 +96,7 @@ export function picture(document, steps, geometry) {
   const drawn = geometry.toScale ? drawToScale(document, geometry) : drawSchematically(document, geometry);
   const element = make(document, 'svg', {viewBox: drawn.viewBox.join(' '), ...drawn.size,
                                          class: `euclid-picture ${drawn.kind}`, role: 'img'},
-                       make(document, 'title', {}, words), ...drawn.groups);
+                       make(document, 'title', {}, words), make(document, 'defs', {}, clip(document)),
+                       ...drawn.groups);
   return {element, caption: words, toScale: geometry.toScale};
 }

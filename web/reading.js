@@ -32,15 +32,19 @@ function bytes(c) {
   return code < 0x10000 ? 3 : 4;
 }
 
-// Text quoted in a note, shortened in the middle when it is long.
-function quote(text) {
-  if (text.length <= QUOTED) return `\u201c${text}\u201d`;
+// Text as a note shows it, shortened in the middle when it is long: a line
+// or a number of any length must not widen the panel.
+function shortened(text) {
+  if (text.length <= QUOTED) return text;
   let head = QUOTED / 2;
   if (/[\ud800-\udbff]/.test(text[head - 1])) head++;  // not between a surrogate pair
   let tail = text.length - QUOTED / 2 + 1;
   if (/[\udc00-\udfff]/.test(text[tail])) tail++;
-  return `\u201c${text.slice(0, head)}\u2026${text.slice(tail)}\u201d`;
+  return `${text.slice(0, head)}\u2026${text.slice(tail)}`;
 }
+
+// Text quoted in a note.
+export const quote = (text) => `\u201c${shortened(text)}\u201d`;
 
 // A character as a note shows it: a name for white space, quoted when it can
 // be seen, its code point when it cannot.

@@ -69,3 +69,12 @@ export function latestLines(runs) {
   lines.pop();  // what follows the last line end, if anything
   return lines;
 }
+
+// The answer element `chosen` (one of `answers`, the transcript's, or null) as
+// a place in the latest run, from 0; null when it is in an earlier run, or is
+// the latest answer, which a link opens with anyway.
+export function chosenInLatest(runs, answers, chosen) {
+  const index = answers.indexOf(chosen);
+  const first = runs.at(-1)?.firstAnswer ?? 0;
+  return index >= first && index < answers.length - 1 ? index - first : null;
+}

@@ -5,16 +5,25 @@
 // Rule: what a link carries is only ever handed to gcd as typed text, never
 // put into the page as markup, and is at most LIMIT characters; a longer one
 // is not typed at all.
+import {Reading, quote} from './reading.js';
+
 export const LIMIT = 4096;
 
 // In the fragment, which browsers send to no server, and which the offline
-// copy serves like the bare page.
-const KEY = 'type';
+// copy serves like the bare page: the lines, then, where an answer other than
+// the run's latest was chosen, which one, counted from 1. Links made before
+// there was a chosen answer are the lines alone.
+const FRAGMENT = /^#?type=(.*?)(?:&answer=([1-9][0-9]{0,8}))?$/s;
+
+// The most characters of the link that Copy link's word shows; the whole is
+// its address.
+const SHOWN = 60;
 
 // The link on `base` (the page's address) that types `lines`, each a line
-// handed over with Enter, as many whole lines from the first as fit in LIMIT;
-// and how many of them it holds.
-export function linkFor(base, lines) {
+// handed over with Enter, as many whole lines from the first as fit in LIMIT,
+// and opens with the answer at `chosen` (from 0, or null for the latest)
+// chosen; and how many lines it holds.
+export function linkFor(base, lines, chosen = null) {
   let text = '';
   let count = 0;
   for (const line of lines) {
@@ -23,15 +32,17 @@ export function linkFor(base, lines) {
     count += 1;
   }
   const url = new URL(base);
-  url.hash = `${KEY}=${encodeURIComponent(text)}`;
+  url.hash = `type=${encodeURIComponent(text)}${chosen === null ? '' : `&answer=${chosen + 1}`}`;
   return {url: url.href, count};
 }
 
 // The lines that the fragment `hash` (location.hash) asks to type, with a line
-// end after each, as {lines}; {lines: [], refused} when it asks for too much or
-// cannot be read; null when it asks for nothing.
+// end after each, as {lines, rest, answer}: `rest` is left in the line, and
+// `answer` is the one to choose once they are answered (from 0), or null;
+// {lines: [], refused} when it asks for too much or cannot be read; null when
+// it asks for nothing.
 export function linesFrom(hash) {
-  const match = /^#?type=(.*)$/s.exec(hash);
+  const match = FRAGMENT.exec(hash);
   if (match === null) return null;
   let text;
   try {
@@ -44,25 +55,89 @@ export function linesFrom(hash) {
   }
   const lines = text.split(/\r\n|\r|\n/);
   // A last line with no line end is typed but not handed over.
-  return {lines: lines.slice(0, -1), rest: lines.at(-1)};
+  return {lines: lines.slice(0, -1), rest: lines.at(-1), answer: match[2] === undefined ? null : match[2] - 1};
+}
+
+// What the lines of a link, linesFrom()'s {lines, rest}, come to once gcd has
+// read them: {answers, the answers they give, and untyped, a note on the lines
+// that gcd, ended by a 0,0, never reads, or null}.
+export function replayed({lines, rest}) {
+  const reading = new Reading();
+  for (const line of lines) reading.feed(`${line}\n`);
+  const answers = reading.count;
+  const ending = reading.ending();
+  const last = ending === null ? lines.length : ending.lines[1] + 1;
+  const left = [...lines.slice(last), ...(rest === '' ? [] : [rest])];
+  if (left.length === 0) return {answers, untyped: null};
+  const shown = left[0] === '' ? 'an empty line' : quote(left[0]);
+  const which = left.length === 1 ? `Line ${last + 1} of the link, ${shown}, was` :
+    `Lines ${last + 1} to ${last + left.length} of the link, from ${shown} on, were`;
+  return {answers, untyped: `${which} not typed: gcd ended at line ${last}, which it read as 0,0.`};
+}
+
+// Calls `choose(answer)` with the answer element at `index` of `transcript`
+// once it holds `count` answers, those that a link's lines give; gives up
+// should the run end first, with a note of the page's.
+export function chooseWhenAnswered(transcript, count, index, choose) {
+  const answers = transcript.getElementsByClassName('answer');
+  const notes = transcript.getElementsByClassName('note');
+  const before = notes.length;
+  const check = () => {
+    if (answers.length < count) return notes.length > before;
+    if (index < answers.length) choose(answers[index]);
+    return true;
+  };
+  if (check()) return;
+  const watch = new MutationObserver(() => {
+    if (check()) watch.disconnect();
+  });
+  watch.observe(transcript, {childList: true, subtree: true});
+}
+
+// Types the lines of the link the page was opened with, `hash`, into a new
+// run, `start(replay)` (null when the link is refused), tells in `note(text)`
+// what was not typed, and once the lines are answered chooses, through
+// `choose(answer)`, the answer the link names in `transcript`.
+export function openLink(hash, {start, note, transcript, choose}) {
+  const replay = linesFrom(hash);
+  start(replay.refused === undefined ? replay : null);
+  if (replay.refused !== undefined) {
+    note(`The link's lines were not typed: ${replay.refused}.`);
+    return;
+  }
+  const {answers, untyped} = replayed(replay);
+  if (untyped !== null) note(untyped);
+  if (replay.answer !== null) chooseWhenAnswered(transcript, answers, replay.answer, choose);
+}
+
+// Copy link's word for a link of `count` of the run's `total` lines.
+export function copied(count, total, clipboard) {
+  let lines = count === total ? `this run's ${total === 1 ? 'line' : `${total} lines`}` :
+    `the first ${count} of this run's ${total} lines, as many as a link holds`;
+  if (count === 0 && total > 0) lines = `none of this run's lines: its first is longer than a link holds`;
+  return clipboard ? `Copied a link that types ${lines}: ` :
+    `A link that types ${lines}, to copy from here: `;
 }
 
 // Shows Copy link and Print, in `document`: Copy link copies the link that
-// types the lines `lines()` gives on top of the page's address, and shows it
-// too, for browsers that keep the clipboard to themselves.
-export function wireSharing(document, lines) {
+// types the lines `lines()` gives on top of the page's address, opened with
+// the answer `chosen()` gives chosen (see linkFor()), and shows it too, by the
+// button, for browsers that keep the clipboard to themselves.
+export function wireSharing(document, lines, chosen = () => null) {
   const status = document.getElementById('share-status');
   document.getElementById('copy-link').addEventListener('click', async () => {
     const typed = lines();
-    const {url, count} = linkFor(document.location.href, typed);
-    const link = Object.assign(document.createElement('a'), {href: url, textContent: url});
-    const held = count === typed.length ? '' : ` (its first ${count} lines: a link holds no more)`;
+    const {url, count} = linkFor(document.location.href, typed, chosen());
+    const text = url.length <= SHOWN ? url : `${url.slice(0, SHOWN - 1)}\u2026`;
+    const link = Object.assign(document.createElement('a'), {href: url, textContent: text});
+    let clipboard = true;
     try {
       await navigator.clipboard.writeText(url);
-      status.replaceChildren(`Copied a link that types this run's lines${held}: `, link);
     } catch {
-      status.replaceChildren(`A link that types this run's lines${held}: `, link);
+      clipboard = false;
     }
+    status.replaceChildren(copied(count, typed.length, clipboard), link);
+    status.scrollIntoView({block: 'nearest'});
   });
   document.getElementById('print').addEventListener('click', () => document.defaultView.print());
   document.getElementById('share').hidden = false;

@@ -64,7 +64,8 @@ export class Steps {
     const untold = skipped.length - HEARD_MOST;
     const before = Object.assign(document.createElement('span'), {className: 'unseen'});
     before.textContent = [
-      ...(untold > 0 ? [`${untold} more answers before these have notes: choose one to read its note.`] : []),
+      ...(untold === 1 ? ['1 more answer before these has a note: choose it to read its note.'] : []),
+      ...(untold > 1 ? [`${untold} more answers before these have notes: choose one to read its note.`] : []),
       ...skipped.slice(-HEARD_MOST).map(({index, first, second, note}) =>
         `Answer ${index + 1}, GCD(${first},${second}): ${note}`),
       ...(this.#reading.textContent === '' ? [] : ['The latest answer:']),

@@ -12,6 +12,7 @@
 //   GCD_BROWSERS=firefox (or chromium) runs one browser only, GCD_CASES=REGEX
 //   the cases whose names match, and GCD_FAIL_FAST=1 stops at the first case
 //   that fails.
+import {execFileSync} from 'node:child_process';
 import {cpSync, mkdtempSync, mkdirSync, readFileSync, renameSync, rmSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
@@ -818,6 +819,91 @@ async function checkLesson(page, origin, size, browserName) {
   }
 }
 
+// Text with its runs of white space made one blank, and none at its ends.
+const plain = (text) => text.replace(/\s+/g, ' ').trim();
+// Headings, and the line that heads the divisions, which no page may end on.
+const HEADINGS = /^(gcd greatest common divisor|Euclid's steps|Euclid's picture|Bézout's identity|The least common multiple|By prime factors|The steps of GCD\(.*)$/;
+
+// Checks the PDF `file`, as poppler reads it: the transcript's `lines` in
+// order, over more than a page, then the working; no page that ends on a
+// heading; and ink on its first page as dark as text on white is.
+function checkPrinted(file, lines, scheme) {
+  const pages = execFileSync('pdftotext', ['-layout', file, '-'], {encoding: 'utf8'}).split('\f').slice(0, -1)
+      .map((page) => page.split('\n').map(plain).filter((text) => text !== ''));
+  const all = pages.flatMap((page, number) => page.map((text) => ({text, number})));
+  let at = -1;
+  for (const expected of lines) {
+    at = all.findIndex(({text}, i) => i > at && text === expected);
+    if (at < 0) throw new Error(`printed from ${scheme} mode, the transcript lacks "${expected}"`);
+  }
+  const working = all.findIndex(({text}, i) => i > at && text === 'Bézout\'s identity');
+  if (all[at].number === 0 || working < 0) {
+    throw new Error(`printed from ${scheme} mode, the transcript ends on page ${all[at].number + 1} of ${pages.length}, ` +
+                    `${working < 0 ? 'with no working after it' : 'not past the first'}`);
+  }
+  const ends = pages.map((page) => page.at(-1)).filter((last) => HEADINGS.test(last));
+  if (ends.length > 0) throw new Error(`printed from ${scheme} mode, pages end on ${ends.join(', ')}`);
+  // The first page in shades of grey, 0 black to 255 white (a PGM image).
+  const image = execFileSync('pdftoppm', ['-gray', '-r', '100', '-f', '1', '-l', '1', file]);
+  const header = /^P5\s+(\d+)\s+(\d+)\s+255\s/.exec(image.toString('latin1', 0, 40));
+  const pixels = image.subarray(header[0].length);
+  const ink = pixels.filter((grey) => grey < 128).length / pixels.length;
+  if (ink < 0.005) throw new Error(`printed from ${scheme} mode, ${(ink * 100).toFixed(2)}% of the first page is dark ink`);
+}
+
+// Clicks Copy link, and waits for its word, which must match `said`, by the
+// button and in the window; the link.
+async function copyLink(page, said) {
+  // As a visitor scrolls: just far enough to see the button.
+  await page.$eval('#copy-link', (button) => button.scrollIntoView({block: 'end'}));
+  await page.click('#copy-link');
+  await waitUntil(page, () => document.querySelector('#share-status a') !== null, null,
+                  async () => `Copy link says ${await page.$eval('#share-status', (status) => status.textContent)}`);
+  const words = await page.$eval('#share-status', (status) => status.firstChild.textContent);
+  if (!said.test(words)) throw new Error(`Copy link says "${words}"`);
+  // In the window, to the pixel that scrolling it into view may leave.
+  await waitUntil(page, () => {
+    const {top, bottom} = document.getElementById('share-status').getBoundingClientRect();
+    return top >= 0 && bottom <= innerHeight + 1;
+  }, null, async () => `Copy link's word is at ${await page.$eval('#share-status', (status) =>
+    JSON.stringify(status.getBoundingClientRect()))} in a window ${await page.evaluate(() => innerHeight)} high`, 'raf');
+  return page.$eval('#share-status a', (a) => a.href);
+}
+
+// In the page: what scrolls sideways, or runs past the window's right edge.
+const SIDEWAYS = () => {
+  const wide = [...document.querySelectorAll('body *')].filter((element) => {
+    const {overflowX} = getComputedStyle(element);
+    const scrolls = (overflowX === 'auto' || overflowX === 'scroll') && element.scrollWidth > element.clientWidth + 1;
+    return scrolls || (element.checkVisibility() && element.getBoundingClientRect().right > innerWidth + 1);
+  }).map((element) => element.id || element.getAttribute('class') || element.nodeName);
+  if (document.documentElement.scrollWidth > innerWidth) wide.push('the page');
+  return wide;
+};
+
+// In the page: the rows of the working that wrap with their next lines no
+// further in than their first; and how many wrap.
+const UNINDENTED = () => {
+  const wrapped = [...document.querySelectorAll('#working .identity, #working .rows li')].map((row) => {
+    const range = document.createRange();
+    range.selectNodeContents(row);
+    return {row, lines: [...range.getClientRects()]};
+  }).filter(({lines}) => new Set(lines.map(({top}) => Math.round(top))).size > 1);
+  return {wrapped: wrapped.length,
+          unindented: wrapped.filter(({lines}) => lines.slice(1).some(({left}) => left < lines[0].left + 1))
+              .map(({row}) => row.textContent.slice(0, 40))};
+};
+
+// In the page: the division rows whose cells leave the first row's columns,
+// or wrap.
+const MISALIGNED = () => {
+  const rows = [...document.querySelectorAll('#steps-divisions li')]
+      .map((row) => [...row.children].map((cell) => cell.getBoundingClientRect()));
+  return rows.flatMap((cells, i) => (cells.some((cell, j) => Math.abs(cell.right - rows[0][j].right) > 1 ||
+                                                 Math.abs(cell.top - cells[0].top) > 1 ||
+                                                 Math.abs(cell.height - rows[0][0].height) > 1) ? [i] : []));
+};
+
 // The panel beside the console, where learners read how an answer comes about.
 const TEACHING = [
   ['the panel: what gcd read, and the working of an answer', async (browser, origin, problems) => {
@@ -863,6 +949,16 @@ const TEACHING = [
     }
     const squares = await page.$$eval('#working svg rect', (rects) => rects.length);
     if (squares !== 11) throw new Error(`Euclid's picture of 270,192 has ${squares} squares, not 11`);
+    // Past the fourth band the four tints come round again: 89,55 has nine.
+    await line(page, '89,55');
+    await latest('GCD(89,55) = 1');
+    const tints = await page.$$eval('#working svg g', (bands) =>
+      bands.map((band) => getComputedStyle(band.querySelector('rect')).fill));
+    const light = (colour) => (colour.match(/\d+/g) ?? []).slice(0, 3).every((c) => Number(c) >= 180);
+    if (tints.length !== 9 || !tints.every(light) || new Set(tints.slice(0, 4)).size !== 4 ||
+        tints.some((tint, band) => tint !== tints[band % 4])) {
+      throw new Error(`the bands of 89,55 are tinted ${tints.join(', ')}`);
+    }
     // An earlier answer chosen shows its own note.
     await (await page.$$('#transcript .answer'))[1].click();
     const chosen = await latest('GCD(1071,5) = 1, answer 2 of');
@@ -935,6 +1031,15 @@ const TEACHING = [
       throw new Error(`printed, the page shows ${JSON.stringify(paper)}`);
     }
     for (const format of ['A4', 'Letter']) await projector.pdf({path: join(shots, `print-${format}.pdf`), format});
+    // On paper as Chromium prints it, from light and from dark mode: the
+    // transcript, over more than a page, then the working.
+    const lines = (await screen(projector)).split('\n').map(plain).filter((text) => text !== '');
+    for (const scheme of ['light', 'dark']) {
+      await projector.emulateMediaFeatures([{name: 'prefers-color-scheme', value: scheme}]);
+      const file = join(shots, `print-${scheme}.pdf`);
+      await projector.pdf({path: file, format: 'A4'});
+      checkPrinted(file, lines, scheme);
+    }
     await projector.close();
   }],
 
@@ -981,7 +1086,37 @@ const TEACHING = [
         }
       }
     }],
-  ['a copied link types the same lines in a new page', async (browser, origin, problems, _, setup) => {
+  ['long lines, numbers and notes, and the divisions\' columns, on a phone, a projector and a desktop',
+    async (browser, origin, problems) => {
+      for (const [name, viewport] of [['phone', {width: 393, height: 851}],
+                                      ['projector', {width: 683, height: 384, deviceScaleFactor: 2}],
+                                      ['desktop', {width: 1280, height: 800}]]) {
+        const page = await openPage(browser, origin, problems, {viewport});
+        await start(page, `${origin}/`);
+        await paste(page, `${'1'.repeat(3000)},${'2'.repeat(3000)}\n${'9'.repeat(300)}\n12,${'7'.repeat(500)}x\n` +
+                          '1836311903,1134903170\n');
+        await waitUntil(page, () => document.getElementById('steps-pair').textContent.includes('GCD(1836311903,'), null,
+                        async () => `${name}: after the long lines the panel shows ${JSON.stringify(await panel(page))}`);
+        for (let index = 0; index < 4; index++) {
+          await page.$$eval('#transcript .answer', (answers, index) => answers[index].click(), index);
+          await waitUntil(page, (index) => document.getElementById('steps-pair').textContent
+              .includes(index === 3 ? 'GCD(1836311903,1134903170)' : `answer ${index + 1} of 4`), index,
+                          async () => `${name}: a click on answer ${index + 1} shows ${JSON.stringify(await panel(page))}`);
+          const wide = await page.evaluate(SIDEWAYS);
+          if (wide.length > 0) throw new Error(`${name}, answer ${index + 1}: wider than the window: ${wide.join(', ')}`);
+        }
+        const misaligned = await page.evaluate(MISALIGNED);
+        if (misaligned.length > 0) throw new Error(`${name}: the division rows ${misaligned} leave their columns`);
+        const {wrapped, unindented} = await page.evaluate(UNINDENTED);
+        if (wrapped === 0 || unindented.length > 0) {
+          throw new Error(`${name}: of ${wrapped} rows of the working that wrap, these go on unindented: ${unindented.join('; ')}`);
+        }
+        await page.screenshot({path: join(shots, `long-${name}-${browser.name}.png`)});
+        await closePage(page);
+      }
+    }],
+  ['a copied link types the same lines in a new page, the answer chosen then chosen again',
+    async (browser, origin, problems) => {
     const page = await openPage(browser, origin, problems);
     await start(page, `${origin}/?route=asyncify`);
     // A line at a time, each once gcd has answered it, as the link types them.
@@ -996,18 +1131,46 @@ const TEACHING = [
     await page.waitForFunction(() => document.getElementById('steps-pair').textContent.includes('GCD(270,192)'),
                                {timeout: PATIENCE});
     const transcript = await screen(page);
-    await page.click('#copy-link');
-    const link = await (await page.waitForSelector('#share-status a', {timeout: PATIENCE}))
-        .evaluate((a) => a.href);
+    // An earlier answer chosen: the link opens with it chosen.
+    await page.$$eval('#transcript .answer', (answers) => answers[1].click());
+    await waitUntil(page, () => / answer 2 of /.test(document.getElementById('steps-pair').textContent), null,
+                    async () => `a click on the second answer shows ${JSON.stringify(await panel(page))}`);
+    const chosen = await page.$eval('#steps-pair', (pair) => pair.textContent);
+    const link = await copyLink(page, /^(Copied a link|A link) that types this run's 4 lines[:,]/);
     await page.close();
-    if (!link.startsWith(`${origin}/?route=asyncify#`)) throw new Error(`Copy link gave ${link}`);
+    if (!link.startsWith(`${origin}/?route=asyncify#`) || !link.endsWith('&answer=2')) throw new Error(`Copy link gave ${link}`);
     const again = await openPage(browser, origin, problems);
     await again.goto(link);
     await expectScreen(again, transcript.split('\n'), 'the link, opened');
-    await again.waitForFunction(() => document.getElementById('steps-pair').textContent.includes('GCD(270,192)'),
-                                {timeout: PATIENCE});
+    await expectPanel(again, chosen, 'the link, opened');
     if (await again.$('#transcript b') !== null) throw new Error('the link\'s text became markup');
-    await again.close();
+    await closePage(again);
+  }],
+  ['a link cut at the limit, one whose lines go past 0,0, and one refused', async (browser, origin, problems) => {
+    // 500 lines of 11 characters with their line ends: a link holds 372.
+    const page = await openPage(browser, origin, problems);
+    await start(page, `${origin}/`);
+    await paste(page, '1234567,89\n'.repeat(500));
+    await waitUntil(page, () => document.querySelectorAll('#transcript .answer').length === 500, null,
+                    async () => `after a paste of 500 lines the transcript shows ${(await screen(page)).slice(-300)}`);
+    await copyLink(page, /^(Copied a link|A link) that types the first 372 of this run's 500 lines, as many as a link holds[:,]/);
+    await closePage(page);
+    const past = await openPage(browser, origin, problems);
+    await past.goto(`${origin}/#type=${encodeURIComponent('12,18\n0,0\n7,9\n5,')}`);
+    await expectScreen(past, ['Lines 3 to 4 of the link, from \u201c7,9\u201d on, were not typed: gcd ended at line 2, ' +
+                              'which it read as 0,0.', P, '12,18', ...answer('GCD(12,18) = 6'), '0,0', ...ENDED_0],
+                       'a link whose lines go past 0,0');
+    await closePage(past);
+    // Too long: nothing typed, and the line left empty for the visitor's own.
+    const refused = await openPage(browser, origin, problems);
+    await refused.goto(`${origin}/#type=${'1'.repeat(4097)}`);
+    const words = 'The link\'s lines were not typed: the link holds more than 4096 characters, so nothing was typed.';
+    await expectScreen(refused, [words, P], 'a link too long');
+    const box = await refused.evaluate(() => [document.activeElement.id, document.getElementById('line').value]);
+    if (box.join() !== 'line,') throw new Error(`after a link too long, the focus and the line are ${JSON.stringify(box)}`);
+    await line(refused, '12,18');
+    await expectScreen(refused, [words, P, '12,18', ...answer('GCD(12,18) = 6')], 'a line typed after a link too long');
+    await closePage(refused);
   }],
   ['a file that fails to load: the steps panel\'s euclid.js named, then loaded with the next answer',
     async (browser, origin, problems, folder) => {
@@ -1059,10 +1222,13 @@ const TEACHING = [
       const page = await openPage(browser, origin, problems);
       await start(page, `${origin}/`);
       // Waits until a screen reader hears, of what is shown, each of `words`.
-      const expectHeard = (words, what) => waitUntil(page, ([heard, words]) => {
-        const all = new Function(`return (${heard})()`)().join(' ');
+      // HEARD is given to the page once, as the test's own script: the
+      // page's policy forbids the page itself to make code from text.
+      await page.evaluate(`window.heardForTest = ${HEARD}`);
+      const expectHeard = (words, what) => waitUntil(page, (words) => {
+        const all = window.heardForTest().join(' ');
         return words.every((word) => all.includes(word));
-      }, [HEARD.toString(), words], async () => `${what}: screen readers hear ${JSON.stringify(await page.evaluate(HEARD))}`);
+      }, words, async () => `${what}: screen readers hear ${JSON.stringify(await page.evaluate(HEARD))}`);
       const word = () => page.$eval('#waiting', (element) => element.textContent).catch(() => 'no #waiting');
       const expectWord = (expected, what) => waitUntil(page, (expected) =>
         document.getElementById('waiting')?.textContent === expected, expected,
@@ -1130,6 +1296,13 @@ const TEACHING = [
         const working = await page.$$eval('#working .rows li', (items) => items.map((item) => item.textContent));
         if (!rows.every((row) => working.includes(row))) throw new Error(`the working of ${pair} shows ${working}`);
       }
+
+      // Ctrl-C while gcd waits: the word goes with the run.
+      await line(page, '7,');
+      await expectWord('gcd has 7 and the comma, and waits for the second number.', 'after 7,');
+      await ctrl(page, 'c');
+      await expectState(page, 'ended', 'Ctrl-C after 7,');
+      await expectWord('', 'after Ctrl-C');
 
       // Escape in the panel goes back to the line.
       await page.focus('#steps');
@@ -1206,6 +1379,24 @@ const CHROMIUM_ONLY = [
               style.textDecorationLine, style.fontWeight].join();
     }));
     if (marks[0] === marks[1]) throw new Error(`in forced colours both answers are drawn alike: ${marks[0]}`);
+    // Euclid's picture: squares of the page's colour edged in its text's, the
+    // gcd's in the system's highlight, labels in the text's colour.
+    await line(page, '270,192');
+    await waitUntil(page, () => document.getElementById('steps-pair').textContent.includes('GCD(270,192)'), null,
+                    async () => `after 270,192 the panel shows ${JSON.stringify(await panel(page))}`);
+    const drawn = await page.evaluate(() => {
+      const {backgroundColor, color} = getComputedStyle(document.body);
+      const paint = (element) => getComputedStyle(element).fill;
+      const edge = (element) => getComputedStyle(element).stroke;
+      const squares = [...document.querySelectorAll('#working svg rect')];
+      const gcd = document.querySelector('#working svg .gcd');
+      return {squares: squares.every((square) => paint(square) === backgroundColor &&
+                                       (square === gcd || edge(square) === color)),
+              gcd: ![color, backgroundColor].includes(edge(gcd)),
+              labels: [...document.querySelectorAll('#working svg text')].every((label) => paint(label) === color),
+              seen: `${paint(squares[0])} edged ${edge(squares[0])}, the gcd's ${edge(gcd)}, on ${backgroundColor} in ${color}`};
+    });
+    if (!drawn.squares || !drawn.gcd || !drawn.labels) throw new Error(`in forced colours the picture is ${drawn.seen}`);
     await page.screenshot({path: join(shots, 'forced-colours-chromium.png')});
     await closePage(page);
   }],

@@ -66,7 +66,7 @@ test('an SVG image named by its caption, each band in its classes, the gcd marke
     const rects = elements.filter((element) => element.name === 'rect');
     assert.equal(rects.length, count, `${label}: squares`);
     // Every band a group of its own, coloured in turn.
-    const bands = svg.children.slice(1);
+    const bands = svg.children.filter((child) => child.name === 'g');
     const {bands: expected} = cut(euclid(first, second));
     assert.deepEqual(bands.map((band) => band.attributes.get('class')),
                      expected.map((_, i) => `band tone-${i % 4}`), label);
@@ -74,6 +74,13 @@ test('an SVG image named by its caption, each band in its classes, the gcd marke
     const marked = rects.filter((rect) => rect.attributes.get('class') === 'gcd');
     assert.deepEqual(marked, [rects.at(-1)], `${label}: the gcd's square`);
     if (toScale) assert.equal(Number(marked[0].attributes.get('width')), euclid(first, second).result, label);
+    // Its mark, a wide edge, is clipped to the square itself: none of it
+    // falls outside the rectangle.
+    const clip = /^url\(#([\w-]+)\)$/.exec(marked[0].attributes.get('clip-path') ?? '')?.[1];
+    const clipPath = elements.find((element) => element.name === 'clipPath' && element.attributes.get('id') === clip);
+    assert.ok(clipPath, `${label}: the gcd's mark is not clipped`);
+    assert.equal(clipPath.attributes.get('clipPathUnits'), 'objectBoundingBox', label);
+    assert.deepEqual(clipPath.children.map((shape) => shape.attributes.get('d')), ['M0 0H1V1H0Z'], label);
     // Everything inside the viewBox.
     const [x, y, width, height] = svg.attributes.get('viewBox').split(' ').map(Number);
     for (const rect of rects) {

@@ -191,3 +191,14 @@ test('typed and read: the lines the pass came from, and its own characters', () 
   assert.match(readAll(long).answers[50].note, /part of the line|is not a number/);
   assert.ok(readAll(long).answers.every(({note}) => note === null || note.length < 200), 'long lines are quoted short');
 });
+
+test('a note on a long line or a long number quotes it short: nothing in it wider than a short quote', () => {
+  const digits = '9'.repeat(300);
+  for (const text of [digits, `${digits},`, `-${digits} ,5`, `+${digits}a,3`, `${digits},x`, `12,${digits}x`,
+                      `${digits},5x`, `12,18 ${'x'.repeat(500)}`, `${'\u00e9'.repeat(300)},1`]) {
+    for (const {note, ending} of [...readAll(`${text}\n`).answers, readAll(`${text}\n0,0\n`).ending]) {
+      const widest = Math.max(...(note ?? '').split(/\s+/).map((word) => word.length));
+      assert.ok(widest <= 45, `${JSON.stringify(text.slice(0, 12))}: ${note}`);
+    }
+  }
+});

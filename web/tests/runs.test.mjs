@@ -6,7 +6,7 @@ import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
 import {Reading} from '../reading.js';
 import {STEPS} from '../panel_loader.js';
-import {latestLines, note} from '../runs.js';
+import {chosenInLatest, latestLines, note} from '../runs.js';
 
 test('each answer is read in its own run, however the runs were handed their text', () => {
   const runs = [{firstAnswer: 0, handed: ['17,5\n'], ended: false}];
@@ -31,6 +31,15 @@ test('the latest run\'s lines for a link: whole lines only', () => {
   assert.deepEqual(latestLines(runs), ['12,18']);
   runs[1].handed.push('9\n', '\n', '5');
   assert.deepEqual(latestLines(runs), ['12,18', '7,9', '']);
+});
+
+test('the answer chosen, as a place in the latest run: none for an earlier run\'s, or for the latest', () => {
+  const runs = [{firstAnswer: 0}, {firstAnswer: 2}];
+  const answers = ['a', 'b', 'c', 'd', 'e'];
+  for (const [chosen, place] of [['a', null], ['b', null], ['c', 0], ['d', 1], ['e', null], [null, null]]) {
+    assert.equal(chosenInLatest(runs, answers, chosen), place, chosen);
+  }
+  assert.equal(chosenInLatest([], [], null), null);
 });
 
 test('the panel loader fetches every module the panel imports, before importing it', () => {

@@ -1,7 +1,7 @@
 // The links that Copy link makes, read back as the page reads them when opened.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {LIMIT, linesFrom, linkFor} from '../share.js';
+import {LIMIT, copied, linesFrom, linkFor, replayed} from '../share.js';
 
 const BASE = 'http://127.0.0.1:8000/gcd/?route=jspi#steps';
 
@@ -12,8 +12,46 @@ test('a link types back exactly the lines it was made from', () => {
     assert.equal(count, lines.length);
     const link = new URL(url);
     assert.equal(link.origin + link.pathname + link.search, 'http://127.0.0.1:8000/gcd/?route=jspi');
-    assert.deepEqual(linesFrom(link.hash), {lines, rest: ''});
+    assert.deepEqual(linesFrom(link.hash), {lines, rest: '', answer: null});
   }
+});
+
+test('a link made while an earlier answer was chosen opens with it chosen; older links still type', () => {
+  const lines = ['12,18', '7,9 &answer=1', '270,192'];
+  for (const chosen of [0, 1, null]) {
+    const {url} = linkFor(BASE, lines, chosen);
+    assert.deepEqual(linesFrom(new URL(url).hash), {lines, rest: '', answer: chosen});
+  }
+  // As 1.5.0 made them, and as typed by hand.
+  assert.deepEqual(linesFrom('#type=12%2C18%0A7%2C9%0A'), {lines: ['12,18', '7,9'], rest: '', answer: null});
+  assert.deepEqual(linesFrom('#type=1,2&x=3%0A'), {lines: ['1,2&x=3'], rest: '', answer: null});
+  assert.deepEqual(linesFrom('#type=1,2%0A&answer=0'), {lines: ['1,2'], rest: '&answer=0', answer: null});
+});
+
+test('a link whose lines go past the 0,0 that ends gcd says which were not typed', () => {
+  const cases = [
+    // [lines, rest, answers, the note or null]
+    [['12,18', '7,9'], '', 2, null],
+    [['12,18', '0,0'], '', 1, null],
+    [['12,18', '5,'], '', 1, null],  // the second answer waits for the next line
+    [['12,18', '0,0', '7,9'], '', 1, 'Line 3 of the link, \u201c7,9\u201d, was not typed: gcd ended at line 2, which it read as 0,0.'],
+    [['12,18', '0,0'], '7,', 1, 'Line 3 of the link, \u201c7,\u201d, was not typed: gcd ended at line 2, which it read as 0,0.'],
+    [['abc', '', '12,18', '5,5'], '', 0, 'Lines 2 to 4 of the link, from an empty line on, were not typed: gcd ended at line 1, which it read as 0,0.'],
+    [['1,2', '0,', '0', '3,3'], '', 1, 'Line 4 of the link, \u201c3,3\u201d, was not typed: gcd ended at line 3, which it read as 0,0.'],
+    [['0,0 5,5', '6,6'], '', 0, 'Line 2 of the link, \u201c6,6\u201d, was not typed: gcd ended at line 1, which it read as 0,0.'],
+  ];
+  for (const [lines, rest, answers, untyped] of cases) {
+    assert.deepEqual(replayed({lines, rest}), {answers, untyped}, lines.join('|'));
+  }
+  assert.match(replayed({lines: ['0,0', 'x'.repeat(500)], rest: ''}).untyped, /\u201cx{20}\u2026x{19}\u201d/);
+});
+
+test('Copy link\'s word: how many of the run\'s lines the link types', () => {
+  assert.equal(copied(1, 1, true), 'Copied a link that types this run\'s line: ');
+  assert.equal(copied(4, 4, true), 'Copied a link that types this run\'s 4 lines: ');
+  assert.equal(copied(372, 500, true), 'Copied a link that types the first 372 of this run\'s 500 lines, as many as a link holds: ');
+  assert.equal(copied(4, 4, false), 'A link that types this run\'s 4 lines, to copy from here: ');
+  assert.match(copied(0, 3, true), /none of this run's lines/);
 });
 
 test('a link holds whole lines only, up to the limit', () => {
@@ -31,9 +69,9 @@ test('a link holds whole lines only, up to the limit', () => {
 test('a link that asks for too much, or is damaged, types nothing', () => {
   assert.equal(linesFrom(''), null);
   assert.equal(linesFrom('#steps'), null);
-  assert.deepEqual(linesFrom(`#type=${'1'.repeat(LIMIT)}`), {lines: [], rest: '1'.repeat(LIMIT)});
+  assert.deepEqual(linesFrom(`#type=${'1'.repeat(LIMIT)}`), {lines: [], rest: '1'.repeat(LIMIT), answer: null});
   assert.match(linesFrom(`#type=${'1'.repeat(LIMIT + 1)}`).refused, /more than 4096 characters/);
   assert.match(linesFrom('#type=%E0%A4%A').refused, /damaged/);
   // A line without its line end is typed but left in the line, not handed over.
-  assert.deepEqual(linesFrom('#type=12%2C18%0A7%2C'), {lines: ['12,18'], rest: '7,'});
+  assert.deepEqual(linesFrom('#type=12%2C18%0A7%2C'), {lines: ['12,18'], rest: '7,', answer: null});
 });

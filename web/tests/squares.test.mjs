@@ -164,6 +164,8 @@ test('the schematic picture: a row a band, in order, each a few squares, an elli
       assert.ok(squares.every((s, j) => j === 0 || s.x >= squares[j - 1].x + side), `${label}: row ${i} overlaps`);
       if (ellipsis !== null) {
         assert.ok(ellipsis.x > squares[1].x + side && ellipsis.x < squares[2].x, `${label}: row ${i}'s gap`);
+      } else {
+        assert.ok(squares.every((s, j) => s.x === j * side), `${label}: row ${i}, with no ellipsis, has a gap`);
       }
       assert.ok(text.x > right && text.x + text.text.length * 7 <= width, `${label}: row ${i}'s label`);
       assert.ok(top + side <= height, `${label}: row ${i} inside`);
