@@ -9,7 +9,8 @@
 export const STEPS = ['steps.js', 'choosing.js', 'euclid.js', 'worked.js', 'working.js', 'picture.js',
                       'squares.js', 'bezout.js', 'lcm.js', 'primes.js', 'notation.js', 'reading.js', 'runs.js',
                       'waiting.js', 'back_to_line.js', 'modes.js', 'walking.js', 'walk.js', 'trying.js',
-                      'tryit.js'];
+                      'tryit.js', 'table.js', 'inverse.js', 'lame.js', 'equation.js', 'elements.js',
+                      'remembered.js', 'sections.js', 'bezout_views.js', 'lesson.js', 'equation_field.js'];
 
 export class PanelLoader {
   #document;

@@ -9,8 +9,9 @@
 import {LATEST, heading, movedTo, placeOf} from './choosing.js';
 import {explain, largerFirst, parseAnswer} from './euclid.js';
 import {Modes} from './modes.js';
+import {Sections} from './sections.js';
 import {workOut} from './worked.js';
-import {working} from './working.js';
+import {keptViews, working} from './working.js';
 
 // The most notes on answers before the latest that are heard at once: a long
 // paste is not read out note after note.
@@ -21,7 +22,8 @@ export class Steps {
   #reading;
   #divisions;
   #sentences;
-  #working;
+  #sections;
+  #kept;
   #console;
   #readingOf;
   #modes;
@@ -40,7 +42,8 @@ export class Steps {
     this.#reading = panel.querySelector('#steps-reading');
     this.#divisions = panel.querySelector('#steps-divisions');
     this.#sentences = panel.querySelector('#steps-sentences');
-    this.#working = panel.querySelector('#working');
+    this.#sections = new Sections(document, panel.querySelector('#working'));
+    this.#kept = keptViews(document);
     this.#console = console;
     this.#readingOf = readingOf;
     // Step by step and Try it: while one is on, the panel holds its answer.
@@ -140,7 +143,7 @@ export class Steps {
       paragraph.textContent = sentence;
       return paragraph;
     }));
-    this.#working.replaceChildren(...working(document, worked));
+    this.#sections.show(working(document, worked, this.#kept));
     this.#modes.show(worked, parsed.result);
   }
 }

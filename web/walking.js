@@ -29,6 +29,7 @@ export class Walk {
   #next;
   #steps = null;  // the walk's steps while it is on, else null
   #at = 0;
+  #opened = [];  // the closed sections that the walk opened
 
   // Builds the walk's bar, hidden, into `bar`, an element of `panel`;
   // `leave()` is called by the bar's Leave.
@@ -61,6 +62,10 @@ export class Walk {
   start(worked) {
     this.#steps = walkThrough(worked);
     this.#at = 0;
+    // The sections that the walk goes through open with it, and close after.
+    this.#opened = [...this.#panel.querySelectorAll('details:not([open])')]
+        .filter((section) => section.querySelector('[data-step]') !== null);
+    for (const section of this.#opened) section.open = true;
     this.#panel.classList.add('walking');
     this.#bar.hidden = false;
     this.#draw();
@@ -80,6 +85,8 @@ export class Walk {
   stop() {
     if (this.#steps === null) return;
     this.#steps = null;
+    for (const section of this.#opened) section.open = false;
+    this.#opened = [];
     this.#panel.classList.remove('walking');
     this.#bar.hidden = true;
     this.#said.textContent = '';
@@ -94,9 +101,12 @@ export class Walk {
     const current = [];
     for (const part of this.#panel.querySelectorAll('[data-step]')) {
       const index = Number(part.dataset.step);
-      const ahead = hidden(step, index, inBack(part));
+      // A view not shown, such as the table while the working back is
+      // chosen, takes no part.
+      const shown = part.checkVisibility();
+      const ahead = shown && hidden(step, index, inBack(part));
       part.classList.toggle('ahead', ahead);
-      const now = index === step.current && !ahead;
+      const now = shown && index === step.current && !ahead;
       part.classList.toggle('current', now);
       if (now) {
         part.setAttribute('aria-current', 'step');

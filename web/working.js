@@ -1,25 +1,20 @@
-// The rest of an answer's working, below Euclid's divisions: his picture,
-// Bézout's identity worked back from the divisions, the least common
-// multiple, and the prime-factor method taught before Euclid's.
+// The rest of an answer's working, below Euclid's divisions: why the method
+// works and how long it takes, his picture, Bézout's identity worked back
+// from the divisions or as a table, the modular inverses, every solution of
+// a·x + b·y = c, the least common multiple, and the prime-factor method
+// taught before Euclid's.
 //
 // Rule: working() builds every section afresh from the answer's working
-// (worked.js), as text and SVG elements, never from markup.
+// (worked.js), as text and SVG elements, never from markup; but for the
+// views kept across answers, which it is handed.
+import {BezoutViews} from './bezout_views.js';
+import {element, paragraphs} from './elements.js';
+import {EquationField} from './equation_field.js';
+import {inversesView, tableView, whyView} from './lesson.js';
 import {picture} from './picture.js';
 
-// An element of `name` with `className` and, as its children, `parts`:
-// elements as they are, strings as text.
-function element(document, name, className, ...parts) {
-  const made = document.createElement(name);
-  if (className) made.className = className;
-  made.append(...parts);
-  return made;
-}
-
-// A titled section: a heading, then paragraphs and the elements given.
-function section(document, title, ...parts) {
-  return element(document, 'section', '', element(document, 'h3', '', title),
-                 ...parts.map((part) => (typeof part === 'string' ? element(document, 'p', '', part) : part)));
-}
+// The views kept across answers, for working().
+export const keptViews = (document) => ({bezout: new BezoutViews(document), equation: new EquationField(document)});
 
 // `made`, marked as belonging to the division of index `index`, as each
 // division's part of every view is.
@@ -34,26 +29,34 @@ function backRows(made) {
   return made;
 }
 
-// The sections of an answer's working, `worked` as workOut() gives it.
-export function working(document, worked) {
+// The sections of an answer's working, `worked` as workOut() gives it, as
+// [{key, title, parts}]; `kept` is keptViews()'s.
+export function working(document, worked, kept) {
   const make = (name, className, ...parts) => element(document, name, className, ...parts);
+  const section = (key, title, ...parts) => ({key, title, parts: paragraphs(document, parts)});
   const {identity, multiple, primes} = worked;
   const drawn = picture(document, worked.steps, worked.geometry);
   const caption = make('figcaption', '', drawn.caption);
   // The picture's title already says this to screen readers: once is enough.
   if (drawn.element) caption.setAttribute('aria-hidden', 'true');
+  const back = [
+    ...(identity.rows.length === 0 ? [] :
+      [backRows(make('ol', 'rows', ...identity.rows.map((row) => step(make('li', '', row.text), row.step))))]),
+    ...paragraphs(document, identity.sentences),
+  ];
   return [
-    section(document, 'Euclid\'s picture',
+    section('why', 'Why it works, and how long it takes', ...whyView(document, worked.lame)),
+    section('picture', 'Euclid\'s picture',
             make('figure', 'picture', ...(drawn.element ? [drawn.element] : []), caption)),
-    section(document, 'Bézout\'s identity',
+    section('bezout', 'Bézout\'s identity',
             'The answer as a sum of the two numbers, each taken a whole number of times:',
             make('p', 'identity', identity.line),
-            ...(identity.rows.length === 0 ? [] :
-              [backRows(make('ol', 'rows', ...identity.rows.map((row) => step(make('li', '', row.text), row.step))))]),
-            ...identity.sentences),
-    section(document, 'The least common multiple',
+            kept.bezout.show(back, tableView(document, worked.table))),
+    section('inverses', 'Modular inverses', ...inversesView(document, worked.inverses)),
+    section('equation', 'Solving a·x + b·y = c', kept.equation.show(worked)),
+    section('lcm', 'The least common multiple',
             make('p', 'identity', multiple.line), ...multiple.sentences),
-    section(document, 'By prime factors',
+    section('primes', 'By prime factors',
             make('ul', 'rows', ...primes.numbers.map((number) => make('li', '', number.text))),
             ...primes.sentences),
   ];

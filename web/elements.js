@@ -1,0 +1,17 @@
+// The panel's elements made from text: each view builds its own afresh from
+// an answer's working, never from markup.
+//
+// Rule: strings become text, never markup.
+
+// An element of `name` with `className` and, as its children, `parts`:
+// elements as they are, strings as text.
+export function element(document, name, className, ...parts) {
+  const made = document.createElement(name);
+  if (className) made.className = className;
+  made.append(...parts);
+  return made;
+}
+
+// Paragraphs for strings, elements as they are.
+export const paragraphs = (document, parts) =>
+  parts.map((part) => (typeof part === 'string' ? element(document, 'p', '', part) : part));

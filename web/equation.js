@@ -1,0 +1,68 @@
+// Every solution in whole numbers of first·x + second·y = c, for a c the
+// learner types: none unless the greatest common divisor g divides c; else
+// Bézout's x and y taken c/g times, and from them every other, by steps of
+// second/g in x and −first/g in y.
+//
+// Rule: solve() takes an answer's working (worked.js) and the text typed for
+// c, and never runs Euclid again; every number is a BigInt.
+import {MINUS, factor, integer} from './notation.js';
+
+// c of up to this many digits: beyond, its solutions are too long to read.
+export const DIGITS = 18;
+const WHOLE = /^([+\-\u2212]?)0*([0-9]+)$/;
+
+// start + step·k as a learner writes it: "35 − 9·k", "k", "−2".
+function linear(start, step) {
+  if (step === 0n) return integer(start);
+  const magnitude = step < 0n ? -step : step;
+  const term = magnitude === 1n ? 'k' : `${magnitude}·k`;
+  if (start === 0n) return step < 0n ? `${MINUS}${term}` : term;
+  return `${integer(start)} ${step < 0n ? MINUS : '+'} ${term}`;
+}
+
+// What first·x + second·y = c has for `text`, typed for c, and `worked`:
+// {kind: 'empty'} for nothing typed; {kind: 'bad', message}; {kind: 'none',
+// c, message}; or {kind: 'solved', c, x0, y0, stepX, stepY, lines,
+// sentences}, where x = x0 + k·stepX and y = y0 + k·stepY solve it for every
+// whole number k, and lines shows the first solution and that general form.
+export function solve(worked, text) {
+  const typed = String(text).trim();
+  if (typed === '') return {kind: 'empty'};
+  const match = WHOLE.exec(typed.replace(/\s+/g, ''));
+  if (match === null) {
+    return {kind: 'bad', message: `“${typed}” is not a whole number: c takes digits, with a minus sign ` +
+      'before them if it is negative, such as 12 or −30.'};
+  }
+  if (match[2].length > DIGITS) {
+    return {kind: 'bad', message: `c may have at most ${DIGITS} digits; this one has ${match[2].length}, ` +
+      'and its solutions would be too long to read.'};
+  }
+  const c = match[1] === '' || match[1] === '+' ? BigInt(match[2]) : -BigInt(match[2]);
+  const {first, second} = worked.steps;
+  const {x, y, result: g} = worked.identity;
+  const [a, b] = [BigInt(first), BigInt(second)];
+  const sum = `${factor(a)}·x + ${factor(b)}·y`;
+  if (c % g !== 0n) {
+    return {kind: 'none', c, message: `${sum} = ${integer(c)} has no solution in whole numbers: ` +
+      `${factor(a)}·x and ${factor(b)}·y are both multiples of ${g}, and so is their sum, but ` +
+      `${integer(c)} is not.`};
+  }
+  const times = c / g;
+  const [x0, y0, stepX, stepY] = [x * times, y * times, b / g, -a / g];
+  return {
+    kind: 'solved',
+    c,
+    x0,
+    y0,
+    stepX,
+    stepY,
+    lines: [`${factor(a)}·${factor(x0)} + ${factor(b)}·${factor(y0)} = ${integer(c)}`,
+            `x = ${linear(x0, stepX)}`, `y = ${linear(y0, stepY)}`],
+    sentences: [
+      `${g} divides ${integer(c)}, so Bézout's x = ${integer(x)} and y = ${integer(y)}, each taken ` +
+        `${integer(c)}/${g} = ${integer(times)} times, give one solution.`,
+      'Every solution, for any whole number k: x and y change by steps that cancel, ' +
+        `${factor(a)}·${factor(stepX)} + ${factor(b)}·${factor(stepY)} = 0, and no other steps do.`,
+    ],
+  };
+}

@@ -1,0 +1,69 @@
+// The field where a learner types c, to see every solution of
+// first·x + second·y = c for the answer shown, worked out on each entry.
+//
+// Rule: the field is the page's own: nothing typed in it goes to gcd, and
+// only its own sign button puts the focus in it. It is made once and kept across
+// answers, so what is typed stays and is worked out again for each answer.
+import {DIGITS, solve} from './equation.js';
+import {element, paragraphs} from './elements.js';
+import {MINUS, factor} from './notation.js';
+
+export class EquationField {
+  element;
+  #input;
+  #result;
+  #equation;
+  #worked = null;
+
+  constructor(document) {
+    const make = (name, className, ...parts) => element(document, name, className, ...parts);
+    this.#input = make('input', '');
+    // A phone's number pad, whose keys lack the minus sign on some phones:
+    // the button beside it gives the sign.
+    Object.assign(this.#input, {id: 'equation-c', type: 'text', inputMode: 'numeric', autocomplete: 'off',
+                                spellcheck: false, enterKeyHint: 'done'});
+    this.#input.setAttribute('aria-describedby', 'equation-bound');
+    const label = make('label', '', 'c = ');
+    label.htmlFor = 'equation-c';
+    const sign = make('button', 'sign', `+/${MINUS}`);
+    Object.assign(sign, {type: 'button', id: 'equation-sign'});
+    sign.setAttribute('aria-label', 'Change the sign of c');
+    sign.addEventListener('click', () => {
+      const typed = this.#input.value.trim();
+      this.#input.value = /^[-\u2212]/.test(typed) ? typed.slice(1) : `${MINUS}${typed}`;
+      this.#update();
+      this.#input.focus();
+    });
+    this.#input.addEventListener('input', () => this.#update());
+    this.#equation = make('p', 'identity');
+    this.#result = make('div', 'solutions');
+    this.#result.setAttribute('role', 'status');
+    const bound = make('p', 'bound', `A whole number of up to ${DIGITS} digits.`);
+    bound.id = 'equation-bound';
+    this.element = make('div', 'equation', this.#equation,
+                        make('p', 'entry', label, this.#input, sign), bound, this.#result);
+  }
+
+  // The field for `worked`, an answer's working (worked.js). Returns the
+  // element, for its section.
+  show(worked) {
+    this.#worked = worked;
+    this.#update();
+    return this.element;
+  }
+
+  #update() {
+    const {first, second} = this.#worked.steps;
+    this.#equation.textContent = `${factor(first)}·x + ${factor(second)}·y = c`;
+    const made = solve(this.#worked, this.#input.value);
+    const document = this.element.ownerDocument;
+    this.#input.setAttribute('aria-invalid', String(made.kind === 'bad'));
+    if (made.kind === 'solved') {
+      this.#result.replaceChildren(
+        element(document, 'ul', 'rows', ...made.lines.map((line) => element(document, 'li', '', line))),
+        ...paragraphs(document, made.sentences));
+    } else {
+      this.#result.replaceChildren(...paragraphs(document, made.kind === 'empty' ? [] : [made.message]));
+    }
+  }
+}

@@ -1,0 +1,58 @@
+// The lesson's sections of an answer's working as elements: the extended
+// table, the modular inverses, and why Euclid's method works and how long
+// it takes.
+//
+// Rule: each view draws from workOut()'s result (worked.js) alone; a row of
+// the table that belongs to division N carries data-step="N", N counted
+// from 0 as in steps.divisions, as every view's elements of a division do.
+import {element, paragraphs} from './elements.js';
+import {integer} from './notation.js';
+
+// The extended table of `table` (extendedTable()), its columns explained
+// above it, in a box that scrolls sideways on a narrow screen.
+export function tableView(document, table) {
+  const make = (name, className, ...parts) => element(document, name, className, ...parts);
+  const header = make('tr', '', ...table.columns.map(([name]) => {
+    const cell = make('th', '', name);
+    cell.scope = 'col';
+    return cell;
+  }));
+  const rows = table.rows.map(({remainder, quotient, s, t, step}, i) => {
+    const row = make('tr', i === table.last ? 'last' : '',
+                     ...[remainder, quotient, s, t].map((n) => make('td', '', n === null ? '' : integer(n))));
+    if (step !== null) row.dataset.step = String(step);
+    return row;
+  });
+  const scroll = make('div', 'scroll', make('table', 'extended', make('thead', '', header), make('tbody', '', ...rows)));
+  // A box that scrolls must take the focus, for those who scroll by keys.
+  Object.assign(scroll, {tabIndex: 0});
+  scroll.setAttribute('role', 'region');
+  scroll.setAttribute('aria-label', 'The extended table');
+  return [
+    make('dl', 'columns', ...table.columns.flatMap(([name, sentence]) => [make('dt', '', name), make('dd', '', sentence)])),
+    scroll,
+    ...paragraphs(document, table.sentences),
+  ];
+}
+
+// The inverses of `inverses` (inverses()), each with its check, or why
+// there are none.
+export function inversesView(document, inverses) {
+  const make = (name, className, ...parts) => element(document, name, className, ...parts);
+  return [
+    ...paragraphs(document, inverses.sentences),
+    ...inverses.items.flatMap(({line, check, sentences}) => [
+      make('p', 'identity', line),
+      make('p', 'check', `Check: ${check}.`),
+      ...paragraphs(document, sentences),
+    ]),
+  ];
+}
+
+// Why the method works and how long it takes, from `lame` (lame()).
+export function whyView(document, lame) {
+  return [
+    ...paragraphs(document, lame.why),
+    ...paragraphs(document, lame.long),
+  ];
+}

@@ -1,0 +1,60 @@
+// The extended algorithm as a table, as many courses teach it instead of
+// working back: one row a division, carrying beside each remainder r the
+// coefficients s and t with r = s·larger + t·smaller, from the starting rows
+// (1, 0) and (0, 1) down to the remainder 0.
+//
+// Rule: it works from euclid()'s steps, never from the pair; every number is
+// a BigInt, as s and t pass 2^53 on their way to a product.
+import {factor, integer} from './notation.js';
+
+// The table of euclid()'s `steps`: {rows, last, x, y, columns, sentences}.
+// rows: [{remainder, quotient, s, t, step}], the two starting rows first
+// (quotient and step null), then division `step` of steps.divisions a row;
+// last: the index of the last row with a remainder other than 0, whose s and
+// t give x and y, the coefficients of first and second in the pair's own
+// order and signs (first·x + second·y = the answer). columns: a sentence for
+// each column, in the pair's numbers; sentences: how the last row gives x and
+// y, and how a typed sign carries over.
+export function extendedTable(steps) {
+  const {first, second, larger, smaller, divisions} = steps;
+  const rows = [
+    {remainder: BigInt(larger), quotient: null, s: 1n, t: 0n, step: null},
+    {remainder: BigInt(smaller), quotient: null, s: 0n, t: 1n, step: null},
+  ];
+  divisions.forEach((division, step) => {
+    const [before, above] = rows.slice(-2);
+    const quotient = BigInt(division.quotient);
+    rows.push({remainder: BigInt(division.remainder), quotient, s: before.s - quotient * above.s,
+               t: before.t - quotient * above.t, step});
+  });
+  const last = rows.findLastIndex(({remainder}) => remainder !== 0n);
+  const {remainder: g, s, t} = rows[last];
+  // When the magnitudes are equal, the first counts as the larger, as in bezout().
+  const firstIsLarger = Math.abs(first) >= Math.abs(second);
+  const signed = (n, coefficient) => (n < 0 ? -coefficient : coefficient);
+  const x = signed(first, firstIsLarger ? s : t);
+  const y = signed(second, firstIsLarger ? t : s);
+  const columns = [
+    ['r', `the remainders: the first two rows hold ${larger} and ${smaller} themselves; each row below ` +
+      'holds the remainder of the row two above divided by the row just above.'],
+    ['q', 'the quotient of that division: how many times the row just above goes into the row two above.'],
+    ['s', `how many times ${larger} is taken in the row's remainder: 1, then 0, then each s is the s two ` +
+      'rows above less q times the s just above.'],
+    ['t', `how many times ${smaller} is taken, worked out as s is, from 0 and 1: in every row, ` +
+      `r = s·${larger} + t·${smaller}.`],
+  ];
+  const sentences = [];
+  const row = `${g} = ${factor(s)}·${larger} + ${factor(t)}·${smaller}`;
+  if (divisions.length === 0) {
+    sentences.push(`With a 0 there is no division: the first row, ${row}, is the answer already.`);
+  } else {
+    sentences.push(`The last row with a remainder other than 0 holds the answer, ${g}, and its s and t: ${row}.`);
+  }
+  for (const [n, coefficient] of [[first, x], [second, y]]) {
+    if (n < 0 && coefficient !== 0n) {
+      sentences.push(`The table works with ${-n}, the magnitude of ${integer(n)}; as ${integer(n)} is ` +
+        `${factor(-1)}·${-n}, its factor is the table's with the other sign: ${integer(coefficient)}.`);
+    }
+  }
+  return {rows, last, x, y, columns, sentences};
+}

@@ -1,0 +1,35 @@
+// a·x + b·y = c as the panel answers what is typed for c: a solution and
+// every other, none, c = 0, and the words for what is not a usable c.
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+import {solve} from '../equation.js';
+import {workOut} from '../worked.js';
+
+const worked = workOut(270, 192);
+
+test('the solutions of 270·x + 192·y = c, as the panel writes them', () => {
+  const cases = [
+    ['12', ['270·10 + 192·(\u221214) = 12', 'x = 10 + 32·k', 'y = \u221214 \u2212 45·k']],
+    ['\u221218', ['270·(\u221215) + 192·21 = \u221218', 'x = \u221215 + 32·k', 'y = 21 \u2212 45·k']],
+    ['-18', ['270·(\u221215) + 192·21 = \u221218', 'x = \u221215 + 32·k', 'y = 21 \u2212 45·k']],
+    [' +006 ', ['270·5 + 192·(\u22127) = 6', 'x = 5 + 32·k', 'y = \u22127 \u2212 45·k']],
+    ['0', ['270·0 + 192·0 = 0', 'x = 32·k', 'y = \u221245·k']],
+  ];
+  for (const [typed, lines] of cases) assert.deepEqual(solve(worked, typed).lines, lines, typed);
+  assert.match(solve(worked, '12').sentences.join(' '), /6 divides 12, so Bézout's x = 5 and y = \u22127, each taken 12\/6 = 2 times/);
+  assert.deepEqual(solve(workOut(0, 5), '10').lines, ['0·0 + 5·2 = 10', 'x = k', 'y = 2']);
+  assert.deepEqual(solve(workOut(7, -7), '14').lines, ['7·0 + (\u22127)·(\u22122) = 14', 'x = \u2212k', 'y = \u22122 \u2212 k']);
+});
+
+test('no solution, nothing typed, and a c that cannot be used', () => {
+  assert.match(solve(worked, '7').message,
+    /^270·x \+ 192·y = 7 has no solution in whole numbers: 270·x and 192·y are both multiples of 6, and so is their sum, but 7 is not\.$/);
+  assert.equal(solve(worked, '  ').kind, 'empty');
+  for (const typed of ['abc', '1.5', '1e5', '--3', '3-', '12,18', '\u221e']) {
+    const {kind, message} = solve(worked, typed);
+    assert.equal(kind, 'bad', typed);
+    assert.match(message, /is not a whole number: c takes digits, with a minus sign before them/, typed);
+  }
+  assert.equal(solve(worked, '999999999999999996').kind, 'solved', '18 digits');
+  assert.match(solve(worked, '-1000000000000000000').message, /^c may have at most 18 digits; this one has 19/);
+});
