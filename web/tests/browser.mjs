@@ -1016,14 +1016,24 @@ const TEACHING = [
     await closePage(again);
   }],
   ['a link cut at the limit, one whose lines go past 0,0, and one refused', async (browser, origin, problems) => {
-    // 500 lines of 11 characters with their line ends: a link holds 372.
+    // 500 lines of 51 characters with their line ends: a link holds 80.
     const page = await openPage(browser, origin, problems);
     await start(page, `${origin}/`);
-    await paste(page, '1234567,89\n'.repeat(500));
+    await paste(page, `${'0'.repeat(40)}1234567,89\n`.repeat(500));
     await waitUntil(page, () => document.querySelectorAll('#transcript .answer').length === 500, null,
                     async () => `after a paste of 500 lines the transcript shows ${(await screen(page)).slice(-300)}`);
-    await copyLink(page, /^(Copied a link|A link) that types the first 372 of this run's 500 lines, as many as a link holds[:,]/);
+    // The third answer chosen: the link opens with it chosen once its 80
+    // lines are answered, a line a frame, after the panel has loaded.
+    await page.$$eval('#transcript .answer', (answers) => answers[2].click());
+    await expectPanel(page, 'The steps of GCD(1234567,89) = 1, answer 3 of 500:', 'a click on the third answer');
+    const link = await copyLink(page, /^(Copied a link|A link) that types the first 80 of this run's 500 lines, as many as a link holds[:,]/);
     await closePage(page);
+    const cut = await openPage(browser, origin, problems);
+    await cut.goto(link);
+    await waitUntil(cut, () => document.querySelectorAll('#transcript .answer').length === 80, null,
+                    async () => `the link cut at the limit, opened, shows ${(await screen(cut)).slice(-300)}`);
+    await expectPanel(cut, 'The steps of GCD(1234567,89) = 1, answer 3 of 80:', 'the link cut at the limit, opened');
+    await closePage(cut);
     const past = await openPage(browser, origin, problems);
     await past.goto(`${origin}/#type=${encodeURIComponent('12,18\n0,0\n7,9\n5,')}`);
     await expectScreen(past, ['Lines 3 to 4 of the link, from \u201c7,9\u201d on, were not typed: gcd ended at line 2, ' +
