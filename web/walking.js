@@ -102,8 +102,9 @@ export class Walk {
     for (const part of this.#panel.querySelectorAll('[data-step]')) {
       const index = Number(part.dataset.step);
       // A view not shown, such as the table while the working back is
-      // chosen, takes no part.
-      const shown = part.checkVisibility();
+      // chosen, takes no part; asked of the part's parent, since a part
+      // still to come is itself not shown.
+      const shown = part.parentElement.checkVisibility();
       const ahead = shown && hidden(step, index, inBack(part));
       part.classList.toggle('ahead', ahead);
       const now = shown && index === step.current && !ahead;
