@@ -1,6 +1,6 @@
 # What an install holds beyond the program, and the Windows zip, built with
 # `cpack -G ZIP` in the build folder. The Debian and RPM packages are built from
-# debian/ and rpm/gcd.spec, whose tools install the license and changelog in
+# debian/ and the RPM recipe in rpm/, whose tools install the license and changelog in
 # their own way (GCD_INSTALL_DOCS=OFF).
 
 option(GCD_INSTALL_DOCS "Install the license and the changelog in the documentation folder" ON)
