@@ -43,6 +43,18 @@ export async function waitUntil(page, state, arg, what, polling = 'mutation') {
 }
 
 // Resolves once `page` has what it loads by itself after the first prompt,
-// Euclid's steps: closed or reloaded before, a download cut short would count
-// as failed, and an answer of the offline worker cut short as its error.
-export const settled = (page) => page.evaluate(() => import('./steps.js')).then(() => {}, () => {});
+// Euclid's steps and their stylesheet: closed or reloaded before, a download
+// cut short would count as failed, and an answer of the offline worker cut
+// short as its error.
+export const settled = (page) => page.evaluate(async () => {
+  await import('./steps.js');
+  // The panel is built, and adds its stylesheet, a few promises later.
+  await new Promise((next) => setTimeout(next));
+  const link = document.querySelector('link[href="panel.css"]');
+  const done = () => performance.getEntriesByName(new URL('panel.css', location.href).href).length > 0;
+  if (link === null || link.sheet !== null || done()) return;
+  await new Promise((loaded) => {
+    link.addEventListener('load', loaded, {once: true});
+    link.addEventListener('error', loaded, {once: true});
+  });
+}).then(() => {}, () => {});
