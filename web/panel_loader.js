@@ -1,24 +1,66 @@
-// The steps panel, loaded after the first prompt, since the first prompt
-// does not need it, and handed to whatever asks for it: the latest answer,
-// a click on an answer, Alt-Up and Alt-Down. A load that fails is told, and
-// the next use tries again.
+// The steps panel, loaded after the first prompt in two parts, since the
+// first prompt needs neither: first what the console asks of it before any
+// answer (what gcd read, the word while it waits, a run's end, Copy link and
+// Print, the panel's styles); then Euclid's steps with the rest of an
+// answer's working, once a line is typed or an answer asks for them. Each is
+// handed to whatever asks for it: the latest answer, a click on an answer,
+// Alt-Up and Alt-Down. A load that fails is told, and the next use tries
+// again.
 //
-// Rule: every module the panel imports is in STEPS, so that each is fetched
-// before the import: Firefox keeps a module that failed to load failed for as
-// long as the page is open.
+// Rule: every module a part imports is in its list, BASE or STEPS, so that
+// each is fetched before the import: Firefox keeps a module that failed to
+// load failed for as long as the page is open.
+export const BASE = ['reading.js', 'notation.js', 'runs.js', 'waiting.js', 'back_to_line.js'];
 export const STEPS = ['steps.js', 'choosing.js', 'euclid.js', 'worked.js', 'working.js', 'picture.js',
-                      'squares.js', 'bezout.js', 'lcm.js', 'primes.js', 'notation.js', 'reading.js', 'runs.js',
-                      'waiting.js', 'back_to_line.js', 'modes.js', 'walking.js', 'walk.js', 'trying.js',
-                      'tryit.js', 'table.js', 'inverse.js', 'lame.js', 'equation.js', 'elements.js',
+                      'squares.js', 'bezout.js', 'lcm.js', 'primes.js', 'modes.js', 'walking.js', 'walk.js',
+                      'trying.js', 'tryit.js', 'table.js', 'inverse.js', 'lame.js', 'equation.js', 'elements.js',
                       'remembered.js', 'sections.js', 'bezout_views.js', 'lesson.js', 'equation_field.js'];
 
+// Resolves in a task of its own, after whatever else waits: a message, not a
+// timer, which a tab in the background would slow to one a second.
+const nextTask = () => new Promise((next) => {
+  const {port1, port2} = new MessageChannel();
+  port1.onmessage = () => next();
+  port2.postMessage(null);
+});
+
+// Calls each of `calls` in a task of its own, one after another, and gives
+// what they promise, or fails as the first that failed: on a phone each
+// request costs the page milliseconds, and all at once they would hold up
+// typing.
+async function inTurn(calls) {
+  const made = [];
+  for (const call of calls) {
+    if (made.length > 0) await nextTask();
+    made.push(call());
+  }
+  const settled = await Promise.allSettled(made);
+  const failed = settled.find(({status}) => status === 'rejected');
+  if (failed) throw failed.reason;
+  return settled.map(({value}) => value);
+}
+const fetchAll = (names, fetched) => inTurn(names.map((name) => () => fetched(name)));
+
+// `load()`, shared by all who ask while it is under way or done, and asked
+// anew by the next after it fails.
+function shared(load) {
+  let promise = null;
+  return () => {
+    promise ??= load();
+    const made = promise;
+    made.catch(() => {
+      if (promise === made) promise = null;
+    });
+    return made;
+  };
+}
+
 export class PanelLoader {
-  #document;
   #view;
-  #runs;
-  #fetched;
   #failed;
-  #steps = null;  // the load under way or done: a promise of the panel
+  #base;  // () => a promise of what gcd read, told in words
+  #steps;  // () => a promise of the panel
+  #loading = null;  // the panel's load under way or done
   #drawn = true;  // whether the latest answer's steps have been drawn
   #more = false;  // whether more input waits for gcd
 
@@ -27,41 +69,63 @@ export class PanelLoader {
   // one of the page's files, failing in words; `failed(error)` tells of a
   // load that failed.
   constructor({document, view, runner, fetched, failed}) {
-    this.#document = document;
     this.#view = view;
-    this.#runs = runner.runs;
-    this.#fetched = fetched;
     this.#failed = failed;
+    const {runs} = runner;
+    this.#base = shared(() => fetchAll(BASE, fetched).then(() => inTurn([
+      () => import('./reading.js'), () => import('./runs.js'), () => import('./waiting.js'),
+      () => import('./back_to_line.js'),
+    ])).then(([{Reading}, {note, notes, ended, waiting, latestLines, chosenInLatest}, {watchWaiting}, {backToLine}]) => {
+      // The panel's own styles, the waiting word's among them.
+      document.head.append(Object.assign(document.createElement('link'), {rel: 'stylesheet', href: 'panel.css'}));
+      nextTask().then(() => import('./share.js')).then(({wireSharing}) => wireSharing(document,
+          () => latestLines(runs), () => chosenInLatest(runs, view.answers, document.querySelector('#transcript .chosen'))),
+      () => {});
+      watchWaiting(document, () => waiting(runs, Reading));
+      backToLine(document.getElementById('steps'), document.getElementById('line'));
+      // What gcd read for an answer: the latest is counted, an earlier one found.
+      const index = (answer) => (answer === view.latestAnswer ? view.answerCount - 1 : view.answers.indexOf(answer));
+      return {
+        told: () => ended(runs, Reading),
+        readingOf: (answer, {first, second}) => note(runs, index(answer), first, second, Reading),
+        notesOf: (from, to) => notes(runs, from, to, Reading),
+      };
+    }));
+    this.#steps = shared(() => this.#base().then((base) => fetchAll(STEPS, fetched).then(() => import('./steps.js'))
+        .then(async ({Steps}) => {
+          await nextTask();  // the modules' own work done, the panel made in a task of its own
+          return new Steps(document.getElementById('steps'), view, base);
+        })));
     // A run's end waits for the panel's words on it, or its failure to load.
-    runner.told = () => {
-      this.#steps ??= this.#load();
-      const load = this.#steps;
-      return load.then(() => this.#told(), () => {
-        if (this.#steps === load) this.#steps = null;
-        return [];
-      });
-    };
+    runner.told = () => this.#base().then((base) => base.told(), () => []);
+    // The steps load while the first line is typed, ready for its answer.
+    document.getElementById('line').addEventListener('input', () => this.#load().catch(() => {}), {once: true});
   }
-
-  #told = () => [];
 
   // Calls `use(steps)` with the panel once it has loaded. A use that joins a
   // load begun before it tries once more should that load fail: its files
   // were asked for before the use, and may be there now.
   use(use, again = true) {
-    const joined = this.#steps !== null && again;
-    this.#steps ??= this.#load();
-    const load = this.#steps;
-    load.then(use, (error) => {
-      if (this.#steps === load) this.#steps = null;
+    const joined = this.#loading !== null && again;
+    this.#load().then(use, (error) => {
       if (joined) return this.use(use, false);
       this.#failed(error);
     });
   }
 
+  #load() {
+    const load = this.#steps();
+    this.#loading = load;
+    load.catch(() => {
+      if (this.#loading === load) this.#loading = null;
+    });
+    return load;
+  }
+
   // The steps of the latest answer, drawn once a frame at most, and only
   // once gcd has answered all it was given (`more` false): a long paste's
   // answers go by too fast to read, and only what gcd read is kept up with.
+  // Before any answer, only what the console asks of the panel loads.
   showLatest(more = false) {
     this.#more = more;
     if (!this.#drawn) return;
@@ -69,32 +133,11 @@ export class PanelLoader {
     requestAnimationFrame(() => {
       this.#drawn = true;
       const more = this.#more;
+      if (this.#view.latestAnswer === null) {
+        this.#base().catch(this.#failed);
+        return;
+      }
       this.use((steps) => (more ? steps.keepUp() : steps.showLatest()));
-    });
-  }
-
-  #load() {
-    const document = this.#document;
-    const view = this.#view;
-    const runs = this.#runs;
-    return Promise.allSettled(STEPS.map(this.#fetched)).then((fetches) => {
-      const failed = fetches.find(({status}) => status === 'rejected');
-      if (failed) throw failed.reason;
-      return Promise.all([import('./steps.js'), import('./reading.js'), import('./runs.js'), import('./waiting.js'),
-                          import('./back_to_line.js')]);
-    }).then(([{Steps}, {Reading}, {note, notes, ended, waiting, latestLines, chosenInLatest}, {watchWaiting}, {backToLine}]) => {
-      import('./share.js').then(({wireSharing}) => wireSharing(document, () => latestLines(runs),
-          () => chosenInLatest(runs, view.answers, document.querySelector('#transcript .chosen'))), () => {});
-      this.#told = () => ended(runs, Reading);
-      watchWaiting(document, () => waiting(runs, Reading));
-      const panel = document.getElementById('steps');
-      backToLine(panel, document.getElementById('line'));
-      // What gcd read for an answer: the latest is counted, an earlier one found.
-      const index = (answer) => (answer === view.latestAnswer ? view.answerCount - 1 : view.answers.indexOf(answer));
-      return new Steps(panel, view, {
-        readingOf: (answer, {first, second}) => note(runs, index(answer), first, second, Reading),
-        notesOf: (from, to) => notes(runs, from, to, Reading),
-      });
     });
   }
 }

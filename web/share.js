@@ -139,6 +139,9 @@ export function wireSharing(document, lines, chosen = () => null) {
     status.replaceChildren(copied(count, typed.length, clipboard), link);
     status.scrollIntoView({block: 'nearest'});
   });
-  document.getElementById('print').addEventListener('click', () => document.defaultView.print());
-  document.getElementById('share').hidden = false;
+  // The buttons are laid out, disabled, from the start, so that nothing
+  // moves when they come to work.
+  const print = document.getElementById('print');
+  print.addEventListener('click', () => document.defaultView.print());
+  for (const button of [document.getElementById('copy-link'), print]) button.disabled = false;
 }

@@ -23,10 +23,11 @@ export class Steps {
   #divisions;
   #sentences;
   #sections;
-  #kept;
+  #kept = null;  // made with the first answer shown, as are the modes
   #console;
   #readingOf;
-  #modes;
+  #modes = null;
+  #panel;
   #notesOf;
   #heard = 0;  // the answers counted when the panel last showed the latest
   #shown = null;  // the answer element whose steps are shown
@@ -43,20 +44,16 @@ export class Steps {
     this.#divisions = panel.querySelector('#steps-divisions');
     this.#sentences = panel.querySelector('#steps-sentences');
     this.#sections = new Sections(document, panel.querySelector('#working'));
-    this.#kept = keptViews(document);
     this.#console = console;
     this.#readingOf = readingOf;
-    // Step by step and Try it: while one is on, the panel holds its answer.
-    this.#modes = new Modes(document, panel, this.#reading, () => this.showLatest());
+    this.#panel = panel;
     this.#notesOf = notesOf;
-    // The panel's own styles come with it, after the first prompt.
-    document.head.append(Object.assign(document.createElement('link'), {rel: 'stylesheet', href: 'panel.css'}));
   }
 
   // Shows the latest answer once it appears, whatever was chosen before; a
   // choice made after it appeared, before this frame, holds.
   showLatest() {
-    if (this.#modes.busy) return;
+    if (this.#modes?.busy) return;
     const latest = this.#console.latestAnswer;
     if (latest === null || latest === this.#seen) return;
     const count = this.#console.answerCount;
@@ -89,7 +86,7 @@ export class Steps {
 
   // Shows the steps of `answer`, an answer line of the transcript.
   show(answer) {
-    this.#modes.stop();
+    this.#modes?.stop();
     this.#render(answer, this.#place(answer));
   }
 
@@ -97,7 +94,7 @@ export class Steps {
   move(step) {
     const answers = this.#console.answers;
     if (answers.length === 0) return;
-    this.#modes.stop();
+    this.#modes?.stop();
     const next = answers[movedTo(this.#shown === null ? null : answers.indexOf(this.#shown), step, answers.length)];
     this.#render(next, this.#place(next));
   }
@@ -143,6 +140,11 @@ export class Steps {
       paragraph.textContent = sentence;
       return paragraph;
     }));
+    // Made only now: the panel comes before any answer, while the page is
+    // still busy starting gcd.
+    this.#kept ??= keptViews(document);
+    // Step by step and Try it: while one is on, the panel holds its answer.
+    this.#modes ??= new Modes(document, this.#panel, this.#reading, () => this.showLatest());
     this.#sections.show(working(document, worked, this.#kept));
     this.#modes.show(worked, parsed.result);
   }

@@ -28,7 +28,7 @@ export function waitingWords(state) {
 // has while it waits, checked once a frame after the transcript changes.
 export function watchWaiting(document, state) {
   const box = document.getElementById('console');
-  const word = Object.assign(document.createElement('p'), {id: 'waiting', className: 'waiting'});
+  const word = Object.assign(document.createElement('p'), {id: 'waiting', className: 'waiting', hidden: true});
   word.setAttribute('role', 'status');
   // Below the console's box, not in it: always in view, never scrolled away.
   box.after(word);
@@ -38,6 +38,8 @@ export function watchWaiting(document, state) {
     const said = document.body.dataset.state === 'running' ? waitingWords(state()) : '';
     if (word.textContent === said) return;
     word.textContent = said;
+    // Empty, it takes no room: nothing below it moves while gcd reads.
+    word.hidden = said === '';
     // The word comes after a line handed over, and takes room from the
     // console: its end, that line and the one being typed, stays in view.
     if (said !== '') box.scrollTop = box.scrollHeight;

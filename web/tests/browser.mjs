@@ -18,6 +18,7 @@ import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import puppeteer, {KnownDevices} from 'puppeteer-core';
+import {STEPS} from '../panel_loader.js';
 import {BROWSERS, FAIL_FAST, PATIENCE, chosen, settled, waitUntil, wanted} from './browsers.mjs';
 import {generator} from './random.mjs';
 import {serve} from './static_server.mjs';
@@ -536,6 +537,38 @@ async function checkReaders(page, origin, problems, scheme) {
 // Once a browser: every screen size, the live regions and axe-core's rules,
 // copying, a failed download, and browsers without JSPI, WebAssembly or JavaScript.
 const ONCE = [
+  ['before a line is typed, the panel loads only what the console needs, and nothing on the page moves',
+    async (browser, origin, problems) => {
+      const page = await openPage(browser, origin, problems, {viewport: {width: 412, height: 823}});
+      // Where the parts below the line stand in the frame that first shows
+      // the prompt, before any of the panel has loaded.
+      const parts = ['.controls', '#steps', 'footer'];
+      await page.evaluateOnNewDocument((parts) => {
+        new MutationObserver((_, observer) => {
+          if (!document.getElementById('transcript')?.textContent) return;
+          observer.disconnect();
+          requestAnimationFrame(() => {
+            window.atPrompt = parts.map((part) => document.querySelector(part).getBoundingClientRect().top);
+          });
+        }).observe(document, {subtree: true, childList: true, characterData: true});
+      }, parts);
+      await start(page, `${origin}/`);
+      await waitUntil(page, () => document.querySelector('link[href="panel.css"]')?.sheet &&
+                                  !document.getElementById('copy-link').disabled, null,
+                      () => 'the panel\'s styles and Copy link did not come after the first prompt');
+      const moved = await page.evaluate((parts) => parts.filter((part, index) =>
+        document.querySelector(part).getBoundingClientRect().top !== window.atPrompt[index]), parts);
+      if (moved.length > 0) problems.push(`as the panel loaded, ${moved.join(', ')} moved`);
+      const requested = () => page.evaluate(() => performance.getEntriesByType('resource')
+          .map(({name}) => new URL(name).pathname.split('/').pop()));
+      const early = (await requested()).filter((name) => STEPS.includes(name));
+      if (early.length > 0) problems.push(`before a line was typed, the page asked for ${early.join(', ')}`);
+      // The steps load as the first line is typed, ready for its answer.
+      await page.keyboard.type('1');
+      await waitUntil(page, () => performance.getEntriesByType('resource').some(({name}) => name.endsWith('/steps.js')),
+                      null, () => 'typing a line did not load the steps', 100);
+      await closePage(page);
+    }],
   ['short and narrow windows', async (browser, origin, problems) => {
     for (const size of [{width: 393, height: 430}, {width: 851, height: 393},
                         {width: 320, height: 568}, {width: 800, height: 600}]) {

@@ -31,8 +31,8 @@ export const PATIENCE = 30000;
 // Waits until `state(arg)`, run in the page, is true: checked at each change
 // of the page's elements, or with `polling: 'raf'` at each frame the page
 // draws (for what is no element's change: scrolling, a typed value), or every
-// so many ms (for a service worker's state). When it does not come, fails with
-// what `what()` says.
+// so many ms (for what no element shows: a service worker's state, a
+// download). When it does not come, fails with what `what()` says.
 export async function waitUntil(page, state, arg, what, polling = 'mutation') {
   try {
     await page.waitForFunction(state, {polling, timeout: PATIENCE}, arg);

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
 import {Reading} from '../reading.js';
-import {STEPS} from '../panel_loader.js';
+import {BASE, STEPS} from '../panel_loader.js';
 import {chosenInLatest, latestLines, note} from '../runs.js';
 
 test('each answer is read in its own run, however the runs were handed their text', () => {
@@ -42,17 +42,25 @@ test('the answer chosen, as a place in the latest run: none for an earlier run\'
   assert.equal(chosenInLatest([], [], null), null);
 });
 
-test('the panel loader fetches every module the panel imports, before importing it', () => {
+test('the panel loader fetches every module each part of the panel imports, before importing it', () => {
   const source = (file) => readFileSync(new URL(`../${file}`, import.meta.url), 'utf8');
-  const imported = new Set();
-  const visit = (file) => {
-    if (imported.has(file)) return;
-    imported.add(file);
-    for (const [, name] of source(file).matchAll(/^import .* from '\.\/([^']+)';$/gm)) visit(name);
+  const closure = (roots) => {
+    const imported = new Set();
+    const visit = (file) => {
+      if (imported.has(file)) return;
+      imported.add(file);
+      for (const [, name] of source(file).matchAll(/^import .* from '\.\/([^']+)';$/gm)) visit(name);
+    };
+    for (const file of roots) visit(file);
+    return imported;
   };
-  // What the loader imports: every import('./NAME') in it.
+  // What the loader imports: every import('./NAME') in it; steps.js comes
+  // second, after the first part is in.
   const roots = [...source('panel_loader.js').matchAll(/import\('\.\/([^']+)'\)/g)].map(([, name]) => name)
       .filter((name) => name !== 'share.js');  // Copy link's, which may fail alone
-  for (const file of roots) visit(file);
-  assert.deepEqual([...STEPS].sort(), [...imported].sort());
+  assert.ok(roots.includes('steps.js'));
+  const base = closure(roots.filter((name) => name !== 'steps.js'));
+  assert.deepEqual([...BASE].sort(), [...base].sort());
+  const steps = [...closure(['steps.js'])].filter((name) => !base.has(name));
+  assert.deepEqual([...STEPS].sort(), steps.sort());
 });
