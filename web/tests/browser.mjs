@@ -1451,19 +1451,27 @@ async function onPhoneAndProjector(browser, origin, problems, pair, heading, run
   }
 }
 
+// With the keyboard alone: a page showing the steps of `pair`, headed
+// `heading`, with the focus moved from the line to the panel by Tab and
+// See the steps.
+async function byKeyboard(browser, origin, problems, pair, heading) {
+  const page = await openPage(browser, origin, problems);
+  await start(page, `${origin}/`);
+  await line(page, pair);
+  await expectPanel(page, heading, 'the answer');
+  await press(page, 'Tab', 'Enter');
+  await waitUntil(page, () => document.activeElement.id === 'steps', null,
+                  async () => `See the steps left the focus on ${await page.evaluate(() => document.activeElement.id)}`);
+  return page;
+}
+
 const WALKING = [
   ['step by step with the keyboard alone: every view at once, heard once a step, axe-core midway',
     async (browser, origin, problems) => {
-      const page = await openPage(browser, origin, problems);
-      await start(page, `${origin}/`);
-      await line(page, '270,192');
-      await expectPanel(page, 'The steps of GCD(270,192) = 6, the latest answer:', 'the answer');
+      const page = await byKeyboard(browser, origin, problems, '270,192',
+                                    'The steps of GCD(270,192) = 6, the latest answer:');
       await watchWalk(page);
-      // From the line: Tab to See the steps, which goes to the panel; Tab to Step by step.
-      await page.keyboard.press('Tab');
-      await page.keyboard.press('Enter');
-      await waitUntil(page, () => document.activeElement.id === 'steps', null,
-                      async () => `See the steps left the focus on ${await page.evaluate(() => document.activeElement.id)}`);
+      // From the panel, Tab to Step by step.
       await page.keyboard.press('Tab');
       await page.keyboard.press('Enter');
       let state = await expectWalk(page, 'Step 1 of 8', WALK_270_192[0], 'Enter on Step by step');
@@ -1561,13 +1569,9 @@ const WALKING = [
 
   ['try it with the keyboard alone: each entry checked, a hint after two wrong tries, axe-core midway',
     async (browser, origin, problems) => {
-      const page = await openPage(browser, origin, problems);
-      await start(page, `${origin}/`);
-      await line(page, '1071,462');
-      await expectPanel(page, 'The steps of GCD(1071,462) = 21, the latest answer:', 'the answer');
+      const page = await byKeyboard(browser, origin, problems, '1071,462',
+                                    'The steps of GCD(1071,462) = 21, the latest answer:');
       const transcript = await screen(page);
-      await press(page, 'Tab', 'Enter');
-      await waitUntil(page, () => document.activeElement.id === 'steps', null, () => 'See the steps');
       await press(page, 'Tab', 'Tab', 'Enter');
       await expectTry(page, 'Division 1: divide the larger number, 1071, by the smaller, 462.', [], 'Enter on Try it');
       const fields = await page.$$eval('.try-fields input', (inputs) =>
