@@ -196,7 +196,10 @@ export class Reading {
   // answer, or {reason: 'input', first, second} when the input ended.
   ending() {
     while (this.#step());
-    return this.#ending;
+    if (this.#ending?.reason !== 'zeros') return this.#ending;
+    // Asked for again as more text is fed: what gcd never read grows with it.
+    const unread = this.#unread();
+    return {...this.#ending, unread: unread === '' ? null : `It never read ${quote(unread)}.`};
   }
 
   // What gcd has of a pair while it waits for more of it, or null when it has
@@ -336,8 +339,7 @@ export class Reading {
       const record = this.#record(pass, solid, first, second, zeros);
       if (zeros) {
         delete record.index;
-        const unread = this.#unread();
-        this.#ending = {reason: 'zeros', ...record, unread: unread === '' ? null : `It never read ${quote(unread)}.`};
+        this.#ending = {reason: 'zeros', ...record};
         return;
       }
       this.#records.push(record);

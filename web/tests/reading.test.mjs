@@ -179,6 +179,15 @@ test('how a run ends: two zeros, kept or typed, or the end of the input', () => 
   }
 });
 
+test('what gcd never read includes the lines handed after its end was first asked for', () => {
+  // The page asks as each line is handed, and a paste hands 5,6 after 0,0.
+  const reading = new Reading();
+  for (const line of ['1,2\n', '0,0\n']) reading.feed(line);
+  assert.equal(reading.ending().unread, null);
+  reading.feed('5,6\n');
+  assert.equal(reading.ending().unread, 'It never read \u201c5,6\u201d.');
+});
+
 test('typed and read: the lines the pass came from, and its own characters', () => {
   const {answers} = readAll('1,2 3,\n\n4x\n5\n');
   assert.deepEqual(answers.map(({typed, read, lines}) => [typed, read, lines]), [
