@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
+
 #include "child_process.h"
 
 namespace gcd::test {
@@ -106,9 +108,22 @@ ChildProcess::ChildProcess(const ChildOptions& options) : handles_(std::make_uni
   std::string command_line;
   append_quoted(command_line, GCD_BINARY);
   for (const std::string& arg : options.args) append_quoted(command_line, arg);
-  if (::CreateProcessA(GCD_BINARY, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                       &startup, &handles_->process) == 0) {
-    ADD_FAILURE() << "CreateProcess " << GCD_BINARY << " failed: " << ::GetLastError();
+  // Wine on a busy machine now and then fails to start a process with
+  // ERROR_INTERNAL_ERROR, and starts it when asked once more; any other
+  // failure, or that one twice, fails the test.
+  for (int attempt = 1;; ++attempt) {
+    if (::CreateProcessA(GCD_BINARY, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                         nullptr, &startup, &handles_->process) != 0) {
+      break;
+    }
+    const DWORD error = ::GetLastError();
+    if (error != ERROR_INTERNAL_ERROR || attempt == 2) {
+      ADD_FAILURE() << "CreateProcess " << GCD_BINARY << " failed: " << error;
+      break;
+    }
+    std::fprintf(stderr,
+                 "CreateProcess %s failed with ERROR_INTERNAL_ERROR; starting it once more\n",
+                 GCD_BINARY);
   }
   close_handle(child_in);
   close_handle(child_out);
