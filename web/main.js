@@ -48,26 +48,32 @@ const failed = (error) => {
   document.getElementById('steps-pair').textContent =
       `The steps cannot be shown: ${error.message}. The next answer tries again.`;
 };
-const withLoader = (use) => {
+const loaded = () => {
   loader ??= fetched('panel_loader.js').then(() => import('./panel_loader.js'))
       .then(({PanelLoader}) => new PanelLoader({document, view, runner, fetched, failed}));
   const load = loader;
-  load.then(use, (error) => {
+  load.catch(() => {
     if (loader === load) loader = null;
-    failed(error);
   });
+  return load;
 };
-const withSteps = (use) => withLoader((panel) => panel.use(use));
+const withSteps = (use) => loaded().then((panel) => panel.use(use), failed);
 
 // Once the first prompt is drawn: the panel's and the offline copy's
 // downloads come after it.
 let drawn = null;
 let offline = null;  // the offline copy, asked for once
-const runner = new Runner({view, lines, input, document, compiled, route, shown: (more) => {
-  drawn ??= new Promise(afterFrame);
-  drawn.then(() => withLoader((panel) => panel.showLatest(more)));
-  offline ??= drawn.then(() => import('./offline.js')).then(({keepOffline}) => keepOffline(), () => {});
-}});
+const runner = new Runner({
+  view, lines, input, document, compiled, route,
+  shown: (more) => {
+    drawn ??= new Promise(afterFrame);
+    drawn.then(loaded).then((panel) => panel.showLatest(more), failed);
+    offline ??= drawn.then(() => import('./offline.js')).then(({keepOffline}) => keepOffline(), () => {});
+  },
+  // A run that ends before the panel has loaded, as a quick paste's may,
+  // waits for it: the panel says what gcd never read.
+  told: () => loaded().then((panel) => panel.told()).catch(() => []),
+});
 wireKeys({document, box, input, lines, view, runner, withSteps});
 
 if (typeof WebAssembly === 'object') {

@@ -96,10 +96,14 @@ export class PanelLoader {
           await nextTask();  // the modules' own work done, the panel made in a task of its own
           return new Steps(document.getElementById('steps'), view, base);
         })));
-    // A run's end waits for the panel's words on it, or its failure to load.
-    runner.told = () => this.#base().then((base) => base.told(), () => []);
     // The steps load while the first line is typed, ready for its answer.
     document.getElementById('line').addEventListener('input', () => this.#load().catch(() => {}), {once: true});
+  }
+
+  // What ended the latest run, in sentences said before its status; fails
+  // when their part of the panel fails to load.
+  told() {
+    return this.#base().then((base) => base.told());
   }
 
   // Calls `use(steps)` with the panel once it has loaded. A use that joins a

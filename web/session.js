@@ -138,7 +138,7 @@ class Session {
 }
 
 export class Runner {
-  #page;  // {view, lines, input, document, compiled, route, shown}, as given
+  #page;  // {view, lines, input, document, compiled, route, shown, told}, as given
   #turn = {bytes: 4096};
   #session = null;  // the run under way, if any
 
@@ -146,14 +146,11 @@ export class Runner {
   // each, {firstAnswer, handed, ended}.
   runs = [];
 
-  // What ended a run, in sentences said before its status: the panel's,
-  // which sets this once it has loaded (panel_loader.js).
-  told = async () => [];
-
   // gcd runs on the Console `view`, reading from the LineDiscipline `lines`
   // typed into `input`; `compiled()` gives the route's module compiled, and
   // `shown(more)` is called once each turn's output is in the console, `more`
-  // saying whether more input waits for gcd, as in a long paste.
+  // saying whether more input waits for gcd, as in a long paste; `told()`
+  // gives what ended a run, in sentences said before its status.
   constructor(page) {
     this.#page = page;
   }
@@ -181,7 +178,7 @@ export class Runner {
   // Starts a new run of gcd, handing it `line` first when one is given, and
   // then, as it waits for them, the lines that `replay` holds.
   async start(line = '', replay = null) {
-    const {view, lines, input, document, compiled, route, shown} = this.#page;
+    const {view, lines, input, document, compiled, route, shown, told} = this.#page;
     const state = document.body.dataset;
     const [loading, endInput, startAgain] = ['loading', 'end-input', 'start-again'].map((id) => document.getElementById(id));
     lines.reset();
@@ -211,7 +208,7 @@ export class Runner {
     if (this.#session !== current) return;
     this.#session = null;
     loading.hidden = true;
-    for (const said of await this.told()) view.note(said);
+    for (const said of await told()) view.note(said);
     view.note(typeof ending === 'number' ?
         MEANINGS.get(ending) ?? `gcd ended with status ${ending}.` :
         `gcd could not run: ${ending.message ?? ending}.`);

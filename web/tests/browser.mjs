@@ -1263,6 +1263,38 @@ const TEACHING = [
                       null, async () => `the next answer after euclid.js came back shows: ${await pair()}`);
       await context.close();
     }],
+  ['a run that ends before the panel has loaded: its end waits to say what gcd never read',
+    async (browser, origin, problems) => {
+      const context = await browser.createBrowserContext();
+      const page = await openPage(context, origin, problems);
+      // The panel's loader held, as on a slow connection, until gcd has ended.
+      let held = null;
+      let arrived;
+      const asked = new Promise((resolve) => arrived = resolve);
+      await page.setRequestInterception(true);
+      page.on('request', (request) => {
+        if (held === null && request.url().endsWith('/panel_loader.js')) {
+          held = request;
+          arrived();
+        } else {
+          request.continue();
+        }
+      });
+      await start(page, `${origin}/`);
+      await paste(page, '1,2\n0,0\n5,6\n');
+      // gcd has ended once its answer shows: it wrote it, and read no more.
+      const seen = [P, '1,2', '0,0', '5,6', ...coprime('GCD(1,2) = 1')];
+      await expectScreen(page, seen, 'a paste that ends gcd before the panel has loaded');
+      let late;
+      await Promise.race([asked, new Promise((resolve, reject) => late = setTimeout(() =>
+        reject(new Error('panel_loader.js was never asked for')), PATIENCE))]);
+      clearTimeout(late);
+      await held.continue();
+      await expectScreen(page, [...seen, 'It never read \u201c5,6\u201d.', ...ENDED_0],
+                         'the end, once the panel has loaded');
+      await closePage(page);
+      await context.close();
+    }],
   ['the edges: letters at the first prompt, a word while gcd waits, the end of the input, Escape',
     async (browser, origin, problems) => {
       const page = await openPage(browser, origin, problems);
