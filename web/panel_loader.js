@@ -42,10 +42,11 @@ async function inTurn(calls) {
 const fetchAll = (names, fetched) => inTurn(names.map((name) => () => fetched(name)));
 
 // `load()`, shared by all who ask while it is under way or done, and asked
-// anew by the next after it fails.
+// anew by the next after it fails; `.begun()` says whether one is under way
+// or done.
 function shared(load) {
   let promise = null;
-  return () => {
+  const get = () => {
     promise ??= load();
     const made = promise;
     made.catch(() => {
@@ -53,6 +54,8 @@ function shared(load) {
     });
     return made;
   };
+  get.begun = () => promise !== null;
+  return get;
 }
 
 export class PanelLoader {
@@ -60,7 +63,6 @@ export class PanelLoader {
   #failed;
   #base;  // () => a promise of what gcd read, told in words
   #steps;  // () => a promise of the panel
-  #loading = null;  // the panel's load under way or done
   #drawn = true;  // whether the latest answer's steps have been drawn
   #more = false;  // whether more input waits for gcd
 
@@ -97,7 +99,7 @@ export class PanelLoader {
           return new Steps(document.getElementById('steps'), view, base);
         })));
     // The steps load while the first line is typed, ready for its answer.
-    document.getElementById('line').addEventListener('input', () => this.#load().catch(() => {}), {once: true});
+    document.getElementById('line').addEventListener('input', () => this.#steps().catch(() => {}), {once: true});
   }
 
   // What ended the latest run, in sentences said before its status; fails
@@ -110,20 +112,11 @@ export class PanelLoader {
   // load begun before it tries once more should that load fail: its files
   // were asked for before the use, and may be there now.
   use(use, again = true) {
-    const joined = this.#loading !== null && again;
-    this.#load().then(use, (error) => {
+    const joined = this.#steps.begun() && again;
+    this.#steps().then(use, (error) => {
       if (joined) return this.use(use, false);
       this.#failed(error);
     });
-  }
-
-  #load() {
-    const load = this.#steps();
-    this.#loading = load;
-    load.catch(() => {
-      if (this.#loading === load) this.#loading = null;
-    });
-    return load;
   }
 
   // The steps of the latest answer, drawn once a frame at most, and only
