@@ -180,7 +180,8 @@ test('how a run ends: two zeros, kept or typed, or the end of the input', () => 
 });
 
 test('what gcd never read includes the lines handed after its end was first asked for', () => {
-  // The page asks as each line is handed, and a paste hands 5,6 after 0,0.
+  // Text may be fed in any pieces, the ending asked for between them: what
+  // gcd never read is all that came after the zeros, however it was fed.
   const reading = new Reading();
   for (const line of ['1,2\n', '0,0\n']) reading.feed(line);
   assert.equal(reading.ending().unread, null);
