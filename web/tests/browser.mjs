@@ -517,6 +517,11 @@ async function checkReaders(page, origin, problems, scheme) {
   await ctrl(page, 'd');
   await ctrl(page, 'd');
   await expectState(page, 'ended', 'the run');
+  // The word under the line, should a frame have shown it between the two
+  // Ctrl-Ds, is cleared in the frame after the end.
+  await waitUntil(page, () => document.getElementById('waiting')?.hidden !== false, null,
+                  async () => `after the end the word under the line still says: ${
+                    await page.$eval('#waiting', (word) => word.textContent)}`, 'raf');
   const announced = await page.evaluate(HEARD);
   const expected = ['GCD(12,18) = 6', 'GCD(7,9) = 1     (relatively prime)', ...ENDED_0];
   if (JSON.stringify(announced) !== JSON.stringify(expected)) {
