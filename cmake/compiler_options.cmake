@@ -3,8 +3,8 @@
 #
 #   gcd_options         for every target of ours: warnings, sanitizers, library
 #                       checks and, in release builds, Debian's hardening
-#   gcd_static_runtime  a self-contained executable: the C++ runtime linked in,
-#                       and with GCD_STATIC the C library too
+#   gcd_static_runtime  a self-contained executable: the C++ runtime linked in
+#                       (GCD_STATIC_RUNTIME), and with GCD_STATIC the C library too
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
@@ -72,10 +72,11 @@ endif()
 
 # Static C++ runtime: a filter that starts often should not page in all of the
 # shared C++ library, and its memory stays small; on Windows, gcd.exe then needs
-# no DLL beyond the system's. The sanitizers need the shared runtime.
+# no DLL beyond the system's. The sanitizers need the shared runtime, and a
+# distribution's package the system's, which its updates reach (GCD_STATIC_RUNTIME=OFF).
 # A WebAssembly module is always linked whole.
 add_library(gcd_static_runtime INTERFACE)
-if(NOT GCD_SANITIZE AND NOT GCD_PLATFORM STREQUAL "wasi")
+if(GCD_STATIC_RUNTIME AND NOT GCD_SANITIZE AND NOT GCD_PLATFORM STREQUAL "wasi")
   if(GCD_STATIC AND NOT WIN32 AND NOT APPLE)
     # Everything linked in, the C library too: no program interpreter and no
     # shared library, so the program runs on any Linux of its architecture.
@@ -99,6 +100,7 @@ endif()
 # protection and fortified C library calls, as Debian builds its packages.
 # Fortification needs optimisation and conflicts with the sanitizers. None of
 # it applies to WebAssembly, whose code and stack are out of the program's reach.
+# A level of fortification that the compiler or the flags already set is kept.
 add_library(gcd_hardening INTERFACE)
 target_link_libraries(gcd_options INTERFACE gcd_hardening)
 if(NOT GCD_SANITIZE AND NOT MSVC AND NOT GCD_PLATFORM STREQUAL "wasi")
@@ -113,14 +115,16 @@ if(NOT GCD_SANITIZE AND NOT MSVC AND NOT GCD_PLATFORM STREQUAL "wasi")
     target_compile_options(gcd_hardening INTERFACE $<${optimised}:-fstack-protector-strong>)
     target_link_options(gcd_hardening INTERFACE $<${optimised}:-fstack-protector-strong>)
   endif()
+  # Optimised, as some compilers define _FORTIFY_SOURCE only then.
+  set(CMAKE_REQUIRED_FLAGS -O2)
   check_cxx_source_compiles("#include <cstdio>
-    #if !defined(__GLIBC__)
-    #error fortification is glibc's
+    #if !defined(__GLIBC__) || defined(_FORTIFY_SOURCE)
+    #error fortification is glibc's, or already set
     #endif
-    int main() {}" GCD_HAS_FORTIFY)
-  if(GCD_HAS_FORTIFY)
-    target_compile_options(gcd_hardening INTERFACE
-                           $<${optimised}:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2>)
+    int main() {}" GCD_ADDS_FORTIFY)
+  unset(CMAKE_REQUIRED_FLAGS)
+  if(GCD_ADDS_FORTIFY)
+    target_compile_options(gcd_hardening INTERFACE $<${optimised}:-D_FORTIFY_SOURCE=2>)
   endif()
   gcd_checked_options(gcd_hardening LINK LINKER:-z,relro LINKER:-z,now)
 endif()
