@@ -35,6 +35,7 @@ if(NOT GCD_INSTALL_DOCS)
 endif()
 install(FILES CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME changelog)
 # The license in share/doc/gcd/copyright, as Debian keeps it: a License field
+# (Expat, the name that Debian's copyright format gives this MIT text)
 # followed by the text, indented, "." for an empty line.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE license_text)
 string(STRIP "${license_text}" license_text)
@@ -43,6 +44,6 @@ string(REPLACE "\n \n" "\n .\n" license_text "${license_text}")
 file(WRITE ${PROJECT_BINARY_DIR}/copyright
      "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
      "Upstream-Name: gcd\nUpstream-Contact: gcd maintainers\n\n"
-     "Files: *\nCopyright: 2026 gcd maintainers\nLicense: MIT\n ${license_text}\n")
+     "Files: *\nCopyright: 2026 gcd maintainers\nLicense: Expat\n ${license_text}\n")
 install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
