@@ -12,7 +12,7 @@ const runs = Number(process.argv[process.argv.indexOf('--runs') + 1]) || 5;
 // each line completes, as the panel does while a paste runs.
 const SHAPES = {
   // pairs typed the ordinary way, a line each
-  typed: (n) => Array.from({length: n}, (_, i) => `${i + 1},${(i * 7919) % 100003 + 1}\n`),
+  typed: (n) => Array.from({length: n}, (_, i) => `${i + 1},${((i * 7919) % 100003) + 1}\n`),
   // one pair, then one line of n letters: n answers from the same line
   letters: (n) => ['12,18\n', `${'x'.repeat(n - 1)}\n`],
   // one pair, then its second number n lines below the comma, each line
@@ -41,6 +41,8 @@ for (const [shape, make] of Object.entries(SHAPES)) {
     let count;
     for (let i = 0; i < runs; i++) ({ms: times[i], count} = time(lines));
     const median = times.sort((a, b) => a - b)[Math.floor(runs / 2)];
-    console.log(`${shape.padEnd(12)} ${String(count).padStart(7)} ${median.toFixed(1).padStart(11)} ${(median * 1e6 / count).toFixed(0).padStart(14)}`);
+    console.log(
+      `${shape.padEnd(12)} ${String(count).padStart(7)} ${median.toFixed(1).padStart(11)} ${((median * 1e6) / count).toFixed(0).padStart(14)}`,
+    );
   }
 }

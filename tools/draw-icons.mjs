@@ -9,12 +9,16 @@
 import {writeFileSync} from 'node:fs';
 import {deflateSync} from 'node:zlib';
 
-const BACKGROUND = [0x1b, 0x1e, 0x24];  // the page's console
+const BACKGROUND = [0x1b, 0x1e, 0x24]; // the page's console
 const ACCENT = [0x8f, 0xd1, 0x8f];
-const SAMPLES = 4;  // per side of a pixel, for smooth edges
+const SAMPLES = 4; // per side of a pixel, for smooth edges
 
 // The squares, in units of the rectangle (18 by 12).
-const SQUARES = [[0, 0, 12], [12, 0, 6], [12, 6, 6]];
+const SQUARES = [
+  [0, 0, 12],
+  [12, 0, 6],
+  [12, 6, 6],
+];
 const GAP = 0.6;
 
 // The colour at (x, y) in [0, 1)², or null where the icon is clear. `width`
@@ -30,8 +34,9 @@ function shape(width, corner) {
     if (dx * dx + dy * dy > corner * corner) return null;
     const u = (x - left) / unit;
     const v = (y - top) / unit;
-    const inside = SQUARES.some(([sx, sy, side]) =>
-      u > sx + GAP / 2 && u < sx + side - GAP / 2 && v > sy + GAP / 2 && v < sy + side - GAP / 2);
+    const inside = SQUARES.some(
+      ([sx, sy, side]) => u > sx + GAP / 2 && u < sx + side - GAP / 2 && v > sy + GAP / 2 && v < sy + side - GAP / 2,
+    );
     return inside ? ACCENT : BACKGROUND;
   };
 }
@@ -40,7 +45,7 @@ function shape(width, corner) {
 function draw(size, colourAt) {
   const rows = Buffer.alloc(size * (1 + 4 * size));
   for (let y = 0; y < size; y++) {
-    rows[y * (1 + 4 * size)] = 0;  // no filter
+    rows[y * (1 + 4 * size)] = 0; // no filter
     for (let x = 0; x < size; x++) {
       const sum = [0, 0, 0, 0];
       for (let i = 0; i < SAMPLES; i++) {
@@ -83,7 +88,7 @@ function png(size, colourAt) {
   const header = Buffer.alloc(13);
   header.writeUInt32BE(size, 0);
   header.writeUInt32BE(size, 4);
-  header.set([8, 6, 0, 0, 0], 8);  // 8 bits, RGBA, deflate, no filter, not interlaced
+  header.set([8, 6, 0, 0, 0], 8); // 8 bits, RGBA, deflate, no filter, not interlaced
   return Buffer.concat([
     Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
     chunk('IHDR', header),

@@ -5,11 +5,11 @@
 //
 // usage: tools/wasi-run.mjs PROGRAM.wasm [ARGUMENT...]
 // GCD_WASI_DIR=FOLDER lends the program FOLDER as its "/" (the unit tests' files).
-import { readFile } from 'node:fs/promises';
+import {readFile} from 'node:fs/promises';
 
 // Node.js warns on stderr that WASI is experimental; the program's stderr is its own.
 process.removeAllListeners('warning');
-const { WASI } = await import('node:wasi');
+const {WASI} = await import('node:wasi');
 
 const [program, ...args] = process.argv.slice(2);
 const folder = process.env.GCD_WASI_DIR;
@@ -17,7 +17,7 @@ const wasi = new WASI({
   version: 'preview1',
   args: [program, ...args],
   env: {},
-  preopens: folder ? { '/': folder } : {},
+  preopens: folder ? {'/': folder} : {},
   returnOnExit: true,
 });
 const module = await WebAssembly.compile(await readFile(program));

@@ -9,13 +9,15 @@ import {MINUS, factor, integer} from './notation.js';
 // c·n + c·n as the panel writes a sum of two terms; `shown` gives each term's
 // number as text (a bracketed division while it is put in).
 export function sum(terms, shown = terms.map(({number}) => String(number))) {
-  return terms.map(({coefficient}, i) => {
-    const sign = coefficient < 0 ? MINUS : '+';
-    const magnitude = coefficient < 0 ? -coefficient : coefficient;
-    const text = `${magnitude}·${shown[i]}`;
-    if (i === 0) return coefficient < 0 ? `${MINUS}${text}` : text;
-    return ` ${sign} ${text}`;
-  }).join('');
+  return terms
+    .map(({coefficient}, i) => {
+      const sign = coefficient < 0 ? MINUS : '+';
+      const magnitude = coefficient < 0 ? -coefficient : coefficient;
+      const text = `${magnitude}·${shown[i]}`;
+      if (i === 0) return coefficient < 0 ? `${MINUS}${text}` : text;
+      return ` ${sign} ${text}`;
+    })
+    .join('');
 }
 
 // The rows of the working back, for at least two divisions: the last division
@@ -26,7 +28,9 @@ export function sum(terms, shown = terms.map(({number}) => String(number))) {
 // index among the divisions.
 function workBack(divisions, g) {
   const big = divisions.map((d) => ({
-    dividend: BigInt(d.dividend), quotient: BigInt(d.quotient), divisor: BigInt(d.divisor),
+    dividend: BigInt(d.dividend),
+    quotient: BigInt(d.quotient),
+    divisor: BigInt(d.divisor),
     remainder: BigInt(d.remainder),
   }));
   const last = big.at(-2);
@@ -41,13 +45,15 @@ function workBack(divisions, g) {
     const put = big[i];
     // The remainder keeps its place in the sum, replaced by its division.
     const at = terms.findIndex(({number}) => number === put.remainder);
-    const shown = terms.map(({number}, j) => (j === at ?
-      `(${put.dividend} ${MINUS} ${put.quotient}·${put.divisor})` : String(number)));
-    const before = rows.length === 1 ?
-      `${last.dividend} ${MINUS} ${last.quotient}·${shown[1]}` : sum(terms, shown);
-    terms = terms.map(({coefficient, number}, j) => (j === at ?
-      {coefficient, number: put.dividend} :
-      {coefficient: coefficient - terms[at].coefficient * put.quotient, number}));
+    const shown = terms.map(({number}, j) =>
+      j === at ? `(${put.dividend} ${MINUS} ${put.quotient}·${put.divisor})` : String(number),
+    );
+    const before = rows.length === 1 ? `${last.dividend} ${MINUS} ${last.quotient}·${shown[1]}` : sum(terms, shown);
+    terms = terms.map(({coefficient, number}, j) =>
+      j === at
+        ? {coefficient, number: put.dividend}
+        : {coefficient: coefficient - terms[at].coefficient * put.quotient, number},
+    );
     written = sum(terms);
     rows.push({put, step: i, terms, text: `= ${before} = ${written}`});
   }
@@ -56,8 +62,8 @@ function workBack(divisions, g) {
 
 // The terms of a row in the pair's order, the first's magnitude first, as
 // the identity names them.
-const inOrder = (terms, firstIsLarger) => (firstIsLarger === (terms[0].number >= terms[1].number) ?
-  terms : [terms[1], terms[0]]);
+const inOrder = (terms, firstIsLarger) =>
+  firstIsLarger === terms[0].number >= terms[1].number ? terms : [terms[1], terms[0]];
 
 // Bézout's identity for euclid()'s `steps` of first, second: {first, second,
 // result, x, y, rows,
@@ -75,44 +81,62 @@ export function bezout(steps) {
   const [one, other] = firstIsLarger ? [larger, smaller] : [smaller, larger];
   const sentences = [];
   let rows;
-  let ofLarger;  // the coefficients of the magnitudes
+  let ofLarger; // the coefficients of the magnitudes
   let ofSmaller;
   if (steps.zero) {
     rows = [];
     [ofLarger, ofSmaller] = [1n, 0n];
-    sentences.push(`With a 0 there is no division to work back through: the answer, ${larger}, ` +
-      `is ${larger} taken once, and 0 can take any factor, here 0.`);
+    sentences.push(
+      `With a 0 there is no division to work back through: the answer, ${larger}, ` +
+        `is ${larger} taken once, and 0 can take any factor, here 0.`,
+    );
   } else if (divisions.length === 1) {
     [ofLarger, ofSmaller] = [0n, 1n];
-    const terms = inOrder([{coefficient: 0n, number: BigInt(larger)}, {coefficient: 1n, number: BigInt(smaller)}],
-                          firstIsLarger);
+    const terms = inOrder(
+      [
+        {coefficient: 0n, number: BigInt(larger)},
+        {coefficient: 1n, number: BigInt(smaller)},
+      ],
+      firstIsLarger,
+    );
     rows = [{put: null, step: 0, terms, text: `${result} = ${sum(terms)}`}];
-    sentences.push(larger === smaller ?
-      `${smaller} divides itself, so the answer is ${smaller}: the second number taken once, and the first not at all.` :
-      `${smaller} divides ${larger}, so the answer is ${smaller} taken once, and ${larger} not at all.`);
+    sentences.push(
+      larger === smaller
+        ? `${smaller} divides itself, so the answer is ${smaller}: the second number taken once, and the first not at all.`
+        : `${smaller} divides ${larger}, so the answer is ${smaller} taken once, and ${larger} not at all.`,
+    );
   } else {
     rows = workBack(divisions, result);
     const last = rows.at(-1);
     const {terms} = last;
-    [ofLarger, ofSmaller] = BigInt(larger) === terms[0].number ?
-      [terms[0].coefficient, terms[1].coefficient] : [terms[1].coefficient, terms[0].coefficient];
+    [ofLarger, ofSmaller] =
+      BigInt(larger) === terms[0].number
+        ? [terms[0].coefficient, terms[1].coefficient]
+        : [terms[1].coefficient, terms[0].coefficient];
     const ordered = inOrder(terms, firstIsLarger);
     if (ordered !== terms) {
       // The sum once more, its two numbers in the pair's order.
       rows[rows.length - 1] = {...last, terms: ordered, text: `${last.text} = ${sum(ordered)}`};
     }
-    sentences.push('Each row puts in, for a remainder, the division that left it, working back ' +
-      `from the last division with a remainder until only ${one} and ${other} are left.`);
+    sentences.push(
+      'Each row puts in, for a remainder, the division that left it, working back ' +
+        `from the last division with a remainder until only ${one} and ${other} are left.`,
+    );
   }
   const signed = (n, coefficient) => (n < 0 ? -coefficient : coefficient);
   const x = signed(first, firstIsLarger ? ofLarger : ofSmaller);
   const y = signed(second, firstIsLarger ? ofSmaller : ofLarger);
-  for (const [n, coefficient, which] of [[first, x, 'first'], [second, y, 'second']]) {
+  for (const [n, coefficient, which] of [
+    [first, x, 'first'],
+    [second, y, 'second'],
+  ]) {
     if (n < 0 && coefficient !== 0n) {
       // Two equal numbers: say which one.
       const named = first === second ? `The ${which} number, ${integer(n)},` : integer(n);
-      sentences.push(`${named} is ${factor(-1)}·${-n}, so its factor has the other sign: ` +
-        `${factor(n)}·${factor(coefficient)} = ${-n}·${factor(-coefficient)}.`);
+      sentences.push(
+        `${named} is ${factor(-1)}·${-n}, so its factor has the other sign: ` +
+          `${factor(n)}·${factor(coefficient)} = ${-n}·${factor(-coefficient)}.`,
+      );
     }
   }
   return {

@@ -7,19 +7,27 @@
 import {element} from './elements.js';
 import {recall, remember} from './remembered.js';
 
-const WAYS = [['back', 'Working back'], ['table', 'The table (s and t)']];
+const WAYS = [
+  ['back', 'Working back'],
+  ['table', 'The table (s and t)'],
+];
 
 export class BezoutViews {
   element;
-  #panes = new Map();  // way: its pane
+  #panes = new Map(); // way: its pane
 
   constructor(document) {
     const chosen = recall('bezout-way', 'back') === 'table' ? 'table' : 'back';
     const legend = element(document, 'legend', '', 'Work it out by');
     const choices = WAYS.map(([way, label]) => {
       const radio = element(document, 'input', '');
-      Object.assign(radio, {type: 'radio', name: 'bezout-way', value: way, id: `bezout-${way}`,
-                            checked: way === chosen});
+      Object.assign(radio, {
+        type: 'radio',
+        name: 'bezout-way',
+        value: way,
+        id: `bezout-${way}`,
+        checked: way === chosen,
+      });
       radio.addEventListener('change', () => {
         remember('bezout-way', way);
         this.#pick(way);
@@ -27,8 +35,13 @@ export class BezoutViews {
       return element(document, 'label', 'way', radio, ` ${label}`);
     });
     for (const [way] of WAYS) this.#panes.set(way, element(document, 'div', `way-${way}`));
-    this.element = element(document, 'div', 'bezout-ways',
-                           element(document, 'fieldset', 'ways', legend, ...choices), ...this.#panes.values());
+    this.element = element(
+      document,
+      'div',
+      'bezout-ways',
+      element(document, 'fieldset', 'ways', legend, ...choices),
+      ...this.#panes.values(),
+    );
     this.#pick(chosen);
   }
 

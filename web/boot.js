@@ -33,7 +33,7 @@
   }
 
   import('./main.js').catch(async () => {
-    const failure = await missing() ?? 'one of its files did not load';
+    const failure = (await missing()) ?? 'one of its files did not load';
     loading.textContent = `gcd could not start: ${failure}. Press Start again to try again.`;
     startAgain.disabled = false;
     // A module that failed stays failed for this document: a new one tries again.

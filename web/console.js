@@ -17,21 +17,20 @@ const PROMPT = 'Input two integers or zeros to terminate (separated by a comma)'
 const BLOCK = 100;
 const GROUP = 20;
 
-
 export class Console {
-  #box;  // the scrolling box that holds the transcript and the input
+  #box; // the scrolling box that holds the transcript and the input
   #transcript;
-  #group = null;  // the group that new blocks go into
-  #blocks = 0;  // the blocks made so far
-  #block = null;  // the block that new lines go into
-  #room = 0;  // the line ends that #block takes before the next block
-  #open = false;  // whether the transcript's last line has no line end yet
-  #pending = document.createDocumentFragment();  // what is to be added to #block
-  #quiet = null;  // the quiet text that #pending ends in, if it does
+  #group = null; // the group that new blocks go into
+  #blocks = 0; // the blocks made so far
+  #block = null; // the block that new lines go into
+  #room = 0; // the line ends that #block takes before the next block
+  #open = false; // whether the transcript's last line has no line end yet
+  #pending = document.createDocumentFragment(); // what is to be added to #block
+  #quiet = null; // the quiet text that #pending ends in, if it does
   #latestAnswer = null;
   #answerCount = 0;
-  #answered = null;  // the last answer in #pending
-  #scrolling = false;  // whether a scroll to the end waits for the next frame
+  #answered = null; // the last answer in #pending
+  #scrolling = false; // whether a scroll to the end waits for the next frame
 
   constructor(box, transcript) {
     this.#box = box;
@@ -52,9 +51,14 @@ export class Console {
     // the browser checks each block of content-visibility at every frame, a
     // cost that would grow with the transcript. Seen again, it is laid out
     // whole, once.
-    transcript.addEventListener('contentvisibilityautostatechange', ({target, skipped}) => {
-      if (skipped && target.parentNode === transcript) for (const block of [...target.children]) block.replaceWith(...block.childNodes);
-    }, true);
+    transcript.addEventListener(
+      'contentvisibilityautostatechange',
+      ({target, skipped}) => {
+        if (skipped && target.parentNode === transcript)
+          for (const block of [...target.children]) block.replaceWith(...block.childNodes);
+      },
+      true,
+    );
   }
 
   // What gcd wrote: each answer line becomes an element of class "answer".
@@ -132,8 +136,12 @@ export class Console {
       // markup: what was typed is shown as typed.
       if (kind === 'quiet') {
         const last = this.#block.lastChild;
-        if (this.#quiet === null && !this.#pending.hasChildNodes() && last?.nodeName === 'SPAN' &&
-            last.getAttribute('aria-live') === 'off') {
+        if (
+          this.#quiet === null &&
+          !this.#pending.hasChildNodes() &&
+          last?.nodeName === 'SPAN' &&
+          last.getAttribute('aria-live') === 'off'
+        ) {
           last.lastChild.appendData(part);
           continue;
         }

@@ -30,12 +30,20 @@ export function solve(worked, text) {
   if (typed === '') return {kind: 'empty'};
   const match = WHOLE.exec(typed.replace(/\s+/g, ''));
   if (match === null) {
-    return {kind: 'bad', message: `“${typed}” is not a whole number: c takes digits, with a minus sign ` +
-      'before them if it is negative, such as 12 or −30.'};
+    return {
+      kind: 'bad',
+      message:
+        `“${typed}” is not a whole number: c takes digits, with a minus sign ` +
+        'before them if it is negative, such as 12 or −30.',
+    };
   }
   if (match[2].length > DIGITS) {
-    return {kind: 'bad', message: `c may have at most ${DIGITS} digits; this one has ${match[2].length}, ` +
-      'and its solutions would be too long to read.'};
+    return {
+      kind: 'bad',
+      message:
+        `c may have at most ${DIGITS} digits; this one has ${match[2].length}, ` +
+        'and its solutions would be too long to read.',
+    };
   }
   const c = match[1] === '' || match[1] === '+' ? BigInt(match[2]) : -BigInt(match[2]);
   const {first, second} = worked.steps;
@@ -43,9 +51,14 @@ export function solve(worked, text) {
   const [a, b] = [BigInt(first), BigInt(second)];
   const sum = `${factor(a)}·x + ${factor(b)}·y`;
   if (c % g !== 0n) {
-    return {kind: 'none', c, message: `${sum} = ${integer(c)} has no solution in whole numbers: ` +
-      `${factor(a)}·x and ${factor(b)}·y are both multiples of ${g}, and so is their sum, but ` +
-      `${integer(c)} is not.`};
+    return {
+      kind: 'none',
+      c,
+      message:
+        `${sum} = ${integer(c)} has no solution in whole numbers: ` +
+        `${factor(a)}·x and ${factor(b)}·y are both multiples of ${g}, and so is their sum, but ` +
+        `${integer(c)} is not.`,
+    };
   }
   const times = c / g;
   const [x0, y0, stepX, stepY] = [x * times, y * times, b / g, -a / g];
@@ -56,8 +69,11 @@ export function solve(worked, text) {
     y0,
     stepX,
     stepY,
-    lines: [`${factor(a)}·${factor(x0)} + ${factor(b)}·${factor(y0)} = ${integer(c)}`,
-            `x = ${linear(x0, stepX)}`, `y = ${linear(y0, stepY)}`],
+    lines: [
+      `${factor(a)}·${factor(x0)} + ${factor(b)}·${factor(y0)} = ${integer(c)}`,
+      `x = ${linear(x0, stepX)}`,
+      `y = ${linear(y0, stepY)}`,
+    ],
     sentences: [
       `${g} divides ${integer(c)}, so Bézout's x = ${integer(x)} and y = ${integer(y)}, each taken ` +
         `${integer(c)}/${g} = ${integer(times)} times, give one solution.`,

@@ -20,8 +20,14 @@ export class EquationField {
     this.#input = make('input', '');
     // A phone's number pad, whose keys lack the minus sign on some phones:
     // the button beside it gives the sign.
-    Object.assign(this.#input, {id: 'equation-c', type: 'text', inputMode: 'numeric', autocomplete: 'off',
-                                spellcheck: false, enterKeyHint: 'done'});
+    Object.assign(this.#input, {
+      id: 'equation-c',
+      type: 'text',
+      inputMode: 'numeric',
+      autocomplete: 'off',
+      spellcheck: false,
+      enterKeyHint: 'done',
+    });
     this.#input.setAttribute('aria-describedby', 'equation-bound');
     const label = make('label', '', 'c = ');
     label.htmlFor = 'equation-c';
@@ -40,8 +46,14 @@ export class EquationField {
     this.#result.setAttribute('role', 'status');
     const bound = make('p', 'bound', `A whole number of up to ${DIGITS} digits.`);
     bound.id = 'equation-bound';
-    this.element = make('div', 'equation', this.#equation,
-                        make('p', 'entry', label, this.#input, sign), bound, this.#result);
+    this.element = make(
+      'div',
+      'equation',
+      this.#equation,
+      make('p', 'entry', label, this.#input, sign),
+      bound,
+      this.#result,
+    );
   }
 
   // The field for `worked`, an answer's working (worked.js). Returns the
@@ -61,7 +73,8 @@ export class EquationField {
     if (made.kind === 'solved') {
       this.#result.replaceChildren(
         element(document, 'ul', 'rows', ...made.lines.map((line) => element(document, 'li', '', line))),
-        ...paragraphs(document, made.sentences));
+        ...paragraphs(document, made.sentences),
+      );
     } else {
       this.#result.replaceChildren(...paragraphs(document, made.kind === 'empty' ? [] : [made.message]));
     }

@@ -69,17 +69,22 @@ export function explain(steps) {
   if (steps.zero) {
     sentences.push(`Every integer divides 0, so the answer is the magnitude of the other number, ${result}.`);
   } else if (divisions.length === 1) {
-    sentences.push(`The first division leaves the remainder 0: ${smaller} divides ${larger}, so the answer is ${result}.`);
+    sentences.push(
+      `The first division leaves the remainder 0: ${smaller} divides ${larger}, so the answer is ${result}.`,
+    );
   } else {
     sentences.push(`The remainder 0 ends the divisions; the last non-zero remainder, ${result}, is the answer.`);
   }
   if (result === 1) {
     const why = divisions.length > 1 ? 'their last non-zero remainder is 1' : 'their greatest common divisor is 1';
-    sentences.push(`${integer(first)} and ${integer(second)} are relatively prime: ${why}, so they share no divisor but 1.`);
+    sentences.push(
+      `${integer(first)} and ${integer(second)} are relatively prime: ${why}, so they share no divisor but 1.`,
+    );
   }
   return {
-    divisions: columns.map(([dividend, quotient, divisor, remainder]) =>
-      `${dividend} = ${quotient} \u00d7 ${divisor} + ${remainder}`),
+    divisions: columns.map(
+      ([dividend, quotient, divisor, remainder]) => `${dividend} = ${quotient} \u00d7 ${divisor} + ${remainder}`,
+    ),
     columns,
     sentences,
   };
@@ -91,7 +96,9 @@ export function explain(steps) {
 export function largerFirst(steps) {
   const {first, second, larger, smaller} = steps;
   if (smaller === 0 || Math.abs(first) >= Math.abs(second)) return null;
-  return `Dividing the smaller number by the larger gives the quotient 0 (${smaller} = 0 \u00d7 ` +
+  return (
+    `Dividing the smaller number by the larger gives the quotient 0 (${smaller} = 0 \u00d7 ` +
     `${larger} + ${smaller}) and leaves the pair as it was, swapped, so starting with the larger, ` +
-    `${larger}, saves that step.`;
+    `${larger}, saves that step.`
+  );
 }

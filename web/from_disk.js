@@ -12,13 +12,12 @@
   const serveCommand = ({host, pathname}) => {
     const path = decodeURIComponent(pathname.replace(/\/[^/]*$/, ''));
     const windows = host !== '' || /^\/[A-Za-z]:/.test(path);
-    const folder = host !== '' ? `//${host}${path}` :
-        windows ? `${path.slice(1)}${path.length === 3 ? '/' : ''}` : path || '/';
+    const folder =
+      host !== '' ? `//${host}${path}` : windows ? `${path.slice(1)}${path.length === 3 ? '/' : ''}` : path || '/';
     const plain = /^[\w./:\\-]+$/.test(folder);
     // Within a POSIX shell's double quotes, a backslash, a double quote, a
     // dollar and a backquote still mean something.
-    const quoted = plain ? folder : windows ? `"${folder}"` :
-        `"${folder.replace(/[\\"$\u0060]/g, '\\$&')}"`;
+    const quoted = plain ? folder : windows ? `"${folder}"` : `"${folder.replace(/[\\"$\u0060]/g, '\\$&')}"`;
     return `python3 -m http.server --bind 127.0.0.1 -d ${quoted}`;
   };
 

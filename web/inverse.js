@@ -7,7 +7,7 @@
 // never the pair alone; every number that comes out is a BigInt.
 import {factor, integer} from './notation.js';
 
-const TOP = 2147483648n;  // the magnitude of -2147483648, 2^31
+const TOP = 2147483648n; // the magnitude of -2147483648, 2^31
 
 const magnitude = (n) => (n < 0n ? -n : n);
 // n reduced modulo m > 0, to 0 … m−1.
@@ -21,16 +21,30 @@ function inverseOf(number, modulus, coefficient) {
   const m = modulus;
   const sentences = [];
   if (m === 0n) {
-    return {number, modulus, inverse: a, line: `${factor(a)}⁻¹ = ${integer(a)} (mod 0)`,
-            check: `${factor(a)}·${factor(a)} = 1`,
-            sentences: [`Modulo 0, ≡ means equal, so the inverse is the whole number x with ${factor(a)}·x = 1: ` +
-              `${integer(a)} itself.`]};
+    return {
+      number,
+      modulus,
+      inverse: a,
+      line: `${factor(a)}⁻¹ = ${integer(a)} (mod 0)`,
+      check: `${factor(a)}·${factor(a)} = 1`,
+      sentences: [
+        `Modulo 0, ≡ means equal, so the inverse is the whole number x with ${factor(a)}·x = 1: ` +
+          `${integer(a)} itself.`,
+      ],
+    };
   }
   if (m === 1n) {
-    return {number, modulus, inverse: 0n, line: `${factor(a)}⁻¹ ≡ 0 (mod 1)`,
-            check: `${factor(a)}·0 = 0`,
-            sentences: ['Modulo 1 every whole number is ≡ 0, 1 as well, so 0 … m−1 holds only 0, ' +
-              `and ${factor(a)}·0 = 0 ≡ 1 (mod 1).`]};
+    return {
+      number,
+      modulus,
+      inverse: 0n,
+      line: `${factor(a)}⁻¹ ≡ 0 (mod 1)`,
+      check: `${factor(a)}·0 = 0`,
+      sentences: [
+        'Modulo 1 every whole number is ≡ 0, 1 as well, so 0 … m−1 holds only 0, ' +
+          `and ${factor(a)}·0 = 0 ≡ 1 (mod 1).`,
+      ],
+    };
   }
   const inverse = reduced(coefficient, m);
   const product = a * inverse;
@@ -46,11 +60,19 @@ function inverseOf(number, modulus, coefficient) {
   }
   sentences.push(`${found}.`);
   if (m === TOP) {
-    sentences.push(`${m}, the magnitude of −2147483648, is 2³¹, one past the largest number gcd reads: ` +
-      'a modulus like any other here.');
+    sentences.push(
+      `${m}, the magnitude of −2147483648, is 2³¹, one past the largest number gcd reads: ` +
+        'a modulus like any other here.',
+    );
   }
-  return {number, modulus, inverse, line: `${factor(a)}⁻¹ ≡ ${inverse} (mod ${m})`,
-          check: `${factor(a)}·${inverse} = ${integer(product)} = ${factor(quotient)}·${m} + 1`, sentences};
+  return {
+    number,
+    modulus,
+    inverse,
+    line: `${factor(a)}⁻¹ ≡ ${inverse} (mod ${m})`,
+    check: `${factor(a)}·${inverse} = ${integer(product)} = ${factor(quotient)}·${m} + 1`,
+    sentences,
+  };
 }
 
 // {exists, items, sentences} for euclid()'s `steps` and bezout()'s `identity`:
@@ -61,18 +83,21 @@ export function inverses(steps, identity) {
   const [a, b] = [BigInt(first), BigInt(second)];
   if (identity.result !== 1n) {
     const g = identity.result;
-    const sentence = first === 0 || second === 0 ?
-      `Neither has an inverse modulo the other: modulo 0, ≡ means equal, and ${factor(first === 0 ? b : a)}·x ` +
-        `is never 1; modulo ${g}, 0·x is always 0, never 1 more than a multiple of ${g}.` :
-      `Neither has an inverse modulo the other: ${factor(a)}·x + ${factor(b)}·y is always a multiple of ` +
-        `${g}, their greatest common divisor, so ${factor(a)}·x is never 1 more than a multiple of ` +
-        `${magnitude(b)}, nor ${factor(b)}·y of ${magnitude(a)}.`;
+    const sentence =
+      first === 0 || second === 0
+        ? `Neither has an inverse modulo the other: modulo 0, ≡ means equal, and ${factor(first === 0 ? b : a)}·x ` +
+          `is never 1; modulo ${g}, 0·x is always 0, never 1 more than a multiple of ${g}.`
+        : `Neither has an inverse modulo the other: ${factor(a)}·x + ${factor(b)}·y is always a multiple of ` +
+          `${g}, their greatest common divisor, so ${factor(a)}·x is never 1 more than a multiple of ` +
+          `${magnitude(b)}, nor ${factor(b)}·y of ${magnitude(a)}.`;
     return {exists: false, items: [], sentences: [sentence]};
   }
   return {
     exists: true,
     items: [inverseOf(first, magnitude(b), identity.x), inverseOf(second, magnitude(a), identity.y)],
-    sentences: [`${integer(first)} and ${integer(second)} are relatively prime, so each has an inverse ` +
-      'modulo the other\'s magnitude: a number that, multiplied by it, leaves 1 over a multiple.'],
+    sentences: [
+      `${integer(first)} and ${integer(second)} are relatively prime, so each has an inverse ` +
+        "modulo the other's magnitude: a number that, multiplied by it, leaves 1 over a multiple.",
+    ],
   };
 }

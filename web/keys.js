@@ -31,8 +31,7 @@ export function wireKeys({document, box, input, lines, view, runner, withSteps})
     const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
     const control = event.ctrlKey && !event.altKey && !event.metaKey;
     const {session} = runner;
-    if (event.target === input && !event.ctrlKey && !event.metaKey &&
-        (key === 'ArrowUp' || key === 'ArrowDown')) {
+    if (event.target === input && !event.ctrlKey && !event.metaKey && (key === 'ArrowUp' || key === 'ArrowDown')) {
       event.preventDefault();
       const step = key === 'ArrowUp' ? -1 : 1;
       if (event.altKey) {
@@ -68,8 +67,12 @@ export function wireKeys({document, box, input, lines, view, runner, withSteps})
   input.addEventListener('paste', (event) => {
     const {session} = runner;
     if (session === null) return;
-    const left = lines.pasteOver(input.value, input.selectionStart, input.selectionEnd,
-                                 event.clipboardData?.getData('text/plain') ?? '');
+    const left = lines.pasteOver(
+      input.value,
+      input.selectionStart,
+      input.selectionEnd,
+      event.clipboardData?.getData('text/plain') ?? '',
+    );
     if (left === null) return;
     event.preventDefault();
     input.value = left;

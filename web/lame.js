@@ -6,7 +6,7 @@
 // Rule: the most is worked out from the Fibonacci numbers and gcd's range,
 // never written down; lame() takes euclid()'s steps.
 
-export const LARGEST = 2147483648;  // the largest magnitude gcd reads, that of -2147483648
+export const LARGEST = 2147483648; // the largest magnitude gcd reads, that of -2147483648
 
 // The Fibonacci numbers F(1) = 1, F(2) = 1, F(3) = 2, … up to F(count).
 function fibonacci(count) {
@@ -34,32 +34,36 @@ export function mostDivisions(limit) {
 }
 
 const ORDINALS = {1: 'st', 2: 'nd', 3: 'rd'};
-const ordinal = (n) => `${n}${(n % 100 >= 11 && n % 100 <= 13) ? 'th' : ORDINALS[n % 10] ?? 'th'}`;
+const ordinal = (n) => `${n}${n % 100 >= 11 && n % 100 <= 13 ? 'th' : (ORDINALS[n % 10] ?? 'th')}`;
 
 // {divisions, most, pair, why, long} for euclid()'s `steps`: how many
 // divisions it took, the most in gcd's range and the pair that needs them,
 // and the sentences: why the method works, in the pair's own numbers, and
 // how long it can take.
 export function lame(steps) {
-  const {larger, smaller, divisions, result} = steps;
+  const {larger, divisions, result} = steps;
   const why = [];
   if (divisions.length === 0) {
-    why.push(`Every whole number divides 0 (0 is 0 times any number), so the common divisors of ${larger} ` +
-      `and 0 are just the divisors of ${larger}, and the greatest of them is ${larger} itself.`);
+    why.push(
+      `Every whole number divides 0 (0 is 0 times any number), so the common divisors of ${larger} ` +
+        `and 0 are just the divisors of ${larger}, and the greatest of them is ${larger} itself.`,
+    );
   } else {
     const {dividend: a, quotient: q, divisor: b, remainder: r} = divisions[0];
-    why.push(`Any number that divides both ${a} and ${b} also divides ${a} \u2212 ${q} × ${b} = ${r}: ` +
-      'if it goes a whole number of times into each of them, it does into what is left of one after ' +
-      'taking away the other.',
-    `And back: any number that divides ${b} and ${r} also divides ${q} × ${b} + ${r} = ${a}.`,
-    `So ${a} and ${b} have exactly the same common divisors as ${b} and ${r}, and the same greatest one. ` +
-      'Each division keeps it while the numbers get smaller, until the remainder is 0: then the last ' +
-      `divisor, ${result}, divides itself and 0, and no larger number divides ${result}, so it is the answer.`);
+    why.push(
+      `Any number that divides both ${a} and ${b} also divides ${a} \u2212 ${q} × ${b} = ${r}: ` +
+        'if it goes a whole number of times into each of them, it does into what is left of one after ' +
+        'taking away the other.',
+      `And back: any number that divides ${b} and ${r} also divides ${q} × ${b} + ${r} = ${a}.`,
+      `So ${a} and ${b} have exactly the same common divisors as ${b} and ${r}, and the same greatest one. ` +
+        'Each division keeps it while the numbers get smaller, until the remainder is 0: then the last ' +
+        `divisor, ${result}, divides itself and 0, and no larger number divides ${result}, so it is the answer.`,
+    );
   }
   const most = mostDivisions(LARGEST);
   const [slowest, next] = most.pair;
-  const took = divisions.length === 0 ? 'no division' :
-    `${divisions.length} division${divisions.length === 1 ? '' : 's'}`;
+  const took =
+    divisions.length === 0 ? 'no division' : `${divisions.length} division${divisions.length === 1 ? '' : 's'}`;
   const long = [
     `This answer took ${took}. The most that any pair in gcd's range needs is ${most.divisions}, for ` +
       `${slowest} and ${next} (with either sign, in either order): neighbouring Fibonacci numbers, each ` +

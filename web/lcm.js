@@ -18,8 +18,9 @@ export function lcm(steps) {
       second,
       result: 0n,
       line: `${pair} = 0`,
-      sentences: [`0 is the only multiple of 0, so it is the only common multiple of 0 and ${other}, ` +
-        'and the least.'],
+      sentences: [
+        `0 is the only multiple of 0, so it is the only common multiple of 0 and ${other}, ` + 'and the least.',
+      ],
     };
   }
   const product = BigInt(first) * BigInt(second);
@@ -30,7 +31,9 @@ export function lcm(steps) {
     second,
     result,
     line: `${pair} = |${factor(first)} × ${factor(second)}| / ${divisor} = ${magnitude} / ${divisor} = ${result}`,
-    sentences: [`|${factor(first)} × ${factor(second)}| is a common multiple of ${integer(first)} and ` +
-      `${integer(second)}; divided by their greatest common divisor, ${divisor}, it is the least.`],
+    sentences: [
+      `|${factor(first)} × ${factor(second)}| is a common multiple of ${integer(first)} and ` +
+        `${integer(second)}; divided by their greatest common divisor, ${divisor}, it is the least.`,
+    ],
   };
 }

@@ -12,24 +12,39 @@ import {integer} from './notation.js';
 // above it, in a box that scrolls sideways on a narrow screen.
 export function tableView(document, table) {
   const make = (name, className, ...parts) => element(document, name, className, ...parts);
-  const header = make('tr', '', ...table.columns.map(([name]) => {
-    const cell = make('th', '', name);
-    cell.scope = 'col';
-    return cell;
-  }));
+  const header = make(
+    'tr',
+    '',
+    ...table.columns.map(([name]) => {
+      const cell = make('th', '', name);
+      cell.scope = 'col';
+      return cell;
+    }),
+  );
   const rows = table.rows.map(({remainder, quotient, s, t, step}, i) => {
-    const row = make('tr', i === table.last ? 'last' : '',
-                     ...[remainder, quotient, s, t].map((n) => make('td', '', n === null ? '' : integer(n))));
+    const row = make(
+      'tr',
+      i === table.last ? 'last' : '',
+      ...[remainder, quotient, s, t].map((n) => make('td', '', n === null ? '' : integer(n))),
+    );
     if (step !== null) row.dataset.step = String(step);
     return row;
   });
-  const scroll = make('div', 'scroll', make('table', 'extended', make('thead', '', header), make('tbody', '', ...rows)));
+  const scroll = make(
+    'div',
+    'scroll',
+    make('table', 'extended', make('thead', '', header), make('tbody', '', ...rows)),
+  );
   // A box that scrolls must take the focus, for those who scroll by keys.
   Object.assign(scroll, {tabIndex: 0});
   scroll.setAttribute('role', 'region');
   scroll.setAttribute('aria-label', 'The extended table');
   return [
-    make('dl', 'columns', ...table.columns.flatMap(([name, sentence]) => [make('dt', '', name), make('dd', '', sentence)])),
+    make(
+      'dl',
+      'columns',
+      ...table.columns.flatMap(([name, sentence]) => [make('dt', '', name), make('dd', '', sentence)]),
+    ),
     scroll,
     ...paragraphs(document, table.sentences),
   ];
@@ -51,8 +66,5 @@ export function inversesView(document, inverses) {
 
 // Why the method works and how long it takes, from `lame` (lame()).
 export function whyView(document, lame) {
-  return [
-    ...paragraphs(document, lame.why),
-    ...paragraphs(document, lame.long),
-  ];
+  return [...paragraphs(document, lame.why), ...paragraphs(document, lame.long)];
 }

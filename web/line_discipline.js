@@ -20,11 +20,11 @@ function cutAt(text, room) {
 }
 
 export class LineDiscipline {
-  #typed = [];  // not yet read: {text, pasted} of whole lines (but for Ctrl-D's), or END
-  #ready = [];  // echoed and encoded, not yet read: Uint8Array chunks
+  #typed = []; // not yet read: {text, pasted} of whole lines (but for Ctrl-D's), or END
+  #ready = []; // echoed and encoded, not yet read: Uint8Array chunks
   #history = [];
-  #recalled = 0;  // index into #history of the line shown; its length when none
-  #draft = '';  // the line that was being typed before the history was recalled
+  #recalled = 0; // index into #history of the line shown; its length when none
+  #draft = ''; // the line that was being typed before the history was recalled
   #encoder = new TextEncoder();
   #echo;
 

@@ -16,12 +16,16 @@ const lines = new LineDiscipline((text) => {
 });
 
 // Fetches `name`, one of the page's files; a failure says which, in words.
-const fetched = (name) => fetch(name).then((response) => {
-  if (!response.ok) throw new Error(`${name} did not load (${response.status} ${response.statusText})`);
-  return response;
-}, () => {
-  throw new Error(`${name} did not load (the connection failed)`);
-});
+const fetched = (name) =>
+  fetch(name).then(
+    (response) => {
+      if (!response.ok) throw new Error(`${name} did not load (${response.status} ${response.statusText})`);
+      return response;
+    },
+    () => {
+      throw new Error(`${name} did not load (the connection failed)`);
+    },
+  );
 
 // index.html's inline script chose the route and began downloading its module.
 const {route} = document.documentElement.dataset;
@@ -32,7 +36,9 @@ const program = document.getElementById('program')?.getAttribute('href');
 let module = null;
 const compiled = () => {
   if (module === null) {
-    module = fetched(program).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
+    module = fetched(program)
+      .then((response) => response.arrayBuffer())
+      .then((bytes) => WebAssembly.compile(bytes));
     module.catch(() => {
       module = null;
     });
@@ -46,11 +52,12 @@ const compiled = () => {
 let loader = null;
 const failed = (error) => {
   document.getElementById('steps-pair').textContent =
-      `The steps cannot be shown: ${error.message}. The next answer tries again.`;
+    `The steps cannot be shown: ${error.message}. The next answer tries again.`;
 };
 const loaded = () => {
-  loader ??= fetched('panel_loader.js').then(() => import('./panel_loader.js'))
-      .then(({PanelLoader}) => new PanelLoader({document, view, runner, fetched, failed}));
+  loader ??= fetched('panel_loader.js')
+    .then(() => import('./panel_loader.js'))
+    .then(({PanelLoader}) => new PanelLoader({document, view, runner, fetched, failed}));
   const load = loader;
   load.catch(() => {
     if (loader === load) loader = null;
@@ -62,17 +69,30 @@ const withSteps = (use) => loaded().then((panel) => panel.use(use), failed);
 // Once the first prompt is drawn: the panel's and the offline copy's
 // downloads come after it.
 let drawn = null;
-let offline = null;  // the offline copy, asked for once
+let offline = null; // the offline copy, asked for once
 const runner = new Runner({
-  view, lines, input, document, compiled, route,
+  view,
+  lines,
+  input,
+  document,
+  compiled,
+  route,
   shown: (more) => {
     drawn ??= new Promise(afterFrame);
     drawn.then(loaded).then((panel) => panel.showLatest(more), failed);
-    offline ??= drawn.then(() => import('./offline.js')).then(({keepOffline}) => keepOffline(), () => {});
+    offline ??= drawn
+      .then(() => import('./offline.js'))
+      .then(
+        ({keepOffline}) => keepOffline(),
+        () => {},
+      );
   },
   // A run that ends before the panel has loaded, as a quick paste's may,
   // waits for it: the panel says what gcd never read.
-  told: () => loaded().then((panel) => panel.told()).catch(() => []),
+  told: () =>
+    loaded()
+      .then((panel) => panel.told())
+      .catch(() => []),
 });
 wireKeys({document, box, input, lines, view, runner, withSteps});
 
@@ -80,10 +100,14 @@ if (typeof WebAssembly === 'object') {
   input.focus();
   // Opened from a link that Copy link made: its lines are typed into the first run.
   if (/^#type=/.test(location.hash)) {
-    import('./share.js').then(({openLink}) => openLink(location.hash, {
-      start: (replay) => runner.start('', replay), note: (text) => view.note(text),
-      transcript: document.getElementById('transcript'), choose: (answer) => withSteps((steps) => steps.show(answer)),
-    }));
+    import('./share.js').then(({openLink}) =>
+      openLink(location.hash, {
+        start: (replay) => runner.start('', replay),
+        note: (text) => view.note(text),
+        transcript: document.getElementById('transcript'),
+        choose: (answer) => withSteps((steps) => steps.show(answer)),
+      }),
+    );
   } else {
     runner.start();
   }

@@ -18,9 +18,9 @@ export class Modes {
   #starts;
   #startWalk;
   #startTry;
-  #started = null;  // the start of the mode that is on
-  #worked = null;  // the working of the answer shown
-  #printed = null;  // and the answer gcd printed for it
+  #started = null; // the start of the mode that is on
+  #worked = null; // the working of the answer shown
+  #printed = null; // and the answer gcd printed for it
   #left;
 
   // Builds the modes' controls into `panel` after `after`, one of its

@@ -13,9 +13,10 @@ export function keepOffline() {
   if (asked) return;
   asked = true;
   try {
-    navigator.serviceWorker?.register('service_worker.js', {scope: './'})
-        .then((registration) => registration.active && registration.update())
-        .catch(() => {});
+    navigator.serviceWorker
+      ?.register('service_worker.js', {scope: './'})
+      .then((registration) => registration.active && registration.update())
+      .catch(() => {});
   } catch {
     // A sandboxed frame refuses even the question.
   }

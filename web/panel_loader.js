@@ -11,18 +11,42 @@
 // each is fetched before the import: Firefox keeps a module that failed to
 // load failed for as long as the page is open.
 export const BASE = ['reading.js', 'notation.js', 'runs.js', 'waiting.js', 'back_to_line.js'];
-export const STEPS = ['steps.js', 'choosing.js', 'euclid.js', 'worked.js', 'working.js', 'picture.js',
-                      'squares.js', 'bezout.js', 'lcm.js', 'primes.js', 'modes.js', 'walking.js', 'walk.js',
-                      'trying.js', 'tryit.js', 'table.js', 'inverse.js', 'lame.js', 'equation.js', 'elements.js',
-                      'remembered.js', 'sections.js', 'bezout_views.js', 'lesson.js', 'equation_field.js'];
+export const STEPS = [
+  'steps.js',
+  'choosing.js',
+  'euclid.js',
+  'worked.js',
+  'working.js',
+  'picture.js',
+  'squares.js',
+  'bezout.js',
+  'lcm.js',
+  'primes.js',
+  'modes.js',
+  'walking.js',
+  'walk.js',
+  'trying.js',
+  'tryit.js',
+  'table.js',
+  'inverse.js',
+  'lame.js',
+  'equation.js',
+  'elements.js',
+  'remembered.js',
+  'sections.js',
+  'bezout_views.js',
+  'lesson.js',
+  'equation_field.js',
+];
 
 // Resolves in a task of its own, after whatever else waits: a message, not a
 // timer, which a tab in the background would slow to one a second.
-const nextTask = () => new Promise((next) => {
-  const {port1, port2} = new MessageChannel();
-  port1.onmessage = () => next();
-  port2.postMessage(null);
-});
+const nextTask = () =>
+  new Promise((next) => {
+    const {port1, port2} = new MessageChannel();
+    port1.onmessage = () => next();
+    port2.postMessage(null);
+  });
 
 // Calls each of `calls` in a task of its own, one after another, and gives
 // what they promise, or fails as the first that failed: on a phone each
@@ -61,10 +85,10 @@ function shared(load) {
 export class PanelLoader {
   #view;
   #failed;
-  #base;  // () => a promise of what gcd read, told in words
-  #steps;  // () => a promise of the panel
-  #drawn = true;  // whether the latest answer's steps have been drawn
-  #more = false;  // whether more input waits for gcd
+  #base; // () => a promise of what gcd read, told in words
+  #steps; // () => a promise of the panel
+  #drawn = true; // whether the latest answer's steps have been drawn
+  #more = false; // whether more input waits for gcd
 
   // `runner` is session.js's Runner, whose record of what each run read the
   // panel explains, and whose runs' ends it tells; `fetched(name)` fetches
@@ -74,30 +98,54 @@ export class PanelLoader {
     this.#view = view;
     this.#failed = failed;
     const {runs} = runner;
-    this.#base = shared(() => fetchAll(BASE, fetched).then(() => inTurn([
-      () => import('./reading.js'), () => import('./runs.js'), () => import('./waiting.js'),
-      () => import('./back_to_line.js'),
-    ])).then(([{Reading}, {note, notes, ended, waiting, latestLines, chosenInLatest}, {watchWaiting}, {backToLine}]) => {
-      // The panel's own styles, the waiting word's among them.
-      document.head.append(Object.assign(document.createElement('link'), {rel: 'stylesheet', href: 'panel.css'}));
-      nextTask().then(() => import('./share.js')).then(({wireSharing}) => wireSharing(document,
-          () => latestLines(runs), () => chosenInLatest(runs, view.answers, document.querySelector('#transcript .chosen'))),
-      () => {});
-      watchWaiting(document, () => waiting(runs, Reading));
-      backToLine(document.getElementById('steps'), document.getElementById('line'));
-      // What gcd read for an answer: the latest is counted, an earlier one found.
-      const index = (answer) => (answer === view.latestAnswer ? view.answerCount - 1 : view.answers.indexOf(answer));
-      return {
-        told: () => ended(runs, Reading),
-        readingOf: (answer, {first, second}) => note(runs, index(answer), first, second, Reading),
-        notesOf: (from, to) => notes(runs, from, to, Reading),
-      };
-    }));
-    this.#steps = shared(() => this.#base().then((base) => fetchAll(STEPS, fetched).then(() => import('./steps.js'))
-        .then(async ({Steps}) => {
-          await nextTask();  // the modules' own work done, the panel made in a task of its own
-          return new Steps(document.getElementById('steps'), view, base);
-        })));
+    this.#base = shared(() =>
+      fetchAll(BASE, fetched)
+        .then(() =>
+          inTurn([
+            () => import('./reading.js'),
+            () => import('./runs.js'),
+            () => import('./waiting.js'),
+            () => import('./back_to_line.js'),
+          ]),
+        )
+        .then(
+          ([{Reading}, {note, notes, ended, waiting, latestLines, chosenInLatest}, {watchWaiting}, {backToLine}]) => {
+            // The panel's own styles, the waiting word's among them.
+            document.head.append(Object.assign(document.createElement('link'), {rel: 'stylesheet', href: 'panel.css'}));
+            nextTask()
+              .then(() => import('./share.js'))
+              .then(
+                ({wireSharing}) =>
+                  wireSharing(
+                    document,
+                    () => latestLines(runs),
+                    () => chosenInLatest(runs, view.answers, document.querySelector('#transcript .chosen')),
+                  ),
+                () => {},
+              );
+            watchWaiting(document, () => waiting(runs, Reading));
+            backToLine(document.getElementById('steps'), document.getElementById('line'));
+            // What gcd read for an answer: the latest is counted, an earlier one found.
+            const index = (answer) =>
+              answer === view.latestAnswer ? view.answerCount - 1 : view.answers.indexOf(answer);
+            return {
+              told: () => ended(runs, Reading),
+              readingOf: (answer, {first, second}) => note(runs, index(answer), first, second, Reading),
+              notesOf: (from, to) => notes(runs, from, to, Reading),
+            };
+          },
+        ),
+    );
+    this.#steps = shared(() =>
+      this.#base().then((base) =>
+        fetchAll(STEPS, fetched)
+          .then(() => import('./steps.js'))
+          .then(async ({Steps}) => {
+            await nextTask(); // the modules' own work done, the panel made in a task of its own
+            return new Steps(document.getElementById('steps'), view, base);
+          }),
+      ),
+    );
     // The steps load while the first line is typed, ready for its answer.
     document.getElementById('line').addEventListener('input', () => this.#steps().catch(() => {}), {once: true});
   }

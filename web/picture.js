@@ -9,12 +9,13 @@ import {integer} from './notation.js';
 import {DRAWN_WIDTH, rectangle, schematic} from './squares.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
-const TONES = 4;  // band colours in panel.css, taken in turn
+const TONES = 4; // band colours in panel.css, taken in turn
 
 // "1 square of 192, 2 of 78, 2 of 36 and 6 of 6"
 function listBands(bands) {
   const items = bands.map(({count, size}, band) =>
-    band > 0 ? `${count} of ${size}` : `${count} ${count === 1 ? 'square' : 'squares'} of ${size}`);
+    band > 0 ? `${count} of ${size}` : `${count} ${count === 1 ? 'square' : 'squares'} of ${size}`,
+  );
   return items.length === 1 ? items[0] : `${items.slice(0, -1).join(', ')} and ${items.at(-1)}`;
 }
 
@@ -48,23 +49,38 @@ const band = (document, index, ...children) =>
 // The last square's mark is a wide edge clipped to the square itself, so
 // that it stays inside the rectangle however far the picture scales.
 const MARK = 'gcd-mark';
-const clip = (document) => make(document, 'clipPath', {id: MARK, clipPathUnits: 'objectBoundingBox'},
-                                make(document, 'path', {d: 'M0 0H1V1H0Z'}));
+const clip = (document) =>
+  make(
+    document,
+    'clipPath',
+    {id: MARK, clipPathUnits: 'objectBoundingBox'},
+    make(document, 'path', {d: 'M0 0H1V1H0Z'}),
+  );
 
 // A square; edges keep their width in pixels however far the picture scales.
 const square = (document, {x, y, size}, last) =>
-  make(document, 'rect', {x, y, width: size, height: size, 'vector-effect': 'non-scaling-stroke',
-                          ...(last ? {class: 'gcd', 'clip-path': `url(#${MARK})`} : {})});
+  make(document, 'rect', {
+    x,
+    y,
+    width: size,
+    height: size,
+    'vector-effect': 'non-scaling-stroke',
+    ...(last ? {class: 'gcd', 'clip-path': `url(#${MARK})`} : {}),
+  });
 
 // Text centred on {x, y}, or starting there with anchor 'start'.
 const text = (document, {x, y}, font, content, kind, anchor = 'middle') =>
-  make(document, 'text', {x, y, 'font-size': font, 'text-anchor': anchor, 'dominant-baseline': 'central',
-                          class: kind}, content);
+  make(
+    document,
+    'text',
+    {x, y, 'font-size': font, 'text-anchor': anchor, 'dominant-baseline': 'central', class: kind},
+    content,
+  );
 
 // The bands to scale, in the rectangle's units, with a margin of about two
 // pixels so that the outer edges are not cut in half.
 function drawToScale(document, {width, height, bands, squares, labels}) {
-  const margin = 2 * width / DRAWN_WIDTH;
+  const margin = (2 * width) / DRAWN_WIDTH;
   const groups = bands.map((_, index) => band(document, index));
   squares.forEach((each, i) => groups[each.band].append(square(document, each, i === squares.length - 1)));
   labels.forEach((label, index) => {
@@ -96,9 +112,13 @@ export function picture(document, steps, geometry) {
   const words = caption(steps, geometry);
   if (geometry.bands.length === 0) return {element: null, caption: words, toScale: false};
   const drawn = geometry.toScale ? drawToScale(document, geometry) : drawSchematically(document, geometry);
-  const element = make(document, 'svg', {viewBox: drawn.viewBox.join(' '), ...drawn.size,
-                                         class: `euclid-picture ${drawn.kind}`, role: 'img'},
-                       make(document, 'title', {}, words), make(document, 'defs', {}, clip(document)),
-                       ...drawn.groups);
+  const element = make(
+    document,
+    'svg',
+    {viewBox: drawn.viewBox.join(' '), ...drawn.size, class: `euclid-picture ${drawn.kind}`, role: 'img'},
+    make(document, 'title', {}, words),
+    make(document, 'defs', {}, clip(document)),
+    ...drawn.groups,
+  );
   return {element, caption: words, toScale: geometry.toScale};
 }

@@ -9,7 +9,7 @@ import {power} from './notation.js';
 
 const LARGEST = 2147483648;
 const ROOT = 46340;
-let small = null;  // the primes up to ROOT, sieved on first use
+let small = null; // the primes up to ROOT, sieved on first use
 
 function smallPrimes() {
   if (small === null) {
@@ -54,8 +54,7 @@ export function product(factors) {
 function describe(number) {
   const magnitude = Math.abs(number);
   if (magnitude === 0) {
-    return {number, magnitude, factors: null,
-      text: '0 has no factorization: every number divides 0'};
+    return {number, magnitude, factors: null, text: '0 has no factorization: every number divides 0'};
   }
   const factors = factorize(magnitude);
   let text;
@@ -89,17 +88,22 @@ export function primeFactors(first, second) {
   const line = written === String(result) ? written : `${written} = ${result}`;
   const sentences = [];
   if (first < 0 || second < 0) {
-    sentences.push('Signs do not change the answer, so the factorizations are of the magnitudes, ' +
-      `${numbers[0].magnitude} and ${numbers[1].magnitude}.`);
+    sentences.push(
+      'Signs do not change the answer, so the factorizations are of the magnitudes, ' +
+        `${numbers[0].magnitude} and ${numbers[1].magnitude}.`,
+    );
   }
   if (first === 0 || second === 0) {
     sentences.push(`As every number divides 0, the answer is the other magnitude, ${result}.`);
   } else if (common.length === 0) {
-    sentences.push(`${numbers[0].magnitude} and ${numbers[1].magnitude} have no prime factor in ` +
-      'common, so the answer is the empty product, 1.');
+    sentences.push(
+      `${numbers[0].magnitude} and ${numbers[1].magnitude} have no prime factor in ` +
+        'common, so the answer is the empty product, 1.',
+    );
   } else {
-    sentences.push(`The primes that both have, each with the smaller of its two exponents, ` +
-      `multiply to the answer: ${line}.`);
+    sentences.push(
+      `The primes that both have, each with the smaller of its two exponents, ` + `multiply to the answer: ${line}.`,
+    );
   }
   return {numbers, common, result, line, sentences};
 }

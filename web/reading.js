@@ -11,14 +11,20 @@ import {integer} from './notation.js';
 
 const INT32_MIN = -2147483648;
 const INT32_MAX = 2147483647;
-const CAP = INT32_MAX + 2;  // past either end of the range, so a clamp shows
-const MORE = Symbol('more input');  // yielded while the text fed so far runs out
+const CAP = INT32_MAX + 2; // past either end of the range, so a clamp shows
+const MORE = Symbol('more input'); // yielded while the text fed so far runs out
 const FOUND = Symbol('a record');
 const SPACES = ' \t\n\v\f\r';
-const NAMES = new Map([[' ', 'the blank'], ['\t', 'the tab'], ['\n', 'the line end'],
-  ['\v', 'the vertical tab'], ['\f', 'the form feed'], ['\r', 'the carriage return'],
-  [',', 'the comma']]);
-const QUOTED = 40;  // the most characters a note quotes
+const NAMES = new Map([
+  [' ', 'the blank'],
+  ['\t', 'the tab'],
+  ['\n', 'the line end'],
+  ['\v', 'the vertical tab'],
+  ['\f', 'the form feed'],
+  ['\r', 'the carriage return'],
+  [',', 'the comma'],
+]);
+const QUOTED = 40; // the most characters a note quotes
 
 const isSpace = (c) => c !== null && c.length === 1 && SPACES.includes(c);
 const isDigit = (c) => c !== null && c >= '0' && c <= '9' && c.length === 1;
@@ -37,7 +43,7 @@ function bytes(c) {
 function shortened(text) {
   if (text.length <= QUOTED) return text;
   let head = QUOTED / 2;
-  if (/[\ud800-\udbff]/.test(text[head - 1])) head++;  // not between a surrogate pair
+  if (/[\ud800-\udbff]/.test(text[head - 1])) head++; // not between a surrogate pair
   let tail = text.length - QUOTED / 2 + 1;
   if (/[\udc00-\udfff]/.test(text[tail])) tail++;
   return `${text.slice(0, head)}\u2026${text.slice(tail)}`;
@@ -70,10 +76,12 @@ const ORDINALS = ['first', 'second', 'third', 'fourth'];
 function explain(pass) {
   const {a, b, comma, skipped, before, earlier} = pass;
   const said = [];
-  const keptBoth = earlier ? `${integer(before[0])} and ${integer(before[1])} from the pair before` :
-    '0 and 0 (no earlier pair, so 0)';
-  const keptSecond = earlier ? `${integer(before[1])}, the second number of the pair before` :
-    '0 as the second number (no earlier pair, so 0)';
+  const keptBoth = earlier
+    ? `${integer(before[0])} and ${integer(before[1])} from the pair before`
+    : '0 and 0 (no earlier pair, so 0)';
+  const keptSecond = earlier
+    ? `${integer(before[1])}, the second number of the pair before`
+    : '0 as the second number (no earlier pair, so 0)';
   const after = skipped === null ? 'the input ended' : `skipped ${shown(skipped.char)} after it`;
   const quoted = (lines) => lines.map((line) => (line === '' ? 'an empty line' : quote(line))).join(' then ');
   const where = () => {
@@ -84,7 +92,8 @@ function explain(pass) {
     return `This answer comes from ${quoted(pass.read)}, ${pass.rest ? 'the rest' : 'part'} of the line ${quote(pass.typed[0])}.`;
   };
   const anyOther = skipped !== null && !isSpace(skipped.char);
-  const skipping = `After each pair it reads, gcd skips one character, whatever it is: here ` +
+  const skipping =
+    `After each pair it reads, gcd skips one character, whatever it is: here ` +
     `${skipped === null ? '' : shown(skipped.char)}`;
   if (pass.clean) {
     // A pair read the ordinary way, on a line where another pass was not.
@@ -92,12 +101,18 @@ function explain(pass) {
   } else if (a === null || a.value === null) {
     if (a === null) {
       const c = skipped.char;
-      said.push(where(), lookalike(c) ?
-        `${quote(c)} looks like a digit but is not one of the digits 0 to 9 that gcd reads, so gcd found no number and kept ${keptBoth}.` :
-        `${capital(shown(c))} is not a number, so gcd found no number and kept ${keptBoth}.`);
+      said.push(
+        where(),
+        lookalike(c)
+          ? `${quote(c)} looks like a digit but is not one of the digits 0 to 9 that gcd reads, so gcd found no number and kept ${keptBoth}.`
+          : `${capital(shown(c))} is not a number, so gcd found no number and kept ${keptBoth}.`,
+      );
     } else {
-      said.push(where(), `${quote(a.text)} with no digit after it is not a number, so gcd found no ` +
-        `number and kept ${keptBoth}; it dropped the ${quote(a.text)} and ${after}.`);
+      said.push(
+        where(),
+        `${quote(a.text)} with no digit after it is not a number, so gcd found no ` +
+          `number and kept ${keptBoth}; it dropped the ${quote(a.text)} and ${after}.`,
+      );
     }
   } else if (!comma) {
     const typedA = quote(a.text);
@@ -107,16 +122,22 @@ function explain(pass) {
     said.push(where(), `${why}, so gcd read ${integer(a.value)} as the first number and kept ${keptSecond}.`);
     if (anyOther) said.push(`${skipping} after ${typedA}.`);
   } else if (b === null || b.value === null) {
-    const found = b === null ? (skipped === null ? null : shown(skipped.char)) :
-      `${quote(b.text)} with no digit after it`;
-    said.push(where(), found === null ?
-      `The input ended after the comma, so gcd read ${integer(a.value)} as the first number and kept ${keptSecond}.` :
-      `After the comma comes ${found}, not a number, so gcd read ${integer(a.value)} as the first number and kept ${keptSecond}` +
-      (b === null ? '.' : `; it dropped the ${quote(b.text)} and ${after}.`));
+    const found =
+      b === null ? (skipped === null ? null : shown(skipped.char)) : `${quote(b.text)} with no digit after it`;
+    said.push(
+      where(),
+      found === null
+        ? `The input ended after the comma, so gcd read ${integer(a.value)} as the first number and kept ${keptSecond}.`
+        : `After the comma comes ${found}, not a number, so gcd read ${integer(a.value)} as the first number and kept ${keptSecond}` +
+            (b === null ? '.' : `; it dropped the ${quote(b.text)} and ${after}.`),
+    );
   } else if (anyOther) {
-    said.push(where(), skipped.char === ',' ?
-      `The comma after ${quote(b.text)} is the one character gcd skips after a pair, so what follows it starts the next pair.` :
-      `${skipping} after ${quote(b.text)}.`);
+    said.push(
+      where(),
+      skipped.char === ','
+        ? `The comma after ${quote(b.text)} is the one character gcd skips after a pair, so what follows it starts the next pair.`
+        : `${skipping} after ${quote(b.text)}.`,
+    );
   }
   if (a !== null && skipped !== null && lookalike(skipped.char)) {
     said.push(`${quote(skipped.char)} looks like a digit but is not one: gcd reads only the digits 0 to 9.`);
@@ -124,15 +145,21 @@ function explain(pass) {
   for (const number of [a, b]) {
     if (number === null || number.value === null) continue;
     if (number.clamped) {
-      said.push(`${quote(number.text)} is beyond ${integer(INT32_MIN)} to ${INT32_MAX}, so gcd used ${integer(number.value)}.`);
+      said.push(
+        `${quote(number.text)} is beyond ${integer(INT32_MIN)} to ${INT32_MAX}, so gcd used ${integer(number.value)}.`,
+      );
     } else if (number.joined) {
-      said.push(`The line before was sent with Ctrl-D, which does not end a line, so gcd read straight on ` +
-        `into the next: ${quote(number.text)} is one number to it, ${integer(number.value)}.`);
+      said.push(
+        `The line before was sent with Ctrl-D, which does not end a line, so gcd read straight on ` +
+          `into the next: ${quote(number.text)} is one number to it, ${integer(number.value)}.`,
+      );
     }
   }
   if (said.length > 0 && skipped !== null && skipped.bytes > 1) {
-    said.push(`To gcd, ${quote(skipped.char)} is ${skipped.bytes} characters, not 1: it takes only plain ` +
-      `letters, digits and signs as one each. It skips one at a time, here the ${ORDINALS[skipped.byte]} of the ${skipped.bytes}.`);
+    said.push(
+      `To gcd, ${quote(skipped.char)} is ${skipped.bytes} characters, not 1: it takes only plain ` +
+        `letters, digits and signs as one each. It skips one at a time, here the ${ORDINALS[skipped.byte]} of the ${skipped.bytes}.`,
+    );
   }
   if (said.length > 0) {
     // Once a note is needed, numbers typed otherwise than gcd writes them are spelt out.
@@ -146,17 +173,17 @@ function explain(pass) {
 }
 
 export class Reading {
-  #lines = [];  // {text, newline}: the lines handed, split at '\n'
-  #line = 0;  // where gcd reads: a line, a code unit in it, a byte of that code point
+  #lines = []; // {text, newline}: the lines handed, split at '\n'
+  #line = 0; // where gcd reads: a line, a code unit in it, a byte of that code point
   #offset = 0;
   #byte = 0;
-  #solid = null;  // [line, offset] just past the last character taken that is not white space
+  #solid = null; // [line, offset] just past the last character taken that is not white space
   #ended = false;
   #records = [];
-  #mistyped = new Set();  // the lines where a pass did not read a pair the ordinary way
-  #pass = null;  // the pass under way, once its first character is found
-  #partial = null;  // the sign and digits taken so far of a number being read
-  #blank = 0;  // the empty lines passed over before the pass under way
+  #mistyped = new Set(); // the lines where a pass did not read a pair the ordinary way
+  #pass = null; // the pass under way, once its first character is found
+  #partial = null; // the sign and digits taken so far of a number being read
+  #blank = 0; // the empty lines passed over before the pass under way
   #ending = null;
   #done = false;
   #parser = this.#run();
@@ -230,8 +257,7 @@ export class Reading {
   // end of the input, MORE while the text fed so far runs out.
   #peek() {
     const lines = this.#lines;
-    while (this.#line < lines.length && !lines[this.#line].newline &&
-           this.#offset === lines[this.#line].text.length) {
+    while (this.#line < lines.length && !lines[this.#line].newline && this.#offset === lines[this.#line].text.length) {
       this.#line++;
       this.#offset = 0;
     }
@@ -257,7 +283,7 @@ export class Reading {
   // read_integer(): an optional sign and digits, clamped to the int32 range;
   // a sign alone is taken. {text, value (null for a sign alone), clamped,
   // joined (the digits run over a line handed without '\n')}, or null.
-  * #integer() {
+  *#integer() {
     let c;
     while ((c = this.#peek()) === MORE) yield MORE;
     const line = this.#line;
@@ -284,11 +310,10 @@ export class Reading {
     const negative = text[0] === '-';
     const largest = negative ? -INT32_MIN : INT32_MAX;
     const value = Math.min(magnitude, largest);
-    return {text, value: negative && value !== 0 ? -value : value, clamped: magnitude > largest,
-      joined: last !== line};
+    return {text, value: negative && value !== 0 ? -value : value, clamped: magnitude > largest, joined: last !== line};
   }
 
-  * #skipSpace() {
+  *#skipSpace() {
     let c;
     for (;;) {
       while ((c = this.#peek()) === MORE) yield MORE;
@@ -299,7 +324,7 @@ export class Reading {
   }
 
   // The prompt loop: a pass a pair, FOUND after each answer's record.
-  * #run() {
+  *#run() {
     let first = 0;
     let second = 0;
     for (let earlier = false; ; earlier = true) {
@@ -310,8 +335,15 @@ export class Reading {
         this.#ending = {reason: 'input', first, second};
         return;
       }
-      const pass = {before: [first, second], earlier, a: null, comma: false, b: null,
-        skipped: null, start: [this.#line, this.#offset]};
+      const pass = {
+        before: [first, second],
+        earlier,
+        a: null,
+        comma: false,
+        b: null,
+        skipped: null,
+        start: [this.#line, this.#offset],
+      };
       this.#pass = pass;
       pass.a = yield* this.#integer();
       if (pass.a?.value != null) {
@@ -332,8 +364,8 @@ export class Reading {
         pass.skipped = {char: c, byte: this.#byte, bytes: bytes(c), at: [this.#line, this.#offset]};
         this.#take(c);
         // A blank between the first number and its comma, on the line as typed.
-        pass.spaced = !pass.comma && (c === ' ' || c === '\t') &&
-          /^[ \t]*,/.test(this.#lines[this.#line].text.slice(this.#offset));
+        pass.spaced =
+          !pass.comma && (c === ' ' || c === '\t') && /^[ \t]*,/.test(this.#lines[this.#line].text.slice(this.#offset));
       }
       const zeros = first === 0 && second === 0;
       const record = this.#record(pass, solid, first, second, zeros);
@@ -350,10 +382,13 @@ export class Reading {
   // The text handed after the pass that ended gcd, which gcd never read, from
   // the next whole character; '' for white space only.
   #unread() {
-    const [line, offset] = this.#byte > 0 ?
-      [this.#line, this.#offset + this.#peek().length] : [this.#line, this.#offset];
-    return this.#lines.slice(line).map(({text}, i) => (i === 0 ? text.slice(offset) : text))
-      .join('\n').trim();
+    const [line, offset] =
+      this.#byte > 0 ? [this.#line, this.#offset + this.#peek().length] : [this.#line, this.#offset];
+    return this.#lines
+      .slice(line)
+      .map(({text}, i) => (i === 0 ? text.slice(offset) : text))
+      .join('\n')
+      .trim();
   }
 
   // Where a line's characters that are not white space begin and end, found
@@ -377,18 +412,22 @@ export class Reading {
     const [startLine, startOffset] = pass.start;
     // The pass's characters run from its first that is not white space to the
     // one skipped after it, unless that is white space.
-    const [endLine, endOffset] = skipped !== null && !isSpace(skipped.char) ?
-      [skipped.at[0], skipped.at[1] + skipped.char.length] : solid;
-    const lines = startLine === endLine ? [this.#lines[startLine].text] :
-      this.#lines.slice(startLine, endLine + 1).map(({text}) => text);
+    const [endLine, endOffset] =
+      skipped !== null && !isSpace(skipped.char) ? [skipped.at[0], skipped.at[1] + skipped.char.length] : solid;
+    const lines =
+      startLine === endLine
+        ? [this.#lines[startLine].text]
+        : this.#lines.slice(startLine, endLine + 1).map(({text}) => text);
     const typed = lines.length === 1 ? lines[0] : lines.join('\n');
-    const read = lines.length === 1 ? lines[0].slice(startOffset, endOffset) :
-      [lines[0].slice(startOffset), ...lines.slice(1, -1), lines.at(-1).slice(0, endOffset)].join('\n');
+    const read =
+      lines.length === 1
+        ? lines[0].slice(startOffset, endOffset)
+        : [lines[0].slice(startOffset), ...lines.slice(1, -1), lines.at(-1).slice(0, endOffset)].join('\n');
     const converted = (n) => n !== null && n.value !== null;
     const kept = {first: !converted(a), second: !(comma && converted(b))};
     const clamped = Boolean(a?.clamped || b?.clamped);
-    const clean = !kept.first && !kept.second && !clamped && !a.joined && !b.joined &&
-      (skipped === null || isSpace(skipped.char));
+    const clean =
+      !kept.first && !kept.second && !clamped && !a.joined && !b.joined && (skipped === null || isSpace(skipped.char));
     // A pair read the ordinary way gets a note too when it shares a line
     // with a pass that was not: the learner typed that line as one.
     const mistyped = !clean || this.#mistyped.has(startLine);
@@ -404,13 +443,24 @@ export class Reading {
       pass.rest = endOffset > this.#solidFrom(endLine)[1];
       const said = explain(pass);
       if (zeros) {
-        said.push(kept.first || kept.second ? 'So gcd had 0 and 0, and ended, as 0,0 ends it.' :
-          'A pair of zeros ends gcd.');
+        said.push(
+          kept.first || kept.second ? 'So gcd had 0 and 0, and ended, as 0,0 ends it.' : 'A pair of zeros ends gcd.',
+        );
       }
       note = said.join(' ');
     }
-    return {index: this.#records.length, first, second, typed, lines: [startLine, endLine], read, clean,
-      note, kept, clamped};
+    return {
+      index: this.#records.length,
+      first,
+      second,
+      typed,
+      lines: [startLine, endLine],
+      read,
+      clean,
+      note,
+      kept,
+      clamped,
+    };
   }
 }
 

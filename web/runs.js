@@ -66,7 +66,7 @@ export function waiting(runs, Reading) {
 // The lines of the latest run, each handed with its line end, in order.
 export function latestLines(runs) {
   const lines = (runs.at(-1)?.handed ?? []).join('').split('\n');
-  lines.pop();  // what follows the last line end, if anything
+  lines.pop(); // what follows the last line end, if anything
   return lines;
 }
 

@@ -22,7 +22,7 @@ function place(body, parts) {
 export class Sections {
   #document;
   #container;
-  #bodies = new Map();  // key: the section's content
+  #bodies = new Map(); // key: the section's content
 
   constructor(document, container) {
     this.#document = document;
@@ -49,8 +49,13 @@ export class Sections {
   #make(key, title) {
     const document = this.#document;
     const body = element(document, 'div', 'part-body');
-    const details = element(document, 'details', 'part',
-                            element(document, 'summary', '', element(document, 'h3', '', title)), body);
+    const details = element(
+      document,
+      'details',
+      'part',
+      element(document, 'summary', '', element(document, 'h3', '', title)),
+      body,
+    );
     details.id = `part-${key}`;
     details.open = recall(`open.${key}`, '') === 'open';
     details.addEventListener('toggle', () => remember(`open.${key}`, details.open ? 'open' : ''));

@@ -9,7 +9,7 @@
 import {LineDiscipline} from './line_discipline.js';
 import {run} from './wasi.js';
 
-export const INTERRUPTED = 130;  // as a shell reports a program stopped by Ctrl-C
+export const INTERRUPTED = 130; // as a shell reports a program stopped by Ctrl-C
 
 const MEANINGS = new Map([
   [0, 'gcd ended with status 0: every pair it read had both its numbers.'],
@@ -52,14 +52,14 @@ const fit = (turn, spent) => {
 
 // One run's turn-taking: gcd's reads and writes, as wasi.js's run() makes them.
 class Session {
-  #run;  // {lines, input, turn, shown}: the Runner's, shown(output, more) called at each turn
-  #waiting = null;  // the read gcd waits on: {size, resolve}
-  #written = '';  // gcd's output since its last read
+  #run; // {lines, input, turn, shown}: the Runner's, shown(output, more) called at each turn
+  #waiting = null; // the read gcd waits on: {size, resolve}
+  #written = ''; // gcd's output since its last read
   #decoder = new TextDecoder();
-  #turned = false;  // whether gcd has had input since the last frame
-  #turn = null;  // when gcd's turn began, while more input waits than it got
+  #turned = false; // whether gcd has had input since the last frame
+  #turn = null; // when gcd's turn began, while more input waits than it got
   #stopped = false;
-  #behind = false;  // whether output was shown while more input waited
+  #behind = false; // whether output was shown while more input waited
 
   // Lines to type, {lines, rest}: each as gcd waits for input, as a person
   // types after reading the answer; then `rest` is left in the line.
@@ -138,9 +138,9 @@ class Session {
 }
 
 export class Runner {
-  #page;  // {view, lines, input, document, compiled, route, shown, told}, as given
+  #page; // {view, lines, input, document, compiled, route, shown, told}, as given
   #turn = {bytes: 4096};
-  #session = null;  // the run under way, if any
+  #session = null; // the run under way, if any
 
   // What each run read, for the panel's notes and Copy link (runs.js): a run
   // each, {firstAnswer, handed, ended}.
@@ -180,15 +180,22 @@ export class Runner {
   async start(line = '', replay = null) {
     const {view, lines, input, document, compiled, route, shown, told} = this.#page;
     const state = document.body.dataset;
-    const [loading, endInput, startAgain] = ['loading', 'end-input', 'start-again'].map((id) => document.getElementById(id));
+    const [loading, endInput, startAgain] = ['loading', 'end-input', 'start-again'].map((id) =>
+      document.getElementById(id),
+    );
     lines.reset();
     this.runs.push({firstAnswer: view.answerCount, handed: [], ended: false});
     if (line !== '') lines.hand(line, '\n');
     input.value = '';
-    const current = new Session({lines, input, turn: this.#turn, shown: (text, more) => {
-      view.write(text);
-      shown(more);
-    }});
+    const current = new Session({
+      lines,
+      input,
+      turn: this.#turn,
+      shown: (text, more) => {
+        view.write(text);
+        shown(more);
+      },
+    });
     current.replay = replay;
     this.#session = current;
     state.state = 'running';
@@ -209,9 +216,11 @@ export class Runner {
     this.#session = null;
     loading.hidden = true;
     for (const said of await told()) view.note(said);
-    view.note(typeof ending === 'number' ?
-        MEANINGS.get(ending) ?? `gcd ended with status ${ending}.` :
-        `gcd could not run: ${ending.message ?? ending}.`);
+    view.note(
+      typeof ending === 'number'
+        ? (MEANINGS.get(ending) ?? `gcd ended with status ${ending}.`)
+        : `gcd could not run: ${ending.message ?? ending}.`,
+    );
     view.note(AGAIN);
     state.state = 'ended';
     state.status = String(ending);

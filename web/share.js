@@ -70,8 +70,10 @@ export function replayed({lines, rest}) {
   const left = [...lines.slice(last), ...(rest === '' ? [] : [rest])];
   if (left.length === 0) return {answers, untyped: null};
   const shown = left[0] === '' ? 'an empty line' : quote(left[0]);
-  const which = left.length === 1 ? `Line ${last + 1} of the link, ${shown}, was` :
-    `Lines ${last + 1} to ${last + left.length} of the link, from ${shown} on, were`;
+  const which =
+    left.length === 1
+      ? `Line ${last + 1} of the link, ${shown}, was`
+      : `Lines ${last + 1} to ${last + left.length} of the link, from ${shown} on, were`;
   return {answers, untyped: `${which} not typed: gcd ended at line ${last}, which it read as 0,0.`};
 }
 
@@ -112,11 +114,12 @@ export function openLink(hash, {start, note, transcript, choose}) {
 
 // Copy link's word for a link of `count` of the run's `total` lines.
 export function copied(count, total, clipboard) {
-  let lines = count === total ? `this run's ${total === 1 ? 'line' : `${total} lines`}` :
-    `the first ${count} of this run's ${total} lines, as many as a link holds`;
+  let lines =
+    count === total
+      ? `this run's ${total === 1 ? 'line' : `${total} lines`}`
+      : `the first ${count} of this run's ${total} lines, as many as a link holds`;
   if (count === 0 && total > 0) lines = `none of this run's lines: its first is longer than a link holds`;
-  return clipboard ? `Copied a link that types ${lines}: ` :
-    `A link that types ${lines}, to copy from here: `;
+  return clipboard ? `Copied a link that types ${lines}: ` : `A link that types ${lines}, to copy from here: `;
 }
 
 // Shows Copy link and Print, in `document`: Copy link copies the link that

@@ -16,13 +16,17 @@ import {basename, extname, join} from 'node:path';
 import {pathToFileURL} from 'node:url';
 
 const lines = (text, keep) =>
-  text.split('\n').map((line) => line.trim()).filter((line) => line !== '' && keep(line)).join('\n') + '\n';
+  text
+    .split('\n')
+    .map((line) => line.trim())
+    .filter((line) => line !== '' && keep(line))
+    .join('\n') + '\n';
 
-// A line without the comment after its code: only where two blanks set the
+// A line without the comment after its code: only where a blank sets the
 // comment off and the code before it holds no slash and no open quote, so
 // that nothing in a string or a regular expression is taken for one.
 const withoutTrailingComment = (line) => {
-  const at = line.indexOf('  // ');
+  const at = line.indexOf(' // ');
   if (at <= 0 || line.trim().startsWith('//')) return line;
   const code = line.slice(0, at);
   const closed = [...'\'"`'].every((quote) => code.split(quote).length % 2 === 1);
@@ -30,17 +34,21 @@ const withoutTrailingComment = (line) => {
 };
 
 // A script's line runs on into the next where the line end cannot end a
-// statement: after an opening bracket, a comma, a semicolon, an operator that
-// needs what follows (not ++, --, or a slash, which may end a regular
-// expression), and before a closing bracket. Never after a line that holds
-// two slashes, which may begin a comment that would swallow the next line.
-const RUNS_ON = /(?:[;{(\[,?:=&|]|[^+]\+|[^-]-)$/;
-export const joined = (text) => text.split('\n').reduce((slim, line, index, all) => {
-  if (index === 0) return line;
-  const before = all[index - 1];
-  const runsOn = !before.includes('//') && (RUNS_ON.test(before) || /^[}\])]/.test(line));
-  return slim + (runsOn ? '' : '\n') + line;
-}, '');
+// statement: after an opening bracket, a comma, a semicolon, an arrow or an
+// operator that needs what follows (not ++, --, or a slash, which may end a
+// regular expression); and before a closing bracket, the ? or : of a
+// conditional, or a property's dot, as Prettier breaks lines. Never after a
+// line that holds two slashes, which may begin a comment that would swallow
+// the next line.
+const RUNS_ON = /(?:[;{([,?:=&|>]|[^+]\+|[^-]-)$/;
+const GOES_ON = /^(?:[}\])?:]|\.[A-Za-z_$#])/;
+export const joined = (text) =>
+  text.split('\n').reduce((slim, line, index, all) => {
+    if (index === 0) return line;
+    const before = all[index - 1];
+    const runsOn = !before.includes('//') && (RUNS_ON.test(before) || GOES_ON.test(line));
+    return slim + (runsOn ? '' : '\n') + line;
+  }, '');
 
 const SLIMMERS = {
   '.js': (text, file) => {

@@ -42,7 +42,8 @@ export function tile(bands) {
     const across = band % 2 === 0;
     for (let i = 0; i < count; i += 1) {
       squares.push({x, y, size, band});
-      if (across) x += size; else y += size;
+      if (across) x += size;
+      else y += size;
     }
   }
   return squares;
@@ -77,7 +78,12 @@ export function cut(steps) {
   }
   const squares = tile(bands);
   const scale = DRAWN_WIDTH / width;
-  const labels = bands.map((_, band) => label(squares.find((square) => square.band === band), scale));
+  const labels = bands.map((_, band) =>
+    label(
+      squares.find((square) => square.band === band),
+      scale,
+    ),
+  );
   return {...picture, toScale: true, squares, labels};
 }
 

@@ -23,16 +23,16 @@ export class Steps {
   #divisions;
   #sentences;
   #sections;
-  #kept = null;  // made with the first answer shown, as are the modes
+  #kept = null; // made with the first answer shown, as are the modes
   #console;
   #readingOf;
   #modes = null;
   #panel;
   #notesOf;
-  #heard = 0;  // the answers counted when the panel last showed the latest
-  #shown = null;  // the answer element whose steps are shown
-  #worked = new WeakMap();  // each answer element's working, once worked out
-  #seen = null;  // the latest answer when the panel last showed one
+  #heard = 0; // the answers counted when the panel last showed the latest
+  #shown = null; // the answer element whose steps are shown
+  #worked = new WeakMap(); // each answer element's working, once worked out
+  #seen = null; // the latest answer when the panel last showed one
 
   // `readingOf(answer, {first, second})` says what gcd read for an answer
   // element of the console, which shows that pair, when it was not one clean
@@ -68,8 +68,9 @@ export class Steps {
     before.textContent = [
       ...(untold === 1 ? ['1 more answer before these has a note: choose it to read its note.'] : []),
       ...(untold > 1 ? [`${untold} more answers before these have notes: choose one to read its note.`] : []),
-      ...skipped.slice(-HEARD_MOST).map(({index, first, second, note}) =>
-        `Answer ${index + 1}, GCD(${first},${second}): ${note}`),
+      ...skipped
+        .slice(-HEARD_MOST)
+        .map(({index, first, second, note}) => `Answer ${index + 1}, GCD(${first},${second}): ${note}`),
       ...(this.#reading.textContent === '' ? [] : ['The latest answer:']),
     ].join(' ');
     this.#reading.classList.toggle('heard-only', this.#reading.textContent === '');
@@ -122,24 +123,34 @@ export class Steps {
     const {columns, sentences} = explain(steps);
     const why = largerFirst(steps);
     if (why !== null) sentences.push(why);
-    this.#divisions.replaceChildren(...columns.map(([dividend, quotient, divisor, remainder], index) => {
-      const item = document.createElement('li');
-      item.dataset.step = index;
-      for (const [text, kind] of [[dividend, 'number'], ['=', ''], [quotient, 'number'],
-                                  ['\u00d7', ''], [divisor, 'number'], ['+', ''],
-                                  [remainder, 'number']]) {
-        const cell = document.createElement('span');
-        if (kind) cell.className = kind;
-        cell.textContent = text;
-        item.append(cell, ' ');
-      }
-      return item;
-    }));
-    this.#sentences.replaceChildren(...sentences.map((sentence) => {
-      const paragraph = document.createElement('p');
-      paragraph.textContent = sentence;
-      return paragraph;
-    }));
+    this.#divisions.replaceChildren(
+      ...columns.map(([dividend, quotient, divisor, remainder], index) => {
+        const item = document.createElement('li');
+        item.dataset.step = index;
+        for (const [text, kind] of [
+          [dividend, 'number'],
+          ['=', ''],
+          [quotient, 'number'],
+          ['\u00d7', ''],
+          [divisor, 'number'],
+          ['+', ''],
+          [remainder, 'number'],
+        ]) {
+          const cell = document.createElement('span');
+          if (kind) cell.className = kind;
+          cell.textContent = text;
+          item.append(cell, ' ');
+        }
+        return item;
+      }),
+    );
+    this.#sentences.replaceChildren(
+      ...sentences.map((sentence) => {
+        const paragraph = document.createElement('p');
+        paragraph.textContent = sentence;
+        return paragraph;
+      }),
+    );
     // Made only now: the panel comes before any answer, while the page is
     // still busy starting gcd.
     this.#kept ??= keptViews(document);

@@ -24,8 +24,13 @@ export function extendedTable(steps) {
   divisions.forEach((division, step) => {
     const [before, above] = rows.slice(-2);
     const quotient = BigInt(division.quotient);
-    rows.push({remainder: BigInt(division.remainder), quotient, s: before.s - quotient * above.s,
-               t: before.t - quotient * above.t, step});
+    rows.push({
+      remainder: BigInt(division.remainder),
+      quotient,
+      s: before.s - quotient * above.s,
+      t: before.t - quotient * above.t,
+      step,
+    });
   });
   const last = rows.findLastIndex(({remainder}) => remainder !== 0n);
   const {remainder: g, s, t} = rows[last];
@@ -35,13 +40,22 @@ export function extendedTable(steps) {
   const x = signed(first, firstIsLarger ? s : t);
   const y = signed(second, firstIsLarger ? t : s);
   const columns = [
-    ['r', `the remainders: the first two rows hold ${larger} and ${smaller} themselves; each row below ` +
-      'holds the remainder of the row two above divided by the row just above.'],
+    [
+      'r',
+      `the remainders: the first two rows hold ${larger} and ${smaller} themselves; each row below ` +
+        'holds the remainder of the row two above divided by the row just above.',
+    ],
     ['q', 'the quotient of that division: how many times the row just above goes into the row two above.'],
-    ['s', `how many times ${larger} is taken in the row's remainder: 1, then 0, then each s is the s two ` +
-      'rows above less q times the s just above.'],
-    ['t', `how many times ${smaller} is taken, worked out as s is, from 0 and 1: in every row, ` +
-      `r = s·${larger} + t·${smaller}.`],
+    [
+      's',
+      `how many times ${larger} is taken in the row's remainder: 1, then 0, then each s is the s two ` +
+        'rows above less q times the s just above.',
+    ],
+    [
+      't',
+      `how many times ${smaller} is taken, worked out as s is, from 0 and 1: in every row, ` +
+        `r = s·${larger} + t·${smaller}.`,
+    ],
   ];
   const sentences = [];
   const row = `${g} = ${factor(s)}·${larger} + ${factor(t)}·${smaller}`;
@@ -50,10 +64,15 @@ export function extendedTable(steps) {
   } else {
     sentences.push(`The last row with a remainder other than 0 holds the answer, ${g}, and its s and t: ${row}.`);
   }
-  for (const [n, coefficient] of [[first, x], [second, y]]) {
+  for (const [n, coefficient] of [
+    [first, x],
+    [second, y],
+  ]) {
     if (n < 0 && coefficient !== 0n) {
-      sentences.push(`The table works with ${-n}, the magnitude of ${integer(n)}; as ${integer(n)} is ` +
-        `${factor(-1)}·${-n}, its factor is the table's with the other sign: ${integer(coefficient)}.`);
+      sentences.push(
+        `The table works with ${-n}, the magnitude of ${integer(n)}; as ${integer(n)} is ` +
+          `${factor(-1)}·${-n}, its factor is the table's with the other sign: ${integer(coefficient)}.`,
+      );
     }
   }
   return {rows, last, x, y, columns, sentences};

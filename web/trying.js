@@ -44,12 +44,17 @@ export class Try {
     this.#ask = element(document, 'p', 'try-ask');
     this.#fields = element(document, 'div', 'try-fields');
     const show = button(document, 'Show this step');
-    this.#form = element(document, 'form', 'try-form', this.#fields,
-                         element(document, 'div', 'try-buttons', button(document, 'Check', 'submit'), show));
+    this.#form = element(
+      document,
+      'form',
+      'try-form',
+      this.#fields,
+      element(document, 'div', 'try-buttons', button(document, 'Check', 'submit'), show),
+    );
     // What checking said, heard once, as it comes.
     this.#said = element(document, 'div', 'try-said');
     this.#said.setAttribute('aria-live', 'polite');
-    const goOn = button(document, 'Work back to Bézout\'s identity');
+    const goOn = button(document, "Work back to Bézout's identity");
     const finish = button(document, 'Finish');
     this.#choice = element(document, 'div', 'try-choice', goOn, finish);
     this.#done = element(document, 'ol', 'try-done');
@@ -60,9 +65,14 @@ export class Try {
     out.setAttribute('aria-label', 'Leave Try it');
     // The learner's working, and at the end gcd's answer beside it.
     const mine = element(document, 'div', 'try-mine', element(document, 'h3', '', 'Your working'), this.#done);
-    area.append(this.#ask, this.#form, this.#said, this.#choice,
-                element(document, 'div', 'try-compare', mine, this.#end),
-                element(document, 'div', 'try-buttons', again, out));
+    area.append(
+      this.#ask,
+      this.#form,
+      this.#said,
+      this.#choice,
+      element(document, 'div', 'try-compare', mine, this.#end),
+      element(document, 'div', 'try-buttons', again, out),
+    );
     area.hidden = true;
     this.#form.addEventListener('submit', (event) => {
       event.preventDefault();
@@ -140,8 +150,10 @@ export class Try {
 
   #say(sentence, hint) {
     const document = this.#document;
-    this.#said.replaceChildren(element(document, 'p', '', sentence),
-                               ...(hint === null ? [] : [element(document, 'p', 'try-hint', hint)]));
+    this.#said.replaceChildren(
+      element(document, 'p', '', sentence),
+      ...(hint === null ? [] : [element(document, 'p', 'try-hint', hint)]),
+    );
   }
 
   // The question at hand, or the choice to go on, or the end.
@@ -152,14 +164,15 @@ export class Try {
     this.#choice.hidden = stage !== 'choose';
     this.#end.hidden = stage !== 'done';
     if (stage === 'choose') {
-      this.#ask.textContent = 'The divisions are done. Work back through them to Bézout\'s identity, or finish here.';
+      this.#ask.textContent = "The divisions are done. Work back through them to Bézout's identity, or finish here.";
       this.#choice.querySelector('button').focus();
     } else if (stage === 'done') {
       this.#ask.textContent = 'Done: your working, beside the answer gcd printed.';
       const answer = `GCD(${trial.worked.steps.first},${trial.worked.steps.second}) = ${this.#printed}`;
       this.#end.replaceChildren(
-          element(this.#document, 'p', '', 'gcd printed: ', element(this.#document, 'code', '', answer)),
-          ...closing(trial, this.#printed).map((sentence) => element(this.#document, 'p', '', sentence)));
+        element(this.#document, 'p', '', 'gcd printed: ', element(this.#document, 'code', '', answer)),
+        ...closing(trial, this.#printed).map((sentence) => element(this.#document, 'p', '', sentence)),
+      );
       this.#again.focus();
     } else {
       this.#ask.textContent = question.ask;

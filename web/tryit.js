@@ -32,25 +32,44 @@ const subtracted = (put) => `${put.dividend} ${MINUS} ${put.quotient}\u00b7${put
 // numbers are BigInts.
 export function questions(worked) {
   const {divisions} = worked.steps;
-  const asked = divisions.map((d, index) => Object.freeze({
-    kind: 'division', index, ask: index === 0 ?
-      `Division 1: divide the larger number, ${d.dividend}, by the smaller, ${d.divisor}.` :
-      `Division ${index + 1}: divide ${d.dividend} by ${d.divisor}.`,
-    dividend: BigInt(d.dividend), divisor: BigInt(d.divisor), names: ['quotient', 'remainder'],
-    answer: [BigInt(d.quotient), BigInt(d.remainder)],
-  }));
+  const asked = divisions.map((d, index) =>
+    Object.freeze({
+      kind: 'division',
+      index,
+      ask:
+        index === 0
+          ? `Division 1: divide the larger number, ${d.dividend}, by the smaller, ${d.divisor}.`
+          : `Division ${index + 1}: divide ${d.dividend} by ${d.divisor}.`,
+      dividend: BigInt(d.dividend),
+      divisor: BigInt(d.divisor),
+      names: ['quotient', 'remainder'],
+      answer: [BigInt(d.quotient), BigInt(d.remainder)],
+    }),
+  );
   const g = worked.identity.result;
   const {rows} = worked.identity;
   rows.forEach((row, index) => {
     const numbers = row.terms.map(({number}) => number);
-    const ask = row.put === null ? `Back: write ${g} as whole numbers of ${numbers[0]} and ${numbers[1]}.` :
-      index === 0 ? `Back, row 1: turn ${division(row.put)} round, to give ${g}.` :
-      `Back, row ${index + 1}: put ${subtracted(row.put)} in for ${row.put.remainder}.`;
-    asked.push(Object.freeze({
-      kind: 'row', index, step: row.step, ask, numbers, names: numbers.map((n) => `factor of ${n}`),
-      answer: row.terms.map(({coefficient}) => coefficient), put: row.put, g,
-      first: divisions[0],
-    }));
+    const ask =
+      row.put === null
+        ? `Back: write ${g} as whole numbers of ${numbers[0]} and ${numbers[1]}.`
+        : index === 0
+          ? `Back, row 1: turn ${division(row.put)} round, to give ${g}.`
+          : `Back, row ${index + 1}: put ${subtracted(row.put)} in for ${row.put.remainder}.`;
+    asked.push(
+      Object.freeze({
+        kind: 'row',
+        index,
+        step: row.step,
+        ask,
+        numbers,
+        names: numbers.map((n) => `factor of ${n}`),
+        answer: row.terms.map(({coefficient}) => coefficient),
+        put: row.put,
+        g,
+        first: divisions[0],
+      }),
+    );
   });
   return Object.freeze(asked);
 }
@@ -61,7 +80,11 @@ export function written(question, [a, b]) {
     return `${question.dividend} = ${integer(a)} \u00d7 ${question.divisor} + ${integer(b)}`;
   }
   const [first, second] = question.numbers;
-  return `${question.g} = ${sum([{coefficient: a, number: first}, {coefficient: b, number: second}])}`;
+  const terms = [
+    {coefficient: a, number: first},
+    {coefficient: b, number: second},
+  ];
+  return `${question.g} = ${sum(terms)}`;
 }
 
 // What checking the learner's `texts` for `question` says: {right, sentence}.
@@ -70,15 +93,18 @@ export function check(question, texts) {
   const bad = values.indexOf(null);
   if (bad >= 0) {
     const text = texts[bad].trim();
-    return {right: false, sentence: text === '' ? `Enter the ${question.names[bad]}.` :
-      `\u201c${text}\u201d is not a whole number.`};
+    return {
+      right: false,
+      sentence: text === '' ? `Enter the ${question.names[bad]}.` : `\u201c${text}\u201d is not a whole number.`,
+    };
   }
   const [a, b] = values;
   const [x, y] = question.answer;
   if (question.kind === 'division') {
     const {dividend, divisor} = question;
     if (a === x && b === y) {
-      const end = y === 0n ? `, and the remainder 0 ends the divisions: the last divisor, ${divisor}, is the answer` : '';
+      const end =
+        y === 0n ? `, and the remainder 0 ends the divisions: the last divisor, ${divisor}, is the answer` : '';
       return {right: true, sentence: `Right: ${written(question, values)}${end}.`};
     }
     const product = a * divisor;
@@ -97,8 +123,12 @@ export function check(question, texts) {
   const said = `${factor(a)}\u00b7${first} + ${factor(b)}\u00b7${second} = ${integer(value)}`;
   if (value !== question.g) return {right: false, sentence: `${said}, not ${question.g}.`};
   const {put} = question;
-  const from = put === null ? `the one division, ${division(question.first)},` :
-    question.index === 0 ? `turning ${division(put)} round` : `putting in ${subtracted(put)} for ${put.remainder}`;
+  const from =
+    put === null
+      ? `the one division, ${division(question.first)},`
+      : question.index === 0
+        ? `turning ${division(put)} round`
+        : `putting in ${subtracted(put)} for ${put.remainder}`;
   return {right: false, sentence: `${said} too, but it is not what ${from} gives.`};
 }
 
@@ -106,22 +136,31 @@ export function check(question, texts) {
 export function hint(question, before) {
   if (question.kind === 'division') {
     const {dividend, divisor} = question;
-    const which = question.index === 0 ? `the larger number, ${dividend}, by the smaller, ${divisor}` :
-      `${dividend}, the divisor before, by ${divisor}, the remainder before`;
-    return `Hint: divide ${which}; the quotient is how many whole times ${divisor} fits into ${dividend}, ` +
-      `and the remainder is what is left over, at least 0 and smaller than ${divisor}.`;
+    const which =
+      question.index === 0
+        ? `the larger number, ${dividend}, by the smaller, ${divisor}`
+        : `${dividend}, the divisor before, by ${divisor}, the remainder before`;
+    return (
+      `Hint: divide ${which}; the quotient is how many whole times ${divisor} fits into ${dividend}, ` +
+      `and the remainder is what is left over, at least 0 and smaller than ${divisor}.`
+    );
   }
   const {put, g} = question;
   if (put === null) {
-    return `Hint: ${division(question.first)} leaves nothing over, so ${g}, the answer, is one of the ` +
-      'two numbers.';
+    return (
+      `Hint: ${division(question.first)} leaves nothing over, so ${g}, the answer, is one of the ` + 'two numbers.'
+    );
   }
   if (question.index === 0) {
-    return `Hint: take ${put.quotient} \u00d7 ${put.divisor} from both sides of ${division(put)}, ` +
-      `so that ${g} stands alone.`;
+    return (
+      `Hint: take ${put.quotient} \u00d7 ${put.divisor} from both sides of ${division(put)}, ` +
+      `so that ${g} stands alone.`
+    );
   }
-  return `Hint: in ${written(before, before.answer)}, write (${subtracted(put)}) where ${put.remainder} ` +
-    `stands, then gather the terms in ${put.divisor}.`;
+  return (
+    `Hint: in ${written(before, before.answer)}, write (${subtracted(put)}) where ${put.remainder} ` +
+    `stands, then gather the terms in ${put.divisor}.`
+  );
 }
 
 // A learner's try at one answer: the question at hand, the tries at it, and
@@ -129,7 +168,7 @@ export function hint(question, before) {
 export class Trial {
   #at = 0;
   #tries = 0;
-  #back = false;  // whether the learner went on to the working back
+  #back = false; // whether the learner went on to the working back
   #finished = false;
 
   // `worked` is workOut()'s working of the answer.
@@ -137,7 +176,7 @@ export class Trial {
     this.questions = questions(worked);
     this.divisions = worked.steps.divisions.length;
     this.worked = worked;
-    this.done = [];  // [{question, values, shown, tries}]
+    this.done = []; // [{question, values, shown, tries}]
   }
 
   // 'divide', 'choose' (the divisions done, the working back still to come),
@@ -199,8 +238,10 @@ export class Trial {
 export function closing(trial, printed) {
   const {steps, identity} = trial.worked;
   if (steps.zero) {
-    return [`There is no division to do: every integer divides 0, so the answer is ${steps.result}, ` +
-      `and gcd printed ${printed}.`];
+    return [
+      `There is no division to do: every integer divides 0, so the answer is ${steps.result}, ` +
+        `and gcd printed ${printed}.`,
+    ];
   }
   const divided = trial.done.filter(({question}) => question.kind === 'division');
   const said = [];

@@ -31,12 +31,16 @@ function back(rows, divisions, index) {
     return `${row}: ${only.dividend} = ${only.quotient} \u00d7 ${only.divisor} + 0 leaves nothing over, so ${said}.`;
   }
   if (index === 0) {
-    return `${row}: division ${rows[0].step + 1}, ${put.dividend} = ${put.quotient} \u00d7 ${put.divisor} + ` +
-      `${put.remainder}, turned round: ${said}.`;
+    return (
+      `${row}: division ${rows[0].step + 1}, ${put.dividend} = ${put.quotient} \u00d7 ${put.divisor} + ` +
+      `${put.remainder}, turned round: ${said}.`
+    );
   }
   const last = index === rows.length - 1 ? ', which leaves only the two numbers' : '';
-  return `${row}: put ${put.dividend} \u2212 ${put.quotient}\u00b7${put.divisor}, from division ` +
-    `${rows[index].step + 1}, in for ${put.remainder}: ${said}${last}.`;
+  return (
+    `${row}: put ${put.dividend} \u2212 ${put.quotient}\u00b7${put.divisor}, from division ` +
+    `${rows[index].step + 1}, in for ${put.remainder}: ${said}${last}.`
+  );
 }
 
 // The steps of a walk through `worked` (workOut()'s), in order:
@@ -49,17 +53,25 @@ export function walkThrough(worked) {
   const {steps, identity} = worked;
   const {divisions} = steps;
   const walk = divisions.map((_, index) => ({
-    phase: 'divide', current: index, divided: index + 1, backFrom: Infinity, sentence: division(divisions, index),
+    phase: 'divide',
+    current: index,
+    divided: index + 1,
+    backFrom: Infinity,
+    sentence: division(divisions, index),
   }));
-  identity.rows.forEach((row, index) => walk.push({
-    phase: 'back', current: row.step, divided: divisions.length, backFrom: row.step,
-    sentence: back(identity.rows, divisions, index),
-  }));
-  const answer = steps.zero ?
-    `With a 0 there is no division: every integer divides 0, so the answer is ${steps.result}, and ${identity.line}.` :
-    `So the answer is ${steps.result}, as gcd printed, and in the pair's own order and signs ${identity.line}.`;
-  walk.push({phase: 'answer', current: null, divided: divisions.length, backFrom: -Infinity,
-             sentence: answer});
+  identity.rows.forEach((row, index) =>
+    walk.push({
+      phase: 'back',
+      current: row.step,
+      divided: divisions.length,
+      backFrom: row.step,
+      sentence: back(identity.rows, divisions, index),
+    }),
+  );
+  const answer = steps.zero
+    ? `With a 0 there is no division: every integer divides 0, so the answer is ${steps.result}, and ${identity.line}.`
+    : `So the answer is ${steps.result}, as gcd printed, and in the pair's own order and signs ${identity.line}.`;
+  walk.push({phase: 'answer', current: null, divided: divisions.length, backFrom: -Infinity, sentence: answer});
   return Object.freeze(walk.map((step) => Object.freeze(step)));
 }
 

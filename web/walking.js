@@ -27,9 +27,9 @@ export class Walk {
   #said;
   #back;
   #next;
-  #steps = null;  // the walk's steps while it is on, else null
+  #steps = null; // the walk's steps while it is on, else null
   #at = 0;
-  #opened = [];  // the closed sections that the walk opened
+  #opened = []; // the closed sections that the walk opened
 
   // Builds the walk's bar, hidden, into `bar`, an element of `panel`;
   // `leave()` is called by the bar's Leave.
@@ -63,8 +63,9 @@ export class Walk {
     this.#steps = walkThrough(worked);
     this.#at = 0;
     // The sections that the walk goes through open with it, and close after.
-    this.#opened = [...this.#panel.querySelectorAll('details:not([open])')]
-        .filter((section) => section.querySelector('[data-step]') !== null);
+    this.#opened = [...this.#panel.querySelectorAll('details:not([open])')].filter(
+      (section) => section.querySelector('[data-step]') !== null,
+    );
     for (const section of this.#opened) section.open = true;
     this.#panel.classList.add('walking');
     this.#bar.hidden = false;

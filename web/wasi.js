@@ -34,7 +34,8 @@ export async function run(module, route, terminal) {
   // Each iovec: a 32-bit address and a 32-bit length.
   const pieces = (iovs, count) =>
     Array.from({length: count}, (_, i) =>
-      bytes(view().getUint32(iovs + 8 * i, true), view().getUint32(iovs + 8 * i + 4, true)));
+      bytes(view().getUint32(iovs + 8 * i, true), view().getUint32(iovs + 8 * i + 4, true)),
+    );
 
   // Copies `input` into the iovecs; returns the count.
   const deliver = (iovs, count, input) => {
@@ -102,16 +103,16 @@ export async function run(module, route, terminal) {
 
   // Asyncify: fd_read starts an unwind and returns; once the input is there,
   // _start is called again and rewinds to the same call, which then delivers.
-  let pending = null;  // the read being waited for
-  let input = null;  // what it brought
+  let pending = null; // the read being waited for
+  let input = null; // what it brought
   let exports = null;
-  let stack = 0;  // where Asyncify keeps the unwound stack
+  let stack = 0; // where Asyncify keeps the unwound stack
   wasi.fd_read = (fd, iovs, count, read) => {
     if (fd !== 0) return BADF;
     if (input === null) {
       pending = terminal.read(capacity(iovs, count));
       exports.asyncify_start_unwind(stack);
-      return SUCCESS;  // not seen: the program unwinds
+      return SUCCESS; // not seen: the program unwinds
     }
     exports.asyncify_stop_rewind();
     view().setUint32(read, deliver(iovs, count, input), true);
@@ -125,8 +126,8 @@ export async function run(module, route, terminal) {
   // grows later comes after it.
   const page = 65536;
   stack = memory.grow(1) * page;
-  view().setUint32(stack, stack + 8, true);  // the stack's start
-  view().setUint32(stack + 4, stack + page, true);  // and its end
+  view().setUint32(stack, stack + 8, true); // the stack's start
+  view().setUint32(stack + 4, stack + page, true); // and its end
   try {
     for (;;) {
       exports._start();

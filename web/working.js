@@ -40,24 +40,33 @@ export function working(document, worked, kept) {
   // The picture's title already says this to screen readers: once is enough.
   if (drawn.element) caption.setAttribute('aria-hidden', 'true');
   const back = [
-    ...(identity.rows.length === 0 ? [] :
-      [backRows(make('ol', 'rows', ...identity.rows.map((row) => step(make('li', '', row.text), row.step))))]),
+    ...(identity.rows.length === 0
+      ? []
+      : [backRows(make('ol', 'rows', ...identity.rows.map((row) => step(make('li', '', row.text), row.step))))]),
     ...paragraphs(document, identity.sentences),
   ];
   return [
     section('why', 'Why it works, and how long it takes', ...whyView(document, worked.lame)),
-    section('picture', 'Euclid\'s picture',
-            make('figure', 'picture', ...(drawn.element ? [drawn.element] : []), caption)),
-    section('bezout', 'Bézout\'s identity',
-            'The answer as a sum of the two numbers, each taken a whole number of times:',
-            make('p', 'identity', identity.line),
-            kept.bezout.show(back, tableView(document, worked.table))),
+    section(
+      'picture',
+      "Euclid's picture",
+      make('figure', 'picture', ...(drawn.element ? [drawn.element] : []), caption),
+    ),
+    section(
+      'bezout',
+      "Bézout's identity",
+      'The answer as a sum of the two numbers, each taken a whole number of times:',
+      make('p', 'identity', identity.line),
+      kept.bezout.show(back, tableView(document, worked.table)),
+    ),
     section('inverses', 'Modular inverses', ...inversesView(document, worked.inverses)),
     section('equation', 'Solving a·x + b·y = c', kept.equation.show(worked)),
-    section('lcm', 'The least common multiple',
-            make('p', 'identity', multiple.line), ...multiple.sentences),
-    section('primes', 'By prime factors',
-            make('ul', 'rows', ...primes.numbers.map((number) => make('li', '', number.text))),
-            ...primes.sentences),
+    section('lcm', 'The least common multiple', make('p', 'identity', multiple.line), ...multiple.sentences),
+    section(
+      'primes',
+      'By prime factors',
+      make('ul', 'rows', ...primes.numbers.map((number) => make('li', '', number.text))),
+      ...primes.sentences,
+    ),
   ];
 }

@@ -7,7 +7,9 @@ import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
 import {runInNewContext} from 'node:vm';
 
-const [BOOT, FROM_DISK] = ['boot.js', 'from_disk.js'].map((file) => readFileSync(new URL(`../${file}`, import.meta.url), 'utf8'));
+const [BOOT, FROM_DISK] = ['boot.js', 'from_disk.js'].map((file) =>
+  readFileSync(new URL(`../${file}`, import.meta.url), 'utf8'),
+);
 
 // What the page shows once boot.js has run on the page at `url`.
 function opened(url) {
@@ -18,29 +20,36 @@ function opened(url) {
   };
   const classes = new Set();
   const started = [];
-  const document = {getElementById: element, body: {classList: {add: (name) => classes.add(name)}},
-                    createElement: () => ({}), head: {append: ({src}) => started.push(src)}};
+  const document = {
+    getElementById: element,
+    body: {classList: {add: (name) => classes.add(name)}},
+    createElement: () => ({}),
+    head: {append: ({src}) => started.push(src)},
+  };
   const location = new URL(url);
   runInNewContext(BOOT, {document, location});
   for (const src of started) runInNewContext(src === 'from_disk.js' ? FROM_DISK : '', {document, location});
-  return {command: element('serve-command').textContent, notice: !element('from-disk').hidden,
-          fromDisk: classes.has('from-disk')};
+  return {
+    command: element('serve-command').textContent,
+    notice: !element('from-disk').hidden,
+    fromDisk: classes.has('from-disk'),
+  };
 }
 
-test('opened from disk, the notice gives the command that serves the page\'s folder', () => {
+test("opened from disk, the notice gives the command that serves the page's folder", () => {
   const serve = 'python3 -m http.server --bind 127.0.0.1 -d ';
   const cases = [
     ['file:///home/ann/gcd/index.html', '/home/ann/gcd'],
-    ['file:///home/ann/gcd/', '/home/ann/gcd'],  // the folder's own address
+    ['file:///home/ann/gcd/', '/home/ann/gcd'], // the folder's own address
     ['file:///home/ann/gcd/index.html?route=asyncify#top', '/home/ann/gcd'],
     ['file:///home/ann/my%20gcd/index.html', '"/home/ann/my gcd"'],
     ['file:///home/ren%C3%A9/gcd/index.html', '"/home/rené/gcd"'],
     ['file:///home/ann/%24HOME%20%60x%60%20%22q%22%20a%5Cb/index.html', '"/home/ann/\\$HOME \\`x\\` \\"q\\" a\\\\b"'],
-    ['file:///home/ann/Ann\'s%20files/index.html', '"/home/ann/Ann\'s files"'],
+    ["file:///home/ann/Ann's%20files/index.html", '"/home/ann/Ann\'s files"'],
     ['file:///index.html', '/'],
     ['file:///C:/Users/Ann/gcd/index.html', 'C:/Users/Ann/gcd'],
     ['file:///C:/Users/Ann%20Lee/Ren%C3%A9%20$1/index.html', '"C:/Users/Ann Lee/René $1"'],
-    ['file:///d:/index.html', 'd:/'],  // not d:, which is the current folder of drive D
+    ['file:///d:/index.html', 'd:/'], // not d:, which is the current folder of drive D
     ['file://server/share/gcd/index.html', '//server/share/gcd'],
   ];
   for (const [url, folder] of cases) {

@@ -6,10 +6,21 @@
 // only the setups and cases that chosen() and wanted() let through. Wait for
 // a state of the page with waitUntil(), never for a time.
 export const BROWSERS = [
-  {name: 'chromium', browser: 'chrome', executablePath: '/usr/bin/chromium',
-   // Running as root, and nothing of Google's services on a closed network.
-   args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-          '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic']},
+  {
+    name: 'chromium',
+    browser: 'chrome',
+    executablePath: '/usr/bin/chromium',
+    // Running as root, and nothing of Google's services on a closed network.
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      '--no-first-run',
+      '--disable-quic',
+    ],
+  },
   {name: 'firefox', browser: 'firefox', executablePath: '/usr/bin/firefox-esr', args: []},
 ];
 
@@ -46,15 +57,21 @@ export async function waitUntil(page, state, arg, what, polling = 'mutation') {
 // Euclid's steps and their stylesheet: closed or reloaded before, a download
 // cut short would count as failed, and an answer of the offline worker cut
 // short as its error.
-export const settled = (page) => page.evaluate(async () => {
-  await import('./steps.js');
-  // The panel is built, and adds its stylesheet, a few promises later.
-  await new Promise((next) => setTimeout(next));
-  const link = document.querySelector('link[href="panel.css"]');
-  const done = () => performance.getEntriesByName(new URL('panel.css', location.href).href).length > 0;
-  if (link === null || link.sheet !== null || done()) return;
-  await new Promise((loaded) => {
-    link.addEventListener('load', loaded, {once: true});
-    link.addEventListener('error', loaded, {once: true});
-  });
-}).then(() => {}, () => {});
+export const settled = (page) =>
+  page
+    .evaluate(async () => {
+      await import('./steps.js');
+      // The panel is built, and adds its stylesheet, a few promises later.
+      await new Promise((next) => setTimeout(next));
+      const link = document.querySelector('link[href="panel.css"]');
+      const done = () => performance.getEntriesByName(new URL('panel.css', location.href).href).length > 0;
+      if (link === null || link.sheet !== null || done()) return;
+      await new Promise((loaded) => {
+        link.addEventListener('load', loaded, {once: true});
+        link.addEventListener('error', loaded, {once: true});
+      });
+    })
+    .then(
+      () => {},
+      () => {},
+    );

@@ -28,6 +28,8 @@ test('the panel names an answer by its place, and the latest as such', () => {
     [0, 1, 'the latest answer'],
   ];
   for (const [index, count, words] of cases) assert.equal(placeOf(index, count), words);
-  assert.equal(heading({first: -12, second: 18, result: 6}, placeOf(0, 2)),
-               'The steps of GCD(-12,18) = 6, answer 1 of 2:');
+  assert.equal(
+    heading({first: -12, second: 18, result: 6}, placeOf(0, 2)),
+    'The steps of GCD(-12,18) = 6, answer 1 of 2:',
+  );
 });

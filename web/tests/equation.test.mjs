@@ -16,14 +16,23 @@ test('the solutions of 270·x + 192·y = c, as the panel writes them', () => {
     ['0', ['270·0 + 192·0 = 0', 'x = 32·k', 'y = \u221245·k']],
   ];
   for (const [typed, lines] of cases) assert.deepEqual(solve(worked, typed).lines, lines, typed);
-  assert.match(solve(worked, '12').sentences.join(' '), /6 divides 12, so Bézout's x = 5 and y = \u22127, each taken 12\/6 = 2 times/);
+  assert.match(
+    solve(worked, '12').sentences.join(' '),
+    /6 divides 12, so Bézout's x = 5 and y = \u22127, each taken 12\/6 = 2 times/,
+  );
   assert.deepEqual(solve(workOut(0, 5), '10').lines, ['0·0 + 5·2 = 10', 'x = k', 'y = 2']);
-  assert.deepEqual(solve(workOut(7, -7), '14').lines, ['7·0 + (\u22127)·(\u22122) = 14', 'x = \u2212k', 'y = \u22122 \u2212 k']);
+  assert.deepEqual(solve(workOut(7, -7), '14').lines, [
+    '7·0 + (\u22127)·(\u22122) = 14',
+    'x = \u2212k',
+    'y = \u22122 \u2212 k',
+  ]);
 });
 
 test('no solution, nothing typed, and a c that cannot be used', () => {
-  assert.match(solve(worked, '7').message,
-    /^270·x \+ 192·y = 7 has no solution in whole numbers: 270·x and 192·y are both multiples of 6, and so is their sum, but 7 is not\.$/);
+  assert.match(
+    solve(worked, '7').message,
+    /^270·x \+ 192·y = 7 has no solution in whole numbers: 270·x and 192·y are both multiples of 6, and so is their sum, but 7 is not\.$/,
+  );
   assert.equal(solve(worked, '  ').kind, 'empty');
   for (const typed of ['abc', '1.5', '1e5', '--3', '3-', '12,18', '\u221e']) {
     const {kind, message} = solve(worked, typed);

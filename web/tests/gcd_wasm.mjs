@@ -19,10 +19,36 @@ export const MAX = 2147483647;
 // Pairs at the edges: the range's ends, zeros, equal magnitudes, a divisor,
 // and neighbouring Fibonacci numbers (the longest chain of divisions in range).
 export const EDGE_PAIRS = [
-  [270, 192], [192, 270], [5, 0], [0, -7], [1, 0], [0, 1], [MIN, 0], [0, MAX], [7, 7], [-7, 7],
-  [MIN, MIN], [MAX, -MAX], [MAX, MAX], [1, 1], [-1, -1], [1, MIN], [-1, MAX], [12, 4], [4, -12],
-  [MIN, 65536], [MIN, 6], [-6, MIN], [MIN, MAX], [MAX, MIN], [MIN, MIN + 1], [1071, 462], [-12, 18],
-  [1836311903, 1134903170], [-1134903170, -1836311903], [1134903170, 701408733],
+  [270, 192],
+  [192, 270],
+  [5, 0],
+  [0, -7],
+  [1, 0],
+  [0, 1],
+  [MIN, 0],
+  [0, MAX],
+  [7, 7],
+  [-7, 7],
+  [MIN, MIN],
+  [MAX, -MAX],
+  [MAX, MAX],
+  [1, 1],
+  [-1, -1],
+  [1, MIN],
+  [-1, MAX],
+  [12, 4],
+  [4, -12],
+  [MIN, 65536],
+  [MIN, 6],
+  [-6, MIN],
+  [MIN, MAX],
+  [MAX, MIN],
+  [MIN, MIN + 1],
+  [1071, 462],
+  [-12, 18],
+  [1836311903, 1134903170],
+  [-1134903170, -1836311903],
+  [1134903170, 701408733],
 ];
 
 let program = null;
@@ -45,7 +71,7 @@ function compiled() {
 // gcd.wasm run once on each of `inputs`, strings written to its standard
 // input as UTF-8: [{output, status}], in order.
 export async function runGcd(inputs) {
-  process.removeAllListeners('warning');  // node:wasi's "experimental" notice
+  process.removeAllListeners('warning'); // node:wasi's "experimental" notice
   const {WASI} = await import('node:wasi');
   const module = await compiled();
   const folder = mkdtempSync(join(tmpdir(), 'gcd-wasm-'));
@@ -109,7 +135,7 @@ export function randomPairs(count, seed) {
     if (kind < 5) return (next() % 41) - 20;
     if (kind < 7) return next() % 2 ? MIN + (next() % 4) : MAX - (next() % 4);
     const multiple = other * ((next() % 7) - 3);
-    return multiple >= MIN && multiple <= MAX ? multiple | 0 : other;  // | 0: no -0
+    return multiple >= MIN && multiple <= MAX ? multiple | 0 : other; // | 0: no -0
   };
   const pairs = [];
   while (pairs.length < count) {

@@ -30,15 +30,21 @@ test('the smallest pair that needs n divisions, and the most, found by trying ev
   }
 });
 
-test('in gcd\'s range: 44 divisions at most, for 1836311903 and 1134903170', () => {
+test("in gcd's range: 44 divisions at most, for 1836311903 and 1134903170", () => {
   assert.equal(LARGEST, -MIN);
   const {divisions, pair} = mostDivisions(LARGEST);
   assert.deepEqual([divisions, pair], [44, [1836311903, 1134903170]]);
   assert.equal(euclid(...pair).divisions.length, 44);
   const said = lame(euclid(270, 192));
   assert.deepEqual([said.divisions, said.most, said.pair], [4, 44, [1836311903, 1134903170]]);
-  assert.match(said.why.join(' '), /divides both 270 and 192 also divides 270 \u2212 1 × 192 = 78.*divides 192 and 78 also divides 1 × 192 \+ 78 = 270.*the last divisor, 6,/);
-  assert.match(said.long.join(' '), /took 4 divisions\. The most .* is 44, for 1836311903 and 1134903170 .* 45 divisions would need the 47th, 2971215073, past 2147483648/);
+  assert.match(
+    said.why.join(' '),
+    /divides both 270 and 192 also divides 270 \u2212 1 × 192 = 78.*divides 192 and 78 also divides 1 × 192 \+ 78 = 270.*the last divisor, 6,/,
+  );
+  assert.match(
+    said.long.join(' '),
+    /took 4 divisions\. The most .* is 44, for 1836311903 and 1134903170 .* 45 divisions would need the 47th, 2971215073, past 2147483648/,
+  );
   assert.match(lame(euclid(5, 0)).why[0], /common divisors of 5 and 0 are just the divisors of 5/);
   assert.match(lame(euclid(0, 5)).long[0], /^This answer took no division\./);
   assert.match(lame(euclid(4, 12)).long[0], /^This answer took 1 division\./);

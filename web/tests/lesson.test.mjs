@@ -21,20 +21,32 @@ function checkTable(worked, g, label) {
   const {steps, identity, table} = worked;
   const [larger, smaller] = [BigInt(steps.larger), BigInt(steps.smaller)];
   const {rows} = table;
-  assert.deepEqual(rows.slice(0, 2).map(({remainder, quotient, s, t, step}) => [remainder, quotient, s, t, step]),
-    [[larger, null, 1n, 0n, null], [smaller, null, 0n, 1n, null]], `${label}: the starting rows`);
+  assert.deepEqual(
+    rows.slice(0, 2).map(({remainder, quotient, s, t, step}) => [remainder, quotient, s, t, step]),
+    [
+      [larger, null, 1n, 0n, null],
+      [smaller, null, 0n, 1n, null],
+    ],
+    `${label}: the starting rows`,
+  );
   assert.equal(rows.length, steps.divisions.length + 2, `${label}: a row a division`);
   steps.divisions.forEach((division, i) => {
     const row = rows[i + 2];
-    assert.deepEqual([row.step, row.quotient, row.remainder],
-      [i, BigInt(division.quotient), BigInt(division.remainder)], `${label}: row of division ${i}`);
+    assert.deepEqual(
+      [row.step, row.quotient, row.remainder],
+      [i, BigInt(division.quotient), BigInt(division.remainder)],
+      `${label}: row of division ${i}`,
+    );
   });
   for (const [i, {remainder, s, t}] of rows.entries()) {
     assert.equal(s * larger + t * smaller, remainder, `${label}: row ${i}, r = s·larger + t·smaller`);
   }
   assert.equal(rows.at(-1).remainder, 0n, `${label}: down to the remainder 0`);
   assert.equal(rows[table.last].remainder, g, `${label}: the last non-zero remainder is gcd's answer`);
-  assert.ok(rows.slice(table.last + 1).every(({remainder}) => remainder === 0n), `${label}: the last non-zero row`);
+  assert.ok(
+    rows.slice(table.last + 1).every(({remainder}) => remainder === 0n),
+    `${label}: the last non-zero row`,
+  );
   assert.deepEqual([table.x, table.y], [identity.x, identity.y], `${label}: the table's x and y, working back's`);
 }
 
@@ -51,7 +63,11 @@ function checkInverses(worked, g, label) {
       assert.equal(a * inverse, 1n, `${label}: ${a}·${inverse} = 1`);
     } else {
       assert.ok(inverse >= 0n && inverse < modulus, `${label}: ${inverse} in 0 … ${modulus - 1n}`);
-      assert.equal(((a * inverse - 1n) % modulus + modulus) % modulus, 0n, `${label}: ${a}·${inverse} ≡ 1 (mod ${modulus})`);
+      assert.equal(
+        (((a * inverse - 1n) % modulus) + modulus) % modulus,
+        0n,
+        `${label}: ${a}·${inverse} ≡ 1 (mod ${modulus})`,
+      );
     }
   }
 }
@@ -94,7 +110,7 @@ test('edge pairs and 100,000 random pairs: the table, the inverses and a·x + b�
       }
     }
     // c: a multiple of g, a number near it, and one of up to 18 digits.
-    const wide = (BigInt(next()) << 32n | BigInt(next())) % limit;
+    const wide = ((BigInt(next()) << 32n) | BigInt(next())) % limit;
     for (const c of [g * BigInt((next() % 2001) - 1000), g * BigInt(next() % 7) + 1n, next() % 2 ? wide : -wide]) {
       checkEquation(worked, g, c, read, label);
     }

@@ -22,8 +22,8 @@ function withEcho() {
 test('hands over lines with their endings, and the end of input, in order, each echoed once', () => {
   const {lines, echoed} = withEcho();
   lines.hand('12,18', '\n');
-  lines.hand('é,2', '\n');  // one character, two bytes
-  lines.hand('7,9', '');  // Ctrl-D on a line that is not empty
+  lines.hand('é,2', '\n'); // one character, two bytes
+  lines.hand('7,9', ''); // Ctrl-D on a line that is not empty
   lines.end();
   lines.hand('', '\n');
   assert.deepEqual(echoed, [], 'nothing is echoed before it is read');
@@ -38,7 +38,7 @@ test('a read takes no more than it asks for, and the rest comes next', () => {
   assert.equal(text(lines.read(4)), '1234');
   assert.equal(text(lines.read(4)), '56\n');
   assert.equal(lines.read(4), null);
-  lines.hand('123', '\n');  // exactly what a read asks for
+  lines.hand('123', '\n'); // exactly what a read asks for
   assert.equal(text(lines.read(4)), '123\n');
   assert.equal(lines.read(4), null, 'no empty read, which gcd would take for the end');
   assert.deepEqual(echoed, ['123456\n', '123\n']);

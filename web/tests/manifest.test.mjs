@@ -7,7 +7,7 @@ import {test} from 'node:test';
 
 const MANIFEST = JSON.parse(readFileSync(new URL('../manifest.webmanifest', import.meta.url), 'utf8'));
 
-test('the start, the scope, the id and the icons stay inside the page\'s folder', () => {
+test("the start, the scope, the id and the icons stay inside the page's folder", () => {
   for (const folder of ['https://example.test/', 'https://example.test/gcd/', 'https://example.test/a/b%20c/']) {
     const resolved = (url) => new URL(url, new URL('manifest.webmanifest', folder)).href;
     const scope = resolved(MANIFEST.scope);

@@ -34,36 +34,49 @@ if (!site) {
 }
 const PROMPT = 'Input two integers or zeros to terminate (separated by a comma)';
 const VERSION = /^project\(gcd VERSION ([0-9.]+)/m.exec(
-    readFileSync(new URL('../../CMakeLists.txt', import.meta.url), 'utf8'))[1];
+  readFileSync(new URL('../../CMakeLists.txt', import.meta.url), 'utf8'),
+)[1];
 const worker = (folder) => readFileSync(join(folder, 'service_worker.js'), 'utf8');
 const releaseOf = (folder) => /^const RELEASE = '([^']*)';$/m.exec(worker(folder))[1];
 
 // Waits for the first prompt: the page's modules have run.
-const prompted = (page, what) => waitUntil(
-    page, (prompt) => document.getElementById('transcript')?.textContent.startsWith(prompt), PROMPT,
-    async () => `${what}: no prompt, the page shows\n${await transcript(page)}`);
+const prompted = (page, what) =>
+  waitUntil(
+    page,
+    (prompt) => document.getElementById('transcript')?.textContent.startsWith(prompt),
+    PROMPT,
+    async () => `${what}: no prompt, the page shows\n${await transcript(page)}`,
+  );
 
 // Waits for the first prompt, types 12,18 and waits for its answer.
 async function answers(page, what) {
-  await page.bringToFront();  // a tab behind others may not draw
+  await page.bringToFront(); // a tab behind others may not draw
   await prompted(page, what);
   await typeLine(page, '12,18');
-  await waitUntil(page, () => document.getElementById('transcript').textContent.includes('GCD(12,18) = 6'), null,
-                  async () => `${what}: no answer to 12,18, the page shows\n${await transcript(page)}`);
+  await waitUntil(
+    page,
+    () => document.getElementById('transcript').textContent.includes('GCD(12,18) = 6'),
+    null,
+    async () => `${what}: no answer to 12,18, the page shows\n${await transcript(page)}`,
+  );
 }
 
 // The page's worker, once it has kept the release and taken over its folder.
-const workerActive = (page, what) => waitUntil(
-    page, async () => (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated', null,
-    () => `${what}: the service worker did not become active`, 100);
+const workerActive = (page, what) =>
+  waitUntil(
+    page,
+    async () => (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated',
+    null,
+    () => `${what}: the service worker did not become active`,
+    100,
+  );
 
 // This origin's caches of the page.
 const cacheNames = (page) => page.evaluate(async () => (await caches.keys()).sort());
 const expectCaches = async (page, expected, what) => {
   const names = await cacheNames(page);
   if (JSON.stringify(names) !== JSON.stringify([...expected].sort())) {
-    throw new Error(`${what}: the caches are ${JSON.stringify(names)}, ` +
-                    `not ${JSON.stringify(expected)}`);
+    throw new Error(`${what}: the caches are ${JSON.stringify(names)}, ` + `not ${JSON.stringify(expected)}`);
   }
 };
 const cacheName = (url, release) => `gcd ${url} ${release}`;
@@ -73,8 +86,10 @@ const cacheName = (url, release) => `gcd ${url} ${release}`;
 async function runs(page) {
   // The page's modules have run once gcd has prompted.
   await prompted(page, 'which release runs');
-  const {title, mark} = await page.evaluate(() =>
-    ({title: document.title, mark: document.documentElement.dataset.release}));
+  const {title, mark} = await page.evaluate(() => ({
+    title: document.title,
+    mark: document.documentElement.dataset.release,
+  }));
   const html = title.startsWith('new release') ? 'new' : 'old';
   const module = mark === 'new' ? 'new' : 'old';
   if (html !== module) throw new Error(`the page mixes releases: ${html} index.html, ${module} wasi.js`);
@@ -100,7 +115,10 @@ async function expectInstallable(page) {
 function nextRelease(folder) {
   cpSync(site, folder, {recursive: true});
   let text = worker(folder).replace(/^const RELEASE = '/m, "const RELEASE = '9.9.9-");
-  const sha256 = (file) => createHash('sha256').update(readFileSync(join(folder, file))).digest('hex');
+  const sha256 = (file) =>
+    createHash('sha256')
+      .update(readFileSync(join(folder, file)))
+      .digest('hex');
   const change = (file, edit) => {
     const before = sha256(file);
     writeFileSync(join(folder, file), edit(readFileSync(join(folder, file), 'utf8')));
@@ -124,9 +142,14 @@ async function openPage(browser, problems) {
 }
 
 const scratch = mkdtempSync(join(tmpdir(), 'gcd-offline-'));
-const folders = {root: site, old: join(scratch, 'old'), next: join(scratch, 'next'),
-                 half: join(scratch, 'half'), both: join(scratch, 'both'),
-                 disk: join(scratch, 'Euclid\'s method, résumé', 'greatestcommondivisorcalculatorinthebrowser')};
+const folders = {
+  root: site,
+  old: join(scratch, 'old'),
+  next: join(scratch, 'next'),
+  half: join(scratch, 'half'),
+  both: join(scratch, 'both'),
+  disk: join(scratch, "Euclid's method, résumé", 'greatestcommondivisorcalculatorinthebrowser'),
+};
 cpSync(site, join(folders.old, 'gcd'), {recursive: true});
 nextRelease(join(folders.next, 'gcd'));
 cpSync(join(folders.next, 'gcd'), join(folders.half, 'gcd'), {recursive: true, preserveTimestamps: true});
@@ -232,16 +255,24 @@ async function update(browser, problems) {
     await server.stop();
     server = await serve(folders.next, server.port);
     const during = await openPage(browser, problems);
-    await during.evaluateOnNewDocument(() => navigator.serviceWorker.addEventListener(
-        'controllerchange', () => {
-          globalThis.takenOver = true;
-        }));
+    await during.evaluateOnNewDocument(() =>
+      navigator.serviceWorker.addEventListener('controllerchange', () => {
+        globalThis.takenOver = true;
+      }),
+    );
     await during.goto(url);
     const takenOver = () => during.evaluate(() => globalThis.takenOver === true);
-    await waitUntil(during, async () => (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed',
-                    null, async () => (await takenOver() ? 'the new release took over a page of the old one' :
-                                                          'the new release\'s worker did not install'), 100);
-    if (await runs(during) !== 'old' || await takenOver()) {
+    await waitUntil(
+      during,
+      async () => (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed',
+      null,
+      async () =>
+        (await takenOver())
+          ? 'the new release took over a page of the old one'
+          : "the new release's worker did not install",
+      100,
+    );
+    if ((await runs(during)) !== 'old' || (await takenOver())) {
       throw new Error('the new release ran before the old one ended');
     }
     await answers(during, 'the old release with the new one waiting');
@@ -252,20 +283,26 @@ async function update(browser, problems) {
     // A page outside the folder watches the new worker take over.
     const outside = await browser.newPage();
     await outside.goto(`${server.origin}/`);
-    await waitUntil(outside, async (url) => {
-      const registration = await navigator.serviceWorker.getRegistration(url);
-      return registration?.waiting === null && registration?.active?.state === 'activated';
-    }, url, () => 'the new release\'s worker did not take over', 100);
+    await waitUntil(
+      outside,
+      async (url) => {
+        const registration = await navigator.serviceWorker.getRegistration(url);
+        return registration?.waiting === null && registration?.active?.state === 'activated';
+      },
+      url,
+      () => "the new release's worker did not take over",
+      100,
+    );
     await outside.close();
 
     const after = await openPage(browser, problems);
     await after.goto(url);
-    if (await runs(after) !== 'new') throw new Error('the old release still ran after the update');
+    if ((await runs(after)) !== 'new') throw new Error('the old release still ran after the update');
     await expectCaches(after, [cacheName(url, NEXT)], 'after the update');
     await settled(after);
     await server.stop();
     await after.reload();
-    if (await runs(after) !== 'new') throw new Error('offline, the old release ran again');
+    if ((await runs(after)) !== 'new') throw new Error('offline, the old release ran again');
     await answers(after, 'the new release offline');
     await settled(after);
     await after.close();
@@ -283,21 +320,24 @@ async function fromDisk(browser) {
   const page = await browser.newPage();
   await page.setViewport({width: 320, height: 568});
   await page.goto(pathToFileURL(join(folders.disk, 'index.html')).href);
-  const notice = await page.waitForSelector('#from-disk', {visible: true, timeout: PATIENCE})
-      .catch(() => null);
+  const notice = await page.waitForSelector('#from-disk', {visible: true, timeout: PATIENCE}).catch(() => null);
   if (notice === null) throw new Error('opened from disk, the page shows no notice');
   const text = await notice.evaluate((element) => element.innerText.replace(/\s+/g, ' '));
-  for (const words of [`python3 -m http.server --bind 127.0.0.1 -d "${folders.disk}"`,
-                       'http://localhost:8000/']) {
+  for (const words of [`python3 -m http.server --bind 127.0.0.1 -d "${folders.disk}"`, 'http://localhost:8000/']) {
     if (!text.includes(words)) throw new Error(`the notice does not say ${words}:\n${text}`);
   }
-  const shown = await page.$eval('main', (main) => [...main.children]
+  const shown = await page.$eval('main', (main) =>
+    [...main.children]
       .filter((part) => part.id !== 'from-disk' && part.checkVisibility())
-      .map((part) => part.id || part.className));
+      .map((part) => part.id || part.className),
+  );
   if (shown.length > 0) throw new Error(`beside the notice, the page shows ${shown.join(', ')}`);
-  const fits = await page.$eval('#serve-command', (command) =>
-    command.getBoundingClientRect().right <= innerWidth && document.documentElement.scrollWidth <= innerWidth);
-  if (!fits) throw new Error('at 320 px the command runs past the window\'s edge');
+  const fits = await page.$eval(
+    '#serve-command',
+    (command) =>
+      command.getBoundingClientRect().right <= innerWidth && document.documentElement.scrollWidth <= innerWidth,
+  );
+  if (!fits) throw new Error("at 320 px the command runs past the window's edge");
   await page.close();
 }
 
@@ -322,7 +362,11 @@ if (!RELEASE.startsWith(`${VERSION}-`)) {
   problems.push(`the worker's release ${RELEASE} is not named by the version ${VERSION}`);
 }
 const {icons} = JSON.parse(readFileSync(join(site, 'manifest.webmanifest'), 'utf8'));
-for (const [sizes, purpose] of [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']]) {
+for (const [sizes, purpose] of [
+  ['192x192', 'any'],
+  ['512x512', 'any'],
+  ['512x512', 'maskable'],
+]) {
   if (!icons.some((icon) => icon.sizes === sizes && icon.purpose === purpose)) {
     problems.push(`the manifest has no ${purpose} icon of ${sizes}`);
   }

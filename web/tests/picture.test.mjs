@@ -26,7 +26,7 @@ class Element {
     this.children.push(...children);
   }
 
-  * all() {
+  *all() {
     yield this;
     for (const child of this.children) if (child instanceof Element) yield* child.all();
   }
@@ -51,7 +51,7 @@ test('an SVG image named by its caption, each band in its classes, the gcd marke
     [2147483647, 1, 3, false],
     [1, 1000000, 3, false],
     [-2147483648, 2147483647, 4, false],
-    [1000, 7, 3 + 1 + 3, false],  // 142 of 7, 1 of 6, 6 of 1,
+    [1000, 7, 3 + 1 + 3, false], // 142 of 7, 1 of 6, 6 of 1,
   ];
   for (const [first, second, count, toScale] of cases) {
     const label = `${first},${second}`;
@@ -62,16 +62,26 @@ test('an SVG image named by its caption, each band in its classes, the gcd marke
     assert.equal(svg.attributes.get('role'), 'img', label);
     assert.deepEqual([svg.children[0].name, svg.children[0].text], ['title', drawn.caption], label);
     const elements = [...svg.all()];
-    assert.ok(elements.every((element) => !element.attributes.has('style')), `${label}: a style attribute`);
+    assert.ok(
+      elements.every((element) => !element.attributes.has('style')),
+      `${label}: a style attribute`,
+    );
     const rects = elements.filter((element) => element.name === 'rect');
     assert.equal(rects.length, count, `${label}: squares`);
     // Every band a group of its own, coloured in turn.
     const bands = svg.children.filter((child) => child.name === 'g');
     const {bands: expected} = cut(euclid(first, second));
-    assert.deepEqual(bands.map((band) => band.attributes.get('class')),
-                     expected.map((_, i) => `band tone-${i % 4}`), label);
+    assert.deepEqual(
+      bands.map((band) => band.attributes.get('class')),
+      expected.map((_, i) => `band tone-${i % 4}`),
+      label,
+    );
     // Each band is its division's part of the picture, by that division's index.
-    assert.deepEqual(bands.map((band) => band.attributes.get('data-step')), expected.map((_, i) => String(i)), label);
+    assert.deepEqual(
+      bands.map((band) => band.attributes.get('data-step')),
+      expected.map((_, i) => String(i)),
+      label,
+    );
     // The one square marked as the gcd is the last, and as large as the gcd to scale.
     const marked = rects.filter((rect) => rect.attributes.get('class') === 'gcd');
     assert.deepEqual(marked, [rects.at(-1)], `${label}: the gcd's square`);
@@ -82,7 +92,11 @@ test('an SVG image named by its caption, each band in its classes, the gcd marke
     const clipPath = elements.find((element) => element.name === 'clipPath' && element.attributes.get('id') === clip);
     assert.ok(clipPath, `${label}: the gcd's mark is not clipped`);
     assert.equal(clipPath.attributes.get('clipPathUnits'), 'objectBoundingBox', label);
-    assert.deepEqual(clipPath.children.map((shape) => shape.attributes.get('d')), ['M0 0H1V1H0Z'], label);
+    assert.deepEqual(
+      clipPath.children.map((shape) => shape.attributes.get('d')),
+      ['M0 0H1V1H0Z'],
+      label,
+    );
     // Everything inside the viewBox.
     const [x, y, width, height] = svg.attributes.get('viewBox').split(' ').map(Number);
     for (const rect of rects) {
@@ -109,8 +123,9 @@ test('a pair with a zero: no picture, the caption says why', () => {
 
 // WCAG's relative luminance of '#rrggbb' and the contrast of two colours.
 function luminance(hex) {
-  const [r, g, b] = [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16) / 255)
-      .map((c) => (c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4));
+  const [r, g, b] = [1, 3, 5]
+    .map((i) => parseInt(hex.slice(i, i + 2), 16) / 255)
+    .map((c) => (c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4));
   return 0.2126 * r + 0.7152 * g + 0.0722 * b;
 }
 const contrast = (a, b) => {
@@ -121,8 +136,11 @@ const contrast = (a, b) => {
 // Each rule of the style sheets as [selector, {property: value}], and the dark
 // scheme's as well, for which the light ones hold unless it says otherwise.
 function schemes(css) {
-  const rules = (text) => [...text.matchAll(/([^{}]+)\{([^{}]*)\}/g)].map(([, selector, body]) =>
-    [selector.trim(), Object.fromEntries([...body.matchAll(/([\w-]+): ([^;]+);/g)].map(([, k, v]) => [k, v]))]);
+  const rules = (text) =>
+    [...text.matchAll(/([^{}]+)\{([^{}]*)\}/g)].map(([, selector, body]) => [
+      selector.trim(),
+      Object.fromEntries([...body.matchAll(/([\w-]+): ([^;]+);/g)].map(([, k, v]) => [k, v])),
+    ]);
   const plain = css.replace(/\/\*[\s\S]*?\*\//g, '');
   const dark = [...plain.matchAll(/@media \(prefers-color-scheme: dark\) \{((?:[^{}]*\{[^{}]*\})*)\s*\}/g)];
   const top = plain.replace(/@media[^{]*\{(?:[^{}]*\{[^{}]*\})*\s*\}/g, '');
@@ -130,16 +148,26 @@ function schemes(css) {
   return {light, dark: [...light, ...dark.flatMap(([, body]) => rules(body))]};
 }
 
-test('the style sheets: labels at 4.5:1 or more on every band\'s tint, edges at 3:1, light and dark', () => {
-  const css = ['../style.css', '../panel.css'].map((file) => readFileSync(new URL(file, import.meta.url), 'utf8')).join('\n');
+test("the style sheets: labels at 4.5:1 or more on every band's tint, edges at 3:1, light and dark", () => {
+  const css = ['../style.css', '../panel.css']
+    .map((file) => readFileSync(new URL(file, import.meta.url), 'utf8'))
+    .join('\n');
   for (const [scheme, rules] of Object.entries(schemes(css))) {
     // The last rule that sets `property` for `selector`.
-    const value = (selector, property) => rules.findLast(([s, body]) => s === selector && property in body)?.[1][property];
+    const value = (selector, property) =>
+      rules.findLast(([s, body]) => s === selector && property in body)?.[1][property];
     const colour = (name) => value(':root', `--${name}`);
     // The colours the contrasts below are about.
-    assert.deepEqual([value('.euclid-picture rect', 'fill'), value('.euclid-picture rect', 'stroke'),
-                      value('.euclid-picture text', 'fill'), value('.euclid-picture .gcd', 'stroke')],
-                     ['var(--tint)', 'var(--border)', 'var(--text)', 'var(--accent)'], scheme);
+    assert.deepEqual(
+      [
+        value('.euclid-picture rect', 'fill'),
+        value('.euclid-picture rect', 'stroke'),
+        value('.euclid-picture text', 'fill'),
+        value('.euclid-picture .gcd', 'stroke'),
+      ],
+      ['var(--tint)', 'var(--border)', 'var(--text)', 'var(--accent)'],
+      scheme,
+    );
     for (let tone = 0; tone < 4; tone += 1) {
       const tint = value(`.tone-${tone}`, '--tint');
       assert.match(tint ?? '', /^#[0-9a-f]{6}$/, `${scheme}: .tone-${tone}'s tint`);

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {factorize, primeFactors} from '../primes.js';
 import {sides} from './arithmetic.mjs';
-import {EDGE_PAIRS, MAX, MIN, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
+import {EDGE_PAIRS, MAX, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 
 // a × b mod n for numbers below 2^32, exact in doubles: no product passes 2^49.
 const times = (a, b, n) => (((a * Math.floor(b / 65536)) % n) * 65536 + a * (b % 65536)) % n;
@@ -36,24 +36,42 @@ test('the factorizations as the panel writes them', () => {
     [0, '0 has no factorization: every number divides 0'],
     [1 << 30, '1073741824 = 2³⁰'],
     [2 ** 10 * 3 ** 12, '544195584 = 2¹⁰ × 3¹²'],
-    [46337 * 46337, '2147117569 = 46337²'],  // the largest prime whose square is in range
+    [46337 * 46337, '2147117569 = 46337²'], // the largest prime whose square is in range
     [-(2 * 1073741789), '2147483578 = 2 × 1073741789'],
   ];
   for (const [number, text] of cases) {
     assert.equal(primeFactors(number, 7).numbers[0].text, text, String(number));
   }
   const {common, line, sentences} = primeFactors(1071, -462);
-  assert.deepEqual([common, line], [[{prime: 3, exponent: 1}, {prime: 7, exponent: 1}], '3 × 7 = 21']);
-  assert.match(sentences.join(' '), /^Signs do not change the answer.* 1071 and 462\. .*smaller of its two exponents.*: 3 × 7 = 21\.$/);
-  assert.match(primeFactors(0, -12).sentences.join(' '), /every number divides 0, the answer is the other magnitude, 12\./);
-  assert.match(primeFactors(1071, 10).sentences.join(' '), /no prime factor in common, so the answer is the empty product, 1\./);
+  assert.deepEqual(
+    [common, line],
+    [
+      [
+        {prime: 3, exponent: 1},
+        {prime: 7, exponent: 1},
+      ],
+      '3 × 7 = 21',
+    ],
+  );
+  assert.match(
+    sentences.join(' '),
+    /^Signs do not change the answer.* 1071 and 462\. .*smaller of its two exponents.*: 3 × 7 = 21\.$/,
+  );
+  assert.match(
+    primeFactors(0, -12).sentences.join(' '),
+    /every number divides 0, the answer is the other magnitude, 12\./,
+  );
+  assert.match(
+    primeFactors(1071, 10).sentences.join(' '),
+    /no prime factor in common, so the answer is the empty product, 1\./,
+  );
   assert.equal(primeFactors(-8, 12).line, '2² = 4');
   assert.equal(primeFactors(14, 21).line, '7');
   assert.throws(() => primeFactors(0, 0), RangeError);
   for (const bad of [0, -3, 2 ** 31 + 1, 1.5]) assert.throws(() => factorize(bad), RangeError, String(bad));
 });
 
-test('edge pairs and 100,000 random pairs: products of primes, and the common part is gcd\'s answer', async () => {
+test("edge pairs and 100,000 random pairs: products of primes, and the common part is gcd's answer", async () => {
   const pairs = [...EDGE_PAIRS, ...randomPairs(100000, 20261218)];
   const answers = await gcdAnswers(pairs);
   for (const [i, pair] of pairs.entries()) {
@@ -63,13 +81,22 @@ test('edge pairs and 100,000 random pairs: products of primes, and the common pa
     assert.equal(sides(line).at(-1), BigInt(result), `${label}: ${line}`);
     for (const {magnitude, factors, text} of numbers) {
       if (magnitude === 0) continue;
-      assert.equal(factors.reduce((n, {prime, exponent}) => n * prime ** exponent, 1), magnitude, label);
+      assert.equal(
+        factors.reduce((n, {prime, exponent}) => n * prime ** exponent, 1),
+        magnitude,
+        label,
+      );
       factors.forEach(({prime, exponent}, j) => {
         assert.ok(isPrime(prime) && exponent >= 1, `${label}: ${prime}^${exponent}`);
         assert.ok(j === 0 || factors[j - 1].prime < prime, `${label}: smallest first, once each`);
       });
       if (text.includes(' = ')) assert.deepEqual(sides(text), [BigInt(magnitude), BigInt(magnitude)], text);
     }
-    assert.ok(common.every(({prime}) => numbers.every(({factors}) => factors === null || factors.some((f) => f.prime === prime))), label);
+    assert.ok(
+      common.every(({prime}) =>
+        numbers.every(({factors}) => factors === null || factors.some((f) => f.prime === prime)),
+      ),
+      label,
+    );
   }
 });

@@ -14,4 +14,3 @@ export function generator(seed) {
     return (t ^ (t >>> 14)) >>> 0;
   };
 }
-

@@ -12,10 +12,40 @@ import {generator} from './random.mjs';
 // Pieces of input, from pairs typed the ordinary way to text that fits
 // nowhere: signs, commas, blanks, letters, long digit strings, empty lines,
 // CR LF, characters of 2, 3 and 4 bytes, NUL.
-const PIECES = ['\n', '\n', '\r\n', ' ', '  ', '\t', '\v', '\f', ',', ',', '-', '+', '- ', 'a', 'x', '.',
-  'quit', '\u00e9', '\u20ac', '\u{1f600}', '\0', '0', '00', '-0', '99999999999', '-99999999999',
-  '2147483647', '2147483648', '-2147483648', '-2147483649', '000000000000000000012',
-  '123456789012345678901234567890'];
+const PIECES = [
+  '\n',
+  '\n',
+  '\r\n',
+  ' ',
+  '  ',
+  '\t',
+  '\v',
+  '\f',
+  ',',
+  ',',
+  '-',
+  '+',
+  '- ',
+  'a',
+  'x',
+  '.',
+  'quit',
+  '\u00e9',
+  '\u20ac',
+  '\u{1f600}',
+  '\0',
+  '0',
+  '00',
+  '-0',
+  '99999999999',
+  '-99999999999',
+  '2147483647',
+  '2147483648',
+  '-2147483648',
+  '-2147483649',
+  '000000000000000000012',
+  '123456789012345678901234567890',
+];
 
 function randomStream(next) {
   const number = () => {
@@ -49,8 +79,9 @@ test('random input streams: the numbers gcd.wasm used, in order, and its exit st
     const lines = resultLines(runs[i].output).map(parseAnswer);
     assert.deepEqual(pairs(records), pairs(lines), JSON.stringify(text));
     // Status 2 says some pass, the one that ends gcd on zeros too, kept a number or clamped one.
-    const misfit = [...records, ...(ending.reason === 'zeros' ? [ending] : [])]
-      .some(({kept, clamped}) => kept.first || kept.second || clamped);
+    const misfit = [...records, ...(ending.reason === 'zeros' ? [ending] : [])].some(
+      ({kept, clamped}) => kept.first || kept.second || clamped,
+    );
     assert.equal(runs[i].status, misfit ? 2 : 0, JSON.stringify(text));
     answers += records.length;
   }
@@ -66,11 +97,14 @@ test('fed a piece at a time, as lines handed with Ctrl-D: the same numbers, each
     const given = [];
     for (let at = 0; at < text.length;) {
       let end = at + 1 + (next() % 6);
-      if (/[\udc00-\udfff]/.test(text[end] ?? '')) end++;  // the page hands whole characters
+      if (/[\udc00-\udfff]/.test(text[end] ?? '')) end++; // the page hands whole characters
       reading.feed(text.slice(at, end));
       at = end;
       for (let record; (record = reading.answer(given.length)) !== null;) given.push(record);
-      assert.ok(given.every((record, k) => reading.answer(k) === record), 'a record, once given, stays');
+      assert.ok(
+        given.every((record, k) => reading.answer(k) === record),
+        'a record, once given, stays',
+      );
     }
     reading.end();
     for (let record; (record = reading.answer(given.length)) !== null;) given.push(record);
@@ -82,11 +116,11 @@ test('an answer waits for the character that completes its pass', () => {
   const reading = new Reading();
   // [text handed, the answer asked for, what it is by then]
   const steps = [
-    ['12,18', 0, null],  // the 8 may go on
+    ['12,18', 0, null], // the 8 may go on
     ['\n', 0, '12,18'],
     ['30', 1, null],
     ['\n', 1, '30,18'],
-    ['12,1', 2, null],  // handed with Ctrl-D: gcd reads on into the next line
+    ['12,1', 2, null], // handed with Ctrl-D: gcd reads on into the next line
     ['8\n', 2, '12,18'],
     ['7,9', 3, null],
   ];
@@ -95,7 +129,10 @@ test('an answer waits for the character that completes its pass', () => {
     const record = reading.answer(k);
     assert.equal(record === null ? null : `${record.first},${record.second}`, expected, JSON.stringify(text));
   }
-  assert.match(reading.answer(2).note, /The line before was sent with Ctrl-D, which does not end a line, so gcd read straight on into the next: \u201c18\u201d is one number to it, 18\./);
+  assert.match(
+    reading.answer(2).note,
+    /The line before was sent with Ctrl-D, which does not end a line, so gcd read straight on into the next: \u201c18\u201d is one number to it, 18\./,
+  );
   assert.deepEqual(reading.answer(2).typed, '12,1\n8');
   assert.equal(reading.ending(), null);
   reading.end();
@@ -106,42 +143,181 @@ test('an answer waits for the character that completes its pass', () => {
 
 // [input, answers as [first, second, note: a RegExp, or null for clean]]
 const EXAMPLES = [
-  ['17,5\n1071 462\n', [[17, 5, null],
-    [1071, 5, /^You typed \u201c1071 462\u201d\. There is no comma after \u201c1071\u201d, so gcd read 1071 as the first number and kept 5, the second number of the pair before\.$/],
-    [462, 5, /^This answer comes from \u201c462\u201d, the rest of the line \u201c1071 462\u201d\. There is no comma after \u201c462\u201d.*kept 5, the second number of the pair before\.$/]]],
-  ['1,071,462\n', [[1, 71, /The comma after \u201c071\u201d is the one character gcd skips after a pair.*\u201c071\u201d is 71\./],
-    [462, 71, /no comma after \u201c462\u201d.*kept 71/]]],
-  ['12,18,24\n', [[12, 18, /The comma after \u201c18\u201d is the one character gcd skips/], [24, 18, /kept 18/]]],
-  ['99999999999,6\n-99999999999,+06\n', [
-    [2147483647, 6, /^\u201c99999999999\u201d is beyond \u22122147483648 to 2147483647, so gcd used 2147483647\.$/],
-    [-2147483648, 6, /\u201c-99999999999\u201d is beyond .* so gcd used \u22122147483648\. \u201c\+06\u201d is 6\.$/]]],
+  [
+    '17,5\n1071 462\n',
+    [
+      [17, 5, null],
+      [
+        1071,
+        5,
+        /^You typed \u201c1071 462\u201d\. There is no comma after \u201c1071\u201d, so gcd read 1071 as the first number and kept 5, the second number of the pair before\.$/,
+      ],
+      [
+        462,
+        5,
+        /^This answer comes from \u201c462\u201d, the rest of the line \u201c1071 462\u201d\. There is no comma after \u201c462\u201d.*kept 5, the second number of the pair before\.$/,
+      ],
+    ],
+  ],
+  [
+    '1,071,462\n',
+    [
+      [1, 71, /The comma after \u201c071\u201d is the one character gcd skips after a pair.*\u201c071\u201d is 71\./],
+      [462, 71, /no comma after \u201c462\u201d.*kept 71/],
+    ],
+  ],
+  [
+    '12,18,24\n',
+    [
+      [12, 18, /The comma after \u201c18\u201d is the one character gcd skips/],
+      [24, 18, /kept 18/],
+    ],
+  ],
+  [
+    '99999999999,6\n-99999999999,+06\n',
+    [
+      [2147483647, 6, /^\u201c99999999999\u201d is beyond \u22122147483648 to 2147483647, so gcd used 2147483647\.$/],
+      [-2147483648, 6, /\u201c-99999999999\u201d is beyond .* so gcd used \u22122147483648\. \u201c\+06\u201d is 6\.$/],
+    ],
+  ],
   // The exact ends of the range, however typed, are no clamp.
-  ['2147483647,-2147483648\n-2147483648,2147483647\n', [[2147483647, -2147483648, null], [-2147483648, 2147483647, null]]],
+  [
+    '2147483647,-2147483648\n-2147483648,2147483647\n',
+    [
+      [2147483647, -2147483648, null],
+      [-2147483648, 2147483647, null],
+    ],
+  ],
   ['+02147483647,-02147483648\n', [[2147483647, -2147483648, null]]],
-  ['2147483648,-2147483649\n', [[2147483647, -2147483648, /\u201c2147483648\u201d is beyond .* used 2147483647\. \u201c-2147483649\u201d is beyond .* used \u22122147483648\.$/]]],
-  ['12,18\nabc\n', [[12, 18, null], ...'abc'.split('').map((c, i) =>
-    [12, 18, new RegExp(`^${['You typed \u201cabc\u201d', 'This answer comes from \u201cb\u201d, part of the line \u201cabc\u201d',
-      'This answer comes from \u201cc\u201d, the rest of the line \u201cabc\u201d'][i]}\\. \u201c${c}\u201d is not a number, so gcd found no number and kept 12 and 18 from the pair before\\.$`)])]],
+  [
+    '2147483648,-2147483649\n',
+    [
+      [
+        2147483647,
+        -2147483648,
+        /\u201c2147483648\u201d is beyond .* used 2147483647\. \u201c-2147483649\u201d is beyond .* used \u22122147483648\.$/,
+      ],
+    ],
+  ],
+  [
+    '12,18\nabc\n',
+    [
+      [12, 18, null],
+      ...'abc'
+        .split('')
+        .map((c, i) => [
+          12,
+          18,
+          new RegExp(
+            `^${
+              [
+                'You typed \u201cabc\u201d',
+                'This answer comes from \u201cb\u201d, part of the line \u201cabc\u201d',
+                'This answer comes from \u201cc\u201d, the rest of the line \u201cabc\u201d',
+              ][i]
+            }\\. \u201c${c}\u201d is not a number, so gcd found no number and kept 12 and 18 from the pair before\\.$`,
+          ),
+        ]),
+    ],
+  ],
   // Digits of another script look like digits, and are called what they are.
-  ['12,\uff11\n', [[12, 0, /After the comma comes \u201c\uff11\u201d, not a number.*\u201c\uff11\u201d looks like a digit but is not one: gcd reads only the digits 0 to 9\./],
-    [12, 0, /\u201c\uff11\u201d looks like a digit but is not one of the digits 0 to 9 that gcd reads, so gcd found no number/],
-    [12, 0, /here the third of the 3\.$/]]],
-  ['7 x\n', [[7, 0, /kept 0 as the second number \(no earlier pair, so 0\)/], [7, 0, /kept 7 and 0 from the pair before/]]],
+  [
+    '12,\uff11\n',
+    [
+      [
+        12,
+        0,
+        /After the comma comes \u201c\uff11\u201d, not a number.*\u201c\uff11\u201d looks like a digit but is not one: gcd reads only the digits 0 to 9\./,
+      ],
+      [
+        12,
+        0,
+        /\u201c\uff11\u201d looks like a digit but is not one of the digits 0 to 9 that gcd reads, so gcd found no number/,
+      ],
+      [12, 0, /here the third of the 3\.$/],
+    ],
+  ],
+  [
+    '7 x\n',
+    [
+      [7, 0, /kept 0 as the second number \(no earlier pair, so 0\)/],
+      [7, 0, /kept 7 and 0 from the pair before/],
+    ],
+  ],
   ['12,18x\n', [[12, 18, /gcd skips one character, whatever it is: here \u201cx\u201d after \u201c18\u201d\./]]],
   // A clean pair on a mistyped line, the line's last answer, has its note too.
-  ['1.5,3\n', [[1, 0, /no comma after \u201c1\u201d.*here \u201c\.\u201d after \u201c1\u201d/],
-    [5, 3, /^This answer comes from \u201c5,3\u201d, the rest of the line \u201c1\.5,3\u201d\. gcd read this part as an ordinary pair\.$/]]],
-  ['12,18 7,9\n', [[12, 18, null], [7, 9, null]]],
-  ['12,\n\n  18\n+012,-0018 7,9\r\n5,6', [[12, 18, null], [12, -18, null], [7, 9, null], [5, 6, null]]],
-  ['12,18\u00e9\n', [[12, 18, /here \u201c\u00e9\u201d after \u201c18\u201d\. To gcd, \u201c\u00e9\u201d is 2 characters, not 1: it takes only plain letters, digits and signs as one each\. It skips one at a time, here the first of the 2\./],
-    [12, 18, /\u201c\u00e9\u201d is not a number.*here the second of the 2\.$/]]],
-  ['12,-x\n', [[12, 0, /After the comma comes \u201c-\u201d with no digit after it, not a number.*it dropped the \u201c-\u201d and skipped \u201cx\u201d after it\./]]],
-  ['12,18\n-\n', [[12, 18, null], [12, 18, /\u201c-\u201d with no digit after it is not a number.*skipped the line end after it\./]]],
+  [
+    '1.5,3\n',
+    [
+      [1, 0, /no comma after \u201c1\u201d.*here \u201c\.\u201d after \u201c1\u201d/],
+      [
+        5,
+        3,
+        /^This answer comes from \u201c5,3\u201d, the rest of the line \u201c1\.5,3\u201d\. gcd read this part as an ordinary pair\.$/,
+      ],
+    ],
+  ],
+  [
+    '12,18 7,9\n',
+    [
+      [12, 18, null],
+      [7, 9, null],
+    ],
+  ],
+  [
+    '12,\n\n  18\n+012,-0018 7,9\r\n5,6',
+    [
+      [12, 18, null],
+      [12, -18, null],
+      [7, 9, null],
+      [5, 6, null],
+    ],
+  ],
+  [
+    '12,18\u00e9\n',
+    [
+      [
+        12,
+        18,
+        /here \u201c\u00e9\u201d after \u201c18\u201d\. To gcd, \u201c\u00e9\u201d is 2 characters, not 1: it takes only plain letters, digits and signs as one each\. It skips one at a time, here the first of the 2\./,
+      ],
+      [12, 18, /\u201c\u00e9\u201d is not a number.*here the second of the 2\.$/],
+    ],
+  ],
+  [
+    '12,-x\n',
+    [
+      [
+        12,
+        0,
+        /After the comma comes \u201c-\u201d with no digit after it, not a number.*it dropped the \u201c-\u201d and skipped \u201cx\u201d after it\./,
+      ],
+    ],
+  ],
+  [
+    '12,18\n-\n',
+    [
+      [12, 18, null],
+      [12, 18, /\u201c-\u201d with no digit after it is not a number.*skipped the line end after it\./],
+    ],
+  ],
   ['12,', [[12, 0, /The input ended after the comma/]]],
   ['12', [[12, 0, /The input ended after \u201c12\u201d with no comma/]]],
-  ['12,18\n\0', [[12, 18, null], [12, 18, /The character U\+0000 is not a number/]]],
-  ['12 ,18\n', [[12, 0, /The comma must follow \u201c12\u201d directly, but the blank comes first/],
-    [12, 0, /The comma is not a number/], [18, 0, /no comma after \u201c18\u201d/]]],
+  [
+    '12,18\n\0',
+    [
+      [12, 18, null],
+      [12, 18, /The character U\+0000 is not a number/],
+    ],
+  ],
+  [
+    '12 ,18\n',
+    [
+      [12, 0, /The comma must follow \u201c12\u201d directly, but the blank comes first/],
+      [12, 0, /The comma is not a number/],
+      [18, 0, /no comma after \u201c18\u201d/],
+    ],
+  ],
 ];
 
 test('what gcd read, in words, for the inputs that surprise', () => {
@@ -161,9 +337,24 @@ test('what gcd read, in words, for the inputs that surprise', () => {
 test('how a run ends: two zeros, kept or typed, or the end of the input', () => {
   const cases = [
     // Letters at the first prompt: what was typed, no number, 0 and 0 kept, and so the end.
-    ['abc\n', 'zeros', /^You typed \u201cabc\u201d\. \u201ca\u201d is not a number, so gcd found no number and kept 0 and 0 \(no earlier pair, so 0\)\. So gcd had 0 and 0, and ended, as 0,0 ends it\.$/, 'It never read \u201cbc\u201d.'],
-    ['\uff11\uff12\n', 'zeros', /^You typed \u201c\uff11\uff12\u201d\. \u201c\uff11\u201d looks like a digit but is not one of the digits 0 to 9 that gcd reads, so gcd found no number and kept 0 and 0/, 'It never read \u201c\uff12\u201d.'],
-    ['5,0\n0\n', 'zeros', /no comma after \u201c0\u201d.*kept 0, the second number of the pair before\. So gcd had 0 and 0, and ended, as 0,0 ends it\.$/, null],
+    [
+      'abc\n',
+      'zeros',
+      /^You typed \u201cabc\u201d\. \u201ca\u201d is not a number, so gcd found no number and kept 0 and 0 \(no earlier pair, so 0\)\. So gcd had 0 and 0, and ended, as 0,0 ends it\.$/,
+      'It never read \u201cbc\u201d.',
+    ],
+    [
+      '\uff11\uff12\n',
+      'zeros',
+      /^You typed \u201c\uff11\uff12\u201d\. \u201c\uff11\u201d looks like a digit but is not one of the digits 0 to 9 that gcd reads, so gcd found no number and kept 0 and 0/,
+      'It never read \u201c\uff12\u201d.',
+    ],
+    [
+      '5,0\n0\n',
+      'zeros',
+      /no comma after \u201c0\u201d.*kept 0, the second number of the pair before\. So gcd had 0 and 0, and ended, as 0,0 ends it\.$/,
+      null,
+    ],
     ['0,0x\n', 'zeros', /skips one character.*\u201cx\u201d after \u201c0\u201d\. A pair of zeros ends gcd\.$/, null],
     ['12,18\n-0,+0\n7,9\n', 'zeros', null, 'It never read \u201c7,9\u201d.'],
     ['0,0 12,18', 'zeros', null, 'It never read \u201c12,18\u201d.'],
@@ -191,22 +382,40 @@ test('what gcd never read includes the lines handed after its end was first aske
 
 test('typed and read: the lines the pass came from, and its own characters', () => {
   const {answers} = readAll('1,2 3,\n\n4x\n5\n');
-  assert.deepEqual(answers.map(({typed, read, lines}) => [typed, read, lines]), [
-    ['1,2 3,', '1,2', [0, 0]],
-    ['1,2 3,\n\n4x', '3,\n\n4x', [0, 2]],
-    ['5', '5', [3, 3]],
-  ]);
-  assert.match(answers[1].note, /^This answer comes from \u201c3,\u201d then an empty line then \u201c4x\u201d; the line it starts on is \u201c1,2 3,\u201d\./);
+  assert.deepEqual(
+    answers.map(({typed, read, lines}) => [typed, read, lines]),
+    [
+      ['1,2 3,', '1,2', [0, 0]],
+      ['1,2 3,\n\n4x', '3,\n\n4x', [0, 2]],
+      ['5', '5', [3, 3]],
+    ],
+  );
+  assert.match(
+    answers[1].note,
+    /^This answer comes from \u201c3,\u201d then an empty line then \u201c4x\u201d; the line it starts on is \u201c1,2 3,\u201d\./,
+  );
   const long = `1,2 ${'x'.repeat(100)}\n`;
   assert.match(readAll(long).answers[50].note, /part of the line|is not a number/);
-  assert.ok(readAll(long).answers.every(({note}) => note === null || note.length < 200), 'long lines are quoted short');
+  assert.ok(
+    readAll(long).answers.every(({note}) => note === null || note.length < 200),
+    'long lines are quoted short',
+  );
 });
 
 test('a note on a long line or a long number quotes it short: nothing in it wider than a short quote', () => {
   const digits = '9'.repeat(300);
-  for (const text of [digits, `${digits},`, `-${digits} ,5`, `+${digits}a,3`, `${digits},x`, `12,${digits}x`,
-                      `${digits},5x`, `12,18 ${'x'.repeat(500)}`, `${'\u00e9'.repeat(300)},1`]) {
-    for (const {note, ending} of [...readAll(`${text}\n`).answers, readAll(`${text}\n0,0\n`).ending]) {
+  for (const text of [
+    digits,
+    `${digits},`,
+    `-${digits} ,5`,
+    `+${digits}a,3`,
+    `${digits},x`,
+    `12,${digits}x`,
+    `${digits},5x`,
+    `12,18 ${'x'.repeat(500)}`,
+    `${'\u00e9'.repeat(300)},1`,
+  ]) {
+    for (const {note} of [...readAll(`${text}\n`).answers, readAll(`${text}\n0,0\n`).ending]) {
       const widest = Math.max(...(note ?? '').split(/\s+/).map((word) => word.length));
       assert.ok(widest <= 45, `${JSON.stringify(text.slice(0, 12))}: ${note}`);
     }

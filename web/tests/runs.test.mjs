@@ -12,10 +12,10 @@ test('each answer is read in its own run, however the runs were handed their tex
   const runs = [{firstAnswer: 0, handed: ['17,5\n'], ended: false}];
   assert.equal(note(runs, 0, 17, 5, Reading), null);
   // Handed after the reading began: fed as the run goes on.
-  runs[0].handed.push('1071 462\n', '0,0\n');  // answers 1 and 2: the comma is missing
+  runs[0].handed.push('1071 462\n', '0,0\n'); // answers 1 and 2: the comma is missing
   runs[0].ended = true;
   // A new run: nothing is kept from the one before.
-  runs.push({firstAnswer: 3, handed: ['1071', ' 462\n'], ended: false});  // the first as Ctrl-D hands it
+  runs.push({firstAnswer: 3, handed: ['1071', ' 462\n'], ended: false}); // the first as Ctrl-D hands it
   assert.match(note(runs, 1, 1071, 5, Reading), /no comma after .1071.*kept 5/);
   assert.match(note(runs, 2, 462, 5, Reading), /rest of the line/);
   assert.match(note(runs, 3, 1071, 0, Reading), /kept 0|no earlier pair/);
@@ -25,18 +25,28 @@ test('each answer is read in its own run, however the runs were handed their tex
   assert.equal(note([], 0, 1, 1, Reading), null);
 });
 
-test('the latest run\'s lines for a link: whole lines only', () => {
+test("the latest run's lines for a link: whole lines only", () => {
   assert.deepEqual(latestLines([]), []);
-  const runs = [{firstAnswer: 0, handed: ['1,1\n'], ended: true}, {firstAnswer: 1, handed: ['12,18\n7,'], ended: false}];
+  const runs = [
+    {firstAnswer: 0, handed: ['1,1\n'], ended: true},
+    {firstAnswer: 1, handed: ['12,18\n7,'], ended: false},
+  ];
   assert.deepEqual(latestLines(runs), ['12,18']);
   runs[1].handed.push('9\n', '\n', '5');
   assert.deepEqual(latestLines(runs), ['12,18', '7,9', '']);
 });
 
-test('the answer chosen, as a place in the latest run: none for an earlier run\'s, or for the latest', () => {
+test("the answer chosen, as a place in the latest run: none for an earlier run's, or for the latest", () => {
   const runs = [{firstAnswer: 0}, {firstAnswer: 2}];
   const answers = ['a', 'b', 'c', 'd', 'e'];
-  for (const [chosen, place] of [['a', null], ['b', null], ['c', 0], ['d', 1], ['e', null], [null, null]]) {
+  for (const [chosen, place] of [
+    ['a', null],
+    ['b', null],
+    ['c', 0],
+    ['d', 1],
+    ['e', null],
+    [null, null],
+  ]) {
     assert.equal(chosenInLatest(runs, answers, chosen), place, chosen);
   }
   assert.equal(chosenInLatest([], [], null), null);
@@ -56,8 +66,9 @@ test('the panel loader fetches every module each part of the panel imports, befo
   };
   // What the loader imports: every import('./NAME') in it; steps.js comes
   // second, after the first part is in.
-  const roots = [...source('panel_loader.js').matchAll(/import\('\.\/([^']+)'\)/g)].map(([, name]) => name)
-      .filter((name) => name !== 'share.js');  // Copy link's, which may fail alone
+  const roots = [...source('panel_loader.js').matchAll(/import\('\.\/([^']+)'\)/g)]
+    .map(([, name]) => name)
+    .filter((name) => name !== 'share.js'); // Copy link's, which may fail alone
   assert.ok(roots.includes('steps.js'));
   const base = closure(roots.filter((name) => name !== 'steps.js'));
   assert.deepEqual([...BASE].sort(), [...base].sort());

@@ -6,8 +6,11 @@ import {LIMIT, copied, linesFrom, linkFor, replayed} from '../share.js';
 const BASE = 'http://127.0.0.1:8000/gcd/?route=jspi#steps';
 
 test('a link types back exactly the lines it was made from', () => {
-  for (const lines of [['12,18'], ['12,18', '', ' 7 ,9', '1,071,462', '99999999999,6', '0,0'],
-                       ['<img src=x onerror=alert(1)>', '#type=%', 'a&b=c', 'é,ü', '\t12,\v18']]) {
+  for (const lines of [
+    ['12,18'],
+    ['12,18', '', ' 7 ,9', '1,071,462', '99999999999,6', '0,0'],
+    ['<img src=x onerror=alert(1)>', '#type=%', 'a&b=c', 'é,ü', '\t12,\v18'],
+  ]) {
     const {url, count} = linkFor(BASE, lines);
     assert.equal(count, lines.length);
     const link = new URL(url);
@@ -33,12 +36,37 @@ test('a link whose lines go past the 0,0 that ends gcd says which were not typed
     // [lines, rest, answers, the note or null]
     [['12,18', '7,9'], '', 2, null],
     [['12,18', '0,0'], '', 1, null],
-    [['12,18', '5,'], '', 1, null],  // the second answer waits for the next line
-    [['12,18', '0,0', '7,9'], '', 1, 'Line 3 of the link, \u201c7,9\u201d, was not typed: gcd ended at line 2, which it read as 0,0.'],
-    [['12,18', '0,0'], '7,', 1, 'Line 3 of the link, \u201c7,\u201d, was not typed: gcd ended at line 2, which it read as 0,0.'],
-    [['abc', '', '12,18', '5,5'], '', 0, 'Lines 2 to 4 of the link, from an empty line on, were not typed: gcd ended at line 1, which it read as 0,0.'],
-    [['1,2', '0,', '0', '3,3'], '', 1, 'Line 4 of the link, \u201c3,3\u201d, was not typed: gcd ended at line 3, which it read as 0,0.'],
-    [['0,0 5,5', '6,6'], '', 0, 'Line 2 of the link, \u201c6,6\u201d, was not typed: gcd ended at line 1, which it read as 0,0.'],
+    [['12,18', '5,'], '', 1, null], // the second answer waits for the next line
+    [
+      ['12,18', '0,0', '7,9'],
+      '',
+      1,
+      'Line 3 of the link, \u201c7,9\u201d, was not typed: gcd ended at line 2, which it read as 0,0.',
+    ],
+    [
+      ['12,18', '0,0'],
+      '7,',
+      1,
+      'Line 3 of the link, \u201c7,\u201d, was not typed: gcd ended at line 2, which it read as 0,0.',
+    ],
+    [
+      ['abc', '', '12,18', '5,5'],
+      '',
+      0,
+      'Lines 2 to 4 of the link, from an empty line on, were not typed: gcd ended at line 1, which it read as 0,0.',
+    ],
+    [
+      ['1,2', '0,', '0', '3,3'],
+      '',
+      1,
+      'Line 4 of the link, \u201c3,3\u201d, was not typed: gcd ended at line 3, which it read as 0,0.',
+    ],
+    [
+      ['0,0 5,5', '6,6'],
+      '',
+      0,
+      'Line 2 of the link, \u201c6,6\u201d, was not typed: gcd ended at line 1, which it read as 0,0.',
+    ],
   ];
   for (const [lines, rest, answers, untyped] of cases) {
     assert.deepEqual(replayed({lines, rest}), {answers, untyped}, lines.join('|'));
@@ -46,16 +74,19 @@ test('a link whose lines go past the 0,0 that ends gcd says which were not typed
   assert.match(replayed({lines: ['0,0', 'x'.repeat(500)], rest: ''}).untyped, /\u201cx{20}\u2026x{19}\u201d/);
 });
 
-test('Copy link\'s word: how many of the run\'s lines the link types', () => {
-  assert.equal(copied(1, 1, true), 'Copied a link that types this run\'s line: ');
-  assert.equal(copied(4, 4, true), 'Copied a link that types this run\'s 4 lines: ');
-  assert.equal(copied(372, 500, true), 'Copied a link that types the first 372 of this run\'s 500 lines, as many as a link holds: ');
-  assert.equal(copied(4, 4, false), 'A link that types this run\'s 4 lines, to copy from here: ');
+test("Copy link's word: how many of the run's lines the link types", () => {
+  assert.equal(copied(1, 1, true), "Copied a link that types this run's line: ");
+  assert.equal(copied(4, 4, true), "Copied a link that types this run's 4 lines: ");
+  assert.equal(
+    copied(372, 500, true),
+    "Copied a link that types the first 372 of this run's 500 lines, as many as a link holds: ",
+  );
+  assert.equal(copied(4, 4, false), "A link that types this run's 4 lines, to copy from here: ");
   assert.match(copied(0, 3, true), /none of this run's lines/);
 });
 
 test('a link holds whole lines only, up to the limit', () => {
-  const line = '1234567,89';  // 11 characters with its line end
+  const line = '1234567,89'; // 11 characters with its line end
   const lines = Array(1000).fill(line);
   const {url, count} = linkFor(BASE, lines);
   assert.equal(count, Math.floor(LIMIT / 11));

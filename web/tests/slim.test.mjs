@@ -17,6 +17,13 @@ test('a line runs on only where its end cannot end a statement', () => {
     ['const re = /a-/\nf()', 'const re = /a-/\nf()'],
     ["x = 'http://a', // b,\ny;", "x = 'http://a', // b,\ny;"],
     ['return a\n}', 'return a}'],
+    // Where Prettier breaks a line: after an arrow, before a conditional's
+    // parts and before a property's dot.
+    ['const f = (a) =>\na + 1;', 'const f = (a) =>a + 1;'],
+    ['x = y\n? 1\n: 2;', 'x = y? 1: 2;'],
+    ['p\n.then(f)\n.catch(g);', 'p.then(f).catch(g);'],
+    // A number that starts a statement is no property.
+    ['f()\n.5', 'f()\n.5'],
   ];
   for (const [text, slim] of cases) assert.equal(joined(text), slim, JSON.stringify(text));
 });

@@ -13,9 +13,26 @@ const MIN = -2147483648;
 const MAX = 2147483647;
 
 const EDGES = [
-  [270, 192], [192, 270], [-12, 18], [5, 0], [0, -7], [MIN, 0], [7, 7], [MIN, MIN], [MAX, -MAX],
-  [1, 1], [12, 4], [MIN, 65536], [MIN, 6], [MIN, MAX], [MAX, 1], [1, 1000000], [100, 1], [101, 1],
-  [1836311903, 1134903170], [89, 55],
+  [270, 192],
+  [192, 270],
+  [-12, 18],
+  [5, 0],
+  [0, -7],
+  [MIN, 0],
+  [7, 7],
+  [MIN, MIN],
+  [MAX, -MAX],
+  [1, 1],
+  [12, 4],
+  [MIN, 65536],
+  [MIN, 6],
+  [MIN, MAX],
+  [MAX, 1],
+  [1, 1000000],
+  [100, 1],
+  [101, 1],
+  [1836311903, 1134903170],
+  [89, 55],
 ];
 
 // Small pairs, zeros and signs included, from a seeded generator so that a
@@ -54,17 +71,21 @@ function checkTiling(squares, {width, height, bands}, label) {
   let area = 0;
   for (const [i, s] of squares.entries()) {
     assert.ok([s.x, s.y, s.size].every(Number.isSafeInteger) && s.size > 0, `${label}: square ${i}`);
-    assert.ok(s.x >= 0 && s.y >= 0 && s.x + s.size <= width && s.y + s.size <= height,
-              `${label}: square ${i} inside`);
+    assert.ok(s.x >= 0 && s.y >= 0 && s.x + s.size <= width && s.y + s.size <= height, `${label}: square ${i} inside`);
     assert.equal(s.size, bands[s.band].size, `${label}: square ${i} as large as its band says`);
-    const overlaps = squares.slice(0, i).some((t) =>
-      !(s.x + s.size <= t.x || t.x + t.size <= s.x || s.y + s.size <= t.y || t.y + t.size <= s.y));
+    const overlaps = squares
+      .slice(0, i)
+      .some((t) => !(s.x + s.size <= t.x || t.x + t.size <= s.x || s.y + s.size <= t.y || t.y + t.size <= s.y));
     if (overlaps) assert.fail(`${label}: square ${i} overlaps another`);
     area += s.size * s.size;
   }
   assert.equal(area, width * height, `${label}: the squares cover the rectangle`);
   const counts = bands.map((_, band) => squares.filter((s) => s.band === band).length);
-  assert.deepEqual(counts, bands.map(({count}) => count), `${label}: squares a band`);
+  assert.deepEqual(
+    counts,
+    bands.map(({count}) => count),
+    `${label}: squares a band`,
+  );
 }
 
 // Each pair's picture against the answer gcd.wasm prints for it.
@@ -85,7 +106,7 @@ async function checkAgainstGcd(pairs, check) {
   }
 }
 
-test('edge pairs: Euclid\'s bands, ending at gcd.wasm\'s answer, and the squares where drawn to scale', async () => {
+test("edge pairs: Euclid's bands, ending at gcd.wasm's answer, and the squares where drawn to scale", async () => {
   await checkAgainstGcd(EDGES, (geometry, result, label) => {
     if (!geometry.toScale) return;
     checkTiling(geometry.squares, geometry, label);
@@ -104,11 +125,20 @@ test('3,000 small random pairs: the squares tile the rectangle, to scale or not'
 
 test('to scale exactly while the larger side is at most 100 times the gcd', () => {
   const cases = [
-    [100, 1, true], [101, 1, false], [1, -100, true], [-1, 101, false],
-    [600, 6, true], [606, 6, false],
-    [693, 14, true], [707, 14, false],  // the gcd, 7, not the smaller side
-    [89, 55, true], [144, 89, false],  // 1 of 89, 1 of 55 ... 2 of 1
-    [MAX, 1, false], [1, 1000000, false], [MIN, MIN, true], [MAX, -MAX, true],
+    [100, 1, true],
+    [101, 1, false],
+    [1, -100, true],
+    [-1, 101, false],
+    [600, 6, true],
+    [606, 6, false],
+    [693, 14, true],
+    [707, 14, false], // the gcd, 7, not the smaller side
+    [89, 55, true],
+    [144, 89, false], // 1 of 89, 1 of 55 ... 2 of 1
+    [MAX, 1, false],
+    [1, 1000000, false],
+    [MIN, MIN, true],
+    [MAX, -MAX, true],
   ];
   for (const [first, second, toScale] of cases) {
     const geometry = cut(euclid(first, second));
@@ -118,17 +148,21 @@ test('to scale exactly while the larger side is at most 100 times the gcd', () =
   }
 });
 
-test('labels sit in their band\'s first square, where they fit', () => {
+test("labels sit in their band's first square, where they fit", () => {
   const cases = [
     [270, 192, ['192', '78', '36', null]],
     [7, 7, ['7']],
-    [89, 55, ['55', '34', '21', '13', '8', null, null, null, null]],  // "5" is narrow enough, not low enough
+    [89, 55, ['55', '34', '21', '13', '8', null, null, null, null]], // "5" is narrow enough, not low enough
     [100, 1, [null]],
     [MIN, MIN, ['2147483648']],
   ];
   for (const [first, second, texts] of cases) {
     const {squares, labels} = cut(euclid(first, second));
-    assert.deepEqual(labels.map((label) => label?.text ?? null), texts, `${first},${second}`);
+    assert.deepEqual(
+      labels.map((label) => label?.text ?? null),
+      texts,
+      `${first},${second}`,
+    );
     for (const [band, label] of labels.entries()) {
       if (label === null) continue;
       const s = squares.find((square) => square.band === band);
@@ -141,9 +175,30 @@ test('labels sit in their band\'s first square, where they fit', () => {
 test('the schematic picture: a row a band, in order, each a few squares, an ellipsis and its label', () => {
   const cases = [
     [MAX, 1, [[3, true, '2147483647 squares of 1']]],
-    [MIN, MAX, [[1, false, '1 square of 2147483647'], [3, true, '2147483647 squares of 1']]],
-    [1000, 3, [[3, true, '333 squares of 3'], [3, false, '3 squares of 1']]],
-    [1000, 999, [[1, false, '1 square of 999'], [3, true, '999 squares of 1']]],
+    [
+      MIN,
+      MAX,
+      [
+        [1, false, '1 square of 2147483647'],
+        [3, true, '2147483647 squares of 1'],
+      ],
+    ],
+    [
+      1000,
+      3,
+      [
+        [3, true, '333 squares of 3'],
+        [3, false, '3 squares of 1'],
+      ],
+    ],
+    [
+      1000,
+      999,
+      [
+        [1, false, '1 square of 999'],
+        [3, true, '999 squares of 1'],
+      ],
+    ],
     [1836311903, 1134903170, [...Array(43).fill([1, false]), [2, false, '2 squares of 1']]],
   ];
   for (const [first, second, expected] of cases) {
@@ -161,11 +216,17 @@ test('the schematic picture: a row a band, in order, each a few squares, an elli
       assert.ok(i === 0 || side <= rows[i - 1].squares[0].size, `${label}: row ${i} no larger than the one before`);
       for (const s of squares) assert.deepEqual([s.y, s.size], [top, side], `${label}: row ${i}: its squares in line`);
       const right = Math.max(...squares.map((s) => s.x + s.size));
-      assert.ok(squares.every((s, j) => j === 0 || s.x >= squares[j - 1].x + side), `${label}: row ${i} overlaps`);
+      assert.ok(
+        squares.every((s, j) => j === 0 || s.x >= squares[j - 1].x + side),
+        `${label}: row ${i} overlaps`,
+      );
       if (ellipsis !== null) {
         assert.ok(ellipsis.x > squares[1].x + side && ellipsis.x < squares[2].x, `${label}: row ${i}'s gap`);
       } else {
-        assert.ok(squares.every((s, j) => s.x === j * side), `${label}: row ${i}, with no ellipsis, has a gap`);
+        assert.ok(
+          squares.every((s, j) => s.x === j * side),
+          `${label}: row ${i}, with no ellipsis, has a gap`,
+        );
       }
       assert.ok(text.x > right && text.x + text.text.length * 7 <= width, `${label}: row ${i}'s label`);
       assert.ok(top + side <= height, `${label}: row ${i} inside`);
@@ -179,15 +240,28 @@ test('the caption says what the picture shows, and when not to scale, why', () =
   const to = 'The smallest square, 6 by 6, is the greatest common divisor: it fits every side exactly.';
   const cases = [
     [270, 192, 'A 270 by 192 rectangle cut into squares: 1 square of 192, 2 of 78, 2 of 36 and 6 of 6. ' + to],
-    [MAX, 1, 'Drawn schematically, not to scale: squares of 1 are too small to see beside a side of 2147483647. ' +
-             'A 2147483647 by 1 rectangle cut into squares: 2147483647 squares of 1. ' +
-             'The smallest square, 1 by 1, is the greatest common divisor: it fits every side exactly.'],
+    [
+      MAX,
+      1,
+      'Drawn schematically, not to scale: squares of 1 are too small to see beside a side of 2147483647. ' +
+        'A 2147483647 by 1 rectangle cut into squares: 2147483647 squares of 1. ' +
+        'The smallest square, 1 by 1, is the greatest common divisor: it fits every side exactly.',
+    ],
     [5, 0, 'Nothing to draw: a 5 by 0 rectangle has no area.'],
     [0, -8, 'Nothing to draw: an 8 by 0 rectangle has no area.'],
-    [-12, 18, 'An 18 by 12 rectangle, from the magnitudes of \u221212 and 18, cut into squares: 1 square of 12 and ' +
-              '2 of 6. ' + to],
-    [-7, -7, 'A 7 by 7 rectangle, from the magnitudes of \u22127 and \u22127, cut into squares: 1 square of 7. ' +
-             'The square, 7 by 7, is the greatest common divisor: it fits every side exactly.'],
+    [
+      -12,
+      18,
+      'An 18 by 12 rectangle, from the magnitudes of \u221212 and 18, cut into squares: 1 square of 12 and ' +
+        '2 of 6. ' +
+        to,
+    ],
+    [
+      -7,
+      -7,
+      'A 7 by 7 rectangle, from the magnitudes of \u22127 and \u22127, cut into squares: 1 square of 7. ' +
+        'The square, 7 by 7, is the greatest common divisor: it fits every side exactly.',
+    ],
   ];
   for (const [first, second, words] of cases) {
     const steps = euclid(first, second);

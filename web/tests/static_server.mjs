@@ -7,8 +7,10 @@ import {spawn} from 'node:child_process';
 
 // Serves `folder` on `port` (0: any free one); resolves to {origin, port, stop}.
 export function serve(folder, port = 0) {
-  const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', String(port)],
-                       {cwd: folder, stdio: ['ignore', 'pipe', 'ignore']});
+  const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', String(port)], {
+    cwd: folder,
+    stdio: ['ignore', 'pipe', 'ignore'],
+  });
   const ended = new Promise((done) => server.once('exit', done));
   const stop = () => {
     server.kill();

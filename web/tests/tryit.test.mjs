@@ -10,8 +10,8 @@ import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 
 const MINUS = '\u2212';
 const big = (text) => BigInt(text.replace(MINUS, '-'));
-const N = `${MINUS}?\\d+`;  // an integer as the panel writes it
-const F = `\\(?(${N})\\)?`;  // a factor, bracketed when negative
+const N = `${MINUS}?\\d+`; // an integer as the panel writes it
+const F = `\\(?(${N})\\)?`; // a factor, bracketed when negative
 
 // Throws unless `sentence`, said of the wrong `texts` for `question`, is one
 // of the sentences Try it has and its arithmetic holds.
@@ -25,8 +25,10 @@ function provesWrong(question, texts, sentence, label) {
     const at = texts.findIndex((text) => text.trim() === found[1]);
     assert.ok(at >= 0 && !/^[-+\u2212]?\s*[0-9]+$/.test(found[1]), where);
   } else if (question.kind === 'division') {
-    found = new RegExp(`^(${N}) \u00d7 (\\d+) = (${N}), which (?:is more than (\\d+)|leaves (\\d+), ` +
-                       `(?:not (${N})|and \\5 is not smaller than (\\d+)))\\.$`).exec(sentence);
+    found = new RegExp(
+      `^(${N}) \u00d7 (\\d+) = (${N}), which (?:is more than (\\d+)|leaves (\\d+), ` +
+        `(?:not (${N})|and \\5 is not smaller than (\\d+)))\\.$`,
+    ).exec(sentence);
     assert.ok(found, `${where}: no such sentence`);
     const [a, divisor, product] = found.slice(1, 4).map(big);
     assert.deepEqual([a, divisor, a * divisor], [values[0], question.divisor, product], where);
@@ -38,12 +40,16 @@ function provesWrong(question, texts, sentence, label) {
       else assert.ok(big(found[7]) === question.divisor && big(found[5]) >= question.divisor, where);
     }
   } else {
-    found = new RegExp(`^${F}·(\\d+) \\+ ${F}·(\\d+) = (${N})(?:, not (\\d+)| too, but it is not what .+ gives)\\.$`)
-        .exec(sentence);
+    found = new RegExp(
+      `^${F}·(\\d+) \\+ ${F}·(\\d+) = (${N})(?:, not (\\d+)| too, but it is not what .+ gives)\\.$`,
+    ).exec(sentence);
     assert.ok(found, `${where}: no such sentence`);
     const [a, first, b, second, value] = found.slice(1, 6).map(big);
-    assert.deepEqual([a, first, b, second, a * first + b * second],
-                     [values[0], question.numbers[0], values[1], question.numbers[1], value], where);
+    assert.deepEqual(
+      [a, first, b, second, a * first + b * second],
+      [values[0], question.numbers[0], values[1], question.numbers[1], value],
+      where,
+    );
     if (found[6] !== undefined) assert.ok(big(found[6]) === question.g && value !== question.g, where);
     else assert.ok(value === question.g && (a !== question.answer[0] || b !== question.answer[1]), where);
   }
@@ -56,14 +62,34 @@ function wrongEntries(question) {
   const text = (values) => values.map(String);
   if (question.kind === 'division') {
     const {divisor} = question;
-    return [text([x + 1n, y]), text([x - 1n, y]), text([x, y + 1n]), text([x, y - 1n]), text([x - 1n, y + divisor]),
-            text([0n, 0n]), text([-x, y]), text([x, -y - 1n]), text([x, divisor]), ['', String(y)], [String(x), ''],
-            [`${x}.5`, String(y)], [String(x), 'six'], [String(x), '1e3']];
+    return [
+      text([x + 1n, y]),
+      text([x - 1n, y]),
+      text([x, y + 1n]),
+      text([x, y - 1n]),
+      text([x - 1n, y + divisor]),
+      text([0n, 0n]),
+      text([-x, y]),
+      text([x, -y - 1n]),
+      text([x, divisor]),
+      ['', String(y)],
+      [String(x), ''],
+      [`${x}.5`, String(y)],
+      [String(x), 'six'],
+      [String(x), '1e3'],
+    ];
   }
   const [first, second] = question.numbers;
   const g = question.g;
-  const entries = [text([x + 1n, y]), text([x, y - 1n]), text([y, x]), text([-x, -y]),
-                   text([x + second / g, y - first / g]), ['', String(y)], [String(x), '--1']];
+  const entries = [
+    text([x + 1n, y]),
+    text([x, y - 1n]),
+    text([y, x]),
+    text([-x, -y]),
+    text([x + second / g, y - first / g]),
+    ['', String(y)],
+    [String(x), '--1'],
+  ];
   // With equal numbers, any factors that make the answer are right.
   return entries.filter((texts) => {
     const [a, b] = texts.map(whole);
@@ -106,7 +132,14 @@ function tryPair([first, second], printed, thorough) {
     const [x, y] = question.answer;
     const {right, sentence} = trial.enter([` ${String(x).replace('-', MINUS)} `, y >= 0n ? `+${y}` : String(y)]);
     assert.ok(right, `${where}: the right entry refused: ${sentence}`);
-    assert.equal(sentence.replace(/^Right: /, '').split(/[.,]/)[0].replace(/\.$/, ''), written(question, [x, y]), where);
+    assert.equal(
+      sentence
+        .replace(/^Right: /, '')
+        .split(/[.,]/)[0]
+        .replace(/\.$/, ''),
+      written(question, [x, y]),
+      where,
+    );
     learn(x < 0n ? -x : x, y < 0n ? -y : y);
     if (question.index === trial.divisions - 1 && question.kind === 'division') {
       assert.ok(sentence.endsWith(`the last divisor, ${printed}, is the answer.`), `${where}: ${sentence}`);
@@ -115,8 +148,12 @@ function tryPair([first, second], printed, thorough) {
   }
   assert.equal(trial.stage, 'done', label);
   const end = closing(trial, printed).join(' ');
-  assert.ok(trial.divisions === 0 ? end.includes(`the answer is ${printed}, and gcd printed ${printed}.`) :
-    end.startsWith(`Your last divisor, ${printed}, is the answer gcd printed.`), `${label}: ${end}`);
+  assert.ok(
+    trial.divisions === 0
+      ? end.includes(`the answer is ${printed}, and gcd printed ${printed}.`)
+      : end.startsWith(`Your last divisor, ${printed}, is the answer gcd printed.`),
+    `${label}: ${end}`,
+  );
 }
 
 test('1071,462: sentences for wrong entries, a hint after two, the step shown, the working back', () => {
@@ -136,12 +173,25 @@ test('1071,462: sentences for wrong entries, a hint after two, the step shown, t
   trial.enter(['1', '-3']);
   // The last row names the two numbers in the pair's order.
   assert.equal(trial.enter(['7', '-3']).sentence, '7·1071 + (\u22123)·462 = 6111, not 21.');
-  assert.equal(trial.enter(['19', '-44']).sentence,
-               '19·1071 + (\u221244)·462 = 21 too, but it is not what putting in 1071 \u2212 2·462 for 147 gives.');
+  assert.equal(
+    trial.enter(['19', '-44']).sentence,
+    '19·1071 + (\u221244)·462 = 21 too, but it is not what putting in 1071 \u2212 2·462 for 147 gives.',
+  );
   assert.equal(trial.enter(['-3', '7']).right, true);
-  assert.deepEqual(trial.done.map(({shown, tries}) => [shown, tries]), [[false, 0], [true, 3], [false, 2], [false, 1], [false, 2]]);
-  assert.deepEqual(closing(trial, 21), ['Your last divisor, 21, is the answer gcd printed.',
-                                        'In the pair\'s own order and signs, your last row gives 1071·(\u22123) + 462·7 = 21.']);
+  assert.deepEqual(
+    trial.done.map(({shown, tries}) => [shown, tries]),
+    [
+      [false, 0],
+      [true, 3],
+      [false, 2],
+      [false, 1],
+      [false, 2],
+    ],
+  );
+  assert.deepEqual(closing(trial, 21), [
+    'Your last divisor, 21, is the answer gcd printed.',
+    "In the pair's own order and signs, your last row gives 1071·(\u22123) + 462·7 = 21.",
+  ]);
   const equal = new Trial(workOut(7, -7));
   equal.enter(['1', '0']);
   equal.goOn();

@@ -17,7 +17,10 @@ test('what gcd has while it waits, after each kind of handed text', () => {
     [['+05,\n', '\n'], 'gcd has 5 and the comma, and waits for the second number.'],
     [['-5,\n'], 'gcd has \u22125 and the comma, and waits for the second number.'],
     [['\n'], 'gcd passes over empty lines without a new prompt: it still waits for two numbers, such as 12,18.'],
-    [['12,18\n', '  \n'], 'gcd passes over empty lines without a new prompt: it still waits for two numbers, such as 12,18.'],
+    [
+      ['12,18\n', '  \n'],
+      'gcd passes over empty lines without a new prompt: it still waits for two numbers, such as 12,18.',
+    ],
     [['12'], `gcd has 12 so far. ${CTRL_D}: type a comma and the second number, then press Enter.`],
     [['-'], 'gcd has \u201c-\u201d and waits for the digits after it.'],
     [['12,1'], `gcd has 12 and the comma, then 1 so far. ${CTRL_D}: press Enter to end the line.`],

@@ -29,11 +29,17 @@ function check([first, second], g) {
   const walk = walkThrough(worked);
   assert.ok(Object.isFrozen(walk) && walk.every(Object.isFrozen), `${label}: frozen`);
   // Each division in order, then each row back, last division first, then the answer.
-  assert.deepEqual(walk.map(({phase}) => phase),
-                   [...divisions.map(() => 'divide'), ...rows.map(() => 'back'), 'answer'], label);
+  assert.deepEqual(
+    walk.map(({phase}) => phase),
+    [...divisions.map(() => 'divide'), ...rows.map(() => 'back'), 'answer'],
+    label,
+  );
   const backOrder = divisions.length === 1 ? [0] : divisions.slice(0, -1).map((_, i) => divisions.length - 2 - i);
-  assert.deepEqual(walk.map(({current}) => current),
-                   [...divisions.map((_, i) => i), ...(divisions.length === 0 ? [] : backOrder), null], label);
+  assert.deepEqual(
+    walk.map(({current}) => current),
+    [...divisions.map((_, i) => i), ...(divisions.length === 0 ? [] : backOrder), null],
+    label,
+  );
   const parts = views(worked);
   walk.forEach((step, at) => {
     const where = `${label}, step ${at + 1}`;
@@ -43,9 +49,14 @@ function check([first, second], g) {
     // What shows: the divisions so far, with their bands; the rows back so far.
     for (const [view, list] of Object.entries(parts)) {
       const shown = list.filter(([index, back]) => !hidden(step, index, back)).map(([index]) => index);
-      const expected = view !== 'back' ? list.map(([index]) => index).slice(0, step.divided) :
-        step.phase === 'divide' ? [] : step.phase === 'answer' ? backOrder.slice(0, rows.length) :
-        backOrder.slice(0, at - divisions.length + 1);
+      const expected =
+        view !== 'back'
+          ? list.map(([index]) => index).slice(0, step.divided)
+          : step.phase === 'divide'
+            ? []
+            : step.phase === 'answer'
+              ? backOrder.slice(0, rows.length)
+              : backOrder.slice(0, at - divisions.length + 1);
       assert.deepEqual(shown, expected, `${where}: ${view} shown`);
       // The current step is in every view that has a part of it, and shown there.
       if (step.current !== null && (view !== 'back' || step.phase === 'back')) {
@@ -62,8 +73,11 @@ function check([first, second], g) {
       const {put, terms} = rows[at - divisions.length];
       if (put !== null) {
         const d = divisions[step.current];
-        assert.deepEqual([put.dividend, put.quotient, put.divisor, put.remainder],
-                         [d.dividend, d.quotient, d.divisor, d.remainder].map(BigInt), where);
+        assert.deepEqual(
+          [put.dividend, put.quotient, put.divisor, put.remainder],
+          [d.dividend, d.quotient, d.divisor, d.remainder].map(BigInt),
+          where,
+        );
       }
       const value = terms.reduce((sum, {coefficient, number}) => sum + coefficient * number, 0n);
       assert.equal(value, BigInt(g), where);
@@ -76,19 +90,24 @@ function check([first, second], g) {
 }
 
 test('270,192: four divisions, three rows back, the answer', () => {
-  assert.deepEqual(walkThrough(workOut(270, 192)).map(({sentence}) => sentence), [
-    'Division 1 of 4, 270 = 1 \u00d7 192 + 78: 1 square of 192, and a strip 78 wide is left.',
-    'Division 2 of 4, 192 = 2 \u00d7 78 + 36: 2 squares of 78, and a strip 36 wide is left.',
-    'Division 3 of 4, 78 = 2 \u00d7 36 + 6: 2 squares of 36, and a strip 6 wide is left.',
-    'Division 4 of 4, 36 = 6 \u00d7 6 + 0: 6 squares of 6 fill the rest exactly, so the last divisor, 6, is the answer.',
-    'Back, row 1 of 3: division 3, 78 = 2 \u00d7 36 + 6, turned round: 6 = 1·78 \u2212 2·36.',
-    'Back, row 2 of 3: put 192 \u2212 2·78, from division 2, in for 36: 6 = 5·78 \u2212 2·192.',
-    'Back, row 3 of 3: put 270 \u2212 1·192, from division 1, in for 78: 6 = 5·270 \u2212 7·192, ' +
-      'which leaves only the two numbers.',
-    'So the answer is 6, as gcd printed, and in the pair\'s own order and signs 270·5 + 192·(\u22127) = 6.',
-  ]);
-  assert.deepEqual(walkThrough(workOut(0, -5)).map(({sentence}) => sentence),
-                   ['With a 0 there is no division: every integer divides 0, so the answer is 5, and 0·0 + (\u22125)·(\u22121) = 5.']);
+  assert.deepEqual(
+    walkThrough(workOut(270, 192)).map(({sentence}) => sentence),
+    [
+      'Division 1 of 4, 270 = 1 \u00d7 192 + 78: 1 square of 192, and a strip 78 wide is left.',
+      'Division 2 of 4, 192 = 2 \u00d7 78 + 36: 2 squares of 78, and a strip 36 wide is left.',
+      'Division 3 of 4, 78 = 2 \u00d7 36 + 6: 2 squares of 36, and a strip 6 wide is left.',
+      'Division 4 of 4, 36 = 6 \u00d7 6 + 0: 6 squares of 6 fill the rest exactly, so the last divisor, 6, is the answer.',
+      'Back, row 1 of 3: division 3, 78 = 2 \u00d7 36 + 6, turned round: 6 = 1·78 \u2212 2·36.',
+      'Back, row 2 of 3: put 192 \u2212 2·78, from division 2, in for 36: 6 = 5·78 \u2212 2·192.',
+      'Back, row 3 of 3: put 270 \u2212 1·192, from division 1, in for 78: 6 = 5·270 \u2212 7·192, ' +
+        'which leaves only the two numbers.',
+      "So the answer is 6, as gcd printed, and in the pair's own order and signs 270·5 + 192·(\u22127) = 6.",
+    ],
+  );
+  assert.deepEqual(
+    walkThrough(workOut(0, -5)).map(({sentence}) => sentence),
+    ['With a 0 there is no division: every integer divides 0, so the answer is 5, and 0·0 + (\u22125)·(\u22121) = 5.'],
+  );
   assert.match(walkThrough(workOut(7, -7))[0].sentence, /1 square of 7 fills the rest exactly/);
 });
 

@@ -5,7 +5,7 @@ import {test} from 'node:test';
 import {workOut} from '../worked.js';
 import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 
-test('each part of the working agrees with gcd\'s answer, for edge pairs and random ones', async () => {
+test("each part of the working agrees with gcd's answer, for edge pairs and random ones", async () => {
   const pairs = [...EDGE_PAIRS, ...randomPairs(2000, 20261217)];
   const answers = await gcdAnswers(pairs);
   pairs.forEach(([first, second], i) => {
