@@ -1,10 +1,10 @@
 #!/usr/bin/env node
-// Times web/reading.js, the page's model of what gcd read, at 100,000,
+// Times web/reading/notes.js, the page's model of what gcd read, at 100,000,
 // 200,000 and 400,000 answers: a run must cost in proportion to its text, so
 // the time an answer stays flat as the run doubles.
 //
 // usage: node bench/reading.mjs [--runs N]   (median of N runs, 5 by default)
-import {Reading} from '../web/reading.js';
+import {Reading} from '../web/reading/notes.js';
 
 const runs = Number(process.argv[process.argv.indexOf('--runs') + 1]) || 5;
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env node
-// Draws the web page's app icons, the PNG files web/icon-192.png,
-// web/icon-512.png and web/icon-maskable.png, which are committed: Euclid's
+// Draws the web page's app icons, the PNG files web/icons/icon-192.png,
+// web/icons/icon-512.png and web/icons/icon-maskable.png, which are committed: Euclid's
 // method as a picture, an 18 by 12 rectangle cut into the largest squares
 // that fit (one of 12, two of 6: the GCD of 12 and 18 is 6), in the page's
 // colours. The same bytes on every run; no dependencies.
@@ -97,7 +97,7 @@ function png(size, colourAt) {
   ]);
 }
 
-const web = new URL('../web/', import.meta.url);
+const web = new URL('../web/icons/', import.meta.url);
 // Rounded as the favicon is; the maskable one fills its square and keeps the
 // picture inside the middle circle that every mask leaves whole.
 const rounded = shape(0.72, 3 / 16);

@@ -1,10 +1,10 @@
 // The page: gcd.wasm run on the page's line console, with a terminal's line
 // editing and rlwrap's history, and Euclid's steps of any answer beside it.
 // This module wires the page's elements to the modules that do the work.
-import {Console} from './console.js';
-import {wireKeys} from './keys.js';
-import {LineDiscipline} from './line_discipline.js';
-import {Runner, afterFrame} from './session.js';
+import {Console} from './console/console.js';
+import {wireKeys} from './console/keys.js';
+import {LineDiscipline} from './console/line_discipline.js';
+import {Runner, afterFrame} from './console/session.js';
 
 const box = document.getElementById('console');
 const input = document.getElementById('line');
@@ -55,8 +55,8 @@ const failed = (error) => {
     `The steps cannot be shown: ${error.message}. The next answer tries again.`;
 };
 const loaded = () => {
-  loader ??= fetched('panel_loader.js')
-    .then(() => import('./panel_loader.js'))
+  loader ??= fetched('panel/loader.js')
+    .then(() => import('./panel/loader.js'))
     .then(({PanelLoader}) => new PanelLoader({document, view, runner, fetched, failed}));
   const load = loader;
   load.catch(() => {
@@ -81,7 +81,7 @@ const runner = new Runner({
     drawn ??= new Promise(afterFrame);
     drawn.then(loaded).then((panel) => panel.showLatest(more), failed);
     offline ??= drawn
-      .then(() => import('./offline.js'))
+      .then(() => import('./console/offline.js'))
       .then(
         ({keepOffline}) => keepOffline(),
         () => {},
@@ -100,7 +100,7 @@ if (typeof WebAssembly === 'object') {
   input.focus();
   // Opened from a link that Copy link made: its lines are typed into the first run.
   if (/^#type=/.test(location.hash)) {
-    import('./share.js').then(({openLink}) =>
+    import('./panel/share.js').then(({openLink}) =>
       openLink(location.hash, {
         start: (replay) => runner.start('', replay),
         note: (text) => view.note(text),

@@ -3,8 +3,8 @@
 // as a learner reads it.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {bezout} from '../bezout.js';
-import {euclid} from '../euclid.js';
+import {bezout} from '../working/bezout.js';
+import {euclid} from '../working/euclid.js';
 import {sides} from './arithmetic.mjs';
 import {EDGE_PAIRS, MAX, MIN, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 

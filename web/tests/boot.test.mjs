@@ -7,7 +7,7 @@ import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
 import {runInNewContext} from 'node:vm';
 
-const [BOOT, FROM_DISK] = ['boot.js', 'from_disk.js'].map((file) =>
+const [BOOT, FROM_DISK] = ['console/boot.js', 'console/from_disk.js'].map((file) =>
   readFileSync(new URL(`../${file}`, import.meta.url), 'utf8'),
 );
 
@@ -28,7 +28,7 @@ function opened(url) {
   };
   const location = new URL(url);
   runInNewContext(BOOT, {document, location});
-  for (const src of started) runInNewContext(src === 'from_disk.js' ? FROM_DISK : '', {document, location});
+  for (const src of started) runInNewContext(src === 'console/from_disk.js' ? FROM_DISK : '', {document, location});
   return {
     command: element('serve-command').textContent,
     notice: !element('from-disk').hidden,

@@ -18,7 +18,7 @@ import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import puppeteer, {KnownDevices} from 'puppeteer-core';
-import {STEPS} from '../panel_loader.js';
+import {STEPS} from '../panel/loader.js';
 import {BROWSERS, FAIL_FAST, PATIENCE, chosen, settled, waitUntil, wanted} from './browsers.mjs';
 import {generator} from './random.mjs';
 import {serve} from './static_server.mjs';
@@ -558,19 +558,19 @@ const ONCE = [
         }).observe(document, {subtree: true, childList: true, characterData: true});
       }, parts);
       await start(page, `${origin}/`);
-      await waitUntil(page, () => document.querySelector('link[href="panel.css"]')?.sheet &&
+      await waitUntil(page, () => document.querySelector('link[href="panel/panel.css"]')?.sheet &&
                                   !document.getElementById('copy-link').disabled, null,
                       () => 'the panel\'s styles and Copy link did not come after the first prompt');
       const moved = await page.evaluate((parts) => parts.filter((part, index) =>
         document.querySelector(part).getBoundingClientRect().top !== window.atPrompt[index]), parts);
       if (moved.length > 0) problems.push(`as the panel loaded, ${moved.join(', ')} moved`);
       const requested = () => page.evaluate(() => performance.getEntriesByType('resource')
-          .map(({name}) => new URL(name).pathname.split('/').pop()));
+          .map(({name}) => new URL(name).pathname.slice(1)));
       const early = (await requested()).filter((name) => STEPS.includes(name));
       if (early.length > 0) problems.push(`before a line was typed, the page asked for ${early.join(', ')}`);
       // The steps load as the first line is typed, ready for its answer.
       await page.keyboard.type('1');
-      await waitUntil(page, () => performance.getEntriesByType('resource').some(({name}) => name.endsWith('/steps.js')),
+      await waitUntil(page, () => performance.getEntriesByType('resource').some(({name}) => name.endsWith('/panel/panel.js')),
                       null, () => 'typing a line did not load the steps', 100);
       await closePage(page);
     }],
@@ -676,7 +676,7 @@ const ONCE = [
   ['a file that fails to load, then Start again', async (browser, origin, problems, folder) => {
     // A module that fails leaves the page for a new one: Start again reloads it.
     for (const [file, words, reloads] of [['gcd.wasm', 'gcd could not run: gcd.wasm did not load (404', false],
-                                          ['console.js', 'gcd could not start: console.js did not load (404', true]]) {
+                                          ['console/console.js', 'gcd could not start: console/console.js did not load (404', true]]) {
       const path = join(folder, file);
       renameSync(path, `${path}.away`);
       // A browser of its own, whose cache has not seen the file.
@@ -1225,7 +1225,7 @@ const TEACHING = [
   }],
   ['a file that fails to load: the steps panel\'s euclid.js named, then loaded with the next answer',
     async (browser, origin, problems, folder) => {
-      const path = join(folder, 'euclid.js');
+      const path = join(folder, 'working', 'euclid.js');
       const context = await browser.createBrowserContext();
       const page = await openPage(context, origin, problems, {expected: /404|euclid\.js/});
       const pair = () => page.$eval('#steps-pair', (element) => element.textContent);
@@ -1235,7 +1235,7 @@ const TEACHING = [
       let hold = null;
       await page.setRequestInterception(true);
       page.on('request', (request) => {
-        if (hold !== null && !hold.request && request.url().endsWith('/euclid.js')) {
+        if (hold !== null && !hold.request && request.url().endsWith('/working/euclid.js')) {
           hold.request = request;
           hold.arrived();
         } else {
@@ -1246,7 +1246,7 @@ const TEACHING = [
       try {
         await start(page, `${origin}/`);
         await line(page, '12,18');
-        const words = 'The steps cannot be shown: euclid.js did not load (404 File not found). The next answer tries again.';
+        const words = 'The steps cannot be shown: working/euclid.js did not load (404 File not found). The next answer tries again.';
         await waitUntil(page, (words) => document.getElementById('steps-pair').textContent === words, words,
                         async () => `with euclid.js missing the panel says: ${await pair()}`);
         const arrived = new Promise((resolve) => hold = {request: null, arrived: resolve});
@@ -1278,7 +1278,7 @@ const TEACHING = [
       const asked = new Promise((resolve) => arrived = resolve);
       await page.setRequestInterception(true);
       page.on('request', (request) => {
-        if (held === null && request.url().endsWith('/panel_loader.js')) {
+        if (held === null && request.url().endsWith('/panel/loader.js')) {
           held = request;
           arrived();
         } else {
@@ -1292,7 +1292,7 @@ const TEACHING = [
       await expectScreen(page, seen, 'a paste that ends gcd before the panel has loaded');
       let late;
       await Promise.race([asked, new Promise((resolve, reject) => late = setTimeout(() =>
-        reject(new Error('panel_loader.js was never asked for')), PATIENCE))]);
+        reject(new Error('panel/loader.js was never asked for')), PATIENCE))]);
       clearTimeout(late);
       await held.continue();
       await expectScreen(page, [...seen, 'It never read \u201c5,6\u201d.', ...ENDED_0],
@@ -1318,7 +1318,7 @@ const TEACHING = [
       async () => `${what}: the word under the line is "${await word()}", not "${expected}"`);
 
       // Letters at the first prompt: what was typed, no number, 0 and 0, the end.
-      await page.evaluate(() => import('./steps.js'));  // the panel is there, as after a first answer
+      await page.evaluate(() => import('./panel/panel.js'));  // the panel is there, as after a first answer
       await line(page, 'abc');
       const told = 'You typed \u201cabc\u201d. \u201ca\u201d is not a number, so gcd found no number and kept 0 and 0 ' +
         '(no earlier pair, so 0). So gcd had 0 and 0, and ended, as 0,0 ends it.';
@@ -1854,7 +1854,7 @@ const CHROMIUM_ONLY = [
         const icons = new Set();
         cdp.on('Network.requestWillBeSent', (event) => {
           sent.set(event.requestId, event.wallTime * 1000);
-          if (event.request.url.endsWith('/favicon.svg')) icons.add(event.requestId);
+          if (event.request.url.endsWith('/icons/favicon.svg')) icons.add(event.requestId);
         });
         cdp.on('Network.loadingFinished', (event) => {
           bytes += event.encodedDataLength;

@@ -60,11 +60,11 @@ export async function waitUntil(page, state, arg, what, polling = 'mutation') {
 export const settled = (page) =>
   page
     .evaluate(async () => {
-      await import('./steps.js');
+      await import('./panel/panel.js');
       // The panel is built, and adds its stylesheet, a few promises later.
       await new Promise((next) => setTimeout(next));
-      const link = document.querySelector('link[href="panel.css"]');
-      const done = () => performance.getEntriesByName(new URL('panel.css', location.href).href).length > 0;
+      const link = document.querySelector('link[href="panel/panel.css"]');
+      const done = () => performance.getEntriesByName(new URL('panel/panel.css', location.href).href).length > 0;
       if (link === null || link.sheet !== null || done()) return;
       await new Promise((loaded) => {
         link.addEventListener('load', loaded, {once: true});

@@ -1,7 +1,7 @@
 // Choosing an earlier answer for the panel, and the panel's words for it.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {heading, movedTo, placeOf} from '../choosing.js';
+import {heading, movedTo, placeOf} from '../panel/choosing.js';
 
 test('Alt-Up and Alt-Down walk the answers, from the latest, and stop at either end', () => {
   // [the answer shown (null: none yet), the step, how many answers, the one chosen]

@@ -2,8 +2,8 @@
 // every other, none, c = 0, and the words for what is not a usable c.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {solve} from '../equation.js';
-import {workOut} from '../worked.js';
+import {solve} from '../working/equation.js';
+import {workOut} from '../working/work_out.js';
 
 const worked = workOut(270, 192);
 

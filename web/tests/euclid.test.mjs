@@ -4,7 +4,7 @@
 // GCD_WASM names gcd.wasm (see gcd_wasm.mjs).
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {euclid, explain, largerFirst, parseAnswer} from '../euclid.js';
+import {euclid, explain, largerFirst, parseAnswer} from '../working/euclid.js';
 import {MAX, MIN, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 
 // [first, second, answer, divisions]

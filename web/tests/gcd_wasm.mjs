@@ -10,7 +10,7 @@ import {join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {setFlagsFromString} from 'node:v8';
 import {runInNewContext} from 'node:vm';
-import {parseAnswer} from '../euclid.js';
+import {parseAnswer} from '../working/euclid.js';
 import {generator} from './random.mjs';
 
 export const MIN = -2147483648;

@@ -3,7 +3,7 @@
 // inverse.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {workOut} from '../worked.js';
+import {workOut} from '../working/work_out.js';
 import {sides} from './arithmetic.mjs';
 import {MAX, MIN} from './gcd_wasm.mjs';
 

@@ -3,8 +3,8 @@
 // an answer.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {euclid} from '../euclid.js';
-import {LARGEST, lame, mostDivisions, smallestPair} from '../lame.js';
+import {euclid} from '../working/euclid.js';
+import {LARGEST, lame, mostDivisions, smallestPair} from '../working/lame.js';
 import {MIN} from './gcd_wasm.mjs';
 
 // Every pair larger ≥ smaller ≥ 0 with larger up to `limit`, in order: the

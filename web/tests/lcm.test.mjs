@@ -3,8 +3,8 @@
 // back as a learner reads it.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {euclid} from '../euclid.js';
-import {lcm} from '../lcm.js';
+import {euclid} from '../working/euclid.js';
+import {lcm} from '../working/lcm.js';
 import {sides} from './arithmetic.mjs';
 import {EDGE_PAIRS, MAX, MIN, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 

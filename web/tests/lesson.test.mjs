@@ -4,8 +4,8 @@
 // random pairs, what a learner reads read back for a tenth of them.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {DIGITS, solve} from '../equation.js';
-import {workOut} from '../worked.js';
+import {DIGITS, solve} from '../working/equation.js';
+import {workOut} from '../working/work_out.js';
 import {sides} from './arithmetic.mjs';
 import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 import {generator} from './random.mjs';

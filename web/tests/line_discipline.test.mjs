@@ -2,7 +2,7 @@
 // and the history.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {LineDiscipline} from '../line_discipline.js';
+import {LineDiscipline} from '../console/line_discipline.js';
 
 const END = LineDiscipline.END;
 const text = (bytes) => new TextDecoder().decode(bytes);

@@ -125,7 +125,7 @@ function nextRelease(folder) {
     text = text.replace(`'${before}'`, `'${sha256(file)}'`);
   };
   change('index.html', (html) => html.replace('<title>', '<title>new release: '));
-  change('wasi.js', (js) => `${js}document.documentElement.dataset.release = 'new';\n`);
+  change('console/wasi.js', (js) => `${js}document.documentElement.dataset.release = 'new';\n`);
   writeFileSync(join(folder, 'service_worker.js'), text);
   const later = Date.now() / 1000 + 86400;
   for (const file of readdirSync(folder, {recursive: true})) utimesSync(join(folder, file), later, later);

@@ -4,9 +4,9 @@
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
-import {euclid} from '../euclid.js';
-import {picture} from '../picture.js';
-import {cut, schematic} from '../squares.js';
+import {euclid} from '../working/euclid.js';
+import {picture} from '../views/picture.js';
+import {cut, schematic} from '../working/squares.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
 
@@ -149,7 +149,7 @@ function schemes(css) {
 }
 
 test("the style sheets: labels at 4.5:1 or more on every band's tint, edges at 3:1, light and dark", () => {
-  const css = ['../style.css', '../panel.css']
+  const css = ['../console/style.css', '../panel/panel.css']
     .map((file) => readFileSync(new URL(file, import.meta.url), 'utf8'))
     .join('\n');
   for (const [scheme, rules] of Object.entries(schemes(css))) {

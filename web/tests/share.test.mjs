@@ -1,7 +1,7 @@
 // The links that Copy link makes, read back as the page reads them when opened.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {LIMIT, copied, linesFrom, linkFor, replayed} from '../share.js';
+import {LIMIT, copied, linesFrom, linkFor, replayed} from '../panel/share.js';
 
 const BASE = 'http://127.0.0.1:8000/gcd/?route=jspi#steps';
 

@@ -2,7 +2,7 @@
 // joined line must mean what the two lines meant.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {joined} from '../slim.mjs';
+import {cssJoined, joined} from '../build/slim.mjs';
 
 test('a line runs on only where its end cannot end a statement', () => {
   const cases = [
@@ -26,4 +26,18 @@ test('a line runs on only where its end cannot end a statement', () => {
     ['f()\n.5', 'f()\n.5'],
   ];
   for (const [text, slim] of cases) assert.equal(joined(text), slim, JSON.stringify(text));
+});
+
+test('a style sheet loses only the blanks and line ends that CSS does not read', () => {
+  const cases = [
+    ['a {\ncolor: red;\n}', 'a{color:red;}'],
+    [
+      '@media (prefers-color-scheme: dark) {\na {\n--tint: #123;\n}\n}',
+      '@media (prefers-color-scheme: dark){a{--tint:#123;}}',
+    ],
+    // A selector's colons, and a colon in a string, keep what follows them.
+    ['a:hover,\nb::before {\ncontent: "x: y";\n}', 'a:hover,b::before{content:"x: y";}'],
+    ['b {\nfont:\n1rem/1.4 sans-serif;\n}', 'b{font:\n1rem/1.4 sans-serif;}'],
+  ];
+  for (const [text, slim] of cases) assert.equal(cssJoined(text), slim, JSON.stringify(text));
 });

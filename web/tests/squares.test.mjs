@@ -4,9 +4,9 @@
 // and the caption says what it shows.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {euclid} from '../euclid.js';
-import {caption} from '../picture.js';
-import {cut, rectangle, schematic, tile} from '../squares.js';
+import {euclid} from '../working/euclid.js';
+import {caption} from '../views/picture.js';
+import {cut, rectangle, schematic, tile} from '../working/squares.js';
 import {gcdAnswers} from './gcd_wasm.mjs';
 
 const MIN = -2147483648;

@@ -2,8 +2,8 @@
 // and its words where a sign was typed, a 0 or one division.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {euclid} from '../euclid.js';
-import {extendedTable} from '../table.js';
+import {euclid} from '../working/euclid.js';
+import {extendedTable} from '../working/table.js';
 import {MIN} from './gcd_wasm.mjs';
 
 const table = (first, second) => extendedTable(euclid(first, second));

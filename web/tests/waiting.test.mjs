@@ -2,8 +2,8 @@
 // model of gcd's reader says it has, in words, as lines are handed to it.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {Reading} from '../reading.js';
-import {waitingWords} from '../waiting.js';
+import {Reading} from '../reading/notes.js';
+import {waitingWords} from '../reading/waiting.js';
 
 const CTRL_D = 'Ctrl-D sent the line without ending it, so gcd waits to see whether more digits follow';
 

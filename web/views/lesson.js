@@ -2,11 +2,11 @@
 // table, the modular inverses, and why Euclid's method works and how long
 // it takes.
 //
-// Rule: each view draws from workOut()'s result (worked.js) alone; a row of
+// Rule: each view draws from workOut()'s result (working/work_out.js) alone; a row of
 // the table that belongs to division N carries data-step="N", N counted
 // from 0 as in steps.divisions, as every view's elements of a division do.
-import {element, paragraphs} from './elements.js';
-import {integer} from './notation.js';
+import {element, paragraphs} from '../panel/elements.js';
+import {integer} from '../working/notation.js';
 
 // The extended table of `table` (extendedTable()), its columns explained
 // above it, in a box that scrolls sideways on a narrow screen.

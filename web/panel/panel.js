@@ -7,11 +7,11 @@
 // heard, with the answer: for every answer heard, though the panel shows only
 // the latest.
 import {LATEST, heading, movedTo, placeOf} from './choosing.js';
-import {explain, largerFirst, parseAnswer} from './euclid.js';
-import {Modes} from './modes.js';
+import {explain, largerFirst, parseAnswer} from '../working/euclid.js';
+import {Modes} from '../modes/modes.js';
 import {Sections} from './sections.js';
-import {workOut} from './worked.js';
-import {keptViews, working} from './working.js';
+import {workOut} from '../working/work_out.js';
+import {keptViews, working} from '../views/rest_of_working.js';
 
 // The most notes on answers before the latest that are heard at once: a long
 // paste is not read out note after note.

@@ -3,11 +3,11 @@
 // working back, then the answer; one sentence a step, for the page and for
 // screen readers.
 //
-// Rule: walkThrough() takes the answer's working (worked.js) and never works
+// Rule: walkThrough() takes the answer's working (working/work_out.js) and never works
 // from the pair; a step names its division by the index that every view's
 // `data-step` carries, and hidden() says, from the step alone, what of each
 // view has not come yet.
-import {sum} from './bezout.js';
+import {sum} from '../working/bezout.js';
 
 const squares = (count, size) => `${count} ${count === 1 ? 'square' : 'squares'} of ${size}`;
 

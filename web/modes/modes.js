@@ -1,13 +1,13 @@
 // The panel's ways through an answer besides reading it whole: Step by step,
-// a walk for a class (walking.js), and Try it, the learner's own working
-// checked (trying.js); and their keys: in a walk Space or → go on, ← goes
+// a walk for a class (modes/walk_bar.js), and Try it, the learner's own working
+// checked (modes/try_row.js); and their keys: in a walk Space or → go on, ← goes
 // back; in either, Escape leaves.
 //
 // Rule: the keys are the panel's own, taken only from inside the panel,
 // never from gcd's line; Escape during a mode leaves the mode and goes no
 // further, so the panel's own Escape waits for the next one.
-import {Try} from './trying.js';
-import {Walk} from './walking.js';
+import {Try} from './try_row.js';
+import {Walk} from './walk_bar.js';
 
 // Keys that type or move in a field are the field's own.
 const typing = (target) => target.closest('input, textarea, select, [contenteditable]') !== null;

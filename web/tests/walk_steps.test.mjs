@@ -4,8 +4,8 @@
 // the answers gcd.wasm itself prints.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {hidden, walkThrough} from '../walk.js';
-import {workOut} from '../worked.js';
+import {hidden, walkThrough} from '../modes/walk_steps.js';
+import {workOut} from '../working/work_out.js';
 import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 
 // The parts of each view of `worked` as the panel marks them: [index, back].

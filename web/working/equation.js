@@ -3,7 +3,7 @@
 // Bézout's x and y taken c/g times, and from them every other, by steps of
 // second/g in x and −first/g in y.
 //
-// Rule: solve() takes an answer's working (worked.js) and the text typed for
+// Rule: solve() takes an answer's working (working/work_out.js) and the text typed for
 // c, and never runs Euclid again; every number is a BigInt.
 import {MINUS, factor, integer} from './notation.js';
 

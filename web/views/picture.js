@@ -5,8 +5,8 @@
 // Rule: show the caption, visibly, wherever the element goes: it is the only
 // place that says when the picture is not to scale. Colours come from
 // panel.css, through classes; the page's policy forbids style attributes.
-import {integer} from './notation.js';
-import {DRAWN_WIDTH, rectangle, schematic} from './squares.js';
+import {integer} from '../working/notation.js';
+import {DRAWN_WIDTH, rectangle, schematic} from '../working/squares.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
 const TONES = 4; // band colours in panel.css, taken in turn

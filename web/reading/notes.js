@@ -7,7 +7,7 @@
 // without one for Ctrl-D and End input; a line handed without '\n' still ends
 // there, as the transcript shows it, though gcd reads straight on. Records
 // come lazily, each final once given; text fed after end() is never read.
-import {integer} from './notation.js';
+import {integer} from '../working/notation.js';
 
 const INT32_MIN = -2147483648;
 const INT32_MAX = 2147483647;

@@ -4,8 +4,8 @@
 //
 // Rule: the element is made once and kept across answers; show() only
 // changes what each way holds, so the pick, and the focus on it, hold.
-import {element} from './elements.js';
-import {recall, remember} from './remembered.js';
+import {element} from '../panel/elements.js';
+import {recall, remember} from '../panel/remembered.js';
 
 const WAYS = [
   ['back', 'Working back'],

@@ -8,7 +8,7 @@
 // read, as it read them; ended, whether its input has ended}. Answers are
 // counted across runs, in the transcript's order.
 
-// The reading of `run`, made once with `Reading` (reading.js's) and fed as
+// The reading of `run`, made once with `Reading` (reading/notes.js's) and fed as
 // the run goes on.
 function readingOf(run, Reading) {
   run.reading ??= {model: new Reading(), fed: 0, ended: false};
@@ -57,7 +57,7 @@ export function ended(runs, Reading) {
 }
 
 // What gcd has of a pair in the latest run while it waits for the rest of
-// it, as reading.js's waiting() gives it, or null.
+// it, as reading/notes.js's waiting() gives it, or null.
 export function waiting(runs, Reading) {
   const run = runs.at(-1);
   return run === undefined || run.ended ? null : readingOf(run, Reading).waiting();

@@ -10,33 +10,39 @@
 // Rule: every module a part imports is in its list, BASE or STEPS, so that
 // each is fetched before the import: Firefox keeps a module that failed to
 // load failed for as long as the page is open.
-export const BASE = ['reading.js', 'notation.js', 'runs.js', 'waiting.js', 'back_to_line.js'];
+export const BASE = [
+  'reading/notes.js',
+  'working/notation.js',
+  'reading/runs.js',
+  'reading/waiting.js',
+  'panel/back_to_line.js',
+];
 export const STEPS = [
-  'steps.js',
-  'choosing.js',
-  'euclid.js',
-  'worked.js',
-  'working.js',
-  'picture.js',
-  'squares.js',
-  'bezout.js',
-  'lcm.js',
-  'primes.js',
-  'modes.js',
-  'walking.js',
-  'walk.js',
-  'trying.js',
-  'tryit.js',
-  'table.js',
-  'inverse.js',
-  'lame.js',
-  'equation.js',
-  'elements.js',
-  'remembered.js',
-  'sections.js',
-  'bezout_views.js',
-  'lesson.js',
-  'equation_field.js',
+  'panel/panel.js',
+  'panel/choosing.js',
+  'working/euclid.js',
+  'working/work_out.js',
+  'views/rest_of_working.js',
+  'views/picture.js',
+  'working/squares.js',
+  'working/bezout.js',
+  'working/lcm.js',
+  'working/primes.js',
+  'modes/modes.js',
+  'modes/walk_bar.js',
+  'modes/walk_steps.js',
+  'modes/try_row.js',
+  'modes/try_checks.js',
+  'working/table.js',
+  'working/inverse.js',
+  'working/lame.js',
+  'working/equation.js',
+  'panel/elements.js',
+  'panel/remembered.js',
+  'panel/sections.js',
+  'views/identity.js',
+  'views/lesson.js',
+  'views/solutions.js',
 ];
 
 // Resolves in a task of its own, after whatever else waits: a message, not a
@@ -102,16 +108,18 @@ export class PanelLoader {
       fetchAll(BASE, fetched)
         .then(() =>
           inTurn([
-            () => import('./reading.js'),
-            () => import('./runs.js'),
-            () => import('./waiting.js'),
+            () => import('../reading/notes.js'),
+            () => import('../reading/runs.js'),
+            () => import('../reading/waiting.js'),
             () => import('./back_to_line.js'),
           ]),
         )
         .then(
           ([{Reading}, {note, notes, ended, waiting, latestLines, chosenInLatest}, {watchWaiting}, {backToLine}]) => {
             // The panel's own styles, the waiting word's among them.
-            document.head.append(Object.assign(document.createElement('link'), {rel: 'stylesheet', href: 'panel.css'}));
+            document.head.append(
+              Object.assign(document.createElement('link'), {rel: 'stylesheet', href: 'panel/panel.css'}),
+            );
             nextTask()
               .then(() => import('./share.js'))
               .then(
@@ -139,7 +147,7 @@ export class PanelLoader {
     this.#steps = shared(() =>
       this.#base().then((base) =>
         fetchAll(STEPS, fetched)
-          .then(() => import('./steps.js'))
+          .then(() => import('./panel.js'))
           .then(async ({Steps}) => {
             await nextTask(); // the modules' own work done, the panel made in a task of its own
             return new Steps(document.getElementById('steps'), view, base);

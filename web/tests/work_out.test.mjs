@@ -2,7 +2,7 @@
 // others and with the answer gcd.wasm itself prints.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {workOut} from '../worked.js';
+import {workOut} from '../working/work_out.js';
 import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 
 test("each part of the working agrees with gcd's answer, for edge pairs and random ones", async () => {

@@ -5,7 +5,7 @@
 // Rule: what a link carries is only ever handed to gcd as typed text, never
 // put into the page as markup, and is at most LIMIT characters; a longer one
 // is not typed at all.
-import {Reading, quote} from './reading.js';
+import {Reading, quote} from '../reading/notes.js';
 
 export const LIMIT = 4096;
 

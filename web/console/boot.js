@@ -28,11 +28,11 @@
   // From disk, Chromium runs no module and Firefox fetches no .wasm: the
   // notice, from from_disk.js, says how to serve the page instead.
   if (location.protocol === 'file:') {
-    document.head.append(Object.assign(document.createElement('script'), {src: 'from_disk.js'}));
+    document.head.append(Object.assign(document.createElement('script'), {src: 'console/from_disk.js'}));
     return;
   }
 
-  import('./main.js').catch(async () => {
+  import('../main.js').catch(async () => {
     const failure = (await missing()) ?? 'one of its files did not load';
     loading.textContent = `gcd could not start: ${failure}. Press Start again to try again.`;
     startAgain.disabled = false;

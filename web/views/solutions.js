@@ -4,9 +4,9 @@
 // Rule: the field is the page's own: nothing typed in it goes to gcd, and
 // only its own sign button puts the focus in it. It is made once and kept across
 // answers, so what is typed stays and is worked out again for each answer.
-import {DIGITS, solve} from './equation.js';
-import {element, paragraphs} from './elements.js';
-import {MINUS, factor} from './notation.js';
+import {DIGITS, solve} from '../working/equation.js';
+import {element, paragraphs} from '../panel/elements.js';
+import {MINUS, factor} from '../working/notation.js';
 
 export class EquationField {
   element;
@@ -56,7 +56,7 @@ export class EquationField {
     );
   }
 
-  // The field for `worked`, an answer's working (worked.js). Returns the
+  // The field for `worked`, an answer's working (working/work_out.js). Returns the
   // element, for its section.
   show(worked) {
     this.#worked = worked;

@@ -4,8 +4,8 @@
 // already has.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {HINT_AFTER, Trial, check, closing, hint, whole, written} from '../tryit.js';
-import {workOut} from '../worked.js';
+import {HINT_AFTER, Trial, check, closing, hint, whole, written} from '../modes/try_checks.js';
+import {workOut} from '../working/work_out.js';
 import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 
 const MINUS = '\u2212';

@@ -4,8 +4,8 @@
 // surprise.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {parseAnswer} from '../euclid.js';
-import {Reading, readAll} from '../reading.js';
+import {parseAnswer} from '../working/euclid.js';
+import {Reading, readAll} from '../reading/notes.js';
 import {resultLines, runGcd} from './gcd_wasm.mjs';
 import {generator} from './random.mjs';
 

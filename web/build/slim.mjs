@@ -7,13 +7,14 @@
 // Rule: a script may not hold a template literal that spans lines, whose
 // indentation would be part of its text; and a page's inline script must stay
 // on one line, with its hash in the page's Content-Security-Policy. Slimming
-// a file that breaks either rule fails, saying why.
+// a file that breaks either rule fails, saying why. Each FILE, which must be
+// in web/, lands at its own path under web/ in SITE: the site mirrors web/.
 //
-// usage: node slim.mjs SITE FILE...
+// usage: node build/slim.mjs SITE FILE...
 import {createHash} from 'node:crypto';
-import {copyFileSync, readFileSync, writeFileSync} from 'node:fs';
-import {basename, extname, join} from 'node:path';
-import {pathToFileURL} from 'node:url';
+import {copyFileSync, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
+import {dirname, extname, join, relative, resolve} from 'node:path';
+import {fileURLToPath, pathToFileURL} from 'node:url';
 
 const lines = (text, keep) =>
   text
@@ -50,6 +51,12 @@ export const joined = (text) =>
     return slim + (runsOn ? '' : '\n') + line;
   }, '');
 
+export const cssJoined = (text) =>
+  text
+    .replace(/^(-?-?[a-z][-a-z]*): /gm, '$1:')
+    .replace(/ \{$/gm, '{')
+    .replace(/([{};,])\n/g, '$1');
+
 const SLIMMERS = {
   '.js': (text, file) => {
     text.split('\n').forEach((line, index) => {
@@ -60,8 +67,9 @@ const SLIMMERS = {
     return joined(lines(text.split('\n').map(withoutTrailingComment).join('\n'), (line) => !line.startsWith('//')));
   },
   // A line that ends a declaration, a block or a selector of a list runs on
-  // into the next: CSS needs no line end there.
-  '.css': (text) => lines(text.replace(/\/\*[\s\S]*?\*\//g, ''), () => true).replace(/([{};,])\n/g, '$1'),
+  // into the next: CSS needs no line end there, nor the blank after a
+  // property's colon or before a block's brace.
+  '.css': (text) => cssJoined(lines(text.replace(/\/\*[\s\S]*?\*\//g, ''), () => true)),
   '.html': (text, file) => {
     const slim = lines(text.replace(/<!--[\s\S]*?-->/g, ''), () => true);
     for (const [, script] of slim.matchAll(/<script>([\s\S]*?)<\/script>/g)) {
@@ -74,9 +82,13 @@ const SLIMMERS = {
 
 // Run as a command, not imported by the tests.
 const [site, ...files] = import.meta.url === pathToFileURL(process.argv[1] ?? '').href ? process.argv.slice(2) : [];
+const web = fileURLToPath(new URL('..', import.meta.url));
 for (const file of files) {
   const slim = SLIMMERS[extname(file)];
-  const target = join(site, basename(file));
+  const path = relative(web, resolve(file));
+  if (path.startsWith('..')) throw new Error(`${file} is not in ${web}`);
+  const target = join(site, path);
+  mkdirSync(dirname(target), {recursive: true});
   if (slim === undefined) {
     copyFileSync(file, target);
   } else {

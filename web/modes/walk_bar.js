@@ -1,11 +1,11 @@
 // The walk in the panel: its bar of controls (Back, Next, Leave), the step's
 // sentence in a live region, and every view's part of the current division
-// marked, what has not come yet hidden. walk.js says what each step is.
+// marked, what has not come yet hidden. modes/walk_steps.js says what each step is.
 //
 // Rule: the walk draws only on elements that carry `data-step` (and, for rows
 // that come on the way back, sit in a `data-walk="back"` list), so a view
 // joins the walk by marking its parts, not by changing this module.
-import {hidden, walkThrough} from './walk.js';
+import {hidden, walkThrough} from './walk_steps.js';
 
 // A button with `text`, its words for screen readers `label` when given.
 function button(document, text, label) {

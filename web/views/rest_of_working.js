@@ -5,11 +5,11 @@
 // taught before Euclid's.
 //
 // Rule: working() builds every section afresh from the answer's working
-// (worked.js), as text and SVG elements, never from markup; but for the
+// (working/work_out.js), as text and SVG elements, never from markup; but for the
 // views kept across answers, which it is handed.
-import {BezoutViews} from './bezout_views.js';
-import {element, paragraphs} from './elements.js';
-import {EquationField} from './equation_field.js';
+import {BezoutViews} from './identity.js';
+import {element, paragraphs} from '../panel/elements.js';
+import {EquationField} from './solutions.js';
 import {inversesView, tableView, whyView} from './lesson.js';
 import {picture} from './picture.js';
 

@@ -3,11 +3,11 @@
 // entry checked and, when wrong, answered in one plain sentence, with a hint
 // after two wrong tries, or the step shown when asked.
 //
-// Rule: it works from the answer's working (worked.js) and the learner's
+// Rule: it works from the answer's working (working/work_out.js) and the learner's
 // text alone; every sentence is true of what the learner typed, and a hint
 // names only numbers the learner already has, never the entry it asks for.
-import {sum} from './bezout.js';
-import {MINUS, factor, integer} from './notation.js';
+import {sum} from '../working/bezout.js';
+import {MINUS, factor, integer} from '../working/notation.js';
 
 // Wrong tries at one entry before a hint comes with the sentence.
 export const HINT_AFTER = 2;

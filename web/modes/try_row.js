@@ -1,11 +1,11 @@
 // Try it in the panel: the question at hand as a row to fill in, Check and
 // Show this step, what checking said in a live region, the learner's working
 // so far, and at the end that working beside the answer gcd printed.
-// tryit.js says what is asked and checks it.
+// modes/try_checks.js says what is asked and checks it.
 //
 // Rule: the learner's entries stay in this module's fields and its Trial;
 // nothing of them goes to gcd's line or its runs.
-import {Trial, closing, written} from './tryit.js';
+import {Trial, closing, written} from './try_checks.js';
 
 // An element of `name` with `className` and, as its children, `parts`.
 function element(document, name, className, ...parts) {

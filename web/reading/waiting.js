@@ -3,9 +3,9 @@
 //
 // Rule: the word is a status, heard once as it comes; it is rewritten only
 // when what gcd has changes, and cleared as soon as gcd goes on.
-import {integer} from './notation.js';
+import {integer} from '../working/notation.js';
 
-// What to say of `state`, reading.js's waiting(), or '' for nothing.
+// What to say of `state`, reading/notes.js's waiting(), or '' for nothing.
 export function waitingWords(state) {
   if (state === null) return '';
   if (state.blank) {
