@@ -7,14 +7,15 @@
 // Rule: a script may not hold a template literal that spans lines, whose
 // indentation would be part of its text; and a page's inline script must stay
 // on one line, with its hash in the page's Content-Security-Policy. Slimming
-// a file that breaks either rule fails, saying why. Each FILE, which must be
-// in web/, lands at its own path under web/ in SITE: the site mirrors web/.
+// a file that breaks either rule fails, saying why. Each file that
+// site_files.txt lists lands at its own path under web/ in SITE.
 //
-// usage: node build/slim.mjs SITE FILE...
+// usage: node build/slim.mjs SITE
 import {createHash} from 'node:crypto';
 import {copyFileSync, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
-import {dirname, extname, join, relative, resolve} from 'node:path';
+import {dirname, extname, join} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
+import {listed} from './site.mjs';
 
 const lines = (text, keep) =>
   text
@@ -81,12 +82,10 @@ const SLIMMERS = {
 };
 
 // Run as a command, not imported by the tests.
-const [site, ...files] = import.meta.url === pathToFileURL(process.argv[1] ?? '').href ? process.argv.slice(2) : [];
-const web = fileURLToPath(new URL('..', import.meta.url));
-for (const file of files) {
+const [site] = import.meta.url === pathToFileURL(process.argv[1] ?? '').href ? process.argv.slice(2) : [];
+for (const path of site === undefined ? [] : listed()) {
+  const file = fileURLToPath(new URL(`../${path}`, import.meta.url));
   const slim = SLIMMERS[extname(file)];
-  const path = relative(web, resolve(file));
-  if (path.startsWith('..')) throw new Error(`${file} is not in ${web}`);
   const target = join(site, path);
   mkdirSync(dirname(target), {recursive: true});
   if (slim === undefined) {

@@ -7,9 +7,10 @@
 // Alt-Up and Alt-Down. A load that fails is told, and the next use tries
 // again.
 //
-// Rule: every module a part imports is in its list, BASE or STEPS, so that
-// each is fetched before the import: Firefox keeps a module that failed to
-// load failed for as long as the page is open.
+// Rule: every module a part imports is in its list, BASE or STEPS, by its
+// path in the site, so that each is fetched before the import: Firefox keeps
+// a module that failed to load failed for as long as the page is open.
+// tests/site.test.mjs holds the lists to the imports.
 export const BASE = [
   'reading/notes.js',
   'working/notation.js',

@@ -1,11 +1,8 @@
 // What the page keeps of each run for the panel: which run an answer of the
-// transcript belongs to, what gcd read for it, and the lines a link types;
-// and the panel's modules, which the panel loader fetches before it imports them.
+// transcript belongs to, what gcd read for it, and the lines a link types.
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
 import {Reading} from '../reading/notes.js';
-import {BASE, STEPS} from '../panel/loader.js';
 import {chosenInLatest, latestLines, note} from '../reading/runs.js';
 
 test('each answer is read in its own run, however the runs were handed their text', () => {
@@ -50,31 +47,4 @@ test("the answer chosen, as a place in the latest run: none for an earlier run's
     assert.equal(chosenInLatest(runs, answers, chosen), place, chosen);
   }
   assert.equal(chosenInLatest([], [], null), null);
-});
-
-test('the panel loader fetches every module each part of the panel imports, before importing it', () => {
-  const web = new URL('../', import.meta.url);
-  // A module's path in the site, from a specifier relative to `from`'s path.
-  const path = (specifier, from) => new URL(specifier, new URL(from, web)).href.slice(web.href.length);
-  const source = (file) => readFileSync(new URL(file, web), 'utf8');
-  const closure = (roots) => {
-    const imported = new Set();
-    const visit = (file) => {
-      if (imported.has(file)) return;
-      imported.add(file);
-      for (const [, name] of source(file).matchAll(/^import [^;]* from '([^']+)';$/gm)) visit(path(name, file));
-    };
-    for (const file of roots) visit(file);
-    return imported;
-  };
-  // What the loader imports: every import('./NAME') in it; panel/panel.js
-  // comes second, after the first part is in.
-  const roots = [...source('panel/loader.js').matchAll(/import\('([^']+)'\)/g)]
-    .map(([, name]) => path(name, 'panel/loader.js'))
-    .filter((name) => name !== 'panel/share.js'); // Copy link's, which may fail alone
-  assert.ok(roots.includes('panel/panel.js'));
-  const base = closure(roots.filter((name) => name !== 'panel/panel.js'));
-  assert.deepEqual([...BASE].sort(), [...base].sort());
-  const steps = [...closure(['panel/panel.js'])].filter((name) => !base.has(name));
-  assert.deepEqual([...STEPS].sort(), steps.sort());
 });

@@ -1,0 +1,86 @@
+// The site's files: the one list that the build copies (site_files.txt), and
+// what the page itself loads, found by walking it from index.html. A test
+// holds the two to each other both ways.
+//
+// Rule: a path is the file's place under web/, which is its place in the
+// site. In a script, an import's specifier is relative to the script; any
+// other string that names a file, such as what is fetched or put in a
+// link, is relative to the page.
+import {existsSync, readFileSync} from 'node:fs';
+import {extname} from 'node:path';
+
+const WEB = new URL('../', import.meta.url);
+const read = (path) => readFileSync(new URL(path, WEB), 'utf8');
+// A path in the site, from `specifier` relative to the file at `from`.
+export const resolved = (specifier, from) => new URL(specifier, new URL(from, WEB)).href.slice(WEB.href.length);
+
+// The build makes these beside the listed files: gcd's two programs and the
+// offline worker, which lists all the others.
+export const BUILT = ['gcd.wasm', 'gcd-asyncify.wasm', 'service_worker.js'];
+
+// The files that the build copies into the site: site_files.txt, a path a
+// line, and lines of comment that begin with #.
+export const listed = () =>
+  read('build/site_files.txt')
+    .split('\n')
+    .filter((line) => line !== '' && !line.startsWith('#'));
+
+// The modules that `path`, a script, imports: those that load with it, or
+// (`dynamic`) those it imports later by import().
+const IMPORT = {static: /(?:\bfrom|^import)\s*'([^']+)'/gm, dynamic: /\bimport\s*\(\s*'([^']+)'/g};
+export const imports = (path, kind = 'static') =>
+  [...read(path).matchAll(IMPORT[kind])].map(([, specifier]) => resolved(specifier, path));
+
+// The files that `path` names for the page to load, relative to the page.
+const FILE = /^[\w-]+(?:\/[\w-]+)*\.(?:js|css|svg|png|wasm|webmanifest)$/;
+const named = (path) => {
+  const text = read(path);
+  if (extname(path) === '.html') {
+    const markup = text.replace(/<!--[\s\S]*?-->/g, '');
+    const attributes = [...markup.matchAll(/\b(?:href|src)="([^"]+)"/g)].map(([, value]) => value);
+    const scripts = [...markup.matchAll(/<script>([\s\S]*?)<\/script>/g)].flatMap(([, script]) => strings(script));
+    return [...attributes, ...scripts].filter((value) => FILE.test(value));
+  }
+  if (extname(path) === '.webmanifest') return Object.values(JSON.parse(text).icons ?? []).map(({src}) => src);
+  if (extname(path) === '.js') {
+    const code = text
+      .split('\n')
+      .filter((line) => !line.trim().startsWith('//'))
+      .join('\n')
+      .replace(IMPORT.static, '')
+      .replace(IMPORT.dynamic, '');
+    return strings(code).filter((value) => FILE.test(value));
+  }
+  return [];
+};
+const strings = (code) => [...code.matchAll(/'([^'\n]*)'/g)].map(([, value]) => value);
+
+// Every file that the page loads or names, found from index.html through the
+// markup, the manifest and the scripts, with each module's imports; the
+// built files among them.
+export function referenced() {
+  const found = new Set();
+  const visit = (path) => {
+    if (found.has(path)) return;
+    found.add(path);
+    if (!existsSync(new URL(path, WEB))) return;
+    const more =
+      extname(path) === '.js' ? [...imports(path), ...imports(path, 'dynamic'), ...named(path)] : named(path);
+    for (const next of more) visit(next);
+  };
+  visit('index.html');
+  return found;
+}
+
+// The modules that `roots` import, they included, as the browser loads them
+// with the roots.
+export function importClosure(roots) {
+  const found = new Set();
+  const visit = (path) => {
+    if (found.has(path)) return;
+    found.add(path);
+    for (const next of imports(path)) visit(next);
+  };
+  for (const root of roots) visit(root);
+  return found;
+}
