@@ -19,5 +19,7 @@ import {readdirSync} from 'node:fs';
 import {run} from './browser/helpers.mjs';
 
 const folder = new URL('./browser/', import.meta.url);
-const files = readdirSync(folder).filter((file) => file.endsWith('.mjs') && file !== 'helpers.mjs').sort();
+const files = readdirSync(folder)
+  .filter((file) => file.endsWith('.mjs') && file !== 'helpers.mjs')
+  .sort();
 await run(await Promise.all(files.map(async (file) => (await import(new URL(file, folder))).default)));

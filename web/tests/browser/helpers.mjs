@@ -33,8 +33,12 @@ export const ENDED_2 = ['gcd ended with status 2: some pair had a number missing
 
 // A page with every problem it meets recorded in `problems`; `expected`
 // matches failures that the case itself brings about.
-export async function openPage(browser, origin, problems,
-                               {viewport = {width: 1000, height: 900}, expected = null} = {}) {
+export async function openPage(
+  browser,
+  origin,
+  problems,
+  {viewport = {width: 1000, height: 900}, expected = null} = {},
+) {
   const page = await browser.newPage();
   if (viewport !== null) await page.setViewport(viewport);
   const problem = (text) => {
@@ -58,20 +62,27 @@ export async function openPage(browser, origin, problems,
 }
 
 // The transcript as shown, without the blanks and empty lines at its end.
-export const screen = (page) => page.evaluate(() =>
-  document.getElementById('transcript').textContent.trimEnd());
+export const screen = (page) => page.evaluate(() => document.getElementById('transcript').textContent.trimEnd());
 
 // Waits until the transcript shows `lines`, exactly.
 export async function expectScreen(page, lines, what) {
   const expected = lines.join('\n');
-  await waitUntil(page, (expected) => document.getElementById('transcript').textContent.trimEnd() === expected,
-                  expected, async () => `${what}: the transcript shows\n${await screen(page)}\n--- instead of\n${expected}`);
+  await waitUntil(
+    page,
+    (expected) => document.getElementById('transcript').textContent.trimEnd() === expected,
+    expected,
+    async () => `${what}: the transcript shows\n${await screen(page)}\n--- instead of\n${expected}`,
+  );
 }
 
 // Waits until gcd is `state`: running or ended.
 export async function expectState(page, state, what) {
-  await waitUntil(page, (state) => document.body.dataset.state === state, state,
-                  async () => `${what}: gcd is ${await page.evaluate(() => document.body.dataset.state)}, not ${state}`);
+  await waitUntil(
+    page,
+    (state) => document.body.dataset.state === state,
+    state,
+    async () => `${what}: gcd is ${await page.evaluate(() => document.body.dataset.state)}, not ${state}`,
+  );
 }
 
 // Closes `page` once it has settled.
@@ -105,36 +116,44 @@ export const press = async (page, ...keys) => {
 // Pastes `text` into the line as the browser does with the clipboard's text.
 // Firefox leaves out the data given to a ClipboardEvent made by a script, so
 // the event carries it as a property of its own.
-export const paste = (page, text) => page.evaluate((text) => {
-  const data = new DataTransfer();
-  data.setData('text/plain', text);
-  const event = new ClipboardEvent('paste', {bubbles: true, cancelable: true});
-  Object.defineProperty(event, 'clipboardData', {value: data});
-  document.getElementById('line').dispatchEvent(event);
-}, text);
+export const paste = (page, text) =>
+  page.evaluate((text) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', text);
+    const event = new ClipboardEvent('paste', {bubbles: true, cancelable: true});
+    Object.defineProperty(event, 'clipboardData', {value: data});
+    document.getElementById('line').dispatchEvent(event);
+  }, text);
 
 // The steps panel's text: which answer, the divisions and the sentences.
-export const panel = (page) => page.evaluate(() => ({
-  pair: document.getElementById('steps-pair').textContent,
-  divisions: [...document.querySelectorAll('#steps-divisions li')]
-      .map((item) => item.textContent.replace(/\s+/g, ' ').trim()),
-  sentences: document.getElementById('steps-sentences').textContent,
-}));
+export const panel = (page) =>
+  page.evaluate(() => ({
+    pair: document.getElementById('steps-pair').textContent,
+    divisions: [...document.querySelectorAll('#steps-divisions li')].map((item) =>
+      item.textContent.replace(/\s+/g, ' ').trim(),
+    ),
+    sentences: document.getElementById('steps-sentences').textContent,
+  }));
 
 // Waits until the panel shows the steps of `pair` ("The steps of GCD(...) = g,
 // answer 1 of 3:"), and only that answer is marked chosen in the transcript.
 export async function expectPanel(page, pair, what) {
-  await waitUntil(page, (pair) => document.getElementById('steps-pair').textContent === pair &&
-                    document.querySelectorAll('#transcript .chosen').length === 1, pair,
-                  async () => `${what}: the panel shows ${JSON.stringify(await panel(page))}, ` +
-                    `${await page.$$eval('#transcript .chosen', (chosen) => chosen.length)} answers marked chosen`);
+  await waitUntil(
+    page,
+    (pair) =>
+      document.getElementById('steps-pair').textContent === pair &&
+      document.querySelectorAll('#transcript .chosen').length === 1,
+    pair,
+    async () =>
+      `${what}: the panel shows ${JSON.stringify(await panel(page))}, ` +
+      `${await page.$$eval('#transcript .chosen', (chosen) => chosen.length)} answers marked chosen`,
+  );
 }
 export const alt = async (page, key) => {
   await page.keyboard.down('Alt');
   await page.keyboard.press(key);
   await page.keyboard.up('Alt');
 };
-
 
 // Whether the transcript's latest answer and the line being typed are in the
 // window, and whether the page scrolls sideways; with `verdict`, whether all
@@ -145,16 +164,17 @@ const IN_VIEW = (verdict) => {
     return box.top >= 0 && box.bottom <= innerHeight && box.left >= 0 && box.right <= innerWidth;
   };
   const answers = document.querySelectorAll('#transcript .answer');
-  const shown = {line: inside(document.getElementById('line')),
-                 answer: inside(answers[answers.length - 1]),
-                 sideways: document.documentElement.scrollWidth > innerWidth};
+  const shown = {
+    line: inside(document.getElementById('line')),
+    answer: inside(answers[answers.length - 1]),
+    sideways: document.documentElement.scrollWidth > innerWidth,
+  };
   return verdict ? shown.line && shown.answer && !shown.sideways : shown;
 };
 // Waits until both are in view, with no sideways scrolling: the console
 // scrolls to its end on the frame after the answer comes.
-export const expectInView = (page, what) => waitUntil(page, IN_VIEW, true,
-                                              async () => `${what}: ${JSON.stringify(await page.evaluate(IN_VIEW, false))}`,
-                                              'raf');
+export const expectInView = (page, what) =>
+  waitUntil(page, IN_VIEW, true, async () => `${what}: ${JSON.stringify(await page.evaluate(IN_VIEW, false))}`, 'raf');
 
 // The texts that a screen reader hears as they come, of those shown: text in
 // a live region whose nearest aria-live is not "off".
@@ -170,14 +190,15 @@ export const HEARD = () => {
   return heard;
 };
 
-
 // axe-core's rules on the page as it is now, each broken one as
 // "rule: what it asks (the elements that break it)".
 export async function axeViolations(page) {
   if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(AXE);
   const {violations} = await page.evaluate(() => axe.run());
-  return violations.map((violation) => `${violation.id}: ${violation.help} ` +
-                        `(${violation.nodes.map((node) => node.target.join(' ')).join(', ')})`);
+  return violations.map(
+    (violation) =>
+      `${violation.id}: ${violation.help} ` + `(${violation.nodes.map((node) => node.target.join(' ')).join(', ')})`,
+  );
 }
 
 // Runs `steps`, each a name and what it does given `args`, in order; a
@@ -218,7 +239,10 @@ export async function run(suites) {
   const scratch = join(parent, 'scratch');
   cpSync(resolve(SITE), scratch, {recursive: true});
   const servers = [await serve(resolve(SITE)), await serve(parent), await serve(scratch)];
-  const where = [{...servers[0], path: '/'}, {...servers[1], path: '/gcd/'}];
+  const where = [
+    {...servers[0], path: '/'},
+    {...servers[1], path: '/gcd/'},
+  ];
   let failures = 0;
   const started = Date.now();
   const report = (name, problems, since) => {
@@ -280,8 +304,10 @@ export async function run(suites) {
     await Promise.all(servers.map(({stop}) => stop()));
     rmSync(parent, {recursive: true, force: true});
   }
-  console.log(`browser tests: ${failures} failed, in ${((Date.now() - started) / 1000).toFixed(1)} s; ` +
-              `screenshots in ${SHOTS}`);
+  console.log(
+    `browser tests: ${failures} failed, in ${((Date.now() - started) / 1000).toFixed(1)} s; ` +
+      `screenshots in ${SHOTS}`,
+  );
   process.exitCode = failures === 0 ? 0 : 1;
 }
 
