@@ -36,6 +36,24 @@ export function mostDivisions(limit) {
 const ORDINALS = {1: 'st', 2: 'nd', 3: 'rd'};
 const ordinal = (n) => `${n}${n % 100 >= 11 && n % 100 <= 13 ? 'th' : (ORDINALS[n % 10] ?? 'th')}`;
 
+// Lamé's bound holds from this many divisions on: 1 and 1, smaller than the
+// 3rd Fibonacci number, 2, need 1 division.
+const FROM = 2;
+
+// What Lamé's bound says of `steps`' own pair, said only where it holds; and
+// why one division is left out of the rule.
+function thisPair({larger, smaller, divisions: {length: n}}) {
+  if (n >= FROM && larger >= F(n + 2)) {
+    return [`This answer's ${n} divisions need a larger number of at least the ${ordinal(n + 2)} Fibonacci ` +
+      `number, ${F(n + 2)}: its larger number is ${larger}.`];
+  }
+  if (n === 1) {
+    return [`With 1 division the smaller number, ${smaller}, divides the larger, ${larger}, exactly; that ` +
+      `happens at any size, down to 1 and 1, so the rule starts at ${FROM} divisions.`];
+  }
+  return [];
+}
+
 // {divisions, most, pair, why, long} for euclid()'s `steps`: how many
 // divisions it took, the most in gcd's range and the pair that needs them,
 // and the sentences: why the method works, in the pair's own numbers, and
@@ -69,9 +87,10 @@ export function lame(steps) {
       `${slowest} and ${next} (with either sign, in either order): neighbouring Fibonacci numbers, each ` +
       'the sum of the two before it (1, 1, 2, 3, 5, 8, 13, …).',
     'With them every quotient but the last is 1, so the numbers get smaller as slowly as they can. ' +
-      `Lamé showed that a pair needing n divisions has a larger number of at least the (n + 2)th ` +
-      `Fibonacci number, and ${most.divisions + 1} divisions would need the ${ordinal(most.divisions + 3)}, ` +
-      `${F(most.divisions + 3)}, past ${LARGEST}, the largest magnitude gcd reads.`,
+      `Lamé showed that a pair needing n divisions, for n of ${FROM} or more, has a larger number of at least ` +
+      `the (n + 2)th Fibonacci number, and ${most.divisions + 1} divisions would need the ` +
+      `${ordinal(most.divisions + 3)}, ${F(most.divisions + 3)}, past ${LARGEST}, the largest magnitude gcd reads.`,
+    ...thisPair(steps),
   ];
   return {divisions: divisions.length, most: most.divisions, pair: most.pair, why, long};
 }
