@@ -163,6 +163,9 @@ export class Console {
         span.textContent = part;
         this.#pending.append(span);
         if (kind === 'answer') {
+          // The panel's, once it has loaded (panel/answer_wrap.js): where a
+          // long answer may wrap. Not here: the first visit has no bytes to spare.
+          this.onAnswer?.(span);
           this.#answered = span;
           this.#answerCount++;
         }

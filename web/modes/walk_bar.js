@@ -3,8 +3,10 @@
 // marked, what has not come yet hidden. modes/walk_steps.js says what each step is.
 //
 // Rule: the walk draws only on elements that carry `data-step` (and, for rows
-// that come on the way back, sit in a `data-walk="back"` list), so a view
-// joins the walk by marking its parts, not by changing this module.
+// that come on the way back, sit in a `data-walk="back"` list) or, for what
+// its last step shows, `data-walk="answer"`; so a view joins the walk by
+// marking its parts, not by changing this module. The way back is walked
+// only where its list is shown: with the table chosen, the table's rows are.
 import {hidden, walkThrough} from './walk_steps.js';
 
 // A button with `text`, its words for screen readers `label` when given.
@@ -14,11 +16,23 @@ function button(document, text, label) {
   return made;
 }
 
+// The parts a walk marks.
+const PARTS = '[data-step], [data-walk="answer"]';
+
 // The room left around a part scrolled into view, for its outline, in pixels.
 const MARGIN = 6;
 
 // Whether `part` is a row that comes on the way back.
 const inBack = (part) => part.closest('[data-walk="back"]') !== null;
+
+// The views a step's parts are kept in sight by, first first: the row the
+// step writes (of the working back, the answer's line, the table), then the
+// division it comes from, then the rest, such as the picture's band.
+const FIRST = ['[data-walk="back"]', '.identity', 'table', '.divisions'];
+const rank = (part) => {
+  const at = FIRST.findIndex((selector) => part.closest(selector) !== null);
+  return at < 0 ? FIRST.length : at;
+};
 
 export class Walk {
   #panel;
@@ -60,13 +74,14 @@ export class Walk {
 
   // Starts a walk through `worked` (workOut()'s), at its first step.
   start(worked) {
-    this.#steps = walkThrough(worked);
     this.#at = 0;
     // The sections that the walk goes through open with it, and close after.
     this.#opened = [...this.#panel.querySelectorAll('details:not([open])')].filter(
       (section) => section.querySelector('[data-step]') !== null,
     );
     for (const section of this.#opened) section.open = true;
+    const back = [...this.#panel.querySelectorAll('[data-walk="back"]')].some((list) => list.checkVisibility());
+    this.#steps = walkThrough(worked, back ? 'back' : 'table');
     this.#panel.classList.add('walking');
     this.#bar.hidden = false;
     this.#draw();
@@ -89,9 +104,10 @@ export class Walk {
     for (const section of this.#opened) section.open = false;
     this.#opened = [];
     this.#panel.classList.remove('walking');
+    delete this.#panel.dataset.walkPhase;
     this.#bar.hidden = true;
     this.#said.textContent = '';
-    for (const part of this.#panel.querySelectorAll('[data-step]')) {
+    for (const part of this.#panel.querySelectorAll(PARTS)) {
       part.classList.remove('ahead', 'current');
       part.removeAttribute('aria-current');
     }
@@ -99,16 +115,21 @@ export class Walk {
 
   #draw() {
     const step = this.#steps[this.#at];
+    // What the step shows is the style sheet's to say: the answer's line only at the end.
+    this.#panel.dataset.walkPhase = step.phase;
     const current = [];
-    for (const part of this.#panel.querySelectorAll('[data-step]')) {
-      const index = Number(part.dataset.step);
+    for (const part of this.#panel.querySelectorAll(PARTS)) {
+      const index = part.dataset.step === undefined ? null : Number(part.dataset.step);
       // A view not shown, such as the table while the working back is
       // chosen, takes no part; asked of the part's parent, since a part
       // still to come is itself not shown.
       const shown = part.parentElement.checkVisibility();
-      const ahead = shown && hidden(step, index, inBack(part));
+      const ahead = shown && index !== null && hidden(step, index, inBack(part));
       part.classList.toggle('ahead', ahead);
-      const now = shown && index === step.current && !ahead;
+      const now =
+        shown &&
+        !ahead &&
+        (step.phase === 'answer' ? part.dataset.walk === 'answer' && part.checkVisibility() : index === step.current);
       part.classList.toggle('current', now);
       if (now) {
         part.setAttribute('aria-current', 'step');
@@ -122,27 +143,29 @@ export class Walk {
     // Not disabled, which would drop the focus from a button pressed to the end.
     this.#back.setAttribute('aria-disabled', String(this.#at === 0));
     this.#next.setAttribute('aria-disabled', String(this.#at === this.#steps.length - 1));
-    // The step's own row last, so that it is in view should not all fit: on
-    // the way back, the row of the working back; else the division's row,
-    // after its band.
-    const own = current.filter((part) => (step.phase === 'back' ? inBack(part) : part.closest('.divisions') !== null));
-    const order = step.phase === 'back' ? own : [...current.filter((part) => !own.includes(part)), ...own];
-    for (const part of order) this.#reveal(part);
+    this.#reveal(current.sort((one, other) => rank(one) - rank(other)));
   }
 
-  // Scrolls `part` into view below the bar, which sticks to the top of the
-  // panel where the panel scrolls, else of the window. By hand: Firefox does
-  // not scroll to an SVG group.
-  #reveal(part) {
+  // Scrolls `parts` into view below the bar, which sticks to the top of the
+  // panel where the panel scrolls, else of the window: the first, then each
+  // of the others that fits in view with those before it. By hand: Firefox
+  // does not scroll to an SVG group.
+  #reveal(parts) {
+    if (parts.length === 0) return;
     const panel = this.#panel;
     const window = panel.ownerDocument.defaultView;
     const scrolls = window.getComputedStyle(panel).overflowY !== 'visible';
     const view = scrolls ? panel.getBoundingClientRect() : {top: 0, bottom: window.innerHeight};
     const top = view.top + this.#bar.offsetHeight + MARGIN;
     const bottom = view.bottom - MARGIN;
-    const box = part.getBoundingClientRect();
-    let by = Math.max(box.bottom - bottom, 0);
-    if (box.top - by < top) by = box.top - top;
+    const [first, ...rest] = parts.map((part) => part.getBoundingClientRect());
+    let [high, low] = [first.top, first.bottom];
+    for (const box of rest) {
+      const [above, below] = [Math.min(high, box.top), Math.max(low, box.bottom)];
+      if (below - above <= bottom - top) [high, low] = [above, below];
+    }
+    let by = Math.max(low - bottom, 0);
+    if (high - by < top) by = high - top;
     if (by !== 0) (scrolls ? panel : window).scrollBy(0, by);
   }
 }

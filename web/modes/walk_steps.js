@@ -1,13 +1,15 @@
 // A walk through an answer's working, a step at a time, for a class at a
 // projector: each division with its band of squares, then each row of the
-// working back, then the answer; one sentence a step, for the page and for
-// screen readers.
+// working back, then the answer; or, with the extended table chosen, each
+// division with its row of the table, then the answer. One sentence a step,
+// for the page and for screen readers.
 //
 // Rule: walkThrough() takes the answer's working (working/work_out.js) and never works
 // from the pair; a step names its division by the index that every view's
 // `data-step` carries, and hidden() says, from the step alone, what of each
 // view has not come yet.
 import {sum} from '../working/bezout.js';
+import {factor, integer} from '../working/notation.js';
 
 const squares = (count, size) => `${count} ${count === 1 ? 'square' : 'squares'} of ${size}`;
 
@@ -18,6 +20,20 @@ function division(divisions, index) {
   if (remainder !== 0) return `${said}: ${squares(quotient, divisor)}, and a strip ${remainder} wide is left.`;
   const fill = quotient === 1 ? 'fills' : 'fill';
   return `${said}: ${squares(quotient, divisor)} ${fill} the rest exactly, so the last divisor, ${divisor}, is the answer.`;
+}
+
+// What row `index` + 2 of the extended `table` (extendedTable()) adds to
+// division `index`'s sentence: its s and t, worked out from the two rows
+// above, and the remainder they give.
+function tableRow(table, larger, smaller, index) {
+  const [before, above, {quotient: q, remainder, s, t}] = table.rows.slice(index, index + 3);
+  const worked = (name, value) =>
+    `${name} = ${integer(before[name])} \u2212 ${q}\u00b7${factor(above[name])} = ${integer(value)}`;
+  const terms = [
+    {coefficient: s, number: larger},
+    {coefficient: t, number: smaller},
+  ];
+  return `in the table, ${worked('s', s)} and ${worked('t', t)}, so ${remainder} = ${sum(terms)}`;
 }
 
 // The sentence for row `index` of Bézout's `rows`, worked back from `divisions`.
@@ -43,31 +59,32 @@ function back(rows, divisions, index) {
   );
 }
 
-// The steps of a walk through `worked` (workOut()'s), in order:
-// [{phase: 'divide' | 'back' | 'answer', current, divided, backFrom, sentence}]
-// where current is the index of the division the step is about (null for the
-// answer), divided how many divisions have been shown, and backFrom the least
-// index of the divisions whose rows of the working back have been shown
-// (Infinity before the way back).
-export function walkThrough(worked) {
-  const {steps, identity} = worked;
+// The steps of a walk through `worked` (workOut()'s), Bézout's identity
+// found by `way`, 'back' (working back) or 'table' (the extended table), in
+// order: [{phase: 'divide' | 'back' | 'answer', current, divided, backFrom,
+// sentence}] where current is the index of the division the step is about
+// (null for the answer), divided how many divisions have been shown, and
+// backFrom the least index of the divisions whose rows of the working back
+// have been shown (Infinity before the way back, and all along the table's).
+export function walkThrough(worked, way = 'back') {
+  const {steps, identity, table} = worked;
   const {divisions} = steps;
-  const walk = divisions.map((_, index) => ({
-    phase: 'divide',
-    current: index,
-    divided: index + 1,
-    backFrom: Infinity,
-    sentence: division(divisions, index),
-  }));
-  identity.rows.forEach((row, index) =>
-    walk.push({
-      phase: 'back',
-      current: row.step,
-      divided: divisions.length,
-      backFrom: row.step,
-      sentence: back(identity.rows, divisions, index),
-    }),
-  );
+  const walk = divisions.map((_, index) => {
+    const said = division(divisions, index);
+    const sentence =
+      way === 'table' ? `${said.slice(0, -1)}; ${tableRow(table, steps.larger, steps.smaller, index)}.` : said;
+    return {phase: 'divide', current: index, divided: index + 1, backFrom: Infinity, sentence};
+  });
+  if (way === 'back')
+    identity.rows.forEach((row, index) =>
+      walk.push({
+        phase: 'back',
+        current: row.step,
+        divided: divisions.length,
+        backFrom: row.step,
+        sentence: back(identity.rows, divisions, index),
+      }),
+    );
   const answer = steps.zero
     ? `With a 0 there is no division: every integer divides 0, so the answer is ${steps.result}, and ${identity.line}.`
     : `So the answer is ${steps.result}, as gcd printed, and in the pair's own order and signs ${identity.line}.`;

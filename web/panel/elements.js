@@ -15,3 +15,11 @@ export function element(document, name, className, ...parts) {
 // Paragraphs for strings, elements as they are.
 export const paragraphs = (document, parts) =>
   parts.map((part) => (typeof part === 'string' ? element(document, 'p', '', part) : part));
+
+// A line of the panel's arithmetic as text that wraps only between its terms
+// and after a product's dot, never inside a number: a <wbr> after each dot.
+export const breakable = (document, text) =>
+  text
+    .split('\u00b7')
+    .flatMap((part, i) => (i === 0 ? [part] : ['\u00b7', document.createElement('wbr'), part]))
+    .filter((part) => part !== '');

@@ -17,6 +17,7 @@ export const BASE = [
   'reading/runs.js',
   'reading/waiting.js',
   'panel/back_to_line.js',
+  'panel/answer_wrap.js',
 ];
 export const STEPS = [
   'panel/panel.js',
@@ -44,6 +45,7 @@ export const STEPS = [
   'views/identity.js',
   'views/lesson.js',
   'views/solutions.js',
+  'panel/large_type.js',
 ];
 
 // Resolves in a task of its own, after whatever else waits: a message, not a
@@ -113,10 +115,17 @@ export class PanelLoader {
             () => import('../reading/runs.js'),
             () => import('../reading/waiting.js'),
             () => import('./back_to_line.js'),
+            () => import('./answer_wrap.js'),
           ]),
         )
         .then(
-          ([{Reading}, {note, notes, ended, waiting, latestLines, chosenInLatest}, {watchWaiting}, {backToLine}]) => {
+          ([
+            {Reading},
+            {note, notes, ended, waiting, latestLines, chosenInLatest},
+            {watchWaiting},
+            {backToLine},
+            {wrapAt},
+          ]) => {
             // The panel's own styles, the waiting word's among them.
             document.head.append(
               Object.assign(document.createElement('link'), {rel: 'stylesheet', href: 'panel/panel.css'}),
@@ -134,6 +143,9 @@ export class PanelLoader {
               );
             watchWaiting(document, () => waiting(runs, Reading));
             backToLine(document.getElementById('steps'), document.getElementById('line'));
+            // Each answer from now on, and those that came before.
+            view.onAnswer = wrapAt;
+            for (const answer of view.answers) wrapAt(answer);
             // What gcd read for an answer: the latest is counted, an earlier one found.
             const index = (answer) =>
               answer === view.latestAnswer ? view.answerCount - 1 : view.answers.indexOf(answer);

@@ -8,6 +8,7 @@
 // the latest.
 import {LATEST, heading, movedTo, placeOf} from './choosing.js';
 import {explain, largerFirst, parseAnswer} from '../working/euclid.js';
+import {LargeType} from './large_type.js';
 import {Modes} from '../modes/modes.js';
 import {Sections} from './sections.js';
 import {workOut} from '../working/work_out.js';
@@ -127,6 +128,8 @@ export class Steps {
       ...columns.map(([dividend, quotient, divisor, remainder], index) => {
         const item = document.createElement('li');
         item.dataset.step = index;
+        // The last division, whose divisor is the answer, which a walk's last step marks.
+        if (index === columns.length - 1) item.dataset.walk = 'answer';
         for (const [text, kind] of [
           [dividend, 'number'],
           ['=', ''],
@@ -155,7 +158,11 @@ export class Steps {
     // still busy starting gcd.
     this.#kept ??= keptViews(document);
     // Step by step and Try it: while one is on, the panel holds its answer.
-    this.#modes ??= new Modes(document, this.#panel, this.#reading, () => this.showLatest());
+    if (this.#modes === null) {
+      this.#modes = new Modes(document, this.#panel, this.#reading, () => this.showLatest());
+      // The larger type's button, beside the modes'.
+      new LargeType(document, this.#panel, this.#panel.querySelector('.modes'));
+    }
     this.#sections.show(working(document, worked, this.#kept));
     this.#modes.show(worked, parsed.result);
   }

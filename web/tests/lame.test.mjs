@@ -53,7 +53,8 @@ test("in gcd's range: 44 divisions at most, for 1836311903 and 1134903170", () =
 // The Fibonacci numbers from F(1) = 1, F(2) = 1, worked out here on their own.
 const FIBONACCI = [0, 1, 1];
 while (FIBONACCI.length < 50) FIBONACCI.push(FIBONACCI.at(-1) + FIBONACCI.at(-2));
-const ORDINAL = (n) => `${n}${n % 10 === 1 && n !== 11 ? 'st' : n % 10 === 2 && n !== 12 ? 'nd' : n % 10 === 3 && n !== 13 ? 'rd' : 'th'}`;
+const ORDINAL = (n) =>
+  `${n}${n % 10 === 1 && n !== 11 ? 'st' : n % 10 === 2 && n !== 12 ? 'nd' : n % 10 === 3 && n !== 13 ? 'rd' : 'th'}`;
 
 // Lamé's sentences for `pair` checked for truth: the rule, for the range of
 // n it names, against every pair up to 2,000; what it says of the pair
@@ -66,28 +67,49 @@ function checkTrue([first, second], result, found) {
   while (b !== 0) [a, b, n] = [b, a % b, n + 1];
   assert.equal(a, result, `${label}: the last divisor is gcd's answer`);
   const text = lame(euclid(first, second)).long.join(' ');
-  const rule = /a pair needing n divisions(?:, for n of (\d+) or more,)? has a larger number of at least the \(n \+ 2\)th Fibonacci number/.exec(text);
+  const rule =
+    /a pair needing n divisions(?:, for n of (\d+) or more,)? has a larger number of at least the \(n \+ 2\)th Fibonacci number/.exec(
+      text,
+    );
   assert.ok(rule, `${label}: Lamé's rule: ${text}`);
   const from = Number(rule[1] ?? 0);
   found.forEach(([smallest], k) => {
     if (k >= from) assert.ok(smallest >= FIBONACCI[k + 2], `${label}: the rule is untrue for ${k} divisions`);
   });
-  const own = /This answer's (\d+) divisions need a larger number of at least the (\d+\w\w) Fibonacci number, (\d+): its larger number is (\d+)\./.exec(text);
+  const own =
+    /This answer's (\d+) divisions need a larger number of at least the (\d+\w\w) Fibonacci number, (\d+): its larger number is (\d+)\./.exec(
+      text,
+    );
   assert.equal(own !== null, n >= from, `${label}, ${n} divisions: ${text}`);
   if (own !== null) {
-    assert.deepEqual(own.slice(1).map(String), [String(n), ORDINAL(n + 2), String(FIBONACCI[n + 2]), String(larger)], label);
+    assert.deepEqual(
+      own.slice(1).map(String),
+      [String(n), ORDINAL(n + 2), String(FIBONACCI[n + 2]), String(larger)],
+      label,
+    );
     assert.ok(larger >= FIBONACCI[n + 2], `${label}: ${own[0]}`);
   }
   // No other claim of a Fibonacci number the larger must reach.
   assert.equal(text.match(/at least the/g).length, own === null ? 1 : 2, `${label}: ${text}`);
 }
 
-test('Lamé\'s sentences are true for 1,1, 1,−1, −1,−1, the edge pairs and 10,000 random pairs, against gcd.wasm', async () => {
+test("Lamé's sentences are true for 1,1, 1,−1, −1,−1, the edge pairs and 10,000 random pairs, against gcd.wasm", async () => {
   const found = search(2000);
-  const pairs = [[1, 1], [1, -1], [-1, -1], [-1, 1], [2, 1], [3, 2], [12, 4], ...EDGE_PAIRS,
-                 ...randomPairs(10000, 19731122)];
+  const pairs = [
+    [1, 1],
+    [1, -1],
+    [-1, -1],
+    [-1, 1],
+    [2, 1],
+    [3, 2],
+    [12, 4],
+    ...EDGE_PAIRS,
+    ...randomPairs(10000, 19731122),
+  ];
   const answers = await gcdAnswers(pairs);
   pairs.forEach((pair, i) => checkTrue(pair, answers[i].result, found));
-  assert.match(lame(euclid(1, -1)).long.join(' '),
-               /With 1 division the smaller number, 1, divides the larger, 1, exactly; .* starts at 2 divisions\./);
+  assert.match(
+    lame(euclid(1, -1)).long.join(' '),
+    /With 1 division the smaller number, 1, divides the larger, 1, exactly; .* starts at 2 divisions\./,
+  );
 });

@@ -89,6 +89,52 @@ function check([first, second], g) {
   });
 }
 
+// The walk of `worked` with the table chosen: each division with its row of
+// the table, whose arithmetic is checked from the sentence's own numbers,
+// then the answer, gcd's `g`; nothing of the working back.
+function checkTable(worked, g, label) {
+  const {divisions, larger, smaller} = worked.steps;
+  const walk = walkThrough(worked, 'table');
+  assert.deepEqual(
+    walk.map(({phase, current}) => [phase, current]),
+    [...divisions.map((_, i) => ['divide', i]), ['answer', null]],
+    label,
+  );
+  const number = (text) => BigInt(text.replace('\u2212', '-').replace(/[()]/g, ''));
+  const N = '(\\(?\u2212?\\d+\\)?)';
+  walk.forEach((step, at) => {
+    const where = `${label}, the table's step ${at + 1}`;
+    assert.doesNotMatch(step.sentence, /Back|turned round|put /, `${where}: ${step.sentence}`);
+    assert.doesNotMatch(step.sentence.slice(0, -1), /\.\s/, `${where}: one sentence: ${step.sentence}`);
+    if (step.phase === 'answer') {
+      assert.ok(step.sentence.includes(`the answer is ${g}, `) && step.sentence.includes(worked.identity.line), where);
+      return;
+    }
+    const d = divisions[step.current];
+    assert.deepEqual(divisionIn(step.sentence), [d.dividend, d.quotient, d.divisor, d.remainder].map(BigInt), where);
+    if (d.remainder === 0) assert.ok(step.sentence.includes(`the last divisor, ${g}, is the answer; `), where);
+    // s and t, each the one two rows above less q times the one just above.
+    const said = {};
+    for (const name of ['s', 't']) {
+      const found = new RegExp(`${name} = ${N} \u2212 (\\d+)\u00b7${N} = ${N}`).exec(step.sentence);
+      assert.ok(found, `${where}: no ${name} in ${step.sentence}`);
+      const [before, q, above, value] = found.slice(1).map(number);
+      assert.equal(q, BigInt(d.quotient), where);
+      assert.equal(before - q * above, value, `${where}: ${found[0]}`);
+      said[name] = value;
+    }
+    // And the remainder they give: r = s·larger + t·smaller.
+    const sum = new RegExp(`so (\\d+) = (\u2212?\\d+)\u00b7${larger} ([+\u2212]) (\\d+)\u00b7${smaller}\\.$`).exec(
+      step.sentence,
+    );
+    assert.ok(sum, `${where}: no remainder as a sum: ${step.sentence}`);
+    const t = (sum[3] === '+' ? 1n : -1n) * BigInt(sum[4]);
+    assert.deepEqual([number(sum[2]), t], [said.s, said.t], where);
+    assert.equal(said.s * BigInt(larger) + said.t * BigInt(smaller), BigInt(d.remainder), where);
+    assert.equal(BigInt(sum[1]), BigInt(d.remainder), where);
+  });
+}
+
 test('270,192: four divisions, three rows back, the answer', () => {
   assert.deepEqual(
     walkThrough(workOut(270, 192)).map(({sentence}) => sentence),
@@ -115,4 +161,22 @@ test('edge pairs and 10,000 random pairs: every view in step, against gcd.wasm',
   const pairs = [...EDGE_PAIRS, ...randomPairs(10000, 20261218)];
   const answers = await gcdAnswers(pairs);
   pairs.forEach((pair, i) => check(pair, answers[i].result));
+});
+
+test('with the table chosen: each division with its row of the table, no working back, against gcd.wasm', async () => {
+  assert.deepEqual(
+    walkThrough(workOut(270, 192), 'table')
+      .map(({sentence}) => sentence)
+      .slice(2),
+    [
+      'Division 3 of 4, 78 = 2 \u00d7 36 + 6: 2 squares of 36, and a strip 6 wide is left; in the table, ' +
+        's = 1 \u2212 2·(\u22122) = 5 and t = \u22121 \u2212 2·3 = \u22127, so 6 = 5·270 \u2212 7·192.',
+      'Division 4 of 4, 36 = 6 \u00d7 6 + 0: 6 squares of 6 fill the rest exactly, so the last divisor, 6, is the ' +
+        'answer; in the table, s = \u22122 \u2212 6·5 = \u221232 and t = 3 \u2212 6·(\u22127) = 45, so 0 = \u221232·270 + 45·192.',
+      "So the answer is 6, as gcd printed, and in the pair's own order and signs 270·5 + 192·(\u22127) = 6.",
+    ],
+  );
+  const pairs = [...EDGE_PAIRS, ...randomPairs(10000, 20270103)];
+  const answers = await gcdAnswers(pairs);
+  pairs.forEach((pair, i) => checkTable(workOut(...pair), answers[i].result, pair.join()));
 });

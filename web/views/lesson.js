@@ -5,7 +5,7 @@
 // Rule: each view draws from workOut()'s result (working/work_out.js) alone; a row of
 // the table that belongs to division N carries data-step="N", N counted
 // from 0 as in steps.divisions, as every view's elements of a division do.
-import {element, paragraphs} from '../panel/elements.js';
+import {breakable, element, paragraphs} from '../panel/elements.js';
 import {integer} from '../working/notation.js';
 
 // The extended table of `table` (extendedTable()), its columns explained
@@ -28,6 +28,8 @@ export function tableView(document, table) {
       ...[remainder, quotient, s, t].map((n) => make('td', '', n === null ? '' : integer(n))),
     );
     if (step !== null) row.dataset.step = String(step);
+    // The answer's row, which a walk's last step marks.
+    if (i === table.last) row.dataset.walk = 'answer';
     return row;
   });
   const scroll = make(
@@ -57,8 +59,8 @@ export function inversesView(document, inverses) {
   return [
     ...paragraphs(document, inverses.sentences),
     ...inverses.items.flatMap(({line, check, sentences}) => [
-      make('p', 'identity', line),
-      make('p', 'check', `Check: ${check}.`),
+      make('p', 'identity', ...breakable(document, line)),
+      make('p', 'check', ...breakable(document, `Check: ${check}.`)),
       ...paragraphs(document, sentences),
     ]),
   ];

@@ -8,7 +8,7 @@
 // (working/work_out.js), as text and SVG elements, never from markup; but for the
 // views kept across answers, which it is handed.
 import {BezoutViews} from './identity.js';
-import {element, paragraphs} from '../panel/elements.js';
+import {breakable, element, paragraphs} from '../panel/elements.js';
 import {EquationField} from './solutions.js';
 import {inversesView, tableView, whyView} from './lesson.js';
 import {picture} from './picture.js';
@@ -20,6 +20,13 @@ export const keptViews = (document) => ({bezout: new BezoutViews(document), equa
 // division's part of every view is.
 function step(made, index) {
   made.dataset.step = index;
+  return made;
+}
+
+// `made`, which a walk's last step shows and marks, as it does every view's
+// part of the answer.
+function answer(made) {
+  made.dataset.walk = 'answer';
   return made;
 }
 
@@ -42,7 +49,15 @@ export function working(document, worked, kept) {
   const back = [
     ...(identity.rows.length === 0
       ? []
-      : [backRows(make('ol', 'rows', ...identity.rows.map((row) => step(make('li', '', row.text), row.step))))]),
+      : [
+          backRows(
+            make(
+              'ol',
+              'rows',
+              ...identity.rows.map((row) => step(make('li', '', ...breakable(document, row.text)), row.step)),
+            ),
+          ),
+        ]),
     ...paragraphs(document, identity.sentences),
   ];
   return [
@@ -56,12 +71,17 @@ export function working(document, worked, kept) {
       'bezout',
       "Bézout's identity",
       'The answer as a sum of the two numbers, each taken a whole number of times:',
-      make('p', 'identity', identity.line),
+      answer(make('p', 'identity', ...breakable(document, identity.line))),
       kept.bezout.show(back, tableView(document, worked.table)),
     ),
     section('inverses', 'Modular inverses', ...inversesView(document, worked.inverses)),
     section('equation', 'Solving a·x + b·y = c', kept.equation.show(worked)),
-    section('lcm', 'The least common multiple', make('p', 'identity', multiple.line), ...multiple.sentences),
+    section(
+      'lcm',
+      'The least common multiple',
+      make('p', 'identity', ...breakable(document, multiple.line)),
+      ...multiple.sentences,
+    ),
     section(
       'primes',
       'By prime factors',

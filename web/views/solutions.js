@@ -5,7 +5,7 @@
 // only its own sign button puts the focus in it. It is made once and kept across
 // answers, so what is typed stays and is worked out again for each answer.
 import {DIGITS, solve} from '../working/equation.js';
-import {element, paragraphs} from '../panel/elements.js';
+import {breakable, element, paragraphs} from '../panel/elements.js';
 import {MINUS, factor} from '../working/notation.js';
 
 export class EquationField {
@@ -33,7 +33,8 @@ export class EquationField {
     label.htmlFor = 'equation-c';
     const sign = make('button', 'sign', `+/${MINUS}`);
     Object.assign(sign, {type: 'button', id: 'equation-sign'});
-    sign.setAttribute('aria-label', 'Change the sign of c');
+    // Its name begins with what it shows, as speech input and screen readers expect.
+    sign.setAttribute('aria-label', `+/${MINUS}, the sign of c`);
     sign.addEventListener('click', () => {
       const typed = this.#input.value.trim();
       this.#input.value = /^[-\u2212]/.test(typed) ? typed.slice(1) : `${MINUS}${typed}`;
@@ -70,9 +71,16 @@ export class EquationField {
     const made = solve(this.#worked, this.#input.value);
     const document = this.element.ownerDocument;
     this.#input.setAttribute('aria-invalid', String(made.kind === 'bad'));
+    // On paper the section shows only with a c worked out (panel.css).
+    this.element.dataset.c = made.kind;
     if (made.kind === 'solved') {
       this.#result.replaceChildren(
-        element(document, 'ul', 'rows', ...made.lines.map((line) => element(document, 'li', '', line))),
+        element(
+          document,
+          'ul',
+          'rows',
+          ...made.lines.map((line) => element(document, 'li', '', ...breakable(document, line))),
+        ),
         ...paragraphs(document, made.sentences),
       );
     } else {

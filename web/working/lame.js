@@ -44,12 +44,16 @@ const FROM = 2;
 // why one division is left out of the rule.
 function thisPair({larger, smaller, divisions: {length: n}}) {
   if (n >= FROM && larger >= F(n + 2)) {
-    return [`This answer's ${n} divisions need a larger number of at least the ${ordinal(n + 2)} Fibonacci ` +
-      `number, ${F(n + 2)}: its larger number is ${larger}.`];
+    return [
+      `This answer's ${n} divisions need a larger number of at least the ${ordinal(n + 2)} Fibonacci ` +
+        `number, ${F(n + 2)}: its larger number is ${larger}.`,
+    ];
   }
   if (n === 1) {
-    return [`With 1 division the smaller number, ${smaller}, divides the larger, ${larger}, exactly; that ` +
-      `happens at any size, down to 1 and 1, so the rule starts at ${FROM} divisions.`];
+    return [
+      `With 1 division the smaller number, ${smaller}, divides the larger, ${larger}, exactly; that ` +
+        `happens at any size, down to 1 and 1, so the rule starts at ${FROM} divisions.`,
+    ];
   }
   return [];
 }

@@ -177,15 +177,24 @@ export const expectInView = (page, what) =>
   waitUntil(page, IN_VIEW, true, async () => `${what}: ${JSON.stringify(await page.evaluate(IN_VIEW, false))}`, 'raf');
 
 // The texts that a screen reader hears as they come, of those shown: text in
-// a live region whose nearest aria-live is not "off".
+// a live region whose nearest aria-live is not "off". The text of one
+// element, split by a <wbr> where it may wrap, is heard as one.
 export const HEARD = () => {
   const heard = [];
+  let said = null; // [element, its text so far] of the last text heard
   const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
   for (let node; (node = walker.nextNode());) {
     if (!node.parentElement.checkVisibility()) continue;
     const live = node.parentElement.closest('[aria-live], [role="log"], [role="status"], [role="alert"]');
     const politeness = live?.getAttribute('aria-live') ?? (live === null ? 'off' : 'polite');
-    if (politeness !== 'off' && node.textContent.trim() !== '') heard.push(node.textContent.trim());
+    if (politeness === 'off' || node.textContent.trim() === '') continue;
+    if (said !== null && said[0] === node.parentElement && node.previousSibling?.nodeName === 'WBR') {
+      said[1] += node.textContent;
+      heard[heard.length - 1] = said[1].trim();
+    } else {
+      said = [node.parentElement, node.textContent];
+      heard.push(node.textContent.trim());
+    }
   }
   return heard;
 };

@@ -218,7 +218,16 @@ const SUITE = suite('step by step and try it', [
       }
       for (const violation of await axeViolations(page)) problems.push(`axe-core, in a walk: ${violation}`);
       await press(page, 'ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight');
-      state = await expectWalk(page, 'Step 8 of 8', [], 'the answer, and → past it');
+      // The last step marks the answer: the last division's row, whose divisor it is, and Bézout's line.
+      state = await expectWalk(
+        page,
+        'Step 8 of 8',
+        [
+          ['division', '3', true],
+          ['P', null, true],
+        ],
+        'the answer, and → past it',
+      );
       if (state.ahead !== 0 || !state.said.includes('270·5 + 192·(\u22127) = 6')) {
         throw new Error(`the walk's last step: ${JSON.stringify(state)}`);
       }
@@ -270,28 +279,22 @@ const SUITE = suite('step by step and try it', [
         await expectWalk(page, 'Step 3 of 8', WALK_270_192[2], `${name}: Next twice`);
         await page.screenshot({path: shot(`walk-${name}-${setup.name}.png`)});
         for (let i = 0; i < 3; i++) await tap('[aria-label="Next step"]');
-        await expectWalk(
-          page,
-          'Step 6 of 8',
-          [
-            ['division', '1', null],
-            ['band', '1', null],
-            ['back', '1', true],
-          ],
-          `${name}: the way back`,
-        );
+        // On a projector's short screen the picture makes way for the division the row uses.
+        const back = (step) =>
+          name === 'projector'
+            ? [
+                ['division', step, true],
+                ['back', step, true],
+              ]
+            : [
+                ['division', step, null],
+                ['band', step, null],
+                ['back', step, true],
+              ];
+        await expectWalk(page, 'Step 6 of 8', back('1'), `${name}: the way back`);
         await page.screenshot({path: shot(`walk-back-${name}-${setup.name}.png`)});
         await tap('[aria-label="Back a step"]');
-        await expectWalk(
-          page,
-          'Step 5 of 8',
-          [
-            ['division', '2', null],
-            ['band', '2', null],
-            ['back', '2', true],
-          ],
-          `${name}: Back`,
-        );
+        await expectWalk(page, 'Step 5 of 8', back('2'), `${name}: Back`);
         // Back to the start, scrolled to: its row in sight, below the bar.
         for (let i = 0; i < 4; i++) await tap('[aria-label="Back a step"]');
         await expectWalk(

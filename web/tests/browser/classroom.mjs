@@ -1,0 +1,552 @@
+#!/usr/bin/env node
+// The panel for a class: Step by step with the extended table chosen and on
+// the way back, at a projector's size; the page on paper; numbers that wrap
+// only between terms; the names screen readers say; and the larger type for
+// a projector, by its button and its key.
+//
+// Rule: run alone as node web/tests/browser/classroom.mjs SITE [SCREENSHOTS],
+// with GCD_BROWSERS, GCD_CASES and GCD_FAIL_FAST as for web/tests/browser.mjs;
+// each case has a browser context of its own, as what one opens and chooses
+// is kept.
+import {P, axeViolations, line, once, openPage, runAlone, shot, suite, waitUntil} from './helpers.mjs';
+import {settled} from '../browsers.mjs';
+
+const PROJECTOR = {width: 683, height: 384, deviceScaleFactor: 2};
+const PHONE = {width: 393, height: 851, isMobile: true, hasTouch: true};
+const ROOM = {width: 1366, height: 768};
+
+// A page at `url` showing the steps of `pair`, whose answer is `result`.
+async function answered(page, url, pair, result) {
+  await page.goto(url);
+  await waitUntil(
+    page,
+    (P) => document.getElementById('transcript').textContent.trimEnd() === P,
+    P,
+    () => 'no first prompt',
+  );
+  await page.focus('#line');
+  await line(page, pair);
+  const heading = `The steps of GCD(${pair}) = ${result}, the latest answer:`;
+  await waitUntil(
+    page,
+    (heading) =>
+      document.getElementById('steps-pair').textContent === heading && document.querySelector('.modes button') !== null,
+    heading,
+    async () => `the panel shows ${await page.$eval('#steps-pair', (p) => p.textContent)}`,
+  );
+}
+
+// In the page: the walk as the class sees it: its count and sentence, and
+// each part marked current as [view, data-step, in sight], in sight meaning
+// whole in the window and the panel, below the walk's bar.
+const WALK = () => {
+  const bar = document.querySelector('.walk-bar');
+  const top = bar.checkVisibility() ? bar.getBoundingClientRect().bottom : 0;
+  const bottom = Math.min(innerHeight, document.getElementById('steps').getBoundingClientRect().bottom);
+  const view = (part) =>
+    part.closest('#steps-divisions')
+      ? 'division'
+      : part.closest('svg')
+        ? 'band'
+        : part.closest('[data-walk="back"]')
+          ? 'back'
+          : part.closest('table')
+            ? 'table'
+            : part.matches('.identity')
+              ? 'identity'
+              : part.nodeName;
+  return {
+    count: document.querySelector('.walk-count').textContent,
+    said: document.querySelector('.walk-said').textContent,
+    current: [...document.querySelectorAll('#steps .current')].map((part) => {
+      const box = part.getBoundingClientRect();
+      return [view(part), part.dataset.step ?? null, box.top >= top - 1 && box.bottom <= bottom + 1];
+    }),
+  };
+};
+const walkOf = (page) => page.evaluate(WALK);
+
+// Waits until the walk shows step `count` ("Step 3 of 8").
+async function atStep(page, count, what) {
+  await waitUntil(
+    page,
+    (count) => document.querySelector('.walk-count')?.textContent === count,
+    count,
+    async () => `${what}: the walk is at ${JSON.stringify(await walkOf(page))}, not ${count}`,
+    'raf',
+  );
+  // Scrolled in the frame the step is drawn in; read after it.
+  await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
+  return walkOf(page);
+}
+
+// Whether the views `wanted` ([view, data-step]) are among `current`, each in sight.
+const inSight = (current, wanted) =>
+  wanted.every(([view, step]) => current.some(([v, s, sight]) => v === view && s === step && sight));
+
+async function axe(page, problems, what) {
+  for (const violation of await axeViolations(page)) problems.push(`axe-core, ${what}: ${violation}`);
+}
+
+// Opens the section `part` of the panel, should it be closed: opened
+// sections are kept for the next visit.
+async function openPart(page, part, tap) {
+  if (!(await page.$eval(`#part-${part}`, (details) => details.open))) await tap(`#part-${part} summary`);
+  await waitUntil(
+    page,
+    (part) => document.getElementById(`part-${part}`).open,
+    part,
+    () => `${part} did not open`,
+  );
+}
+
+// Chooses the table or working back, `way`, in the Bézout section, opened.
+async function chooseWay(page, way, tap) {
+  await openPart(page, 'bezout', tap);
+  await tap(`#bezout-${way}`);
+  await waitUntil(
+    page,
+    (way) => document.getElementById(`bezout-${way}`).checked,
+    way,
+    () => `${way} not chosen`,
+  );
+}
+
+// 1071,462's walk with the table chosen: each division, its row of the
+// table in sight, and no word of working back; then the answer, marked.
+async function walkTable(page, name, go, problems, browser) {
+  for (let step = 1; step <= 3; step++) {
+    const state = await atStep(page, `Step ${step} of 4`, `${name}, the table`);
+    const row = String(step - 1);
+    if (
+      !inSight(state.current, [['table', row]]) ||
+      !state.current.some(([v, s]) => v === 'division' && s === row) ||
+      !state.said.startsWith(`Division ${step} of 3`) ||
+      !state.said.includes('in the table, s = ') ||
+      /Back|turned round/.test(state.said)
+    ) {
+      throw new Error(`${name}, the table, step ${step}: ${JSON.stringify(state)}`);
+    }
+    if (step === 2) {
+      await page.screenshot({path: shot(`walk-table-${name}-${browser.name}.png`)});
+      await axe(page, problems, `${name}, a walk with the table`);
+    }
+    await go();
+  }
+  const state = await atStep(page, 'Step 4 of 4', `${name}, the table's answer`);
+  if (
+    !state.said.startsWith('So the answer is 21') ||
+    !inSight(state.current, [['identity', null]]) ||
+    !state.current.some(([v, s]) => v === 'table' && s === '1')
+  ) {
+    throw new Error(`${name}, the table's last step: ${JSON.stringify(state)}`);
+  }
+}
+
+// 1071,462's way back: each row of it and the division it uses in sight.
+async function walkBack(page, name, go, browser) {
+  for (let i = 0; i < 3; i++) await go();
+  for (const [count, row] of [
+    ['Step 4 of 6', '1'],
+    ['Step 5 of 6', '0'],
+  ]) {
+    const state = await atStep(page, count, `${name}, the way back`);
+    if (
+      !inSight(state.current, [
+        ['back', row],
+        ['division', row],
+      ])
+    ) {
+      throw new Error(`${name}, the way back, ${count}: ${JSON.stringify(state)}`);
+    }
+    if (row === '0') await page.screenshot({path: shot(`walk-back-${name}-${browser.name}.png`)});
+    await go();
+  }
+  const state = await atStep(page, 'Step 6 of 6', `${name}, the answer`);
+  if (!state.said.startsWith('So the answer is 21') || !inSight(state.current, [['identity', null]])) {
+    throw new Error(`${name}, the last step marks ${JSON.stringify(state)}`);
+  }
+}
+
+// Every place in the text of `selector`'s elements where a line wraps, as
+// the two characters either side ("4|(" ...), where that is inside a number:
+// between two digits, or a sign or bracket and its digit.
+const BROKEN_NUMBERS = (selector) => {
+  const broken = [];
+  for (const element of document.querySelectorAll(selector)) {
+    if (!element.checkVisibility()) continue;
+    const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+    const chars = [];
+    for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+      for (let i = 0; i < node.data.length; i++) chars.push([node, i]);
+    }
+    let before = null;
+    chars.forEach(([node, i], at) => {
+      const range = document.createRange();
+      range.setStart(node, i);
+      range.setEnd(node, i + 1);
+      const [box] = range.getClientRects();
+      if (box === undefined || box.width === 0) return;
+      if (before !== null && box.top > before.top + box.height / 2) {
+        const [left, right] = [chars[at - 1], chars[at]].map(([n, j]) => n.data[j]);
+        if (/[0-9(\u2212-]/.test(left) && /[0-9)]/.test(right))
+          broken.push(`${left}|${right} in ${element.textContent.slice(0, 60)}`);
+      }
+      before = box;
+    });
+  }
+  return broken;
+};
+
+// The computed accessible names of the panel's section headings and of the
+// +/− button, as Chromium's accessibility tree has them.
+async function names(page) {
+  const tree = await page.accessibility.snapshot({interestingOnly: false});
+  const all = [];
+  const walk = (node) => {
+    all.push(node);
+    for (const child of node.children ?? []) walk(child);
+  };
+  walk(tree);
+  return all;
+}
+
+// A case in a browser context of its own, given (context, origin, problems),
+// the context named for its browser.
+const own = (name, run) =>
+  once(name, async ({browser, origin, problems, setup}) => {
+    const context = await browser.createBrowserContext();
+    context.name = setup.name;
+    try {
+      await run(context, origin, problems);
+    } finally {
+      await context.close();
+    }
+  });
+
+const SUITE = suite('the panel for a class', [
+  own(
+    'step by step with the table chosen and on the way back, at 683x384 at 2x, by touch and by keyboard',
+    async (browser, origin, problems) => {
+      // At a projector at 200%, by click.
+      let page = await openPage(browser, origin, problems, {viewport: PROJECTOR});
+      await answered(page, `${origin}/`, '1071,462', '21');
+      const click = (selector) => page.click(selector);
+      await chooseWay(page, 'table', click);
+      await click('.modes button');
+      await walkTable(page, 'projector', () => click('[aria-label="Next step"]'), problems, browser);
+      await click('[aria-label="Leave the walk"]');
+      await chooseWay(page, 'back', click);
+      await click('.modes button');
+      await atStep(page, 'Step 1 of 6', 'projector, working back');
+      await walkBack(page, 'projector', () => click('[aria-label="Next step"]'), browser);
+      await click('[aria-label="Leave the walk"]');
+      // The longest walk in range: at step 60, on the way back, its row in sight.
+      await page.focus('#line');
+      await line(page, '1836311903,1134903170');
+      await waitUntil(
+        page,
+        () => document.getElementById('steps-pair').textContent.includes('GCD(1836311903,'),
+        null,
+        () => 'no steps of 1836311903,1134903170',
+      );
+      await click('.modes button');
+      for (let i = 1; i < 60; i++) await page.keyboard.press('ArrowRight');
+      let state = await atStep(page, 'Step 60 of 88', 'projector, 1836311903,1134903170');
+      if (!inSight(state.current, [['back', '27']])) throw new Error(`at step 60 of 88: ${JSON.stringify(state)}`);
+      for (let i = 60; i < 88; i++) await page.keyboard.press('ArrowRight');
+      state = await atStep(page, 'Step 88 of 88', 'projector, 1836311903,1134903170');
+      if (!inSight(state.current, [['identity', null]])) throw new Error(`at step 88 of 88: ${JSON.stringify(state)}`);
+      await settled(page);
+      await page.close();
+
+      // On a phone, by touch.
+      page = await openPage(browser, origin, problems, {
+        viewport: browser.name === 'chromium' ? PHONE : {width: 393, height: 851},
+      });
+      await answered(page, `${origin}/`, '1071,462', '21');
+      const tap = (selector) => (browser.name === 'chromium' ? page.tap(selector) : page.click(selector));
+      await chooseWay(page, 'table', tap);
+      await tap('.modes button');
+      await walkTable(page, 'phone', () => tap('[aria-label="Next step"]'), problems, browser);
+      await settled(page);
+      await page.close();
+
+      // By keyboard alone: the table chosen by the arrow keys, the walk by → and Space.
+      page = await openPage(browser, origin, problems, {viewport: {width: 1000, height: 700}});
+      await answered(page, `${origin}/`, '1071,462', '21');
+      await page.focus('#part-bezout summary');
+      await page.keyboard.press('Enter');
+      await page.focus('#bezout-back');
+      await page.keyboard.press('ArrowRight');
+      await waitUntil(
+        page,
+        () => document.getElementById('bezout-table').checked,
+        null,
+        () => '→ chose no table',
+      );
+      await page.focus('.modes button');
+      await page.keyboard.press('Enter');
+      await walkTable(page, 'keyboard', () => page.keyboard.press('ArrowRight'), problems, browser);
+      await settled(page);
+      await page.close();
+    },
+  ),
+
+  own(
+    'on paper: no Step by step or Try it, and a·x + b·y = c only with a c typed',
+    async (browser, origin, problems) => {
+      if (browser.name !== 'chromium') return; // Firefox emulates no print media for puppeteer
+      const page = await openPage(browser, origin, problems, {viewport: {width: 1000, height: 800}});
+      await answered(page, `${origin}/`, '240,46', '2');
+      const printed = async () => {
+        await page.emulateMediaType('print');
+        const shown = await page.evaluate(() =>
+          ['.modes', '.modes button', '#part-equation', '#part-bezout'].filter((selector) =>
+            document.querySelector(selector).checkVisibility(),
+          ),
+        );
+        await page.emulateMediaType(null);
+        return shown.join();
+      };
+      let shown = await printed();
+      if (shown !== '#part-bezout') throw new Error(`printed with no c typed, the page shows ${shown}`);
+      await openPart(page, 'equation', (selector) => page.click(selector));
+      await page.click('#equation-c');
+      await page.keyboard.type('12');
+      await waitUntil(
+        page,
+        () => document.getElementById('part-equation').innerText.includes('240·(−'),
+        null,
+        () => 'no solution for c = 12',
+      );
+      shown = await printed();
+      if (shown !== '#part-equation,#part-bezout') throw new Error(`printed with c = 12, the page shows ${shown}`);
+      // Printing hides the field, and the focus leaves it.
+      await page.focus('#equation-c');
+      await page.keyboard.type('x');
+      shown = await printed();
+      if (shown !== '#part-bezout') {
+        throw new Error(
+          `printed with c = 12x, the page shows ${shown}: ${await page.evaluate(() => [
+            document.activeElement.id,
+            document.getElementById('equation-c').value,
+          ])}`,
+        );
+      }
+      // In a walk too.
+      await page.focus('#equation-c');
+      await page.keyboard.press('Backspace');
+      await page.click('.modes button');
+      await atStep(page, 'Step 1 of 10', 'a walk to print');
+      shown = await printed();
+      if (shown !== '#part-equation,#part-bezout') throw new Error(`printed in a walk, the page shows ${shown}`);
+      await settled(page);
+      await page.close();
+    },
+  ),
+
+  own(
+    'numbers wrap only between terms: a long solution on a phone, the transcript at a projector',
+    async (browser, origin, problems) => {
+      for (const [name, viewport] of [
+        ['phone', browser.name === 'chromium' ? PHONE : {width: 393, height: 851}],
+        ['projector', PROJECTOR],
+      ]) {
+        const page = await openPage(browser, origin, problems, {viewport});
+        await answered(page, `${origin}/`, '1836311903,1134903170', '1');
+        const tap = (selector) => (viewport.hasTouch ? page.tap(selector) : page.click(selector));
+        for (const part of ['bezout', 'inverses', 'equation', 'lcm']) await openPart(page, part, tap);
+        await tap('#equation-c');
+        await page.keyboard.type('-161803398874989484');
+        await waitUntil(
+          page,
+          () => document.getElementById('part-equation').innerText.includes('x = '),
+          null,
+          () => `${name}: no solution for the long c`,
+        );
+        // The panel's arithmetic for this pair and the next, then the
+        // transcript, beside a walk where the console is narrowest.
+        const rows = '#working .rows li, #working .identity, #working .check';
+        let broken = await page.evaluate(BROKEN_NUMBERS, rows);
+        await page.focus('#line');
+        await line(page, '-2147483648,2147483647');
+        await waitUntil(
+          page,
+          () => document.getElementById('steps-pair').textContent.includes('GCD(-2147483648,'),
+          null,
+          () => `${name}: no steps of -2147483648,2147483647`,
+        );
+        broken = [...broken, ...(await page.evaluate(BROKEN_NUMBERS, rows))];
+        const wraps = await page.$$eval(
+          rows,
+          (all) =>
+            all.filter(
+              (row) =>
+                row.getClientRects().length > 0 &&
+                row.getBoundingClientRect().height > 1.5 * parseFloat(getComputedStyle(row).lineHeight),
+            ).length,
+        );
+        await page.screenshot({path: shot(`numbers-${name}-${browser.name}.png`), fullPage: true});
+        if (wraps === 0) problems.push(`${name}: no row of the working wraps: the case tries nothing`);
+        if (name === 'projector') {
+          await page.$$eval('#transcript .answer', (answers) => answers[0].click());
+          await waitUntil(
+            page,
+            () => document.getElementById('steps-pair').textContent.includes('GCD(1836311903,'),
+            null,
+            () => 'no steps of the first answer',
+          );
+          await page.click('.modes button');
+          await atStep(page, 'Step 1 of 88', 'a walk beside the transcript');
+          broken = [...broken, ...(await page.evaluate(BROKEN_NUMBERS, '#transcript .answer'))];
+          await page.screenshot({path: shot(`numbers-transcript-${browser.name}.png`)});
+        }
+        if (broken.length > 0) problems.push(`${name}: numbers broken across lines: ${broken.join('; ')}`);
+        await settled(page);
+        await page.close();
+      }
+    },
+  ),
+
+  own(
+    "names: the +/− button's holds its label, and no section's holds its triangle",
+    async (browser, origin, problems) => {
+      const page = await openPage(browser, origin, problems, {viewport: {width: 1000, height: 800}});
+      await answered(page, `${origin}/`, '270,192', '6');
+      // Every button of the panel is named by what it shows, its arrows aside.
+      const unnamed = await page.$$eval('#steps button', (buttons) =>
+        buttons
+          .map((button) => {
+            const label = button.textContent.replace(/[\u2190\u2192]/g, '').trim();
+            const name = button.getAttribute('aria-label') ?? button.textContent;
+            return name.toLowerCase().includes(label.toLowerCase()) ? null : `"${name}" for "${button.textContent}"`;
+          })
+          .filter((named) => named !== null),
+      );
+      if (unnamed.length > 0) problems.push(`buttons named without their label: ${unnamed.join(', ')}`);
+      if (browser.name !== 'chromium') return page.close(); // the tree is Chromium's
+      await openPart(page, 'equation', (selector) => page.click(selector));
+      const nodes = await names(page);
+      const headings = nodes.filter(({name}) =>
+        /Why it works|Euclid's picture|Bézout's identity|By prime factors/.test(name ?? ''),
+      );
+      const triangles = headings.filter(({name}) => /[\u25b8\u25be]/.test(name));
+      if (headings.length === 0 || triangles.length > 0) {
+        problems.push(`sections named ${JSON.stringify(headings.map(({role, name}) => `${role}: ${name}`))}`);
+      }
+      const sign = nodes.find(({name}) => (name ?? '').includes('sign of c'));
+      if (!sign?.name.startsWith('+/\u2212')) problems.push(`the +/− button is named "${sign?.name}"`);
+      await settled(page);
+      await page.close();
+    },
+  ),
+
+  own(
+    'a larger type for a projector at 1366x768: its button and Alt-L, remembered, and a walk in it',
+    async (browser, origin, problems) => {
+      const context = browser;
+      {
+        const page = await openPage(context, origin, problems, {viewport: ROOM});
+        await answered(page, `${origin}/`, '1836311903,1134903170', '1');
+        const size = () =>
+          page.evaluate(() => ({
+            pressed: document.querySelector('.type-choice').getAttribute('aria-pressed'),
+            smallest: Math.min(
+              ...[...document.querySelectorAll('#steps-divisions li, #working .rows li, .walk-said, #steps-pair')]
+                .filter((element) => element.checkVisibility())
+                .map((element) => parseFloat(getComputedStyle(element).fontSize)),
+            ),
+            line: document.getElementById('line').value,
+          }));
+        let now = await size();
+        if (now.pressed !== 'false' || now.smallest >= 24) throw new Error(`before: ${JSON.stringify(now)}`);
+        await page.click('.type-choice');
+        await waitUntil(
+          page,
+          () => document.querySelector('.type-choice').getAttribute('aria-pressed') === 'true',
+          null,
+          () => 'the button did not set the larger type',
+        );
+        await openPart(page, 'bezout', (selector) => page.click(selector));
+        // From the back of a room: 24-point type on a slide as tall, and nothing wider than the window.
+        now = await size();
+        if (now.smallest < 30) throw new Error(`in the larger type, text of ${now.smallest} px`);
+        const wide = await page.evaluate(
+          () =>
+            document.documentElement.scrollWidth > innerWidth ||
+            document.getElementById('steps').scrollWidth > document.getElementById('steps').clientWidth + 1,
+        );
+        if (wide) problems.push('in the larger type the panel scrolls sideways');
+        const misaligned = await page.$$eval(
+          '#steps-divisions li',
+          (rows) =>
+            rows.filter(
+              (row) =>
+                row.lastElementChild.getBoundingClientRect().right !==
+                rows[0].lastElementChild.getBoundingClientRect().right,
+            ).length,
+        );
+        if (misaligned > 0) problems.push(`in the larger type ${misaligned} division rows leave their columns`);
+        await axe(page, problems, 'in the larger type');
+        await page.screenshot({path: shot(`large-type-${browser.name}.png`)});
+        // A walk in it: each step's own row in sight.
+        await page.click('.modes button');
+        for (const [count, view, step] of [
+          ['Step 1 of 88', 'division', '0'],
+          ['Step 44 of 88', 'division', '43'],
+          ['Step 60 of 88', 'back', '27'],
+          ['Step 88 of 88', 'identity', null],
+        ]) {
+          const wanted = Number(/\d+/.exec(count)[0]);
+          while (Number(/\d+/.exec((await walkOf(page)).count)[0]) < wanted) await page.keyboard.press('ArrowRight');
+          const state = await atStep(page, count, 'a walk in the larger type');
+          if (!inSight(state.current, [[view, step]]))
+            throw new Error(`in the larger type, ${count}: ${JSON.stringify(state)}`);
+          if (count === 'Step 60 of 88') await page.screenshot({path: shot(`large-type-walk-${browser.name}.png`)});
+        }
+        await page.keyboard.press('Escape');
+        // Alt-L from gcd's line sets it back, and types nothing there.
+        await page.focus('#line');
+        await page.keyboard.down('Alt');
+        await page.keyboard.press('KeyL');
+        await page.keyboard.up('Alt');
+        await waitUntil(
+          page,
+          () => document.querySelector('.type-choice').getAttribute('aria-pressed') === 'false',
+          null,
+          () => 'Alt-L did not set the type back',
+        );
+        now = await size();
+        if (now.line !== '' || now.smallest >= 24) throw new Error(`after Alt-L: ${JSON.stringify(now)}`);
+        await page.keyboard.down('Alt');
+        await page.keyboard.press('KeyL');
+        await page.keyboard.up('Alt');
+        await waitUntil(
+          page,
+          () => document.querySelector('.type-choice').getAttribute('aria-pressed') === 'true',
+          null,
+          () => 'Alt-L did not set the larger type',
+        );
+        await settled(page);
+        await page.close();
+        // Kept for the next visit.
+        const again = await openPage(context, origin, problems, {viewport: ROOM});
+        await answered(again, `${origin}/`, '12,18', '6');
+        await waitUntil(
+          again,
+          () =>
+            document.getElementById('steps').classList.contains('large-type') &&
+            document.querySelector('.type-choice').getAttribute('aria-pressed') === 'true',
+          null,
+          () => 'the larger type was not kept for the next visit',
+        );
+        await settled(again);
+        await again.close();
+      }
+    },
+  ),
+]);
+
+export default SUITE;
+await runAlone(import.meta.url, SUITE);
