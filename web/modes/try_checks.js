@@ -1,212 +1,275 @@
-// Try it: the learner works an answer out, each division's quotient and
-// remainder, then, should they go on, each row of the working back; each
-// entry checked and, when wrong, answered in one plain sentence, with a hint
-// after two wrong tries, or the step shown when asked.
+// Try it: the learner works a part of an answer out, entry by entry: each
+// division's quotient and remainder, then, should they go on, each row of the
+// working back; or each row of the extended table; or the inverses; or a
+// solution of a·x + b·y = c and every other. Each entry is checked and, when
+// wrong, answered in one plain sentence, with a hint after two wrong tries,
+// or the step shown when asked.
 //
 // Rule: it works from the answer's working (working/work_out.js) and the learner's
-// text alone; every sentence is true of what the learner typed, and a hint
-// names only numbers the learner already has, never the entry it asks for.
+// text alone; every sentence is true of what the learner typed and never
+// names the value asked for, and a hint names only numbers the learner
+// already has.
 import {sum} from '../working/bezout.js';
+import {divisionHint, divisionWrong} from './try_division.js';
+import {equationClosing, equationQuestions} from './try_equation.js';
+import {inverseClosing, inverseQuestions} from './try_inverse.js';
+import {tableClosing, tableQuestions} from './try_table.js';
 import {MINUS, factor, integer} from '../working/notation.js';
+import {readWhole} from '../working/whole.js';
 
 // Wrong tries at one entry before a hint comes with the sentence.
 export const HINT_AFTER = 2;
 
-// A whole number as typed, with blanks around it and a sign (a hyphen, the
-// minus sign or a plus), as a BigInt; else null.
+// The parts of an answer a learner may try, and how the panel names them.
+export const PARTS = Object.freeze([
+  ['divisions', 'The divisions'],
+  ['table', 'The table'],
+  ['inverse', 'The inverses'],
+  ['equation', 'a·x + b·y = c'],
+]);
+
+// A whole number as typed (working/whole.js), as a BigInt; else null.
 export function whole(text) {
-  const found = /^\s*([-+\u2212]?)\s*([0-9]+)\s*$/.exec(text);
-  if (found === null) return null;
-  const magnitude = BigInt(found[2]);
-  return found[1] === '-' || found[1] === MINUS ? -magnitude : magnitude;
+  return readWhole(text).value ?? null;
 }
 
 const division = ({dividend, quotient, divisor, remainder}) =>
   `${dividend} = ${quotient} \u00d7 ${divisor} + ${remainder}`;
 const subtracted = (put) => `${put.dividend} ${MINUS} ${put.quotient}\u00b7${put.divisor}`;
 
-// What the learner is asked, in order: each division, then each row of the
-// working back. A division: {kind: 'division', index, dividend, divisor,
-// names, answer: [quotient, remainder]}; a row: {kind: 'row', index, step,
-// numbers: [a, b], names, answer: [x, y], put, g}, where g = x·a + y·b. All
-// numbers are BigInts.
-export function questions(worked) {
-  const {divisions} = worked.steps;
-  const asked = divisions.map((d, index) =>
-    Object.freeze({
-      kind: 'division',
-      index,
-      ask:
-        index === 0
-          ? `Division 1: divide the larger number, ${d.dividend}, by the smaller, ${d.divisor}.`
-          : `Division ${index + 1}: divide ${d.dividend} by ${d.divisor}.`,
-      dividend: BigInt(d.dividend),
-      divisor: BigInt(d.divisor),
-      names: ['quotient', 'remainder'],
-      answer: [BigInt(d.quotient), BigInt(d.remainder)],
-    }),
-  );
-  const g = worked.identity.result;
-  const {rows} = worked.identity;
-  rows.forEach((row, index) => {
-    const numbers = row.terms.map(({number}) => number);
-    const ask =
-      row.put === null
-        ? `Back: write ${g} as whole numbers of ${numbers[0]} and ${numbers[1]}.`
-        : index === 0
-          ? `Back, row 1: turn ${division(row.put)} round, to give ${g}.`
-          : `Back, row ${index + 1}: put ${subtracted(row.put)} in for ${row.put.remainder}.`;
-    asked.push(
-      Object.freeze({
-        kind: 'row',
-        index,
-        step: row.step,
-        ask,
-        numbers,
-        names: numbers.map((n) => `factor of ${n}`),
-        answer: row.terms.map(({coefficient}) => coefficient),
-        put: row.put,
-        g,
-        first: divisions[0],
-      }),
-    );
-  });
-  return Object.freeze(asked);
-}
-
-// The step of `question` as written with `values` in it.
-export function written(question, [a, b]) {
-  if (question.kind === 'division') {
-    return `${question.dividend} = ${integer(a)} \u00d7 ${question.divisor} + ${integer(b)}`;
-  }
-  const [first, second] = question.numbers;
-  const terms = [
-    {coefficient: a, number: first},
-    {coefficient: b, number: second},
-  ];
-  return `${question.g} = ${sum(terms)}`;
-}
-
-// What checking the learner's `texts` for `question` says: {right, sentence}.
-export function check(question, texts) {
-  const values = texts.map(whole);
-  const bad = values.indexOf(null);
-  if (bad >= 0) {
-    const text = texts[bad].trim();
-    return {
-      right: false,
-      sentence: text === '' ? `Enter the ${question.names[bad]}.` : `\u201c${text}\u201d is not a whole number.`,
-    };
-  }
-  const [a, b] = values;
-  const [x, y] = question.answer;
-  if (question.kind === 'division') {
-    const {dividend, divisor} = question;
-    if (a === x && b === y) {
+// A division to write out: dividend = [q] × divisor + [r].
+function divisionQuestion(d, index) {
+  const dividend = BigInt(d.dividend);
+  const divisor = BigInt(d.divisor);
+  const answer = [BigInt(d.quotient), BigInt(d.remainder)];
+  const names = ['quotient', 'remainder'];
+  const which =
+    index === 0
+      ? `the larger number, ${dividend}, by the smaller, ${divisor}`
+      : `${dividend}, the divisor before, by ${divisor}, the remainder before`;
+  const written = ([q, r]) => `${dividend} = ${integer(q)} \u00d7 ${divisor} + ${integer(r)}`;
+  return Object.freeze({
+    kind: 'division',
+    index,
+    dividend,
+    divisor,
+    names,
+    answer,
+    numeric: [true, true],
+    ask:
+      index === 0
+        ? `Division 1: divide the larger number, ${dividend}, by the smaller, ${divisor}.`
+        : `Division ${index + 1}: divide ${dividend} by ${divisor}.`,
+    layout: [`${dividend} =`, 0, `\u00d7 ${divisor} +`, 1],
+    written,
+    judge([q, r]) {
+      const found = divisionWrong(dividend, divisor, q, r);
+      if (found !== null) return {right: false, ...found};
       const end =
-        y === 0n ? `, and the remainder 0 ends the divisions: the last divisor, ${divisor}, is the answer` : '';
-      return {right: true, sentence: `Right: ${written(question, values)}${end}.`};
-    }
-    const product = a * divisor;
-    const said = `${integer(a)} \u00d7 ${divisor} = ${integer(product)}`;
-    if (product > dividend) return {right: false, sentence: `${said}, which is more than ${dividend}.`};
-    const left = dividend - product;
-    if (b !== left) return {right: false, sentence: `${said}, which leaves ${left}, not ${integer(b)}.`};
-    return {right: false, sentence: `${said}, which leaves ${left}, and ${left} is not smaller than ${divisor}.`};
-  }
-  const [first, second] = question.numbers;
-  const value = a * first + b * second;
-  // With the two numbers equal, any factors that make the answer are as good.
-  if ((a === x && b === y) || (value === question.g && first === second)) {
-    return {right: true, sentence: `Right: ${written(question, values)}.`};
-  }
-  const said = `${factor(a)}\u00b7${first} + ${factor(b)}\u00b7${second} = ${integer(value)}`;
-  if (value !== question.g) return {right: false, sentence: `${said}, not ${question.g}.`};
-  const {put} = question;
+        r === 0n ? `, and the remainder 0 ends the divisions: the last divisor, ${divisor}, is the answer` : '';
+      return {right: true, sentence: `Right: ${written([q, r])}${end}.`};
+    },
+    hint: () => `Hint: ${divisionHint(`divide ${which}`, dividend, divisor, names)}.`,
+  });
+}
+
+// A row of the working back: g = [x]·a + [y]·b.
+function rowQuestion(row, index, g, before, first) {
+  const numbers = row.terms.map(({number}) => number);
+  const [a, b] = numbers;
+  const answer = row.terms.map(({coefficient}) => coefficient);
+  const {put} = row;
+  const written = ([x, y]) => {
+    const terms = [
+      {coefficient: x, number: a},
+      {coefficient: y, number: b},
+    ];
+    return `${g} = ${sum(terms)}`;
+  };
   const from =
     put === null
-      ? `the one division, ${division(question.first)},`
-      : question.index === 0
+      ? `the one division, ${division(first)},`
+      : index === 0
         ? `turning ${division(put)} round`
         : `putting in ${subtracted(put)} for ${put.remainder}`;
-  return {right: false, sentence: `${said} too, but it is not what ${from} gives.`};
+  let hint;
+  if (put === null) {
+    hint = `Hint: ${division(first)} leaves nothing over, so ${g}, the answer, is one of the two numbers.`;
+  } else if (index === 0) {
+    hint =
+      `Hint: take ${put.quotient} \u00d7 ${put.divisor} from both sides of ${division(put)}, so that ${g} ` +
+      'stands alone.';
+  } else {
+    hint =
+      `Hint: in ${before.written(before.answer)}, write (${subtracted(put)}) where ${put.remainder} stands, ` +
+      `then gather the terms in ${put.divisor}.`;
+  }
+  return Object.freeze({
+    kind: 'row',
+    index,
+    step: row.step,
+    numbers,
+    names: numbers.map((n) => `factor of ${n}`),
+    answer,
+    put,
+    g,
+    numeric: [false, false],
+    ask:
+      put === null
+        ? `Back: write ${g} as whole numbers of ${a} and ${b}.`
+        : index === 0
+          ? `Back, row 1: turn ${division(put)} round, to give ${g}.`
+          : `Back, row ${index + 1}: put ${subtracted(put)} in for ${put.remainder}.`,
+    layout: [`${g} =`, 0, `\u00b7${a} +`, 1, `\u00b7${b}`],
+    written,
+    judge([x, y]) {
+      const value = x * a + y * b;
+      // With the two numbers equal, any factors that make the answer are as good.
+      if ((x === answer[0] && y === answer[1]) || (value === g && a === b)) {
+        return {right: true, sentence: `Right: ${written([x, y])}.`};
+      }
+      const wrong = a === b ? [true, true] : [x !== answer[0], y !== answer[1]];
+      const shown = `${factor(x)}\u00b7${a} + ${factor(y)}\u00b7${b} = ${integer(value)}`;
+      if (value !== g) return {right: false, sentence: `${shown}, not ${g}.`, wrong};
+      return {right: false, sentence: `${shown} too, but it is not what ${from} gives.`, wrong};
+    },
+    hint: () => hint,
+  });
+}
+
+// The divisions, then each row of the working back.
+function divisionQuestions(worked) {
+  const {divisions} = worked.steps;
+  const asked = divisions.map(divisionQuestion);
+  const {rows, result: g} = worked.identity;
+  rows.forEach((row, index) => asked.push(rowQuestion(row, index, g, asked.at(-1), divisions[0])));
+  return asked;
+}
+
+// Each part's questions and closing sentences.
+const MADE = {
+  divisions: [divisionQuestions, closingDivisions],
+  table: [tableQuestions, tableClosing],
+  inverse: [inverseQuestions, inverseClosing],
+  equation: [equationQuestions, equationClosing],
+};
+
+// What the learner is asked in `part` (one of PARTS) of `worked`, in order:
+// each a {kind, index, ask, names, answer, numeric, layout, written(values),
+// judge(values), hint()}, answer and values BigInts, layout the row to fill
+// in, its texts and, as numbers, the places of the fields; or a function of
+// the entries done so far that gives one, for a question built on them.
+// `options.c` is the c of a·x + b·y = c.
+export function questions(worked, part = 'divisions', options = {}) {
+  return Object.freeze(MADE[part][0](worked, options));
+}
+
+// The parts of `worked` that have something to try: the inverses only with an
+// inverse to find.
+export const partsOf = (worked) => PARTS.filter(([part]) => part !== 'inverse' || questions(worked, part).length > 0);
+
+// The step of `question` as written with `values` in it.
+export function written(question, values) {
+  return question.written(values);
+}
+
+// What checking the learner's `texts` for `question` says: {right, sentence,
+// wrong, counts}: wrong flags each field whose entry is wrong; counts is
+// false for a field left empty or unreadable, which is no try at the step.
+export function check(question, texts) {
+  const read = texts.map(readWhole);
+  const empty = read.findIndex((entry) => entry.empty);
+  if (empty >= 0) {
+    return {
+      right: false,
+      sentence: `Enter the ${question.names[empty]}.`,
+      wrong: read.map((entry) => !!entry.empty),
+      counts: false,
+    };
+  }
+  const bad = read.findIndex((entry) => entry.problem !== undefined);
+  if (bad >= 0) {
+    return {
+      right: false,
+      sentence: read[bad].problem,
+      wrong: read.map((entry) => entry.problem !== undefined),
+      counts: false,
+    };
+  }
+  const values = read.map(({value}) => value);
+  const judged = question.judge(values);
+  const wrong = judged.wrong ?? values.map((value, i) => !judged.right && value !== question.answer[i]);
+  return {
+    right: judged.right,
+    sentence: judged.sentence,
+    wrong: judged.right ? values.map(() => false) : wrong,
+    counts: true,
+  };
 }
 
 // A hint for `question`, which points the way and gives nothing of the entry.
-export function hint(question, before) {
-  if (question.kind === 'division') {
-    const {dividend, divisor} = question;
-    const which =
-      question.index === 0
-        ? `the larger number, ${dividend}, by the smaller, ${divisor}`
-        : `${dividend}, the divisor before, by ${divisor}, the remainder before`;
-    return (
-      `Hint: divide ${which}; the quotient is how many whole times ${divisor} fits into ${dividend}, ` +
-      `and the remainder is what is left over, at least 0 and smaller than ${divisor}.`
-    );
-  }
-  const {put, g} = question;
-  if (put === null) {
-    return (
-      `Hint: ${division(question.first)} leaves nothing over, so ${g}, the answer, is one of the ` + 'two numbers.'
-    );
-  }
-  if (question.index === 0) {
-    return (
-      `Hint: take ${put.quotient} \u00d7 ${put.divisor} from both sides of ${division(put)}, ` +
-      `so that ${g} stands alone.`
-    );
-  }
-  return (
-    `Hint: in ${written(before, before.answer)}, write (${subtracted(put)}) where ${put.remainder} ` +
-    `stands, then gather the terms in ${put.divisor}.`
-  );
+export function hint(question) {
+  return question.hint();
 }
 
-// A learner's try at one answer: the question at hand, the tries at it, and
-// what has been entered or shown so far.
+// The heading over the working done so far: "Your working" only where the
+// learner entered a step, not where every step was shown.
+export function workingTitle(done) {
+  if (done.length === 0) return '';
+  return done.every(({shown}) => shown) ? 'The working shown' : 'Your working';
+}
+
+// A learner's try at one part of an answer: the question at hand, the tries
+// at it, and what has been entered or shown so far.
 export class Trial {
   #at = 0;
   #tries = 0;
   #back = false; // whether the learner went on to the working back
   #finished = false;
+  #asked;
 
-  // `worked` is workOut()'s working of the answer.
-  constructor(worked) {
-    this.questions = questions(worked);
-    this.divisions = worked.steps.divisions.length;
+  // `worked` is workOut()'s working of the answer; `part` one of PARTS.
+  constructor(worked, part = 'divisions', options = {}) {
+    this.part = part;
+    this.#asked = [...questions(worked, part, options)];
+    this.questions = this.#asked;
+    // The divisions part stops after its divisions, for the learner to choose.
+    this.divisions = part === 'divisions' ? worked.steps.divisions.length : this.#asked.length;
     this.worked = worked;
+    this.options = options;
     this.done = []; // [{question, values, shown, tries}]
   }
 
-  // 'divide', 'choose' (the divisions done, the working back still to come),
-  // 'back' or 'done'.
+  // 'ask', 'choose' (the divisions done, the working back still to come) or 'done'.
   get stage() {
-    if (this.#finished || this.#at >= this.questions.length) return 'done';
-    if (this.#at < this.divisions) return 'divide';
-    return this.#back ? 'back' : 'choose';
+    if (this.#finished || this.#at >= this.#asked.length) return 'done';
+    if (this.#at < this.divisions || this.#back) return 'ask';
+    return 'choose';
   }
 
   // The question at hand, or null.
   get question() {
-    return this.stage === 'divide' || this.stage === 'back' ? this.questions[this.#at] : null;
+    if (this.stage !== 'ask') return null;
+    if (typeof this.#asked[this.#at] === 'function') this.#asked[this.#at] = this.#asked[this.#at](this.done);
+    return this.#asked[this.#at];
   }
 
   get tries() {
     return this.#tries;
   }
 
-  // Checks `texts` for the question at hand: {right, sentence, hint}, hint
-  // null before the HINT_AFTER-th wrong try.
+  // Checks `texts` for the question at hand: {right, sentence, hint, wrong},
+  // hint null before the HINT_AFTER-th wrong try.
   enter(texts) {
     const question = this.question;
     const checked = check(question, texts);
-    if (checked.right) {
+    const {right, sentence, wrong} = checked;
+    if (right) {
       this.#record(texts.map(whole), false);
-      return {...checked, hint: null};
+      return {right, sentence, wrong, hint: null};
     }
-    this.#tries += 1;
-    return {...checked, hint: this.#tries >= HINT_AFTER ? hint(question, this.questions[this.#at - 1]) : null};
+    if (checked.counts) this.#tries += 1;
+    return {right, sentence, wrong, hint: this.#tries >= HINT_AFTER ? hint(question) : null};
   }
 
   // Shows the step at hand, as the learner asked: its sentence.
@@ -233,9 +296,10 @@ export class Trial {
   }
 }
 
-// The learner's working beside the answer gcd printed, `printed` (its number):
-// the sentences that close a try.
-export function closing(trial, printed) {
+const mine = (entry, whose, other) => (entry.shown ? other : whose);
+
+// The learner's working of the divisions beside the answer gcd printed.
+function closingDivisions(trial, printed) {
   const {steps, identity} = trial.worked;
   if (steps.zero) {
     return [
@@ -248,13 +312,22 @@ export function closing(trial, printed) {
   if (divided.length === trial.divisions) {
     const last = divided.at(-1);
     const same = last.question.divisor === BigInt(printed) ? 'the answer gcd printed' : `not gcd's ${printed}`;
-    said.push(`Your last divisor, ${last.question.divisor}, is ${same}.`);
+    said.push(`${mine(last, 'Your last divisor', 'The last divisor')}, ${last.question.divisor}, is ${same}.`);
   } else {
-    said.push(`You did ${divided.length} of the ${trial.divisions} divisions; gcd printed ${printed}.`);
+    said.push(`Of the ${trial.divisions} divisions, ${divided.length} were done; gcd printed ${printed}.`);
   }
   const back = trial.done.filter(({question}) => question.kind === 'row');
   if (back.length > 0 && back.length === identity.rows.length) {
-    said.push(`In the pair's own order and signs, your last row gives ${identity.line}.`);
+    said.push(
+      `In the pair's own order and signs, ${mine(back.at(-1), 'your', 'the')} last row gives ${identity.line}.`,
+    );
   }
   return said;
+}
+
+// The learner's working beside the answer gcd printed, `printed` (its number):
+// the sentences that close a try.
+// Each part's closing is (trial, printed) => sentences.
+export function closing(trial, printed) {
+  return MADE[trial.part][1](trial, printed);
 }

@@ -46,6 +46,11 @@ export const STEPS = [
   'views/lesson.js',
   'views/solutions.js',
   'panel/large_type.js',
+  'modes/try_division.js',
+  'modes/try_table.js',
+  'modes/try_inverse.js',
+  'modes/try_equation.js',
+  'working/whole.js',
 ];
 
 // Resolves in a task of its own, after whatever else waits: a message, not a

@@ -34,11 +34,29 @@ test('no solution, nothing typed, and a c that cannot be used', () => {
     /^270·x \+ 192·y = 7 has no solution in whole numbers: 270·x and 192·y are both multiples of 6, and so is their sum, but 7 is not\.$/,
   );
   assert.equal(solve(worked, '  ').kind, 'empty');
-  for (const typed of ['abc', '1.5', '1e5', '--3', '3-', '12,18', '\u221e']) {
+  // Each says what is wrong, in the words every whole-number field uses.
+  for (const [typed, wrong] of [
+    ['abc', 'is not a whole number written in digits'],
+    ['1e5', 'is not a whole number written in digits'],
+    ['--3', 'is not a whole number written in digits'],
+    ['3-', 'is not a whole number written in digits'],
+    ['12,18', 'is not a whole number written in digits'],
+    ['\u221e', 'is not a whole number written in digits'],
+    ['4 2', 'has a space between its digits'],
+    [' 1 000 ', 'has a space between its digits'],
+    ['1.5', 'has a decimal point'],
+    ['2.0', 'has a decimal point'],
+    ['.5', 'has a decimal point'],
+  ]) {
     const {kind, message} = solve(worked, typed);
     assert.equal(kind, 'bad', typed);
-    assert.match(message, /is not a whole number: c takes digits, with a minus sign before them/, typed);
+    assert.ok(message.startsWith(`\u201c${typed.trim()}\u201d ${wrong}`), `${typed}: ${message}`);
+    assert.ok(
+      message.endsWith('For c, type digits, with a minus sign before them if it is negative, such as 12 or \u221230.'),
+      message,
+    );
   }
+  assert.deepEqual(solve(worked, '- 18').lines, solve(worked, '-18').lines, 'a blank after the sign');
   assert.equal(solve(worked, '999999999999999996').kind, 'solved', '18 digits');
   assert.match(solve(worked, '-1000000000000000000').message, /^c may have at most 18 digits; this one has 19/);
 });

@@ -6,13 +6,13 @@
 // Rule: solve() takes an answer's working (working/work_out.js) and the text typed for
 // c, and never runs Euclid again; every number is a BigInt.
 import {MINUS, factor, integer} from './notation.js';
+import {readWhole} from './whole.js';
 
 // c of up to this many digits: beyond, its solutions are too long to read.
 export const DIGITS = 18;
-const WHOLE = /^([+\-\u2212]?)0*([0-9]+)$/;
 
 // start + step·k as a learner writes it: "35 − 9·k", "k", "−2".
-function linear(start, step) {
+export function linear(start, step) {
   if (step === 0n) return integer(start);
   const magnitude = step < 0n ? -step : step;
   const term = magnitude === 1n ? 'k' : `${magnitude}·k`;
@@ -26,26 +26,24 @@ function linear(start, step) {
 // sentences}, where x = x0 + k·stepX and y = y0 + k·stepY solve it for every
 // whole number k, and lines shows the first solution and that general form.
 export function solve(worked, text) {
-  const typed = String(text).trim();
-  if (typed === '') return {kind: 'empty'};
-  const match = WHOLE.exec(typed.replace(/\s+/g, ''));
-  if (match === null) {
+  const read = readWhole(text);
+  if (read.empty) return {kind: 'empty'};
+  if (read.problem !== undefined) {
     return {
       kind: 'bad',
       message:
-        `“${typed}” is not a whole number: c takes digits, with a minus sign ` +
-        'before them if it is negative, such as 12 or −30.',
+        `${read.problem} For c, type digits, with a minus sign before them if it ` + 'is negative, such as 12 or −30.',
     };
   }
-  if (match[2].length > DIGITS) {
+  if (read.digits.length > DIGITS) {
     return {
       kind: 'bad',
       message:
-        `c may have at most ${DIGITS} digits; this one has ${match[2].length}, ` +
+        `c may have at most ${DIGITS} digits; this one has ${read.digits.length}, ` +
         'and its solutions would be too long to read.',
     };
   }
-  const c = match[1] === '' || match[1] === '+' ? BigInt(match[2]) : -BigInt(match[2]);
+  const c = read.value;
   const {first, second} = worked.steps;
   const {x, y, result: g} = worked.identity;
   const [a, b] = [BigInt(first), BigInt(second)];

@@ -1,0 +1,87 @@
+// Try it on the extended table: each row below the two starting rows, its
+// q, r, s and t, worked from the two rows above it, as the table is taught.
+//
+// Rule: a row is judged in the order it is worked, q and r first, then s
+// and t; the sentence is on the first entry found wrong, and names only the
+// rows above, which the learner has, and what the learner typed.
+import {divisionHint, divisionWrong} from './try_division.js';
+import {factor, integer} from '../working/notation.js';
+
+const NAMES = ['q', 'r', 's', 't'];
+
+// The rows above as the learner reads them: "r = 1071, s = 1, t = 0".
+const held = ({remainder, s, t}) => `r = ${remainder}, s = ${integer(s)}, t = ${integer(t)}`;
+
+// A row to fill in, from `before` and `above`, the rows two above and just
+// above it.
+function rowQuestion(row, index, before, above) {
+  const answer = [row.quotient, row.remainder, row.s, row.t];
+  const written = ([q, r, s, t]) => `q = ${integer(q)}, r = ${integer(r)}, s = ${integer(s)}, t = ${integer(t)}`;
+  const divide = `divide ${before.remainder} by ${above.remainder}`;
+  const worked = (column, q) => `${integer(before[column])} \u2212 ${integer(q)}\u00b7${factor(above[column])}`;
+  return Object.freeze({
+    kind: 'table',
+    index,
+    names: NAMES,
+    answer,
+    numeric: [true, true, false, false],
+    ask: `Row ${index + 3}: the rows above hold ${held(before)}, then ${held(above)}.`,
+    layout: ['q =', 0, 'r =', 1, 's =', 2, 't =', 3],
+    written,
+    judge(values) {
+      const [q, r, s, t] = values;
+      const wrong = values.map((value, i) => value !== answer[i]);
+      const divided = divisionWrong(before.remainder, above.remainder, q, r);
+      if (divided !== null) return {right: false, sentence: `For q and r: ${divided.sentence}`, wrong};
+      for (const [column, entry] of [
+        ['s', s],
+        ['t', t],
+      ]) {
+        if (entry !== before[column] - q * above[column]) {
+          return {
+            right: false,
+            wrong,
+            sentence:
+              `The ${column} two rows above less q times the ${column} just ` +
+              `above, ${worked(column, q)}, is not ${integer(entry)}.`,
+          };
+        }
+      }
+      const end =
+        r === 0n ? ', and the remainder 0 ends the table: the row above holds the answer, with its s and t' : '';
+      return {right: true, sentence: `Right: ${written(values)}${end}.`};
+    },
+    hint: () =>
+      `Hint: ${divisionHint(divide, before.remainder, above.remainder, NAMES)}; ` +
+      `then s is the s two rows above, ${integer(before.s)}, less q times the s just above, ${integer(above.s)}, ` +
+      `and t is worked out the same way, from ${integer(before.t)} and ${integer(above.t)}.`,
+  });
+}
+
+// The table's rows below the two it starts with, one a division.
+export function tableQuestions(worked) {
+  const {rows} = worked.table;
+  return rows.slice(2).map((row, index) => rowQuestion(row, index, rows[index], rows[index + 1]));
+}
+
+// The learner's table beside the answer gcd printed.
+export function tableClosing(trial, printed) {
+  const {table, steps} = trial.worked;
+  const {remainder: g, s, t} = table.rows[table.last];
+  if (trial.done.length === 0) {
+    return [
+      `With a 0 there is no division: the first row, r = ${g}, s = 1, t = 0, holds the answer, ` +
+        `and gcd printed ${printed}.`,
+    ];
+  }
+  // The row that holds the answer: a starting row, given, or one the learner filled in or was shown.
+  const entry = trial.done[table.last - 2];
+  const whose = entry !== undefined && !entry.shown ? 'Your' : 'The';
+  const same = g === BigInt(printed) ? 'the answer gcd printed' : `not gcd's ${printed}`;
+  const {first, second} = steps;
+  return [
+    `${whose} last row with a remainder other than 0 holds r = ${g}, ${same}, with s = ${integer(s)} and ` +
+      `t = ${integer(t)}.`,
+    `In the pair's own order and signs: ${factor(first)}·${factor(table.x)} + ${factor(second)}·${factor(table.y)} = ${g}.`,
+  ];
+}

@@ -1,0 +1,103 @@
+// Try it on the extended table: each row's q, r, s and t, against the answers
+// gcd.wasm prints, for edge pairs and 10,000 random pairs: right rows
+// accepted, wrong ones refused by sentences that hold and give nothing away.
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+import {Trial, closing} from '../modes/try_checks.js';
+import {workOut} from '../working/work_out.js';
+import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
+import {F, N, big, provesDivision, walkTry} from './try_rules.mjs';
+
+// The numbers of the rows above, which the question shows.
+const above = (question) => question.ask.match(/\u2212?\d+/g).map(big);
+
+const TABLE = {
+  table: {
+    unique: true,
+    given: above,
+    wrong({answer: [q, r, s, t]}) {
+      const text = (values) => values.map(String);
+      return [
+        text([q + 1n, r, s, t]),
+        text([q - 1n, r, s, t]),
+        text([q, r + 1n, s, t]),
+        text([q, r, s + 1n, t]),
+        text([q, r, s, t - 1n]),
+        text([q, r, -s - 1n, -t]),
+        text([q, r, t, s + 7n]),
+        ['', String(r), '1', '0'],
+        [String(q), String(r), '1.0', String(t)],
+        [String(q), String(r), String(s), `${t} 1`],
+      ];
+    },
+    // What the learner's q makes with the row above: q times its r.
+    made: (question, [q]) => [q * above(question)[4]],
+    proves(question, values, sentence, where) {
+      const [rBefore, sBefore, tBefore, rAbove, sAbove, tAbove] = above(question).slice(1);
+      const [q, r, s, t] = values;
+      if (sentence.startsWith('For q and r: ')) {
+        provesDivision(rBefore, rAbove, q, r, sentence.slice('For q and r: '.length), where);
+        return;
+      }
+      const found = new RegExp(
+        `^The ([st]) two rows above less q times the \\1 just above, (${N}) \u2212 (${N})·${F}, ` + `is not (${N})\\.$`,
+      ).exec(sentence);
+      assert.ok(found, `${where}: no such sentence: ${sentence}`);
+      const [before, times, upper, entry] = found.slice(2).map(big);
+      const column = found[1];
+      assert.deepEqual(
+        [before, times, upper, entry],
+        column === 's' ? [sBefore, q, sAbove, s] : [tBefore, q, tAbove, t],
+        where,
+      );
+      assert.notEqual(before - times * upper, entry, where);
+      // q and r were right, and s too when t is found wrong.
+      assert.ok(rBefore / rAbove === q && rBefore % rAbove === r, where);
+      if (column === 't') assert.equal(s, sBefore - q * sAbove, where);
+    },
+  },
+};
+
+test('1071,462: each row worked from the two above it', () => {
+  const trial = new Trial(workOut(1071, 462), 'table');
+  assert.equal(trial.question.ask, 'Row 3: the rows above hold r = 1071, s = 1, t = 0, then r = 462, s = 0, t = 1.');
+  assert.deepEqual(trial.enter(['2', '168', '1', '-2']), {
+    right: false,
+    hint: null,
+    wrong: [false, true, false, false],
+    sentence: 'For q and r: 2 \u00d7 462 = 924, and 1071 \u2212 924 is not 168.',
+  });
+  const said = trial.enter(['2', '147', '1', '2']);
+  assert.equal(said.sentence, 'The t two rows above less q times the t just above, 0 \u2212 2·1, is not 2.');
+  assert.match(
+    said.hint,
+    /^Hint: divide 1071 by 462; .* then s is the s two rows above, 1, less q times the s just above, 0, /,
+  );
+  assert.equal(trial.enter(['2', '147', '1', '-2']).sentence, 'Right: q = 2, r = 147, s = 1, t = \u22122.');
+  assert.equal(trial.show(), 'The step: q = 3, r = 21, s = \u22123, t = 7.');
+  assert.match(trial.enter(['7', '0', '22', '-51']).sentence, /the remainder 0 ends the table/);
+  assert.deepEqual(closing(trial, 21), [
+    'The last row with a remainder other than 0 holds r = 21, the answer gcd printed, ' + 'with s = \u22123 and t = 7.',
+    "In the pair's own order and signs: 1071·(\u22123) + 462·7 = 21.",
+  ]);
+  const zero = new Trial(workOut(0, -7), 'table');
+  assert.equal(zero.stage, 'done');
+  assert.match(closing(zero, 7)[0], /^With a 0 there is no division: the first row, r = 7, s = 1, t = 0/);
+});
+
+test('edge pairs and 10,000 random pairs: every row of the table checked truly, against gcd.wasm', async () => {
+  const pairs = [...EDGE_PAIRS, ...randomPairs(10000, 20261220)];
+  const answers = await gcdAnswers(pairs);
+  pairs.forEach(([first, second], i) => {
+    const printed = BigInt(answers[i].result);
+    const label = `${first},${second}`;
+    const trial = walkTry(workOut(first, second), 'table', TABLE, label, i < EDGE_PAIRS.length || i % 10 === 0);
+    const end = closing(trial, printed);
+    if (trial.done.length > 0) {
+      assert.ok(end[0].includes(`holds r = ${printed}, the answer gcd printed`), `${label}: ${end}`);
+      const found = /^In the pair's own order and signs: (.+)·(.+) \+ (.+)·(.+) = (\d+)\.$/.exec(end[1]);
+      const [a, x, b, y, g] = found.slice(1).map((n) => big(n.replace(/[()]/g, '')));
+      assert.deepEqual([a, b, a * x + b * y, g], [BigInt(first), BigInt(second), printed, printed], label);
+    }
+  });
+});

@@ -1,0 +1,32 @@
+// How the page reads a whole number that a learner types into one of its
+// fields (c, and every field of Try it): a sign, then digits together, with
+// blanks around; "4 2" and "2.0" are refused, each with a sentence saying why.
+//
+// Rule: every field of the page that takes a whole number reads it here, so
+// that each reads it the same way, as gcd's own line does: a space between
+// digits or a decimal point ends the number there, so it is not read as one.
+import {MINUS} from './notation.js';
+
+const WHOLE = /^([-+\u2212]?)\s*([0-9]+)$/;
+
+// {value} (a BigInt, its digits in `digits`) for `text`, a whole number as
+// typed; {empty: true} for nothing but blanks; else {problem}, a sentence on
+// what stops it being read, which quotes the text.
+export function readWhole(text) {
+  const typed = String(text).trim();
+  if (typed === '') return {empty: true};
+  const found = WHOLE.exec(typed);
+  if (found !== null) {
+    const magnitude = BigInt(found[2]);
+    const negative = found[1] === '-' || found[1] === MINUS;
+    return {value: negative ? -magnitude : magnitude, digits: found[2].replace(/^0+(?=.)/, '')};
+  }
+  const quoted = `\u201c${typed}\u201d`;
+  if (/[0-9]\s+[0-9]/.test(typed)) {
+    return {problem: `${quoted} has a space between its digits: a whole number is written with its digits together.`};
+  }
+  if (/[0-9]?\.[0-9]/.test(typed)) {
+    return {problem: `${quoted} has a decimal point: a whole number is written in digits alone.`};
+  }
+  return {problem: `${quoted} is not a whole number written in digits.`};
+}
