@@ -25,8 +25,9 @@ export class Modes {
 
   // Builds the modes' controls into `panel` after `after`, one of its
   // elements; `left()` is called when the learner leaves a mode, so that the
-  // panel can catch up with answers that came meanwhile.
-  constructor(document, panel, after, left) {
+  // panel can catch up with answers that came meanwhile; `veil(hidden)` when
+  // Try it hides the answer while the learner works it out, and shows it again.
+  constructor(document, panel, after, left, veil = () => {}) {
     this.#left = left;
     this.#starts = Object.assign(document.createElement('div'), {className: 'modes'});
     this.#startWalk = Object.assign(document.createElement('button'), {type: 'button', textContent: 'Step by step'});
@@ -37,17 +38,13 @@ export class Modes {
     const area = Object.assign(document.createElement('section'), {className: 'try'});
     after.after(this.#starts, bar, area);
     this.#walk = new Walk(document, panel, bar, () => this.leave());
-    this.#try = new Try(document, panel, area, () => this.leave());
+    this.#try = new Try(document, panel, area, () => this.leave(), veil);
     this.#startWalk.addEventListener('click', () => {
       if (this.#worked === null) return;
       this.#started = this.#startWalk;
       this.#walk.start(this.#worked);
     });
-    this.#startTry.addEventListener('click', () => {
-      if (this.#worked === null) return;
-      this.#started = this.#startTry;
-      this.#try.start(this.#worked, this.#printed);
-    });
+    this.#startTry.addEventListener('click', () => this.tryIt());
     // Before the panel's own keys, which see none of what a mode takes.
     panel.addEventListener('keydown', (event) => this.#key(event), {capture: true});
   }
@@ -63,6 +60,16 @@ export class Modes {
     this.#worked = worked;
     this.#printed = printed;
     this.#starts.hidden = false;
+  }
+
+  // Starts Try it on `part` (one of modes/try_checks.js's PARTS) of the answer shown,
+  // with `options` for it (modes/try_checks.js's questions()); Leave gives the focus
+  // back to the Try it button.
+  tryIt(part = 'divisions', options = {}) {
+    if (this.#worked === null) return;
+    this.#walk.stop();
+    this.#started = this.#startTry;
+    this.#try.start(this.#worked, this.#printed, part, options);
   }
 
   // Ends any mode, as when another answer is chosen.

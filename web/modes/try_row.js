@@ -1,11 +1,12 @@
-// Try it in the panel: the question at hand as a row to fill in, Check and
-// Show this step, what checking said in a live region, the learner's working
-// so far, and at the end that working beside the answer gcd printed.
-// modes/try_checks.js says what is asked and checks it.
+// Try it in the panel: the part to try, the question at hand as a row to fill
+// in, Check and Show this step, what checking said in a live region, the
+// learner's working so far, and at the end that working beside the answer
+// gcd printed. modes/try_checks.js says what is asked and checks it.
 //
 // Rule: the learner's entries stay in this module's fields and its Trial;
-// nothing of them goes to gcd's line or its runs.
-import {Trial, closing, written} from './try_checks.js';
+// nothing of them goes to gcd's line or its runs. While a try is on, the
+// answer is hidden (veil), and shown again at its end.
+import {Trial, closing, partsOf, workingTitle, written} from './try_checks.js';
 
 // An element of `name` with `className` and, as its children, `parts`.
 function element(document, name, className, ...parts) {
@@ -22,25 +23,32 @@ export class Try {
   #document;
   #panel;
   #area;
+  #parts;
   #ask;
   #form;
   #fields;
   #said;
   #choice;
+  #title;
   #done;
   #end;
   #again;
+  #veil;
   #trial = null;
   #printed = '';
 
   // Builds the try's area, hidden, into `area`, an element of `panel`;
-  // `leave()` is called by its Leave.
-  constructor(document, panel, area, leave) {
+  // `leave()` is called by its Leave, `veil(hidden)` as the answer is hidden
+  // for the try and shown at its end.
+  constructor(document, panel, area, leave, veil = () => {}) {
     this.#document = document;
     this.#panel = panel;
     this.#area = area;
+    this.#veil = veil;
     area.setAttribute('role', 'group');
     area.setAttribute('aria-label', 'Try it');
+    // Which part of the answer to try: choosing one starts it afresh.
+    this.#parts = element(document, 'fieldset', 'ways try-parts', element(document, 'legend', '', 'Try'));
     this.#ask = element(document, 'p', 'try-ask');
     this.#fields = element(document, 'div', 'try-fields');
     const show = button(document, 'Show this step');
@@ -64,8 +72,10 @@ export class Try {
     const out = button(document, 'Leave');
     out.setAttribute('aria-label', 'Leave Try it');
     // The learner's working, and at the end gcd's answer beside it.
-    const mine = element(document, 'div', 'try-mine', element(document, 'h3', '', 'Your working'), this.#done);
+    this.#title = element(document, 'h3', '');
+    const mine = element(document, 'div', 'try-mine', this.#title, this.#done);
     area.append(
+      this.#parts,
       this.#ask,
       this.#form,
       this.#said,
@@ -78,7 +88,7 @@ export class Try {
       event.preventDefault();
       this.#check();
     });
-    show.addEventListener('click', () => this.#after(this.#trial.show(), null));
+    show.addEventListener('click', () => this.#after(this.#trial.show()));
     goOn.addEventListener('click', () => {
       this.#trial.goOn();
       this.#said.replaceChildren();
@@ -89,7 +99,9 @@ export class Try {
       this.#said.replaceChildren();
       this.#draw();
     });
-    again.addEventListener('click', () => this.start(this.#trial.worked, this.#printed));
+    again.addEventListener('click', () =>
+      this.start(this.#trial.worked, this.#printed, this.#trial.part, this.#trial.options),
+    );
     out.addEventListener('click', leave);
   }
 
@@ -97,16 +109,20 @@ export class Try {
     return this.#trial !== null;
   }
 
-  // Starts a try at `worked` (workOut()'s), whose answer gcd printed as
-  // `printed`, a number.
-  start(worked, printed) {
-    this.#trial = new Trial(worked);
+  // Starts a try at `part` (one of modes/try_checks.js's PARTS) of `worked`
+  // (workOut()'s), whose answer gcd printed as `printed`, a number;
+  // `options` as modes/try_checks.js's questions() takes them. `focus` false leaves
+  // the focus where it is, as on the part's own choice.
+  start(worked, printed, part = 'divisions', options = {}, focus = true) {
+    this.#trial = new Trial(worked, part, options);
     this.#printed = printed;
     this.#panel.classList.add('trying');
     this.#area.hidden = false;
     this.#said.replaceChildren();
     this.#done.replaceChildren();
-    this.#draw();
+    this.#drawParts();
+    this.#veil(true);
+    this.#draw(focus);
   }
 
   stop() {
@@ -115,28 +131,50 @@ export class Try {
     this.#panel.classList.remove('trying');
     this.#area.hidden = true;
     this.#said.replaceChildren();
+    this.#veil(false);
+  }
+
+  // The parts there are to try for this answer, the one being tried chosen.
+  #drawParts() {
+    const document = this.#document;
+    const {worked, part: tried, options} = this.#trial;
+    const choices = partsOf(worked).map(([part, label]) => {
+      const radio = Object.assign(document.createElement('input'), {
+        type: 'radio',
+        name: 'try-part',
+        value: part,
+        checked: part === tried,
+      });
+      radio.addEventListener('change', () => {
+        this.start(worked, this.#printed, part, part === tried ? options : {}, false);
+        this.#parts.querySelector('input:checked').focus();
+      });
+      return element(document, 'label', 'way', radio, ` ${label}`);
+    });
+    this.#parts.replaceChildren(this.#parts.querySelector('legend'), ...choices);
   }
 
   #check() {
     const inputs = [...this.#fields.querySelectorAll('input')];
-    // An empty field is not an entry yet: the learner is taken to it.
-    const empty = inputs.find((input) => input.value.trim() === '');
-    if (empty) {
-      empty.focus();
-      return;
-    }
-    const {right, sentence, hint} = this.#trial.enter(inputs.map((input) => input.value));
+    const {right, sentence, hint, wrong} = this.#trial.enter(inputs.map((input) => input.value));
     if (right) {
       this.#after(sentence, null);
-    } else {
-      this.#say(sentence, hint);
-      inputs[0].select();
+      return;
     }
+    inputs.forEach((input, i) => {
+      if (wrong[i]) input.setAttribute('aria-invalid', 'true');
+      else input.removeAttribute('aria-invalid');
+    });
+    this.#say(sentence, hint);
+    // The first entry found wrong, selected, to be typed over.
+    const first = inputs[Math.max(wrong.indexOf(true), 0)];
+    first.focus();
+    first.select();
   }
 
   // After a step entered right or shown: its sentence said, the step added to
   // the learner's working, and the next question.
-  #after(sentence, hint) {
+  #after(sentence, hint = null) {
     const [last] = this.#trial.done.slice(-1);
     this.#done.append(this.#line(last));
     this.#say(sentence, hint);
@@ -157,50 +195,53 @@ export class Try {
   }
 
   // The question at hand, or the choice to go on, or the end.
-  #draw() {
+  #draw(focus = true) {
     const trial = this.#trial;
     const {stage, question} = trial;
+    const title = workingTitle(trial.done);
+    this.#title.textContent = title;
+    this.#title.hidden = title === '';
     this.#form.hidden = question === null;
     this.#choice.hidden = stage !== 'choose';
     this.#end.hidden = stage !== 'done';
+    let next;
     if (stage === 'choose') {
       this.#ask.textContent = "The divisions are done. Work back through them to Bézout's identity, or finish here.";
-      this.#choice.querySelector('button').focus();
+      next = this.#choice.querySelector('button');
     } else if (stage === 'done') {
-      this.#ask.textContent = 'Done: your working, beside the answer gcd printed.';
+      this.#ask.textContent =
+        `Done: ${title === 'Your working' ? 'your working' : 'the working'}, beside the answer ` + 'gcd printed.';
       const answer = `GCD(${trial.worked.steps.first},${trial.worked.steps.second}) = ${this.#printed}`;
       this.#end.replaceChildren(
         element(this.#document, 'p', '', 'gcd printed: ', element(this.#document, 'code', '', answer)),
         ...closing(trial, this.#printed).map((sentence) => element(this.#document, 'p', '', sentence)),
       );
-      this.#again.focus();
+      this.#veil(false);
+      next = this.#again;
     } else {
       this.#ask.textContent = question.ask;
       this.#fields.replaceChildren(...this.#row(question));
-      this.#fields.querySelector('input').focus();
+      next = this.#fields.querySelector('input');
     }
+    if (focus) next.focus();
   }
 
-  // The question's row to fill in: "192 = [ ] × 78 + [ ]" or "6 = [ ]·78 + [ ]·36".
+  // The question's row to fill in, from its layout: "192 = [ ] × 78 + [ ]".
   #row(question) {
     const document = this.#document;
-    const field = (name) => {
+    const field = (index) => {
       const input = Object.assign(document.createElement('input'), {type: 'text', autocomplete: 'off'});
       // A phone's number pad, where no minus sign is needed.
-      input.inputMode = question.kind === 'division' ? 'numeric' : 'text';
+      input.inputMode = question.numeric[index] ? 'numeric' : 'text';
       input.enterKeyHint = 'done';
       input.spellcheck = false;
-      input.setAttribute('aria-label', name);
+      input.setAttribute('aria-label', question.names[index]);
       input.setAttribute('autocorrect', 'off');
       input.setAttribute('autocapitalize', 'none');
       return input;
     };
-    const text = (words) => element(document, 'span', '', words);
-    const [first, second] = question.names.map(field);
-    if (question.kind === 'division') {
-      return [text(`${question.dividend} =`), first, text(`\u00d7 ${question.divisor} +`), second];
-    }
-    const [a, b] = question.numbers;
-    return [text(`${question.g} =`), first, text(`\u00b7${a} +`), second, text(`\u00b7${b}`)];
+    return question.layout.map((part) =>
+      typeof part === 'number' ? field(part) : element(document, 'span', '', part),
+    );
   }
 }

@@ -13,6 +13,7 @@ export const LATEST = 'the latest answer';
 // Where the answer at `index` stands, in words.
 export const placeOf = (index, count) => (index === count - 1 ? LATEST : `answer ${index + 1} of ${count}`);
 
-// The panel's heading for the answer `parsed`, {first, second, result}, at `place`.
-export const heading = ({first, second, result}, place) =>
-  `The steps of GCD(${first},${second}) = ${result}, ${place}:`;
+// The panel's heading for the answer `parsed`, {first, second, result}, at
+// `place`; without the result while the learner works it out.
+export const heading = ({first, second, result}, place, withResult = true) =>
+  `The steps of GCD(${first},${second})${withResult ? ` = ${result}` : ''}, ${place}:`;

@@ -34,6 +34,7 @@ export class Steps {
   #shown = null; // the answer element whose steps are shown
   #worked = new WeakMap(); // each answer element's working, once worked out
   #seen = null; // the latest answer when the panel last showed one
+  #named = null; // the heading's answer and place: [parsed, which]
 
   // `readingOf(answer, {first, second})` says what gcd read for an answer
   // element of the console, which shows that pair, when it was not one clean
@@ -108,6 +109,14 @@ export class Steps {
     return placeOf(answers.indexOf(answer), answers.length);
   }
 
+  // While the learner works the answer out, the heading leaves out the
+  // answer and the transcript's answer line is not marked chosen.
+  #veil(hidden) {
+    if (this.#named === null) return;
+    this.#pair.textContent = heading(...this.#named, !hidden);
+    this.#shown?.classList.toggle('chosen', !hidden);
+  }
+
   #render(answer, which) {
     const parsed = parseAnswer(answer.textContent);
     if (parsed === null) return;
@@ -115,6 +124,7 @@ export class Steps {
     this.#shown = answer;
     this.#seen = this.#console.latestAnswer;
     answer.classList.add('chosen');
+    this.#named = [parsed, which];
     this.#pair.textContent = heading(parsed, which);
     this.#reading.textContent = this.#readingOf(answer, parsed) ?? '';
     this.#reading.classList.remove('heard-only');
@@ -159,7 +169,13 @@ export class Steps {
     this.#kept ??= keptViews(document);
     // Step by step and Try it: while one is on, the panel holds its answer.
     if (this.#modes === null) {
-      this.#modes = new Modes(document, this.#panel, this.#reading, () => this.showLatest());
+      this.#modes = new Modes(
+        document,
+        this.#panel,
+        this.#reading,
+        () => this.showLatest(),
+        (hidden) => this.#veil(hidden),
+      );
       // The larger type's button, beside the modes'.
       new LargeType(document, this.#panel, this.#panel.querySelector('.modes'));
     }

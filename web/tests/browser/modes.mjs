@@ -349,7 +349,7 @@ const SUITE = suite('step by step and try it', [
       await expectTry(
         page,
         'Division 2: divide 462 by 147.',
-        ['2 \u00d7 147 = 294, which leaves 168, not 21.'],
+        ['2 \u00d7 147 = 294, and 462 \u2212 294 is not 21.'],
         'a wrong remainder',
       );
       // The wrong entry is selected, to be typed over.
@@ -474,7 +474,7 @@ const SUITE = suite('step by step and try it', [
         await expectTry(
           page,
           'Division 2: divide 462 by 147.',
-          ['2 \u00d7 147 = 294, which leaves 168, not 1.', HINT_462_147],
+          ['2 \u00d7 147 = 294, and 462 \u2212 294 is not 1.', HINT_462_147],
           `${name}: two wrong tries`,
         );
         const placed = await page.evaluate(() => {

@@ -1,0 +1,298 @@
+#!/usr/bin/env node
+// Try it in Chromium and Firefox ESR, as learners use it: by keyboard, by
+// touch on a phone, and at 683x384 at 2x (a 1366x768 projector at 200%):
+// the answer hidden while they work, wrong entries flagged and answered
+// without the value asked for, and every part of the lesson to try.
+//
+// Rule: run alone as node web/tests/browser/try_it.mjs SITE [SCREENSHOTS],
+// with GCD_BROWSERS, GCD_CASES and GCD_FAIL_FAST as for web/tests/browser.mjs.
+import {
+  axeViolations,
+  closePage,
+  expectPanel,
+  line,
+  once,
+  openPage,
+  runAlone,
+  shot,
+  start,
+  suite,
+  waitUntil,
+} from './helpers.mjs';
+
+// The page at `url` with `pair` typed, its steps shown.
+async function answered(page, url, pair, heading) {
+  await start(page, url);
+  await line(page, pair);
+  await expectPanel(page, heading, `${pair} answered`);
+  await watchTry(page);
+}
+
+// Gives the page `tryNow()`: Try it as the learner sees it: the heading, the
+// answer lines marked chosen, the part, the question, what checking said, the
+// fields with their flags (!), the working and the focus.
+const watchTry = (page) =>
+  page.evaluate(() => {
+    window.tryNow = () => {
+      const title = document.querySelector('.try-mine h3');
+      const focused = document.activeElement;
+      return {
+        heading: document.getElementById('steps-pair').textContent,
+        chosen: document.querySelectorAll('#transcript .chosen').length,
+        part: document.querySelector('.try-parts input:checked')?.value,
+        ask: document.querySelector('.try-ask').textContent,
+        said: [...document.querySelectorAll('.try-said p')].map((p) => p.textContent),
+        fields: [...document.querySelectorAll('.try-fields input')].map(
+          (input) => `${input.getAttribute('aria-label')}${input.getAttribute('aria-invalid') === 'true' ? '!' : ''}`,
+        ),
+        title: title.checkVisibility() ? title.textContent : '',
+        working: [...document.querySelectorAll('.try-done li, .try-end:not([hidden]) p')].map((p) => p.textContent),
+        focus: focused.getAttribute('aria-label') || focused.value || focused.textContent,
+      };
+    };
+  });
+// Waits until Try it shows `expected`, each of its keys as given.
+async function expectTry(page, expected, what) {
+  await waitUntil(
+    page,
+    (expected) => {
+      const now = window.tryNow();
+      return Object.entries(expected).every(([key, value]) => JSON.stringify(now[key]) === JSON.stringify(value));
+    },
+    expected,
+    async () =>
+      `${what}: Try it shows ${JSON.stringify(await page.evaluate(() => window.tryNow()))}, ` +
+      `not ${JSON.stringify(expected)}`,
+  );
+  return page.evaluate(() => window.tryNow());
+}
+
+// axe-core's rules on the page as it is now, each broken one a problem.
+async function axe(page, problems, what) {
+  for (const violation of await axeViolations(page)) problems.push(`axe-core, ${what}: ${violation}`);
+}
+
+// Types `entries` into the fields, the first field already focused, and Enter.
+async function enter(page, ...entries) {
+  for (const [i, entry] of entries.entries()) {
+    if (i > 0) await page.keyboard.press('Tab');
+    // What was there, to type over.
+    await page.evaluate(() => document.activeElement.select());
+    await page.keyboard.type(entry);
+  }
+  await page.keyboard.press('Enter');
+}
+
+const START_1071 = 'Division 1: divide the larger number, 1071, by the smaller, 462.';
+
+const SUITE = suite('try it: the answer hidden, every part', [
+  once(
+    'try it with the keyboard: the answer hidden, wrong entries flagged, no message kept, the working shown',
+    async ({browser, origin, problems}) => {
+      const url = `${origin}/`;
+      const page = await openPage(browser, origin, problems);
+      await answered(page, url, '1071,462', 'The steps of GCD(1071,462) = 21, the latest answer:');
+      await page.click('.modes button:nth-child(2)');
+      // The answer is out of view: the heading leaves it out, and its line is not marked.
+      await expectTry(
+        page,
+        {
+          heading: 'The steps of GCD(1071,462), the latest answer:',
+          chosen: 0,
+          part: 'divisions',
+          ask: START_1071,
+          title: '',
+          focus: 'quotient',
+        },
+        'Try it',
+      );
+      await enter(page, 'abc', '147');
+      await expectTry(
+        page,
+        {
+          said: ['\u201cabc\u201d is not a whole number written in digits.'],
+          fields: ['quotient!', 'remainder'],
+          focus: 'quotient',
+        },
+        'letters',
+      );
+      // Cleared and checked again: the old message goes.
+      await page.$$eval('.try-fields input', (inputs) =>
+        inputs.forEach((input) => {
+          input.value = '';
+        }),
+      );
+      await page.keyboard.press('Enter');
+      await expectTry(page, {said: ['Enter the quotient.'], fields: ['quotient!', 'remainder!']}, 'cleared, Check');
+      // A right quotient, a wrong remainder: the remainder flagged, never given.
+      await enter(page, '2', '168');
+      await expectTry(
+        page,
+        {
+          said: ['2 \u00d7 462 = 924, and 1071 \u2212 924 is not 168.'],
+          fields: ['quotient', 'remainder!'],
+          focus: 'remainder',
+        },
+        'a wrong remainder',
+      );
+      await page.keyboard.type('147');
+      await page.keyboard.press('Enter');
+      await expectTry(
+        page,
+        {ask: 'Division 2: divide 462 by 147.', fields: ['quotient', 'remainder'], title: 'Your working'},
+        'right, the flags cleared',
+      );
+      await axe(page, problems, 'a division to enter');
+      await closePage(page);
+
+      // Every step shown: the working is not called the learner's.
+      const shown = await openPage(browser, origin, problems);
+      await answered(shown, url, '1071,462', 'The steps of GCD(1071,462) = 21, the latest answer:');
+      await shown.click('.modes button:nth-child(2)');
+      await expectTry(shown, {ask: START_1071}, 'Try it again');
+      for (let i = 0; i < 3; i++) await shown.click('.try-form button:not([type="submit"])');
+      await expectTry(
+        shown,
+        {title: 'The working shown', heading: 'The steps of GCD(1071,462), the latest answer:'},
+        'the divisions shown',
+      );
+      await shown.click('.try-choice button:nth-child(2)'); // Finish
+      await expectTry(
+        shown,
+        {
+          ask: 'Done: the working, beside the answer gcd printed.',
+          chosen: 1,
+          heading: 'The steps of GCD(1071,462) = 21, the latest answer:',
+          working: [
+            '1071 = 2 × 462 + 147 (shown)',
+            '462 = 3 × 147 + 21 (shown)',
+            '147 = 7 × 21 + 0 (shown)',
+            'gcd printed: GCD(1071,462) = 21',
+            'The last divisor, 21, is the answer gcd printed.',
+          ],
+        },
+        'the end',
+      );
+      await closePage(shown);
+    },
+  ),
+
+  once(
+    'try it for the table, the inverses and a·x + b·y = c, by touch on a phone and at 683x384 at 2x',
+    async ({browser, origin, problems, setup}) => {
+      const url = `${origin}/`;
+      for (const [name, size] of [
+        ['phone', {width: 393, height: 851, isMobile: true, hasTouch: true}],
+        ['projector', {width: 683, height: 384, deviceScaleFactor: 2}],
+      ]) {
+        const page = await openPage(browser, origin, problems, {viewport: size});
+        const tap = (selector) => (size.hasTouch ? page.tap(selector) : page.click(selector));
+        const fill = async (...entries) => {
+          for (const [i, entry] of entries.entries()) {
+            const field = `.try-fields input:nth-of-type(${i + 1})`;
+            await tap(field);
+            await page.$eval(field, (input) => input.select());
+            await page.keyboard.type(entry);
+          }
+          await tap('.try-form button[type="submit"]');
+        };
+        await answered(page, url, '7,26', 'The steps of GCD(7,26) = 1, the latest answer:');
+        await tap('.modes button:nth-child(2)');
+        await expectTry(page, {part: 'divisions', chosen: 0}, `${name}: Try it`);
+        // The table: each row's q, r, s and t.
+        await tap('.try-parts input[value="table"]');
+        await expectTry(
+          page,
+          {
+            part: 'table',
+            focus: 'table',
+            fields: ['q', 'r', 's', 't'],
+            ask: 'Row 3: the rows above hold r = 26, s = 1, t = 0, then r = 7, s = 0, t = 1.',
+          },
+          `${name}: the table`,
+        );
+        await fill('3', '5', '1', '-3');
+        await expectTry(page, {said: ['Right: q = 3, r = 5, s = 1, t = \u22123.']}, `${name}: a row`);
+        await fill('1', '2', '1', '4');
+        await expectTry(
+          page,
+          {
+            said: ['The s two rows above less q times the s just above, 0 \u2212 1·1, is not 1.'],
+            fields: ['q', 'r', 's!', 't'],
+          },
+          `${name}: a wrong s`,
+        );
+        // The inverses, checked by multiplication.
+        await tap('.try-parts input[value="inverse"]');
+        await expectTry(
+          page,
+          {
+            part: 'inverse',
+            working: [],
+            ask: 'Inverse 1: find the x from 0 to 25 for which 7·x is 1 more than a multiple of 26.',
+          },
+          `${name}: the inverses`,
+        );
+        await fill('5');
+        await expectTry(
+          page,
+          {said: ['7·5 = 35 = 1·26 + 9, which leaves 9, not 1.'], fields: ['inverse of 7 modulo 26!']},
+          `${name}: a wrong inverse`,
+        );
+        await fill('15');
+        await expectTry(page, {said: ['Right: 7·15 = 105 = 4·26 + 1.']}, `${name}: the inverse`);
+        // a·x + b·y = c: any solution, then every solution.
+        await tap('.try-parts input[value="equation"]');
+        await expectTry(
+          page,
+          {part: 'equation', ask: 'Find whole numbers x and y with 7·x + 26·y = 2.'},
+          `${name}: a·x + b·y = c`,
+        );
+        await fill('4', '-1');
+        await expectTry(page, {said: ['Right: 7·4 + 26·(\u22121) = 2.']}, `${name}: a solution`);
+        await fill('26', '7');
+        await expectTry(
+          page,
+          {
+            said: ['7·26 + 26·7 = 364, not 0: each step would change the sum by 364.'],
+            fields: ['step of x!', 'step of y!'],
+          },
+          `${name}: wrong steps`,
+        );
+        await fill('-26', '7');
+        const end = await expectTry(
+          page,
+          {
+            ask: 'Done: your working, beside the answer gcd printed.',
+            chosen: 1,
+            heading: 'The steps of GCD(7,26) = 1, the latest answer:',
+          },
+          `${name}: the end`,
+        );
+        if (!end.working.includes('Every solution, as you wrote it: x = 4 \u2212 26·k, y = \u22121 + 7·k.')) {
+          throw new Error(`${name}: the end shows ${JSON.stringify(end.working)}`);
+        }
+        // The list's numbers clear the screen's edge, and nothing scrolls sideways.
+        const placed = await page.evaluate(() => {
+          const item = document.querySelector('.try-done li');
+          const style = getComputedStyle(item);
+          const context = document.createElement('canvas').getContext('2d');
+          context.font = `${style.fontSize} ${style.fontFamily}`;
+          const marker = context.measureText('89. ').width;
+          return {
+            left: item.getBoundingClientRect().left - marker,
+            sideways: document.documentElement.scrollWidth > innerWidth,
+          };
+        });
+        if (placed.left < 4 || placed.sideways)
+          throw new Error(`${name}: the list's numbers at ${JSON.stringify(placed)}`);
+        await axe(page, problems, `${name}, at the end of a try`);
+        await page.screenshot({path: shot(`try-parts-${name}-${setup.name}.png`)});
+        await closePage(page);
+      }
+    },
+  ),
+]);
+
+export default SUITE;
+await runAlone(import.meta.url, SUITE);
