@@ -143,6 +143,33 @@ const SUITE = suite('try it: the answer hidden, every part', [
         'right, the flags cleared',
       );
       await axe(page, problems, 'a division to enter');
+      // The part, by keys: back to its choice, → to the table, Tab to its first field.
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      await page.keyboard.up('Shift');
+      await page.keyboard.press('ArrowRight');
+      await expectTry(
+        page,
+        {
+          part: 'table',
+          focus: 'table',
+          working: [],
+          said: [],
+          ask: 'Row 3: the rows above hold r = 1071, s = 1, t = 0, then r = 462, s = 0, t = 1.',
+        },
+        'the table, by →',
+      );
+      await page.keyboard.press('Tab');
+      await enter(page, '2', '147', '1', '-2');
+      await expectTry(
+        page,
+        {
+          said: ['Right: q = 2, r = 147, s = 1, t = \u22122.'],
+          title: 'Your working',
+          heading: 'The steps of GCD(1071,462), the latest answer:',
+        },
+        'a row of the table by keys',
+      );
       await closePage(page);
 
       // Every step shown: the working is not called the learner's.
