@@ -5,7 +5,7 @@
 // bytes, so short inputs cross their edges many times. Checks that the loop
 // ends, that its output is exactly prompts and well-formed, correct answers, and
 // that output and exit status match a byte-at-a-time model of the input rules
-// written independently here.
+// written independently of the program (loop_model.h).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "console_text.h"
+#include "loop_model.h"
 #include "memory_stream.h"
 #include "prompt_loop.h"
 
@@ -75,60 +76,6 @@ void check_output(std::string_view output, std::size_t input_size) {
   check(prompts <= input_size + 1);
 }
 
-// What the calculator should do with an input.
-struct Expected {
-  std::string output;
-  int status = 0;
-};
-
-// The input rules, a byte at a time with an index, as plainly as they read.
-Expected model(std::string_view in) {
-  std::size_t at = 0;
-  const auto space = [&] {
-    while (at < in.size() && (in[at] == ' ' || (in[at] >= '\t' && in[at] <= '\r'))) ++at;
-  };
-  const auto digit = [&] { return at < in.size() && in[at] >= '0' && in[at] <= '9'; };
-  // Converts into `value`, clamped into the int32 range; a clamp makes a misfit.
-  bool clamped = false;
-  const auto integer = [&](std::int32_t& value) {
-    bool negative = false;
-    if (at < in.size() && (in[at] == '+' || in[at] == '-')) negative = in[at++] == '-';
-    if (!digit()) return false;
-    std::int64_t signed_value = 0;
-    while (digit()) {
-      const int d = in[at++] - '0';
-      signed_value =
-          std::clamp<std::int64_t>(signed_value * 10 + (negative ? -d : d),
-                                   std::int64_t{INT32_MIN} - 1, std::int64_t{INT32_MAX} + 1);
-    }
-    clamped |= signed_value < INT32_MIN || signed_value > INT32_MAX;
-    value = static_cast<std::int32_t>(std::clamp<std::int64_t>(signed_value, INT32_MIN, INT32_MAX));
-    return true;
-  };
-  Expected expected{std::string(gcd::kPromptLine)};
-  std::int32_t first = 0;
-  std::int32_t second = 0;
-  for (;;) {
-    space();
-    if (at == in.size()) return expected;
-    bool both = false;
-    clamped = false;
-    if (integer(first) && at < in.size() && in[at] == ',') {
-      ++at;
-      space();
-      both = integer(second);
-    }
-    if (!both || clamped) expected.status = 2;
-    if (at < in.size()) ++at;  // the discarded byte
-    if (first == 0 && second == 0) return expected;
-    const std::int64_t result = std::gcd(std::int64_t{first}, std::int64_t{second});
-    expected.output += "GCD(" + std::to_string(first) + "," + std::to_string(second) +
-                       ") = " + std::to_string(result) +
-                       (result == 1 ? std::string(gcd::kRelativelyPrime) : "") + "\n\n" +
-                       std::string(gcd::kPromptLine);
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -141,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   gcd::StringSink sink;
   const int status = gcd::run_prompt_loop(source, sink, terminal);
   check_output(sink.text(), input.size());
-  const Expected expected = model(input);
+  const gcd_fuzz::Expected expected = gcd_fuzz::model(input);
   check(sink.text() == expected.output);
   check(status == expected.status);
   return 0;

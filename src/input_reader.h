@@ -9,23 +9,75 @@
 //
 // Rule: read_pair() stores only the integers it converts; the others keep the
 // caller's values. Once the source has reported its end, it is not read again.
+// The reader tells its Report (reading_report.h) what it reads as it reads it;
+// InputReader, the programs' reader, tells NoReport, which compiles away.
 #ifndef GCD_INPUT_READER_H_
 #define GCD_INPUT_READER_H_
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "buffer_size.h"
 #include "byte_stream.h"
+#include "reading_report.h"
 
 namespace gcd {
 
-class InputReader {
+namespace reading {
+
+constexpr bool is_space(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+constexpr bool is_digit(char c) noexcept { return static_cast<unsigned char>(c - '0') < 10; }
+
+// The largest magnitude an int32 of each sign has.
+constexpr std::uint64_t largest_magnitude(bool negative) noexcept {
+  return std::uint64_t{INT32_MAX} + (negative ? 1 : 0);
+}
+
+// Past every int32 magnitude, so that a number out of range is told apart from
+// the ends of the range, and far from overflow while digits accumulate.
+constexpr std::uint64_t kMagnitudeCap = largest_magnitude(true) + 1;
+
+// `magnitude` with its sign; it must be at most largest_magnitude(negative).
+constexpr std::int32_t with_sign(bool negative, std::uint64_t magnitude) noexcept {
+  const auto bits = static_cast<std::uint32_t>(magnitude);
+  return static_cast<std::int32_t>(negative ? 0U - bits : bits);
+}
+
+// The most digits the fast path takes: their value cannot overflow 64 bits.
+constexpr std::size_t kFastDigits = 18;
+
+// Scans "[sign]digits" at `p` for the fast path. Returns the end, or nullptr
+// when there are no digits, too many for it, or a value out of range (which the
+// general path clamps and reports).
+inline const char* scan_integer(const char* p, std::int32_t& value) noexcept {
+  const bool negative = *p == '-';
+  if (negative || *p == '+') ++p;
+  // Unsigned bytes spare a sign extension per digit.
+  const auto* digit = reinterpret_cast<const unsigned char*>(p);
+  std::uint64_t absolute = 0;
+  for (unsigned next = *digit - 0U - '0'; next < 10; next = *++digit - 0U - '0') {
+    absolute = absolute * 10 + next;
+  }
+  const char* const end = reinterpret_cast<const char*>(digit);
+  // One unsigned comparison for both "no digits" and "too many".
+  if (static_cast<std::size_t>(end - p - 1) >= kFastDigits) return nullptr;
+  if (absolute > largest_magnitude(negative)) return nullptr;
+  value = with_sign(negative, absolute);
+  return end;
+}
+
+}  // namespace reading
+
+template <class Report>
+class BasicInputReader {
  public:
-  explicit InputReader(Source& source) noexcept : source_(source) {}
-  InputReader(const InputReader&) = delete;
-  InputReader& operator=(const InputReader&) = delete;
+  explicit BasicInputReader(Source& source, Report report = Report{}) noexcept
+      : source_(source), report_(report) {}
+  BasicInputReader(const BasicInputReader&) = delete;
+  BasicInputReader& operator=(const BasicInputReader&) = delete;
 
   // What one read_pair() found.
   enum class Pair {
@@ -42,13 +94,25 @@ class InputReader {
 
   // Reads and discards one byte; returns it, or -1 at the end of the input.
   int discard_one() noexcept {
-    if (pos_ == end_ && !refill()) return -1;
-    return static_cast<unsigned char>(*pos_++);
+    if (pos_ == end_ && !refill()) {
+      report_.discarded(-1, false, 0);
+      return -1;
+    }
+    const char c = *pos_++;
+    report_.discarded(static_cast<unsigned char>(c), reading::is_space(c), left(pos_));
+    return static_cast<unsigned char>(c);
   }
 
   // Whether the source reported an error; from then on the input counts as ended.
   bool failed() const noexcept { return failed_; }
 
+  // Tells the report the pair a pass answered or ended on, and how the run ended.
+  void report_pass(std::int32_t first, std::int32_t second) noexcept {
+    report_.passed(first, second);
+  }
+  void report_end(RunEnd end) noexcept { report_.ended(end, left(pos_)); }
+
+  // NOLINTNEXTLINE(bugprone-dynamic-static-initializers): a constant, unseen in a template
   static constexpr std::size_t kBufferSize = kSmallBuffers ? 32 : std::size_t{64} * 1024;
 
  private:
@@ -60,10 +124,11 @@ class InputReader {
   // The general path: any input, a byte at a time, refilling as needed.
   Pair read_pair_piecewise(std::int32_t& first, std::int32_t& second) noexcept;
   void skip_space() noexcept;
-  enum class Conversion { kNone, kInRange, kClamped };
   // Converts one integer, if there is one, into `value`.
   Conversion read_integer(std::int32_t& value) noexcept;
   char peek() noexcept;
+  // The report's measure of a place in the buffer.
+  std::size_t left(const char* p) const noexcept { return static_cast<std::size_t>(end_ - p); }
 
   Source& source_;
   // The byte after the data is always a NUL sentinel: every scanning loop stops
@@ -74,7 +139,115 @@ class InputReader {
   const char* end_ = buffer_.data();
   bool ended_ = false;
   bool failed_ = false;
+  [[no_unique_address]] Report report_;
 };
+
+template <class Report>
+bool BasicInputReader<Report>::refill() noexcept {
+  if (ended_) return false;
+  report_.waits();
+  const std::ptrdiff_t n = source_.read({buffer_.data(), kBufferSize});
+  if (n <= 0) {
+    ended_ = true;
+    failed_ = n < 0;
+    return false;
+  }
+  report_.refilled(static_cast<std::size_t>(n));
+  buffer_[static_cast<std::size_t>(n)] = '\0';
+  pos_ = buffer_.data();
+  end_ = pos_ + n;
+  return true;
+}
+
+template <class Report>
+char BasicInputReader<Report>::peek() noexcept {
+  if (pos_ == end_) refill();
+  return *pos_;  // the sentinel at the end of the input
+}
+
+template <class Report>
+void BasicInputReader<Report>::skip_space() noexcept {
+  do {
+    while (reading::is_space(*pos_)) ++pos_;
+  } while (pos_ == end_ && refill());
+}
+
+template <class Report>
+Conversion BasicInputReader<Report>::read_integer(std::int32_t& value) noexcept {
+  using namespace reading;
+  report_.integer_begins(left(pos_));
+  const char sign = peek();
+  const bool negative = sign == '-';
+  if (negative || sign == '+') ++pos_;
+  if (!is_digit(peek())) {
+    report_.integer_read(Conversion::kNone, left(pos_), 0);
+    return Conversion::kNone;
+  }
+  report_.digits_begin();
+  std::uint64_t absolute = 0;
+  do {
+    for (; is_digit(*pos_); ++pos_) {
+      absolute = std::min(absolute * 10 + static_cast<std::uint64_t>(*pos_ - '0'), kMagnitudeCap);
+    }
+  } while (pos_ == end_ && refill());
+  const std::uint64_t largest = largest_magnitude(negative);
+  value = with_sign(negative, std::min(absolute, largest));
+  const Conversion conversion = absolute > largest ? Conversion::kClamped : Conversion::kInRange;
+  report_.integer_read(conversion, left(pos_), value);
+  return conversion;
+}
+
+template <class Report>
+bool BasicInputReader<Report>::read_whole_pair(std::int32_t& first, std::int32_t& second) noexcept {
+  using namespace reading;
+  const char* p = pos_;
+  while (is_space(*p)) ++p;
+  const char* const first_begin = p;
+  std::int32_t first_read = 0;
+  p = scan_integer(p, first_read);
+  if (p == nullptr || *p != ',') return false;
+  const char* const comma = p;
+  ++p;
+  while (is_space(*p)) ++p;
+  const char* const second_begin = p;
+  std::int32_t second_read = 0;
+  p = scan_integer(p, second_read);
+  // At the end of the buffer the second integer's digits may go on in the next read.
+  if (p == nullptr || p == end_) return false;
+  first = first_read;
+  second = second_read;
+  pos_ = p;
+  report_.pass_begins(left(first_begin));
+  report_.integer_begins(left(first_begin));
+  report_.digits_begin();
+  report_.integer_read(Conversion::kInRange, left(comma), first_read);
+  report_.comma(left(comma));
+  report_.integer_begins(left(second_begin));
+  report_.digits_begin();
+  report_.integer_read(Conversion::kInRange, left(p), second_read);
+  return true;
+}
+
+template <class Report>
+auto BasicInputReader<Report>::read_pair_piecewise(std::int32_t& first,
+                                                   std::int32_t& second) noexcept -> Pair {
+  skip_space();
+  if (pos_ == end_) return Pair::kEnd;
+  report_.pass_begins(left(pos_));
+  const Conversion first_read = read_integer(first);
+  if (first_read == Conversion::kNone || peek() != ',') return Pair::kPartial;
+  report_.comma(left(pos_));
+  ++pos_;
+  skip_space();
+  const Conversion second_read = read_integer(second);
+  if (second_read == Conversion::kNone) return Pair::kPartial;
+  const bool clamped = first_read == Conversion::kClamped || second_read == Conversion::kClamped;
+  return clamped ? Pair::kClamped : Pair::kBoth;
+}
+
+// The programs' reader, built once in input_reader.cpp.
+using InputReader = BasicInputReader<NoReport>;
+extern template class BasicInputReader<NoReport>;
 
 }  // namespace gcd
 
