@@ -50,9 +50,21 @@ const fit = (turn, spent) => {
   turn.bytes = Math.round(Math.min(Math.max(turn.bytes * scale, 1024), 65536));
 };
 
+// The imports through which gcd reports its reading (src/page_main-wasi.cpp),
+// keeping each report's numbers in `record`, one of the Runner's runs.
+export const reportsInto = (record) => ({
+  pass: (...pass) => record.passes.push(pass),
+  waiting: (...wait) => {
+    record.wait = wait;
+  },
+  ended: (...ending) => {
+    record.ending = ending;
+  },
+});
+
 // One run's turn-taking: gcd's reads and writes, as wasi.js's run() makes them.
 class Session {
-  #run; // {lines, input, turn, shown}: the Runner's, shown(output, more) called at each turn
+  #run; // {lines, input, turn, shown, record}: the Runner's, shown(output, more) called at each turn
   #waiting = null; // the read gcd waits on: {size, resolve}
   #written = ''; // gcd's output since its last read
   #decoder = new TextDecoder();
@@ -67,6 +79,7 @@ class Session {
 
   constructor(run) {
     this.#run = run;
+    this.reading = reportsInto(run.record);
   }
 
   write(bytes) {
@@ -86,7 +99,7 @@ class Session {
 
   // gcd writes all it has before it reads: its turn is over.
   read(size) {
-    const {lines, input, turn} = this.#run;
+    const {lines, input, turn, record} = this.#run;
     this.flush(lines.ready);
     if (this.#turn !== null) fit(turn, performance.now() - this.#turn);
     this.#turn = null;
@@ -95,9 +108,12 @@ class Session {
         lines.hand(this.replay.lines.shift(), '\n');
       } else {
         input.value = this.replay.rest;
+        this.replay.done?.();
         this.replay = null;
       }
     }
+    // gcd waits on what it told before this read only if nothing is there to read.
+    record.waiting = lines.ready ? null : record.wait;
     return new Promise((resolve) => {
       this.#waiting = {size, resolve};
       this.wake();
@@ -115,6 +131,7 @@ class Session {
       return;
     }
     const begun = performance.now();
+    this.#run.record.waiting = null;
     const input = lines.read(Math.min(size, turn.bytes));
     resolve(input === LineDiscipline.END ? new Uint8Array(0) : input);
     this.#turn = lines.ready ? begun : null;
@@ -142,8 +159,10 @@ export class Runner {
   #turn = {bytes: 4096};
   #session = null; // the run under way, if any
 
-  // What each run read, for the panel's notes and Copy link (runs.js): a run
-  // each, {firstAnswer, handed, ended}.
+  // What each run read, for the panel's notes and Copy link (reading/runs.js): a run
+  // each, {firstAnswer, handed, ended, passes, wait, waiting, ending,
+  // untyped}: the texts handed, gcd's reports of its reading (reading/notes.js),
+  // the last while it waits for input, and the lines a link had left to type.
   runs = [];
 
   // gcd runs on the Console `view`, reading from the LineDiscipline `lines`
@@ -184,13 +203,24 @@ export class Runner {
       document.getElementById(id),
     );
     lines.reset();
-    this.runs.push({firstAnswer: view.answerCount, handed: [], ended: false});
+    const record = {
+      firstAnswer: view.answerCount,
+      handed: [],
+      ended: false,
+      passes: [],
+      wait: null,
+      waiting: null,
+      ending: null,
+      untyped: [],
+    };
+    this.runs.push(record);
     if (line !== '') lines.hand(line, '\n');
     input.value = '';
     const current = new Session({
       lines,
       input,
       turn: this.#turn,
+      record,
       shown: (text, more) => {
         view.write(text);
         shown(more);
@@ -215,6 +245,11 @@ export class Runner {
     if (this.#session !== current) return;
     this.#session = null;
     loading.hidden = true;
+    record.waiting = null;
+    // What a link had left to type when gcd ended.
+    const unfinished = current.replay;
+    if (unfinished !== null)
+      record.untyped = [...unfinished.lines, ...(unfinished.rest === '' ? [] : [unfinished.rest])];
     for (const said of await told()) view.note(said);
     view.note(
       typeof ending === 'number'
@@ -226,5 +261,6 @@ export class Runner {
     state.status = String(ending);
     endInput.disabled = true;
     startAgain.disabled = false;
+    unfinished?.done?.();
   }
 }

@@ -26,7 +26,8 @@ class Exit {
 // write(bytes), the output of descriptors 1 and 2, and read(size), which
 // resolves to a Uint8Array of at most `size` bytes, or to an empty one at the
 // end of the input, or to a number, which ends the program at once with that
-// exit status, as a signal does. Resolves to the exit status.
+// exit status, as a signal does; and `reading`, the imports through which the
+// page's gcd reports its reading (src/page_main-wasi.cpp). Resolves to the exit status.
 export async function run(module, route, terminal) {
   let memory = null;
   const view = () => new DataView(memory.buffer);
@@ -91,7 +92,7 @@ export async function run(module, route, terminal) {
       view().setUint32(read, deliver(iovs, count, input), true);
       return SUCCESS;
     });
-    const instance = await WebAssembly.instantiate(module, {wasi_snapshot_preview1: wasi});
+    const instance = await WebAssembly.instantiate(module, {wasi_snapshot_preview1: wasi, gcd_page: terminal.reading});
     memory = instance.exports.memory;
     try {
       await WebAssembly.promising(instance.exports._start)();
@@ -119,7 +120,7 @@ export async function run(module, route, terminal) {
     input = null;
     return SUCCESS;
   };
-  const instance = await WebAssembly.instantiate(module, {wasi_snapshot_preview1: wasi});
+  const instance = await WebAssembly.instantiate(module, {wasi_snapshot_preview1: wasi, gcd_page: terminal.reading});
   ({exports} = instance);
   memory = exports.memory;
   // A page of its own past the program's memory: memory that the program

@@ -5,7 +5,6 @@
 // Rule: what a link carries is only ever handed to gcd as typed text, never
 // put into the page as markup, and is at most LIMIT characters; a longer one
 // is not typed at all.
-import {Reading, quote} from '../reading/notes.js';
 
 export const LIMIT = 4096;
 
@@ -58,58 +57,25 @@ export function linesFrom(hash) {
   return {lines: lines.slice(0, -1), rest: lines.at(-1), answer: match[2] === undefined ? null : match[2] - 1};
 }
 
-// What the lines of a link, linesFrom()'s {lines, rest}, come to once gcd has
-// read them: {answers, the answers they give, and untyped, a note on the lines
-// that gcd, ended by a 0,0, never reads, or null}.
-export function replayed({lines, rest}) {
-  const reading = new Reading();
-  for (const line of lines) reading.feed(`${line}\n`);
-  const answers = reading.count;
-  const ending = reading.ending();
-  const last = ending === null ? lines.length : ending.lines[1] + 1;
-  const left = [...lines.slice(last), ...(rest === '' ? [] : [rest])];
-  if (left.length === 0) return {answers, untyped: null};
-  const shown = left[0] === '' ? 'an empty line' : quote(left[0]);
-  const which =
-    left.length === 1
-      ? `Line ${last + 1} of the link, ${shown}, was`
-      : `Lines ${last + 1} to ${last + left.length} of the link, from ${shown} on, were`;
-  return {answers, untyped: `${which} not typed: gcd ended at line ${last}, which it read as 0,0.`};
-}
-
-// Calls `choose(answer)` with the answer element at `index` of `transcript`
-// once it holds `count` answers, those that a link's lines give; gives up
-// should the run end first, with a note of the page's.
-export function chooseWhenAnswered(transcript, count, index, choose) {
-  const answers = transcript.getElementsByClassName('answer');
-  const notes = transcript.getElementsByClassName('note');
-  const before = notes.length;
-  const check = () => {
-    if (answers.length < count) return notes.length > before;
-    if (index < answers.length) choose(answers[index]);
-    return true;
-  };
-  if (check()) return;
-  const watch = new MutationObserver(() => {
-    if (check()) watch.disconnect();
-  });
-  watch.observe(transcript, {childList: true, subtree: true});
-}
-
 // Types the lines of the link the page was opened with, `hash`, into a new
-// run, `start(replay)` (null when the link is refused), tells in `note(text)`
-// what was not typed, and once the lines are answered chooses, through
-// `choose(answer)`, the answer the link names in `transcript`.
+// run, `start(replay)` (null when the link is refused), and tells in
+// `note(text)` when it is refused. Once its lines are answered, or gcd has
+// ended before them (what it never typed is then told with the run's end),
+// chooses, through `choose(answer)`, the answer the link names in `transcript`.
 export function openLink(hash, {start, note, transcript, choose}) {
   const replay = linesFrom(hash);
-  start(replay.refused === undefined ? replay : null);
   if (replay.refused !== undefined) {
+    start(null);
     note(`The link's lines were not typed: ${replay.refused}.`);
     return;
   }
-  const {answers, untyped} = replayed(replay);
-  if (untyped !== null) note(untyped);
-  if (replay.answer !== null) chooseWhenAnswered(transcript, answers, replay.answer, choose);
+  if (replay.answer !== null) {
+    replay.done = () => {
+      const answer = transcript.getElementsByClassName('answer')[replay.answer];
+      if (answer !== undefined) choose(answer);
+    };
+  }
+  start(replay);
 }
 
 // Copy link's word for a link of `count` of the run's `total` lines.

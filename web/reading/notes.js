@@ -1,20 +1,18 @@
-// What gcd read: a model of its input reader and prompt loop, fed the text the
-// page hands to gcd, that gives for each answer the numbers gcd used, the
-// line or lines they were typed on, and, for a pair not typed the ordinary
-// way, a note in plain words on what gcd made of it.
+// What gcd read, in words: for each answer of a run, the numbers gcd used,
+// the line or lines they were typed on, and, for a pair not typed the ordinary
+// way, a note in plain words; how the run ended; what gcd has while it waits.
+// All of it is worded from what gcd itself reported of its reading (the
+// imports of src/page_main-wasi.cpp, kept by session.js), placed in the text the
+// page handed it; none of gcd's rules of input is worked out here again.
 //
-// Rule: feed() each handed line as the page hands it, with its '\n', or
-// without one for Ctrl-D and End input; a line handed without '\n' still ends
-// there, as the transcript shows it, though gcd reads straight on. Records
-// come lazily, each final once given; text fed after end() is never read.
+// Rule: `run` is session.js's record of a run, {handed, passes, ending,
+// waiting}, read as it grows; a line handed without '\n' (Ctrl-D, End input)
+// still ends there, as the transcript shows it, though gcd reads straight on.
+// Records come lazily, each final once given.
 import {integer} from '../working/notation.js';
 
 const INT32_MIN = -2147483648;
 const INT32_MAX = 2147483647;
-const CAP = INT32_MAX + 2; // past either end of the range, so a clamp shows
-const MORE = Symbol('more input'); // yielded while the text fed so far runs out
-const FOUND = Symbol('a record');
-const SPACES = ' \t\n\v\f\r';
 const NAMES = new Map([
   [' ', 'the blank'],
   ['\t', 'the tab'],
@@ -26,8 +24,39 @@ const NAMES = new Map([
 ]);
 const QUOTED = 40; // the most characters a note quotes
 
-const isSpace = (c) => c !== null && c.length === 1 && SPACES.includes(c);
-const isDigit = (c) => c !== null && c >= '0' && c <= '9' && c.length === 1;
+// The numbers of gcd's reports, in the order page_main-wasi.cpp passes them.
+const PASS = [
+  'begin',
+  'end',
+  'firstConversion',
+  'firstFrom',
+  'firstTo',
+  'commaAt',
+  'secondConversion',
+  'secondFrom',
+  'secondTo',
+  'discarded',
+  'discardedSpace',
+  'first',
+  'second',
+];
+const NONE = 0; // Conversion::kNone; kClamped is 2
+const CLAMPED = 2;
+const ZEROS = 0; // RunEnd::kZeros; kEndOfInput is 1, then the failures
+const ENDINGS = ['zeros', 'input', 'read failed', 'write failed'];
+// Stage, in src/reading_report.h's order.
+export const STAGES = [
+  'between pairs',
+  'first sign',
+  'first digits',
+  'after first',
+  'after comma',
+  'second sign',
+  'second digits',
+  'after second',
+];
+
+const named = (names, numbers) => Object.fromEntries(names.map((name, i) => [name, numbers[i]]));
 
 // How many bytes UTF-8 gives the code point `c` (a lone surrogate becomes
 // U+FFFD, three bytes), as the page's TextEncoder does.
@@ -37,6 +66,9 @@ function bytes(c) {
   if (code < 0x800) return 2;
   return code < 0x10000 ? 3 : 4;
 }
+
+// The character at code unit `offset` of `text`, whole.
+const characterAt = (text, offset) => String.fromCodePoint(text.codePointAt(offset));
 
 // Text as a note shows it, shortened in the middle when it is long: a line
 // or a number of any length must not widen the panel.
@@ -65,23 +97,28 @@ function shown(c) {
 
 const capital = (text) => text[0].toUpperCase() + text.slice(1);
 
-// A digit of another script, such as the full-width "１": it looks like a
-// digit, but gcd reads only 0 to 9.
-const lookalike = (c) => c !== null && /^\p{Nd}$/u.test(c) && !isDigit(c);
+// A digit of another script, such as the full-width "１", which looks like
+// one of the digits 0 to 9 but is not one of them.
+const lookalike = (c) => c !== null && /^\p{Nd}$/u.test(c) && !/^[0-9]$/.test(c);
+
+// Whether a line shows nothing but white space, to the eye.
+const blank = (text) => text.trim() === '';
 
 const ORDINALS = ['first', 'second', 'third', 'fourth'];
 
 // The note's sentences for a pass that did not read a pair the ordinary way;
-// `pass` as #run() and #record() make it.
+// `pass` as #record() makes it.
 function explain(pass) {
-  const {a, b, comma, skipped, before, earlier} = pass;
+  const {a, b, comma, skipped, values, earlier} = pass;
   const said = [];
+  // The values kept, as gcd reported them; before any pair, the ones it starts with.
+  const [first, second] = values.map(integer);
   const keptBoth = earlier
-    ? `${integer(before[0])} and ${integer(before[1])} from the pair before`
-    : '0 and 0 (no earlier pair, so 0)';
+    ? `${first} and ${second} from the pair before`
+    : `${first} and ${second} (no earlier pair, so ${first})`;
   const keptSecond = earlier
-    ? `${integer(before[1])}, the second number of the pair before`
-    : '0 as the second number (no earlier pair, so 0)';
+    ? `${second}, the second number of the pair before`
+    : `${second} as the second number (no earlier pair, so ${second})`;
   const after = skipped === null ? 'the input ended' : `skipped ${shown(skipped.char)} after it`;
   const quoted = (lines) => lines.map((line) => (line === '' ? 'an empty line' : quote(line))).join(' then ');
   const where = () => {
@@ -91,7 +128,7 @@ function explain(pass) {
     }
     return `This answer comes from ${quoted(pass.read)}, ${pass.rest ? 'the rest' : 'part'} of the line ${quote(pass.typed[0])}.`;
   };
-  const anyOther = skipped !== null && !isSpace(skipped.char);
+  const anyOther = skipped !== null && !skipped.space;
   const skipping =
     `After each pair it reads, gcd skips one character, whatever it is: here ` +
     `${skipped === null ? '' : shown(skipped.char)}`;
@@ -173,261 +210,187 @@ function explain(pass) {
 }
 
 export class Reading {
-  #lines = []; // {text, newline}: the lines handed, split at '\n'
-  #line = 0; // where gcd reads: a line, a code unit in it, a byte of that code point
-  #offset = 0;
-  #byte = 0;
-  #solid = null; // [line, offset] just past the last character taken that is not white space
-  #ended = false;
+  #run;
+  #lines = []; // {text, newline, start, size}: the lines handed, split at '\n'; start and size in bytes
+  #handed = 0; // how many of the run's handed texts #lines holds
   #records = [];
   #mistyped = new Set(); // the lines where a pass did not read a pair the ordinary way
-  #pass = null; // the pass under way, once its first character is found
-  #partial = null; // the sign and digits taken so far of a number being read
-  #blank = 0; // the empty lines passed over before the pass under way
-  #ending = null;
-  #done = false;
-  #parser = this.#run();
 
-  // Appends text handed to gcd.
-  feed(text) {
-    if (this.#ended) return;
-    const parts = String(text).split('\n');
-    const last = parts.pop();
-    for (const part of parts) this.#lines.push({text: part, newline: true});
-    if (last !== '') this.#lines.push({text: last, newline: false});
+  constructor(run) {
+    this.#run = run;
   }
 
-  // The input has ended: what waited on more text is read to its end.
-  end() {
-    this.#ended = true;
-  }
-
-  // The k-th answer's record (0-based), or null while the text fed so far
-  // does not complete it, or when the run ends first: {index, first, second,
-  // typed, lines: [first, last], read, clean, note, kept: {first, second},
-  // clamped}.
+  // The k-th answer's record (0-based), or null while gcd has not reported
+  // it: {index, first, second, typed, lines: [first, last], read, clean,
+  // note, kept: {first, second}, clamped}.
   answer(k) {
-    while (this.#records.length <= k && this.#step());
+    while (this.#records.length <= k && this.#records.length < this.count) {
+      this.#records.push(this.#record(this.#records.length));
+    }
     return this.#records[k] ?? null;
   }
 
-  // How many answers the text fed so far completes.
+  // How many answers gcd has reported: every pass but one that ended it on zeros.
   get count() {
-    while (this.#step());
-    return this.#records.length;
+    const {passes, ending} = this.#run;
+    return passes.length - (ending?.[0] === ZEROS ? 1 : 0);
   }
 
-  // How the run ended, once the text fed so far ends it, else null:
-  // {reason: 'zeros', ...a record's fields, unread: a sentence on the text
-  // handed after the zeros, or null} for a pair of zeros, which gets no
-  // answer, or {reason: 'input', first, second} when the input ended.
+  // How the run ended, once gcd has said, else null: {reason: 'zeros', ...the
+  // record of the pass that ended it, which gets no answer, unread: a
+  // sentence on the text handed after it, or null}, or {reason} for the
+  // end of the input or a failure.
   ending() {
-    while (this.#step());
-    if (this.#ending?.reason !== 'zeros') return this.#ending;
-    // Asked for again as more text is fed: what gcd never read grows with it.
-    const unread = this.#unread();
-    return {...this.#ending, unread: unread === '' ? null : `It never read ${quote(unread)}.`};
+    const {passes, ending} = this.#run;
+    if (ending === null) return null;
+    const [reason, at] = ending;
+    if (reason !== ZEROS) return {reason: ENDINGS[reason]};
+    this.answer(this.count - 1); // the passes before, whose lines may share the note
+    const record = this.#record(passes.length - 1);
+    delete record.index;
+    const unread = this.#unread(at);
+    return {reason: 'zeros', ...record, unread: unread === '' ? null : `It never read ${quote(unread)}.`};
   }
 
-  // What gcd has of a pair while it waits for more of it, or null when it has
-  // none, or does not wait: {first: the first number as typed so far, or as
-  // read once its comma is, comma: whether its comma was read, second: the
-  // second as typed so far, or null;
-  // open: whether the number last read may go on}, or {blank: true} when
-  // only empty lines were typed since the last pair.
+  // What gcd has of a pair while it waits for the rest of it, or null when
+  // it has none, or does not wait: {stage, one of STAGES, text: what it has
+  // of the number it reads, as typed, first: the first number once read},
+  // or {blank: true} when only empty lines were typed since the last pair.
   waiting() {
-    while (this.#step());
-    if (this.#done) return null;
-    const pass = this.#pass;
-    if (pass === null) return this.#blank > 0 ? {blank: true} : null;
-    const partial = this.#partial;
-    if (!pass.comma) return {first: partial, comma: false, second: null, open: true};
-    return {first: String(pass.a.value), comma: true, second: partial, open: partial !== null};
-  }
-
-  // Runs the parser on to its next record; false when it waits or is done.
-  #step() {
-    if (this.#done) return false;
-    const {value, done} = this.#parser.next();
-    this.#done = done;
-    return value === FOUND;
-  }
-
-  // The character whose byte gcd reads next, '\n' at a line end; null at the
-  // end of the input, MORE while the text fed so far runs out.
-  #peek() {
+    const {waiting} = this.#run;
+    if (waiting == null) return null;
+    const [stage, from, at, first] = waiting;
+    if (stage > 0) return {stage: STAGES[stage], text: this.#text(from, at), first};
+    // An empty line whose line end gcd passed over since the last pair.
     const lines = this.#lines;
-    while (this.#line < lines.length && !lines[this.#line].newline && this.#offset === lines[this.#line].text.length) {
-      this.#line++;
-      this.#offset = 0;
+    for (let line = this.#place(from).line; line < lines.length && lines[line].start < at; line++) {
+      const {text, start, size, newline} = lines[line];
+      if (newline && start + size >= from && start + size < at && blank(text)) return {blank: true};
     }
-    if (this.#line === lines.length) return this.#ended ? null : MORE;
-    const {text} = lines[this.#line];
-    if (this.#offset === text.length) return '\n';
-    const code = text.codePointAt(this.#offset);
-    return code < 0x80 ? text[this.#offset] : String.fromCodePoint(code);
+    return null;
   }
 
-  // Takes the byte #peek() looked at, a character `c`.
-  #take(c) {
-    if (!isSpace(c)) this.#solid = [this.#line, this.#offset + c.length];
-    if (c === '\n') {
-      this.#line++;
-      this.#offset = 0;
-    } else if (++this.#byte === bytes(c)) {
-      this.#offset += c.length;
-      this.#byte = 0;
+  // The handed texts not yet in #lines, split into them.
+  #index() {
+    const {handed} = this.#run;
+    for (; this.#handed < handed.length; this.#handed++) {
+      const parts = handed[this.#handed].split('\n');
+      const last = parts.pop();
+      for (const [i, text] of [...parts, ...(last === '' ? [] : [last])].entries()) {
+        const previous = this.#lines.at(-1);
+        const start = previous === undefined ? 0 : previous.start + previous.size + (previous.newline ? 1 : 0);
+        let size = 0;
+        for (const c of text) size += bytes(c);
+        this.#lines.push({text, newline: i < parts.length, start, size});
+      }
     }
   }
 
-  // read_integer(): an optional sign and digits, clamped to the int32 range;
-  // a sign alone is taken. {text, value (null for a sign alone), clamped,
-  // joined (the digits run over a line handed without '\n')}, or null.
-  *#integer() {
-    let c;
-    while ((c = this.#peek()) === MORE) yield MORE;
-    const line = this.#line;
-    let text = '';
-    if (c === '-' || c === '+') {
-      text = c;
-      this.#take(c);
-      this.#partial = text;
-      while ((c = this.#peek()) === MORE) yield MORE;
+  // Where byte `offset` of the input is: {line, offset: the code unit where
+  // its character begins, byte: which of its bytes it is, char}; char is
+  // '\n' at a line's end, and null past the input handed so far.
+  #place(offset) {
+    this.#index();
+    const lines = this.#lines;
+    let low = 0;
+    let high = lines.length;
+    while (low < high) {
+      const middle = (low + high) >> 1;
+      const {start, size, newline} = lines[middle];
+      if (offset >= start + size + (newline ? 1 : 0)) low = middle + 1;
+      else high = middle;
     }
-    this.#partial = null;
-    if (!isDigit(c)) return text === '' ? null : {text, value: null};
-    let magnitude = 0;
-    let last;
-    do {
-      magnitude = Math.min(magnitude * 10 + Number(c), CAP);
-      text += c;
-      last = this.#line;
-      this.#take(c);
-      this.#partial = text;
-      while ((c = this.#peek()) === MORE) yield MORE;
-    } while (isDigit(c));
-    this.#partial = null;
-    const negative = text[0] === '-';
-    const largest = negative ? -INT32_MIN : INT32_MAX;
-    const value = Math.min(magnitude, largest);
-    return {text, value: negative && value !== 0 ? -value : value, clamped: magnitude > largest, joined: last !== line};
-  }
-
-  *#skipSpace() {
-    let c;
+    if (low === lines.length) return {line: low, offset: 0, byte: 0, char: null};
+    const line = lines[low];
+    if (offset === line.start + line.size) return {line: low, offset: line.text.length, byte: 0, char: '\n'};
+    // From the last place asked for in this line when it comes before: passes are asked for in order.
+    let [at, unit] = line.cursor !== undefined && line.cursor[0] <= offset ? line.cursor : [line.start, 0];
     for (;;) {
-      while ((c = this.#peek()) === MORE) yield MORE;
-      if (!isSpace(c)) return c;
-      if (c === '\n' && this.#pass === null && /^\s*$/.test(this.#lines[this.#line].text)) this.#blank++;
-      this.#take(c);
+      const c = characterAt(line.text, unit);
+      if (offset < at + bytes(c)) {
+        line.cursor = [at, unit];
+        return {line: low, offset: unit, byte: offset - at, char: c};
+      }
+      at += bytes(c);
+      unit += c.length;
     }
   }
 
-  // The prompt loop: a pass a pair, FOUND after each answer's record.
-  *#run() {
-    let first = 0;
-    let second = 0;
-    for (let earlier = false; ; earlier = true) {
-      this.#pass = null;
-      this.#blank = 0;
-      let c = yield* this.#skipSpace();
-      if (c === null) {
-        this.#ending = {reason: 'input', first, second};
-        return;
-      }
-      const pass = {
-        before: [first, second],
-        earlier,
-        a: null,
-        comma: false,
-        b: null,
-        skipped: null,
-        start: [this.#line, this.#offset],
-      };
-      this.#pass = pass;
-      pass.a = yield* this.#integer();
-      if (pass.a?.value != null) {
-        first = pass.a.value;
-        while ((c = this.#peek()) === MORE) yield MORE;
-        if (c === ',') {
-          pass.comma = true;
-          this.#take(c);
-          yield* this.#skipSpace();
-          pass.b = yield* this.#integer();
-          if (pass.b?.value != null) second = pass.b.value;
-        }
-      }
-      const solid = this.#solid;
-      // discard_one(): whatever comes next.
-      while ((c = this.#peek()) === MORE) yield MORE;
-      if (c !== null) {
-        pass.skipped = {char: c, byte: this.#byte, bytes: bytes(c), at: [this.#line, this.#offset]};
-        this.#take(c);
-        // A blank between the first number and its comma, on the line as typed.
-        pass.spaced =
-          !pass.comma && (c === ' ' || c === '\t') && /^[ \t]*,/.test(this.#lines[this.#line].text.slice(this.#offset));
-      }
-      const zeros = first === 0 && second === 0;
-      const record = this.#record(pass, solid, first, second, zeros);
-      if (zeros) {
-        delete record.index;
-        this.#ending = {reason: 'zeros', ...record};
-        return;
-      }
-      this.#records.push(record);
-      yield FOUND;
+  // The handed text of bytes [from, to), by whole characters: what gcd read there.
+  #text(from, to) {
+    if (to <= from) return '';
+    const first = this.#place(from);
+    const last = this.#place(to - 1);
+    let text = '';
+    for (let line = first.line; line <= last.line; line++) {
+      const {text: whole, newline} = this.#lines[line];
+      const end = line < last.line ? whole.length : last.offset + (last.char === '\n' ? 0 : last.char.length);
+      text += whole.slice(line === first.line ? first.offset : 0, end);
+      if (newline && (line < last.line || last.char === '\n')) text += '\n';
     }
+    return text;
   }
 
-  // The text handed after the pass that ended gcd, which gcd never read, from
-  // the next whole character; '' for white space only.
-  #unread() {
-    const [line, offset] =
-      this.#byte > 0 ? [this.#line, this.#offset + this.#peek().length] : [this.#line, this.#offset];
+  // The text handed after byte `at`, which gcd never read, from the next
+  // whole character; '' for white space only.
+  #unread(at) {
+    const place = this.#place(at);
+    if (place.char === null) return '';
+    const offset = place.offset + (place.byte > 0 ? place.char.length : 0);
     return this.#lines
-      .slice(line)
+      .slice(place.line)
       .map(({text}, i) => (i === 0 ? text.slice(offset) : text))
       .join('\n')
       .trim();
   }
 
-  // Where a line's characters that are not white space begin and end, found
-  // once a line, so that a long line costs no more for each answer it gives.
-  #solidFrom(index) {
-    const line = this.#lines[index];
-    if (line.solid === undefined) {
-      const {text} = line;
-      let first = 0;
-      while (first < text.length && SPACES.includes(text[first])) first++;
-      let last = text.length - 1;
-      while (last > first && SPACES.includes(text[last])) last--;
-      line.solid = [first, last];
-    }
-    return line.solid;
+  // One integer of a pass, as the note tells it: {text, value (null when
+  // gcd converted none), clamped, joined (its characters run over a line
+  // handed without '\n')}, or null when gcd took no character for it.
+  #number(conversion, from, to, value) {
+    if (to <= from) return null;
+    const text = this.#text(from, to);
+    if (conversion === NONE) return {text, value: null};
+    return {text, value, clamped: conversion === CLAMPED, joined: this.#place(from).line !== this.#place(to - 1).line};
   }
 
-  // The record of a pass that read up to `solid` before it skipped a character.
-  #record(pass, solid, first, second, zeros) {
-    const {a, b, comma, skipped} = pass;
-    const [startLine, startOffset] = pass.start;
-    // The pass's characters run from its first that is not white space to the
-    // one skipped after it, unless that is white space.
-    const [endLine, endOffset] =
-      skipped !== null && !isSpace(skipped.char) ? [skipped.at[0], skipped.at[1] + skipped.char.length] : solid;
-    const lines =
-      startLine === endLine
-        ? [this.#lines[startLine].text]
-        : this.#lines.slice(startLine, endLine + 1).map(({text}) => text);
-    const typed = lines.length === 1 ? lines[0] : lines.join('\n');
+  // The record of pass `k` of gcd's reports.
+  #record(k) {
+    const report = named(PASS, this.#run.passes[k]);
+    const comma = report.commaAt >= 0;
+    const a = this.#number(report.firstConversion, report.firstFrom, report.firstTo, report.first);
+    const b = comma ? this.#number(report.secondConversion, report.secondFrom, report.secondTo, report.second) : null;
+    let skipped = null;
+    if (report.discarded >= 0) {
+      const place = this.#place(report.end - 1);
+      skipped = {
+        char: place.char,
+        byte: place.byte,
+        bytes: bytes(place.char),
+        space: report.discardedSpace === 1,
+        at: place,
+      };
+    }
+    // The pass's characters run from its first to the last that gcd took
+    // before the one it skipped, or to that one unless it is white space.
+    const solid =
+      skipped !== null && !skipped.space
+        ? report.end
+        : Math.max(report.firstTo, comma ? report.commaAt + 1 : 0, comma ? report.secondTo : 0, report.begin + 1);
+    const start = this.#place(report.begin);
+    const last = this.#place(solid - 1);
+    const [startLine, endLine] = [start.line, last.line];
+    const endOffset = last.offset + (last.char === '\n' ? 0 : last.char.length);
+    const lines = this.#lines.slice(startLine, endLine + 1).map(({text}) => text);
+    const typed = lines.join('\n');
     const read =
       lines.length === 1
-        ? lines[0].slice(startOffset, endOffset)
-        : [lines[0].slice(startOffset), ...lines.slice(1, -1), lines.at(-1).slice(0, endOffset)].join('\n');
-    const converted = (n) => n !== null && n.value !== null;
-    const kept = {first: !converted(a), second: !(comma && converted(b))};
+        ? lines[0].slice(start.offset, endOffset)
+        : [lines[0].slice(start.offset), ...lines.slice(1, -1), lines.at(-1).slice(0, endOffset)].join('\n');
+    const kept = {first: a?.value == null, second: b?.value == null};
     const clamped = Boolean(a?.clamped || b?.clamped);
     const clean =
-      !kept.first && !kept.second && !clamped && !a.joined && !b.joined && (skipped === null || isSpace(skipped.char));
+      !kept.first && !kept.second && !clamped && !a.joined && !b.joined && (skipped === null || skipped.space);
     // A pair read the ordinary way gets a note too when it shares a line
     // with a pass that was not: the learner typed that line as one.
     const mistyped = !clean || this.#mistyped.has(startLine);
@@ -435,13 +398,29 @@ export class Reading {
       for (let line = startLine; line <= endLine; line++) this.#mistyped.add(line);
     }
     let note = null;
+    const zeros = this.#run.ending?.[0] === ZEROS && k === this.#run.passes.length - 1;
     if (mistyped) {
-      pass.clean = clean;
-      pass.typed = lines;
-      pass.read = read.split('\n');
-      pass.whole = startOffset <= this.#solidFrom(startLine)[0];
-      pass.rest = endOffset > this.#solidFrom(endLine)[1];
-      const said = explain(pass);
+      const visible = (line) => this.#lines[line].text;
+      const said = explain({
+        a,
+        b,
+        comma,
+        skipped,
+        clean,
+        values: [report.first, report.second],
+        earlier: k > 0,
+        typed: lines,
+        read: read.split('\n'),
+        whole: start.offset <= visible(startLine).length - visible(startLine).trimStart().length,
+        rest: endOffset >= visible(endLine).trimEnd().length,
+        // A blank between the first number and a comma after it, on the line as typed.
+        spaced:
+          !comma &&
+          skipped !== null &&
+          skipped.space &&
+          skipped.char !== '\n' &&
+          /^\s*,/.test(this.#lines[skipped.at.line].text.slice(skipped.at.offset + 1)),
+      });
       if (zeros) {
         said.push(
           kept.first || kept.second ? 'So gcd had 0 and 0, and ended, as 0,0 ends it.' : 'A pair of zeros ends gcd.',
@@ -450,9 +429,9 @@ export class Reading {
       note = said.join(' ');
     }
     return {
-      index: this.#records.length,
-      first,
-      second,
+      index: k,
+      first: report.first,
+      second: report.second,
       typed,
       lines: [startLine, endLine],
       read,
@@ -462,15 +441,4 @@ export class Reading {
       clamped,
     };
   }
-}
-
-// The records of a whole input, handed at once and then ended:
-// {answers: [record, ...], ending}.
-export function readAll(text) {
-  const reading = new Reading();
-  reading.feed(text);
-  reading.end();
-  const answers = [];
-  for (let record; (record = reading.answer(answers.length)) !== null;) answers.push(record);
-  return {answers, ending: reading.ending()};
 }

@@ -5,21 +5,13 @@
 //
 // Rule: `runs` is the Runner's list, a run each, in order, of {firstAnswer,
 // the transcript's answer count when the run began; handed, the texts gcd
-// read, as it read them; ended, whether its input has ended}. Answers are
-// counted across runs, in the transcript's order.
+// read, as it read them; ended, whether its input has ended; and gcd's own
+// reports of its reading, which reading/notes.js words}. Answers are counted
+// across runs, in the transcript's order.
+import {quote} from './notes.js';
 
-// The reading of `run`, made once with `Reading` (reading/notes.js's) and fed as
-// the run goes on.
-function readingOf(run, Reading) {
-  run.reading ??= {model: new Reading(), fed: 0, ended: false};
-  const {reading} = run;
-  while (reading.fed < run.handed.length) reading.model.feed(run.handed[reading.fed++]);
-  if (run.ended && !reading.ended) {
-    reading.model.end();
-    reading.ended = true;
-  }
-  return reading.model;
-}
+// The reading of `run`, made once with `Reading` (reading/notes.js's).
+const readingOf = (run, Reading) => (run.reading ??= new Reading(run));
 
 // The record of the transcript's answer at `index`, or null.
 function recordOf(runs, index, Reading) {
@@ -48,12 +40,25 @@ export function notes(runs, from, to, Reading) {
 }
 
 // Why the latest run ended, in sentences said before its status: what ended
-// it when that was not a typed 0,0, and what it never read.
+// it when that was not a typed 0,0, what it never read, and the lines of a
+// link that were never typed.
 export function ended(runs, Reading) {
   const run = runs.at(-1);
   const ending = run === undefined ? null : readingOf(run, Reading).ending();
   if (ending?.reason !== 'zeros') return [];
-  return [ending.note, ending.unread].filter((said) => said !== null);
+  return [ending.note, ending.unread, untyped(run.untyped ?? [], ending.lines[1] + 1)].filter((said) => said !== null);
+}
+
+// What a link that types `left`, lines of it never typed, says of them once
+// gcd has ended at its line `last` (from 1) on a 0,0; null for none.
+export function untyped(left, last) {
+  if (left.length === 0) return null;
+  const shown = left[0] === '' ? 'an empty line' : quote(left[0]);
+  const which =
+    left.length === 1
+      ? `Line ${last + 1} of the link, ${shown}, was`
+      : `Lines ${last + 1} to ${last + left.length} of the link, from ${shown} on, were`;
+  return `${which} not typed: gcd ended at line ${last}, which it read as 0,0.`;
 }
 
 // What gcd has of a pair in the latest run while it waits for the rest of

@@ -11,17 +11,18 @@ export function waitingWords(state) {
   if (state.blank) {
     return 'gcd passes over empty lines without a new prompt: it still waits for two numbers, such as 12,18.';
   }
-  const {first, comma, second} = state;
-  const sign = (text) => text === '-' || text === '+';
+  const {stage, text, first} = state;
   const sent = 'Ctrl-D sent the line without ending it, so gcd waits to see whether more digits follow';
-  if (!comma) {
-    if (sign(first)) return `gcd has \u201c${first}\u201d and waits for the digits after it.`;
-    return `gcd has ${first} so far. ${sent}: type a comma and the second number, then press Enter.`;
-  }
-  const had = `gcd has ${integer(Number(first))} and the comma`;
-  if (second === null) return `${had}, and waits for the second number.`;
-  if (sign(second)) return `${had}, then \u201c${second}\u201d, and waits for the digits after it.`;
-  return `${had}, then ${second} so far. ${sent}: press Enter to end the line.`;
+  const had = `gcd has ${integer(first)} and the comma`;
+  const words = {
+    'first sign': `gcd has \u201c${text}\u201d and waits for the digits after it.`,
+    'first digits': `gcd has ${text} so far. ${sent}: type a comma and the second number, then press Enter.`,
+    'after first': `gcd has ${integer(first)} and waits to see whether a comma follows.`,
+    'after comma': `${had}, and waits for the second number.`,
+    'second sign': `${had}, then \u201c${text}\u201d, and waits for the digits after it.`,
+    'second digits': `${had}, then ${text} so far. ${sent}: press Enter to end the line.`,
+  };
+  return words[stage] ?? '';
 }
 
 // Shows, right under the console of `document`, what `state()` says gcd

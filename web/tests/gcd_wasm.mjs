@@ -56,10 +56,15 @@ let program = null;
 // Each instance reserves about 10 GB of address space for its memory, given
 // back only when the instance is collected; past V8's limit for them (about
 // 1 TB) the next instance hangs or crashes, as a small JavaScript heap never
-// asks for a collection by itself. So runGcd() collects every RUNS_A_COLLECTION runs.
+// asks for a collection by itself. So every run of gcd here, runGcd()'s and
+// page_gcd.mjs's, calls ran(), which collects every RUNS_A_COLLECTION runs.
 const RUNS_A_COLLECTION = 32;
 setFlagsFromString('--expose-gc');
 const collect = runInNewContext('gc');
+let runsSince = 0;
+export function ran() {
+  if (++runsSince % RUNS_A_COLLECTION === 0) collect();
+}
 
 function compiled() {
   const wasm = process.env.GCD_WASM ?? fileURLToPath(new URL('../../build-wasi/gcd.wasm', import.meta.url));
@@ -86,13 +91,15 @@ export async function runGcd(inputs) {
       let status;
       try {
         const wasi = new WASI({version: 'preview1', args: ['gcd'], env: {}, stdin, stdout, returnOnExit: true});
-        status = wasi.start(await WebAssembly.instantiate(module, wasi.getImportObject()));
+        // The page's own gcd.wasm also reports its reading, which is not looked at here.
+        const reports = {gcd_page: {pass() {}, waiting() {}, ended() {}}};
+        status = wasi.start(await WebAssembly.instantiate(module, {...wasi.getImportObject(), ...reports}));
       } finally {
         closeSync(stdin);
         closeSync(stdout);
       }
       runs.push({output: readFileSync(output, 'utf8'), status});
-      if (runs.length % RUNS_A_COLLECTION === 0) collect();
+      ran();
     }
     return runs;
   } finally {

@@ -1,17 +1,32 @@
-// The model of what gcd read, checked against gcd.wasm itself on seeded random
-// input streams (the same numbers, in the same order, and the same exit
-// status), fed whole and a piece at a time; and its notes on the inputs that
-// surprise.
+// What gcd read, in words, from the page's own gcd's reports of its reading,
+// checked against what that gcd printed on seeded random input streams (the
+// same numbers, in the same order, the kept and clamped numbers the notes
+// name, and the exit status), handed whole and a piece at a time; and its
+// notes on the inputs that surprise.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {parseAnswer} from '../working/euclid.js';
-import {Reading, readAll} from '../reading/notes.js';
-import {resultLines, runGcd} from './gcd_wasm.mjs';
+import {integer} from '../working/notation.js';
+import {Reading} from '../reading/notes.js';
+import {resultLines} from './gcd_wasm.mjs';
+import {runPage} from './page_gcd.mjs';
 import {generator} from './random.mjs';
 
-// Pieces of input, from pairs typed the ordinary way to text that fits
-// nowhere: signs, commas, blanks, letters, long digit strings, empty lines,
-// CR LF, characters of 2, 3 and 4 bytes, NUL.
+// The records of gcd's run on `pieces`, one a read, then the end of the
+// input: {answers, ending, output, status}.
+async function readAll(pieces) {
+  const {output, status, record} = await runPage(typeof pieces === 'string' ? [pieces] : pieces);
+  const reading = new Reading(record);
+  const answers = [];
+  for (let record; (record = reading.answer(answers.length)) !== null;) answers.push(record);
+  return {answers, ending: reading.ending(), output, status};
+}
+
+// Pieces of input, a piece at least for every rule of input: pairs typed the
+// ordinary way, each kind of white space, empty lines and CR LF; signs, a sign
+// alone; commas, one with a blank before it; letters and characters of 2, 3
+// and 4 bytes, NUL (the byte discarded after a pair); long digit strings and
+// the ends of the range (clamping); a number alone (values kept from before).
 const PIECES = [
   '\n',
   '\n',
@@ -68,77 +83,67 @@ function randomStream(next) {
 // The first and second of each answer of readAll(text), as gcd writes them.
 const pairs = (records) => records.map(({first, second}) => `${first},${second}`);
 
-test('random input streams: the numbers gcd.wasm used, in order, and its exit status', async () => {
+// What a note must say of the numbers gcd printed for its answer: the ones
+// kept from before, and those clamped, by their values.
+function checkNote(record, label) {
+  const {first, second, kept, clamped, note} = record;
+  if (kept.first) {
+    assert.ok(note.includes(`kept ${integer(first)} and ${integer(second)}`) || note.includes('kept 0 and 0'), label);
+  } else if (kept.second) {
+    assert.ok(note.includes(`kept ${integer(second)}`) || note.includes('kept 0 as the second number'), label);
+  }
+  if (clamped)
+    assert.ok(note.includes(`so gcd used ${integer(first)}`) || note.includes(`so gcd used ${integer(second)}`), label);
+  if (kept.first || kept.second || clamped) assert.notEqual(note, null, label);
+}
+
+test('random input streams: the numbers gcd printed, in order, the notes on them, and its exit status', async () => {
   const next = generator(20261219);
   const streams = Array.from({length: 500}, () => randomStream(next));
   streams.push('12,18\n\u00e9\u20ac\u{1f600}\ud800x\n', '12,18\n- 5,10\n', '5,0\n0\n', '1,2', '1,2,', '1,', '-');
-  const runs = await runGcd(streams);
   let answers = 0;
-  for (const [i, text] of streams.entries()) {
-    const {answers: records, ending} = readAll(text);
-    const lines = resultLines(runs[i].output).map(parseAnswer);
-    assert.deepEqual(pairs(records), pairs(lines), JSON.stringify(text));
+  for (const text of streams) {
+    const {answers: records, ending, output, status} = await readAll(text);
+    const label = JSON.stringify(text);
+    assert.deepEqual(pairs(records), pairs(resultLines(output).map(parseAnswer)), label);
+    for (const record of records) checkNote(record, `${label}: ${record.note}`);
     // Status 2 says some pass, the one that ends gcd on zeros too, kept a number or clamped one.
     const misfit = [...records, ...(ending.reason === 'zeros' ? [ending] : [])].some(
       ({kept, clamped}) => kept.first || kept.second || clamped,
     );
-    assert.equal(runs[i].status, misfit ? 2 : 0, JSON.stringify(text));
+    assert.equal(status, misfit ? 2 : 0, label);
     answers += records.length;
   }
   assert.ok(answers > 5000, `${answers} answers: the streams run long enough`);
 });
 
-test('fed a piece at a time, as lines handed with Ctrl-D: the same numbers, each final once given', () => {
+test('handed a piece at a time, as lines handed with Ctrl-D: the same numbers', async () => {
   const next = generator(20261220);
   for (let round = 0; round < 200; round++) {
     const text = randomStream(next);
-    const whole = pairs(readAll(text).answers);
-    const reading = new Reading();
-    const given = [];
+    const pieces = [];
     for (let at = 0; at < text.length;) {
       let end = at + 1 + (next() % 6);
       if (/[\udc00-\udfff]/.test(text[end] ?? '')) end++; // the page hands whole characters
-      reading.feed(text.slice(at, end));
+      pieces.push(text.slice(at, end));
       at = end;
-      for (let record; (record = reading.answer(given.length)) !== null;) given.push(record);
-      assert.ok(
-        given.every((record, k) => reading.answer(k) === record),
-        'a record, once given, stays',
-      );
     }
-    reading.end();
-    for (let record; (record = reading.answer(given.length)) !== null;) given.push(record);
-    assert.deepEqual(pairs(given), whole, JSON.stringify(text));
+    const whole = await readAll(text);
+    const given = await readAll(pieces);
+    assert.deepEqual(pairs(given.answers), pairs(whole.answers), JSON.stringify(text));
+    assert.equal(given.status, whole.status, JSON.stringify(text));
   }
 });
 
-test('an answer waits for the character that completes its pass', () => {
-  const reading = new Reading();
-  // [text handed, the answer asked for, what it is by then]
-  const steps = [
-    ['12,18', 0, null], // the 8 may go on
-    ['\n', 0, '12,18'],
-    ['30', 1, null],
-    ['\n', 1, '30,18'],
-    ['12,1', 2, null], // handed with Ctrl-D: gcd reads on into the next line
-    ['8\n', 2, '12,18'],
-    ['7,9', 3, null],
-  ];
-  for (const [text, k, expected] of steps) {
-    reading.feed(text);
-    const record = reading.answer(k);
-    assert.equal(record === null ? null : `${record.first},${record.second}`, expected, JSON.stringify(text));
-  }
+test('a number that runs over a line handed with Ctrl-D is one number to gcd', async () => {
+  const {answers} = await readAll(['12,18\n', '30\n', '12,1', '8\n', '7,9']);
+  assert.deepEqual(pairs(answers), ['12,18', '30,18', '12,18', '7,9']);
   assert.match(
-    reading.answer(2).note,
+    answers[2].note,
     /The line before was sent with Ctrl-D, which does not end a line, so gcd read straight on into the next: \u201c18\u201d is one number to it, 18\./,
   );
-  assert.deepEqual(reading.answer(2).typed, '12,1\n8');
-  assert.equal(reading.ending(), null);
-  reading.end();
-  assert.deepEqual([reading.answer(3).first, reading.answer(3).second, reading.answer(3).clean], [7, 9, true]);
-  assert.deepEqual(reading.ending(), {reason: 'input', first: 7, second: 9});
-  assert.equal(reading.count, 4);
+  assert.deepEqual(answers[2].typed, '12,1\n8');
+  assert.deepEqual([answers[3].clean, answers[3].note], [true, null]);
 });
 
 // [input, answers as [first, second, note: a RegExp, or null for clean]]
@@ -320,9 +325,9 @@ const EXAMPLES = [
   ],
 ];
 
-test('what gcd read, in words, for the inputs that surprise', () => {
+test('what gcd read, in words, for the inputs that surprise', async () => {
   for (const [text, expected] of EXAMPLES) {
-    const {answers} = readAll(text);
+    const {answers} = await readAll(text);
     assert.equal(answers.length, expected.length, JSON.stringify(text));
     for (const [k, [first, second, note]] of expected.entries()) {
       const record = answers[k];
@@ -334,7 +339,7 @@ test('what gcd read, in words, for the inputs that surprise', () => {
   }
 });
 
-test('how a run ends: two zeros, kept or typed, or the end of the input', () => {
+test('how a run ends: two zeros, kept or typed, or the end of the input', async () => {
   const cases = [
     // Letters at the first prompt: what was typed, no number, 0 and 0 kept, and so the end.
     [
@@ -361,7 +366,7 @@ test('how a run ends: two zeros, kept or typed, or the end of the input', () => 
     ['12,18\n\n  \n', 'input', undefined, undefined],
   ];
   for (const [text, reason, note, unread] of cases) {
-    const {ending} = readAll(text);
+    const {ending} = await readAll(text);
     assert.equal(ending.reason, reason, text);
     assert.equal(ending.unread, unread, text);
     if (note === undefined) assert.equal(ending.note, undefined, text);
@@ -370,18 +375,20 @@ test('how a run ends: two zeros, kept or typed, or the end of the input', () => 
   }
 });
 
-test('what gcd never read includes the lines handed after its end was first asked for', () => {
-  // Text may be fed in any pieces, the ending asked for between them: what
-  // gcd never read is all that came after the zeros, however it was fed.
-  const reading = new Reading();
-  for (const line of ['1,2\n', '0,0\n']) reading.feed(line);
-  assert.equal(reading.ending().unread, null);
-  reading.feed('5,6\n');
-  assert.equal(reading.ending().unread, 'It never read \u201c5,6\u201d.');
+test('what gcd never read: all that was handed after the zeros, in whichever reads', async () => {
+  // The last: gcd ends in the first read, so the second is never handed.
+  for (const [pieces, unread] of [
+    [['1,2\n0,0\n5,6\n'], '5,6'],
+    [['1,2\n', '0,0\n5,6\n'], '5,6'],
+    [['1,2\n0,0\n5,', '6\n'], '5,'],
+  ]) {
+    const {ending} = await readAll(pieces);
+    assert.equal(ending.unread, `It never read \u201c${unread}\u201d.`, JSON.stringify(pieces));
+  }
 });
 
-test('typed and read: the lines the pass came from, and its own characters', () => {
-  const {answers} = readAll('1,2 3,\n\n4x\n5\n');
+test('typed and read: the lines the pass came from, and its own characters', async () => {
+  const {answers} = await readAll('1,2 3,\n\n4x\n5\n');
   assert.deepEqual(
     answers.map(({typed, read, lines}) => [typed, read, lines]),
     [
@@ -395,14 +402,15 @@ test('typed and read: the lines the pass came from, and its own characters', () 
     /^This answer comes from \u201c3,\u201d then an empty line then \u201c4x\u201d; the line it starts on is \u201c1,2 3,\u201d\./,
   );
   const long = `1,2 ${'x'.repeat(100)}\n`;
-  assert.match(readAll(long).answers[50].note, /part of the line|is not a number/);
+  const {answers: longAnswers} = await readAll(long);
+  assert.match(longAnswers[50].note, /part of the line|is not a number/);
   assert.ok(
-    readAll(long).answers.every(({note}) => note === null || note.length < 200),
+    longAnswers.every(({note}) => note === null || note.length < 200),
     'long lines are quoted short',
   );
 });
 
-test('a note on a long line or a long number quotes it short: nothing in it wider than a short quote', () => {
+test('a note on a long line or a long number quotes it short: nothing in it wider than a short quote', async () => {
   const digits = '9'.repeat(300);
   for (const text of [
     digits,
@@ -415,7 +423,7 @@ test('a note on a long line or a long number quotes it short: nothing in it wide
     `12,18 ${'x'.repeat(500)}`,
     `${'\u00e9'.repeat(300)},1`,
   ]) {
-    for (const {note} of [...readAll(`${text}\n`).answers, readAll(`${text}\n0,0\n`).ending]) {
+    for (const {note} of [...(await readAll(`${text}\n`)).answers, (await readAll(`${text}\n0,0\n`)).ending]) {
       const widest = Math.max(...(note ?? '').split(/\s+/).map((word) => word.length));
       assert.ok(widest <= 45, `${JSON.stringify(text.slice(0, 12))}: ${note}`);
     }

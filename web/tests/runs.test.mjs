@@ -3,16 +3,20 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {Reading} from '../reading/notes.js';
-import {chosenInLatest, latestLines, note} from '../reading/runs.js';
+import {chosenInLatest, ended, latestLines, note, untyped} from '../reading/runs.js';
+import {runPage} from './page_gcd.mjs';
 
-test('each answer is read in its own run, however the runs were handed their text', () => {
-  const runs = [{firstAnswer: 0, handed: ['17,5\n'], ended: false}];
-  assert.equal(note(runs, 0, 17, 5, Reading), null);
-  // Handed after the reading began: fed as the run goes on.
-  runs[0].handed.push('1071 462\n', '0,0\n'); // answers 1 and 2: the comma is missing
-  runs[0].ended = true;
+// A run of the page's gcd on `handed`, one a read, as the Runner keeps it.
+async function runOf(firstAnswer, handed, end = true) {
+  const {record} = await runPage(handed, {end});
+  return {...record, firstAnswer};
+}
+
+test('each answer is read in its own run', async () => {
+  const runs = [await runOf(0, ['17,5\n', '1071 462\n', '0,0\n'])]; // answers 1 and 2: the comma is missing
   // A new run: nothing is kept from the one before.
-  runs.push({firstAnswer: 3, handed: ['1071', ' 462\n'], ended: false}); // the first as Ctrl-D hands it
+  runs.push(await runOf(3, ['1071', ' 462\n'], false)); // the first as Ctrl-D hands it
+  assert.equal(note(runs, 0, 17, 5, Reading), null);
   assert.match(note(runs, 1, 1071, 5, Reading), /no comma after .1071.*kept 5/);
   assert.match(note(runs, 2, 462, 5, Reading), /rest of the line/);
   assert.match(note(runs, 3, 1071, 0, Reading), /kept 0|no earlier pair/);
@@ -20,6 +24,57 @@ test('each answer is read in its own run, however the runs were handed their tex
   assert.equal(note(runs, 1, 1071, 6, Reading), null);
   assert.equal(note(runs, 9, 1, 1, Reading), null);
   assert.equal(note([], 0, 1, 1, Reading), null);
+});
+
+test('a link whose lines go past the 0,0 that ends gcd says which were not typed', async () => {
+  const cases = [
+    // [lines, rest, the sentences told at the end]
+    [['12,18', '0,0'], '', []],
+    [
+      ['12,18', '0,0', '7,9'],
+      '',
+      ['Line 3 of the link, \u201c7,9\u201d, was not typed: gcd ended at line 2, which it read as 0,0.'],
+    ],
+    [
+      ['12,18', '0,0'],
+      '7,',
+      ['Line 3 of the link, \u201c7,\u201d, was not typed: gcd ended at line 2, which it read as 0,0.'],
+    ],
+    [
+      ['abc', '', '12,18', '5,5'],
+      '',
+      [
+        /^You typed/,
+        'It never read \u201cbc\u201d.',
+        'Lines 2 to 4 of the link, from an empty line on, were not typed: gcd ended at line 1, which it read as 0,0.',
+      ],
+    ],
+    [
+      ['1,2', '0,', '0', '3,3'],
+      '',
+      ['Line 4 of the link, \u201c3,3\u201d, was not typed: gcd ended at line 3, which it read as 0,0.'],
+    ],
+    [
+      ['0,0 5,5', '6,6'],
+      '',
+      [
+        'It never read \u201c5,5\u201d.',
+        'Line 2 of the link, \u201c6,6\u201d, was not typed: gcd ended at line 1, which it read as 0,0.',
+      ],
+    ],
+  ];
+  for (const [lines, rest, told] of cases) {
+    // Typed as a link types them: a line a read, until gcd ends.
+    const {record, left} = await runPage(lines.map((line) => `${line}\n`));
+    record.untyped = [...left.map((line) => line.slice(0, -1)), ...(rest === '' ? [] : [rest])];
+    const said = ended([{...record, firstAnswer: 0}], Reading);
+    assert.equal(said.length, told.length, `${lines.join('|')}: ${said.join(' / ')}`);
+    for (const [i, expected] of told.entries()) {
+      if (typeof expected === 'string') assert.equal(said[i], expected, lines.join('|'));
+      else assert.match(said[i], expected, lines.join('|'));
+    }
+  }
+  assert.match(untyped(['x'.repeat(500)], 1), /\u201cx{20}\u2026x{19}\u201d/);
 });
 
 test("the latest run's lines for a link: whole lines only", () => {

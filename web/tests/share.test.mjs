@@ -1,7 +1,7 @@
 // The links that Copy link makes, read back as the page reads them when opened.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {LIMIT, copied, linesFrom, linkFor, replayed} from '../panel/share.js';
+import {LIMIT, copied, linesFrom, linkFor} from '../panel/share.js';
 
 const BASE = 'http://127.0.0.1:8000/gcd/?route=jspi#steps';
 
@@ -29,49 +29,6 @@ test('a link made while an earlier answer was chosen opens with it chosen; older
   assert.deepEqual(linesFrom('#type=12%2C18%0A7%2C9%0A'), {lines: ['12,18', '7,9'], rest: '', answer: null});
   assert.deepEqual(linesFrom('#type=1,2&x=3%0A'), {lines: ['1,2&x=3'], rest: '', answer: null});
   assert.deepEqual(linesFrom('#type=1,2%0A&answer=0'), {lines: ['1,2'], rest: '&answer=0', answer: null});
-});
-
-test('a link whose lines go past the 0,0 that ends gcd says which were not typed', () => {
-  const cases = [
-    // [lines, rest, answers, the note or null]
-    [['12,18', '7,9'], '', 2, null],
-    [['12,18', '0,0'], '', 1, null],
-    [['12,18', '5,'], '', 1, null], // the second answer waits for the next line
-    [
-      ['12,18', '0,0', '7,9'],
-      '',
-      1,
-      'Line 3 of the link, \u201c7,9\u201d, was not typed: gcd ended at line 2, which it read as 0,0.',
-    ],
-    [
-      ['12,18', '0,0'],
-      '7,',
-      1,
-      'Line 3 of the link, \u201c7,\u201d, was not typed: gcd ended at line 2, which it read as 0,0.',
-    ],
-    [
-      ['abc', '', '12,18', '5,5'],
-      '',
-      0,
-      'Lines 2 to 4 of the link, from an empty line on, were not typed: gcd ended at line 1, which it read as 0,0.',
-    ],
-    [
-      ['1,2', '0,', '0', '3,3'],
-      '',
-      1,
-      'Line 4 of the link, \u201c3,3\u201d, was not typed: gcd ended at line 3, which it read as 0,0.',
-    ],
-    [
-      ['0,0 5,5', '6,6'],
-      '',
-      0,
-      'Line 2 of the link, \u201c6,6\u201d, was not typed: gcd ended at line 1, which it read as 0,0.',
-    ],
-  ];
-  for (const [lines, rest, answers, untyped] of cases) {
-    assert.deepEqual(replayed({lines, rest}), {answers, untyped}, lines.join('|'));
-  }
-  assert.match(replayed({lines: ['0,0', 'x'.repeat(500)], rest: ''}).untyped, /\u201cx{20}\u2026x{19}\u201d/);
 });
 
 test("Copy link's word: how many of the run's lines the link types", () => {

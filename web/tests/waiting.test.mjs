@@ -1,13 +1,27 @@
 // The word under the line while gcd waits for the rest of a pair: what the
-// model of gcd's reader says it has, in words, as lines are handed to it.
+// page's gcd reports it has, in words, as lines are handed to it.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {Reading} from '../reading/notes.js';
 import {waitingWords} from '../reading/waiting.js';
+import {runPage} from './page_gcd.mjs';
+
+// The word while gcd waits after reading `texts`, one a read; '' when gcd
+// ended instead.
+async function wordAfter(texts) {
+  let word = '';
+  await runPage(texts, {
+    end: false,
+    look: (record) => {
+      word = waitingWords(new Reading(record).waiting());
+    },
+  });
+  return word;
+}
 
 const CTRL_D = 'Ctrl-D sent the line without ending it, so gcd waits to see whether more digits follow';
 
-test('what gcd has while it waits, after each kind of handed text', () => {
+test('what gcd has while it waits, after each kind of handed text', async () => {
   // [texts handed, in order (without '\n': Ctrl-D), the word, or '' for none]
   const cases = [
     [['12,18\n'], ''],
@@ -31,12 +45,9 @@ test('what gcd has while it waits, after each kind of handed text', () => {
     [['abc\n'], ''],
   ];
   for (const [texts, words] of cases) {
-    const reading = new Reading();
-    for (const text of texts) reading.feed(text);
-    assert.equal(waitingWords(reading.waiting()), words, JSON.stringify(texts));
+    assert.equal(await wordAfter(texts), words, JSON.stringify(texts));
   }
-  const ended = new Reading();
-  ended.feed('5,');
-  ended.end();
-  assert.equal(ended.waiting(), null, 'the input ended: nothing waits');
+  // The input ended: gcd waits no more, and says nothing.
+  const ended = await runPage(['5,']);
+  assert.equal(new Reading(ended.record).waiting(), null, 'the input ended: nothing waits');
 });

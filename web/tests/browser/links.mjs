@@ -133,15 +133,16 @@ const SUITE = suite('links', [
     await closePage(cut);
     const past = await openPage(browser, origin, problems);
     await past.goto(`${origin}/#type=${encodeURIComponent('12,18\n0,0\n7,9\n5,')}`);
+    // Told with the run's end, from what gcd reported of the line that ended it.
     await expectScreen(
       past,
       [
-        'Lines 3 to 4 of the link, from \u201c7,9\u201d on, were not typed: gcd ended at line 2, ' +
-          'which it read as 0,0.',
         P,
         '12,18',
         ...answer('GCD(12,18) = 6'),
         '0,0',
+        'Lines 3 to 4 of the link, from \u201c7,9\u201d on, were not typed: gcd ended at line 2, ' +
+          'which it read as 0,0.',
         ...ENDED_0,
       ],
       'a link whose lines go past 0,0',

@@ -28,7 +28,7 @@ import {
   waitUntil,
 } from './helpers.mjs';
 
-const FIRST_VISIT_BYTES = 40000; // on the wire, headers included, until the first prompt
+const FIRST_VISIT_BYTES = 38000; // on the wire, headers included, until the first prompt
 
 // The page (or frame) says what it `needs`, and shows nothing of the console
 // or the panel, which cannot work.

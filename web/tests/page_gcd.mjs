@@ -1,0 +1,70 @@
+// The page's own gcd (the site's gcd-asyncify.wasm, with its reports of its
+// reading) run under Node.js through the page's wasi.js, its reports kept as
+// session.js keeps them: the run records that reading/notes.js words.
+//
+// Rule: GCD_SITE names the assembled site; the default is build-wasi/site
+// beside web/. Each read gets the next of the pieces given, as the page's
+// line discipline hands a line; a run left waiting is stopped once looked at.
+import assert from 'node:assert/strict';
+import {existsSync, readFileSync} from 'node:fs';
+import {join} from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {reportsInto} from '../console/session.js';
+import {run} from '../console/wasi.js';
+import {ran} from './gcd_wasm.mjs';
+
+let program = null;
+
+function compiled() {
+  const site = process.env.GCD_SITE ?? fileURLToPath(new URL('../../build-wasi/site', import.meta.url));
+  const wasm = join(site, 'gcd-asyncify.wasm');
+  assert.ok(existsSync(wasm), `no ${wasm}: build the site (cmake --build --preset wasi --target web) or set GCD_SITE`);
+  program ??= WebAssembly.compile(readFileSync(wasm));
+  return program;
+}
+
+// A run of the page's gcd on `pieces`, one a read, then the end of the input
+// (`end`), or else a wait: {output, status (null for a run left waiting),
+// record, left: the pieces never read}. `look(record)` is called while gcd
+// waits, before the run is stopped.
+export async function runPage(pieces, {end = true, look = () => {}} = {}) {
+  const record = {
+    firstAnswer: 0,
+    handed: [],
+    ended: false,
+    passes: [],
+    wait: null,
+    waiting: null,
+    ending: null,
+    untyped: [],
+  };
+  const left = [...pieces];
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+  let output = '';
+  const terminal = {
+    reading: reportsInto(record),
+    write: (bytes) => {
+      output += decoder.decode(bytes, {stream: true});
+    },
+    read: async (size) => {
+      if (left.length > 0) {
+        const text = left.shift();
+        const bytes = encoder.encode(text);
+        assert.ok(bytes.length <= size, 'a piece fits in a read');
+        record.handed.push(text);
+        return bytes;
+      }
+      if (end) {
+        record.ended = true;
+        return new Uint8Array(0);
+      }
+      record.waiting = record.wait;
+      look(record);
+      return 130; // stopped, as Ctrl-C does
+    },
+  };
+  const status = await run(await compiled(), 'asyncify', terminal);
+  ran();
+  return {output, status: end ? status : null, record, left};
+}
