@@ -4,7 +4,8 @@
 //
 // Rule: GCD_SITE names the assembled site; the default is build-wasi/site
 // beside web/. Each read gets the next of the pieces given, as the page's
-// line discipline hands a line; a run left waiting is stopped once looked at.
+// line discipline hands a line, and in cuts when longer than the read; a run
+// left waiting is stopped once looked at.
 import assert from 'node:assert/strict';
 import {existsSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
@@ -49,9 +50,14 @@ export async function runPage(pieces, {end = true, look = () => {}} = {}) {
     },
     read: async (size) => {
       if (left.length > 0) {
-        const text = left.shift();
+        let text = left.shift();
+        // A piece longer than the read is handed in cuts, as the page's line discipline hands a long line.
+        let cut = text.length;
+        while (encoder.encode(text.slice(0, cut)).length > size) cut = Math.floor(cut / 2);
+        if (/[\ud800-\udbff]/.test(text[cut - 1] ?? '')) cut--;
+        if (cut < text.length) left.unshift(text.slice(cut));
+        text = text.slice(0, cut);
         const bytes = encoder.encode(text);
-        assert.ok(bytes.length <= size, 'a piece fits in a read');
         record.handed.push(text);
         return bytes;
       }
