@@ -2,12 +2,13 @@
 // first prompt needs neither: first what the console asks of it before any
 // answer (what gcd read, the word while it waits, a run's end, Copy link and
 // Print, the panel's styles); then Euclid's steps with the rest of an
-// answer's working, once a line is typed or an answer asks for them. Each is
+// answer's working, once a line is typed or an answer asks for them; and
+// practice after them, only once New pair or a teacher's link asks. Each is
 // handed to whatever asks for it: the latest answer, a click on an answer,
 // Alt-Up and Alt-Down. A load that fails is told, and the next use tries
 // again.
 //
-// Rule: every module a part imports is in its list, BASE or STEPS, by its
+// Rule: every module a part imports is in its list, BASE, STEPS or PRACTICE, by its
 // path in the site, so that each is fetched before the import: Firefox keeps
 // a module that failed to load failed for as long as the page is open.
 // tests/site.test.mjs holds the lists to the imports.
@@ -51,6 +52,14 @@ export const STEPS = [
   'modes/try_inverse.js',
   'modes/try_equation.js',
   'working/whole.js',
+];
+export const PRACTICE = [
+  'modes/practice.js',
+  'views/practice_view.js',
+  'working/practice_pairs.js',
+  'working/practice_link.js',
+  'working/zero_pair.js',
+  'panel/tally.js',
 ];
 
 // Resolves in a task of its own, after whatever else waits: a message, not a
@@ -101,6 +110,7 @@ export class PanelLoader {
   #failed;
   #base; // () => a promise of what gcd read, told in words
   #steps; // () => a promise of the panel
+  #practice; // () => a promise of practice
   #drawn = true; // whether the latest answer's steps have been drawn
   #more = false; // whether more input waits for gcd
 
@@ -172,6 +182,24 @@ export class PanelLoader {
           }),
       ),
     );
+    this.#practice = shared(() =>
+      this.#steps()
+        .then(() => fetchAll(PRACTICE, fetched))
+        .then(() => import('../modes/practice.js'))
+        .then(({Practice}) => new Practice(document)),
+    );
+    // New pair, laid out disabled from the start, and a teacher's link, opened
+    // or followed: practice loads once either asks for it.
+    const practise = (use) => this.#practice().then(use, failed);
+    const newPair = document.getElementById('new-pair');
+    newPair.addEventListener('click', () => practise((practice) => practice.newPair()));
+    newPair.disabled = false;
+    const fromLink = () => {
+      const {hash} = document.location;
+      if (/^#practice=/.test(hash)) practise((practice) => practice.openLink(hash));
+    };
+    fromLink();
+    document.defaultView.addEventListener('hashchange', fromLink);
     // The steps load while the first line is typed, ready for its answer.
     document.getElementById('line').addEventListener('input', () => this.#steps().catch(() => {}), {once: true});
   }

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import {existsSync} from 'node:fs';
 import {test} from 'node:test';
-import {BASE, STEPS} from '../panel/loader.js';
+import {BASE, PRACTICE, STEPS} from '../panel/loader.js';
 import {BUILT, importClosure, imports, listed, referenced} from '../build/site.mjs';
 
 const without = (some, others) => [...some].filter((path) => !others.has(path)).sort();
@@ -24,10 +24,12 @@ test('the site lists every file the page loads, and no other', () => {
 
 test('the panel loader fetches every module each part of the panel imports, before importing it', () => {
   // What the loader imports: panel/panel.js second, after the first part is
-  // in; Copy link's share.js apart, since it may fail alone.
+  // in, and practice third; Copy link's share.js apart, since it may fail alone.
   const roots = imports('panel/loader.js', 'dynamic').filter((path) => path !== 'panel/share.js');
-  assert.ok(roots.includes('panel/panel.js'));
-  const base = importClosure(roots.filter((path) => path !== 'panel/panel.js'));
+  assert.ok(roots.includes('panel/panel.js') && roots.includes('modes/practice.js'));
+  const base = importClosure(roots.filter((path) => path !== 'panel/panel.js' && path !== 'modes/practice.js'));
   assert.deepEqual([...BASE].sort(), [...base].sort());
   assert.deepEqual([...STEPS].sort(), without(importClosure(['panel/panel.js']), base));
+  const before = new Set([...base, ...STEPS]);
+  assert.deepEqual([...PRACTICE].sort(), without(importClosure(['modes/practice.js']), before));
 });

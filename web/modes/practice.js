@@ -1,0 +1,308 @@
+// Practice: a new pair, of the level the learner chose or the next of a
+// teacher's link, shown without its answer and worked out in Try it (or, for
+// a pair with a zero, its one question); at the end the page types the pair
+// into gcd's line, as the learner would, so that gcd answers it in the
+// transcript, beside the learner's working. A tally of the pairs worked out
+// without help is kept on the device.
+//
+// Rule: only the pair, written out from its two numbers, ever reaches gcd's
+// line, once a pair and through the line's own form; the learner's entries
+// stay in Try it.
+import {parseAnswer} from '../working/euclid.js';
+import {integer} from '../working/notation.js';
+import {recall, remember} from '../panel/remembered.js';
+import {Try} from './try_row.js';
+import {workOut} from '../working/work_out.js';
+import {Tally} from '../panel/tally.js';
+import {practiceView} from '../views/practice_view.js';
+import {pairsFrom, pairsOfLink, practiceLink} from '../working/practice_link.js';
+import {levelNamed, practicePair} from '../working/practice_pairs.js';
+import {HINT_AFTER, checkZero, zeroHint, zeroQuestion, zeroShown} from '../working/zero_pair.js';
+
+// What Try it shows that practice watches for (trying.js): a hint given or a
+// step shown is help; its end shown is the pair done.
+const HELP = '.try-hint, .try-done .shown';
+const END = '.try-end:not([hidden])';
+
+// The page's unsigned 32-bit random numbers.
+const pageRandom = () => crypto.getRandomValues(new Uint32Array(1))[0];
+
+const shownPair = ([first, second]) => `GCD(${integer(first)}, ${integer(second)})`;
+
+export class Practice {
+  #document;
+  #panel;
+  #view;
+  #try;
+  #tally = new Tally();
+  #random;
+  #link = null; // a teacher's link being worked: {pairs, at}
+  #pair = null; // the pair at hand, [first, second]
+  #helped = false;
+  #typed = false; // whether the pair at hand has been typed into gcd's line
+  #zero = null; // the question of a pair with a zero: {question, tries}
+  #given = []; // the pairs given this visit, for a teacher's link
+
+  // Builds practice, hidden, into the steps panel of `document`.
+  constructor(document, random = pageRandom) {
+    this.#document = document;
+    this.#random = random;
+    this.#panel = document.getElementById('steps');
+    const view = practiceView(document, this.#panel);
+    this.#view = view;
+    this.#try = new Try(document, view.section, view.area, () => this.leave());
+    const chosen = levelNamed(recall('practice.level', 'few')).name;
+    for (const radio of view.radios) {
+      radio.checked = radio.value === chosen;
+      radio.addEventListener('change', () => {
+        remember('practice.level', radio.value);
+        this.newPair();
+      });
+    }
+    new MutationObserver(() => this.#watchTry()).observe(view.area, {
+      subtree: true,
+      childList: true,
+      attributes: true,
+      attributeFilter: ['hidden'],
+    });
+    view.next.addEventListener('click', () => this.newPair());
+    view.leave.addEventListener('click', () => this.leave());
+    view.section.addEventListener('keydown', (event) => {
+      if (event.key !== 'Escape' || event.altKey || event.ctrlKey || event.metaKey) return;
+      event.preventDefault();
+      event.stopPropagation();
+      this.leave();
+    });
+    view.reset.addEventListener('click', () => {
+      this.#tally.reset();
+      view.tallied.textContent = this.#tally.said;
+    });
+    view.tallied.textContent = this.#tally.said;
+    view.zeroForm.addEventListener('submit', (event) => {
+      event.preventDefault();
+      this.#checkZero();
+    });
+    view.zeroShow.addEventListener('click', () => this.#zeroDone(zeroShown(this.#zero.question), null, true));
+    view.teacher.addEventListener('toggle', () => {
+      if (view.teacher.open && view.pairs.value === '')
+        view.pairs.value = this.#given.map((p) => p.join(',')).join('; ');
+    });
+    view.copy.addEventListener('click', () => this.#copyLink());
+    // An answer chosen in the transcript once the pair is done: its steps
+    // show, so practice gives way; while the pair is worked, it holds.
+    document.getElementById('transcript').addEventListener('click', (event) => {
+      if (this.#typed && !view.section.hidden && event.target.closest('.answer') !== null) this.leave(false);
+    });
+  }
+
+  // The next pair: the next of the link being worked, else a new one of the
+  // level chosen.
+  newPair() {
+    if (this.#link !== null && this.#link.at + 1 < this.#link.pairs.length) {
+      this.#link.at += 1;
+      this.#begin(this.#link.pairs[this.#link.at], this.#linkSource());
+      return;
+    }
+    const ended = this.#link !== null;
+    this.#link = null;
+    const level = levelNamed(this.#view.radios.find((radio) => radio.checked)?.value);
+    const done = ended ? "That was the link's last pair. " : '';
+    this.#begin(practicePair(level, this.#random), `${done}A pair with ${level.label.toLowerCase()}:`);
+  }
+
+  // Works the pairs of a teacher's link, `hash`, from its first.
+  openLink(hash) {
+    const read = pairsOfLink(hash);
+    if (read === null) return;
+    if (read.refused !== undefined) {
+      this.#show();
+      this.#pair = null;
+      this.#try.stop();
+      this.#view.zero.hidden = true;
+      this.#view.source.textContent = `${read.refused} Next pair gives one of the level chosen.`;
+      this.#view.pair.textContent = '';
+      return;
+    }
+    this.#link = {pairs: read.pairs, at: 0};
+    this.#begin(read.pairs[0], this.#linkSource());
+  }
+
+  // Leaves practice, back to the panel's steps; the focus to New pair
+  // unless `refocus` is false.
+  leave(refocus = true) {
+    this.#try.stop();
+    this.#view.section.hidden = true;
+    this.#panel.classList.remove('practising');
+    if (refocus) this.#document.getElementById('new-pair').focus();
+  }
+
+  #linkSource() {
+    const {pairs, at} = this.#link;
+    return `Pair ${at + 1} of the ${pairs.length} of the link:`;
+  }
+
+  #show() {
+    this.#view.section.hidden = false;
+    this.#panel.classList.add('practising');
+  }
+
+  #begin(pair, source) {
+    const view = this.#view;
+    this.#show();
+    this.#pair = pair;
+    this.#given.push(pair);
+    this.#helped = false;
+    this.#typed = false;
+    view.section.classList.remove('answered');
+    view.levels.hidden = this.#link !== null;
+    view.end.textContent = '';
+    view.source.textContent = source;
+    view.pair.textContent = `Work out ${shownPair(pair)}.`;
+    const [first, second] = pair;
+    if (first === 0 || second === 0) {
+      this.#try.stop();
+      this.#zero = {question: zeroQuestion(first, second), tries: 0};
+      view.zero.hidden = false;
+      view.zeroForm.hidden = false;
+      view.zeroAsk.textContent = this.#zero.question.ask;
+      view.zeroSaid.replaceChildren();
+      view.zeroField.value = '';
+      view.zeroField.removeAttribute('aria-invalid');
+      view.zeroField.focus();
+      return;
+    }
+    this.#zero = null;
+    view.zero.hidden = true;
+    const worked = workOut(first, second);
+    this.#try.start(worked, worked.steps.result);
+  }
+
+  // Help used, or the end reached, in Try it.
+  #watchTry() {
+    if (!this.#try.on || this.#pair === null) return;
+    if (this.#view.area.querySelector(HELP) !== null) this.#helped = true;
+    if (this.#view.area.querySelector(END) !== null) this.#finished();
+  }
+
+  #checkZero() {
+    const zero = this.#zero;
+    const field = this.#view.zeroField;
+    if (field.value.trim() === '') {
+      field.focus();
+      return;
+    }
+    const {right, sentence} = checkZero(zero.question, field.value);
+    if (right) {
+      this.#zeroDone(sentence, null, false);
+      return;
+    }
+    zero.tries += 1;
+    field.setAttribute('aria-invalid', 'true');
+    const hint = zero.tries >= HINT_AFTER ? zeroHint(zero.question) : null;
+    if (hint !== null) this.#helped = true;
+    this.#sayZero(sentence, hint);
+    field.select();
+  }
+
+  #zeroDone(sentence, hint, shown) {
+    if (shown) this.#helped = true;
+    this.#view.zeroForm.hidden = true;
+    this.#view.zeroField.removeAttribute('aria-invalid');
+    this.#sayZero(sentence, hint);
+    this.#finished();
+  }
+
+  #sayZero(sentence, hint) {
+    const paragraph = (className, text) =>
+      Object.assign(this.#document.createElement('p'), {className, textContent: text});
+    this.#view.zeroSaid.replaceChildren(
+      paragraph('', sentence),
+      ...(hint === null ? [] : [paragraph('try-hint', hint)]),
+    );
+  }
+
+  // The pair worked out: counted, typed into gcd's line, and gcd's answer,
+  // once it comes, shown beside the learner's working.
+  #finished() {
+    if (this.#typed) return;
+    this.#typed = true;
+    this.#tally.add(this.#helped);
+    this.#view.tallied.textContent = this.#tally.said;
+    const pair = this.#pair;
+    this.#whenAnswered(pair, (answer) => {
+      if (this.#pair !== pair) return;
+      const {section, end} = this.#view;
+      section.classList.add('answered');
+      if (answer === null) {
+        end.textContent = 'gcd gave no answer to it: the transcript says why.';
+      } else if (this.#zero !== null) {
+        end.replaceChildren(
+          'gcd printed: ',
+          Object.assign(this.#document.createElement('code'), {textContent: answer}),
+        );
+      }
+    });
+    this.#type(pair);
+    this.#view.next.focus();
+  }
+
+  // Types `pair` into gcd's line and hands it over, as the learner would,
+  // leaving what they had typed there as it was.
+  #type([first, second]) {
+    const input = this.#document.getElementById('line');
+    const draft = input.value;
+    input.value = `${first},${second}`;
+    this.#document.getElementById('entry').requestSubmit();
+    input.value = draft;
+  }
+
+  // Calls `then(text)` with gcd's answer line to `pair` once the transcript
+  // shows it, or `then(null)` should the run end first, with a note.
+  #whenAnswered(pair, then) {
+    const transcript = this.#document.getElementById('transcript');
+    const answers = transcript.getElementsByClassName('answer');
+    const notes = transcript.getElementsByClassName('note');
+    const [from, before] = [answers.length, notes.length];
+    const check = () => {
+      for (let i = from; i < answers.length; i++) {
+        const parsed = parseAnswer(answers[i].textContent);
+        if (parsed?.first === pair[0] && parsed?.second === pair[1]) {
+          then(answers[i].textContent.trimEnd());
+          return true;
+        }
+      }
+      if (notes.length > before) then(null);
+      return notes.length > before;
+    };
+    const watch = new MutationObserver(() => {
+      if (check()) watch.disconnect();
+    });
+    watch.observe(transcript, {childList: true, subtree: true});
+  }
+
+  async #copyLink() {
+    const view = this.#view;
+    const read = pairsFrom(view.pairs.value);
+    if (read.wrong !== undefined) {
+      view.pairs.setAttribute('aria-invalid', 'true');
+      view.status.textContent = read.wrong;
+      return;
+    }
+    view.pairs.removeAttribute('aria-invalid');
+    const url = practiceLink(this.#document.location.href, read.pairs);
+    let copied = true;
+    try {
+      await navigator.clipboard.writeText(url);
+    } catch {
+      copied = false;
+    }
+    const count = read.pairs.length === 1 ? 'this pair' : `these ${read.pairs.length} pairs`;
+    const link = Object.assign(this.#document.createElement('a'), {href: url, textContent: url});
+    view.status.replaceChildren(
+      copied
+        ? `Copied a link to practise ${count}, in order: `
+        : `A link to practise ${count}, in order, to copy from here: `,
+      link,
+    );
+  }
+}

@@ -1,0 +1,482 @@
+#!/usr/bin/env node
+// Practice as a student and a teacher use it: a new pair shown without its
+// answer, worked out in Try it by keyboard and by touch on a phone and a
+// projector, gcd's own answer to it in the transcript, the tally kept, reset
+// and, where storage is refused, silently forgotten; and a teacher's link
+// that gives every student the same pairs, in order.
+//
+// Rule: run alone as node web/tests/browser/practice.mjs SITE [SCREENSHOTS],
+// with GCD_BROWSERS, GCD_CASES and GCD_FAIL_FAST as for web/tests/browser.mjs.
+import {PRACTICE} from '../../panel/loader.js';
+import {workOut} from '../../working/work_out.js';
+import {
+  P,
+  axeViolations,
+  closePage,
+  expectScreen,
+  once,
+  openPage,
+  press,
+  runAlone,
+  shot,
+  start,
+  suite,
+  waitUntil,
+} from './helpers.mjs';
+
+const PHONE = {width: 393, height: 851, isMobile: true, hasTouch: true};
+const PROJECTOR = {width: 683, height: 384, deviceScaleFactor: 2};
+
+// Opens `url` with practice watched, once New pair works; unless `kept`,
+// with nothing kept from the cases before.
+async function startPractice(page, url, kept = false) {
+  await start(page, url);
+  await page.evaluate(WATCH);
+  // New pair works once the panel's loader, which comes after the first prompt, is there.
+  await waitUntil(
+    page,
+    () => !document.getElementById('new-pair').disabled,
+    null,
+    () => 'New pair stays disabled',
+  );
+  if (!kept) await page.evaluate(() => localStorage.clear());
+}
+
+// axe-core's rules broken, each put in `problems` as found `when`.
+const axe = async (page, problems, when) => {
+  for (const violation of await axeViolations(page)) problems.push(`axe-core, ${when}: ${violation}`);
+};
+
+// In the page: practice as the learner sees it: where the pair comes from,
+// the pair, the question at hand, what checking said, the learner's working,
+// gcd's answer beside it, the tally and the focus; and whether the answer to
+// the pair is anywhere in view.
+const WATCH = () => {
+  window.practisingNow = () => {
+    const section = document.querySelector('.practice');
+    const seen = (selector) =>
+      [...section.querySelectorAll(selector)].filter((e) => e.checkVisibility()).map((e) => e.textContent);
+    const pair = section.querySelector('.practice-pair').textContent;
+    const numbers = /GCD\((\S+), (\S+)\)/
+      .exec(pair)
+      ?.slice(1)
+      .map((n) => Number(n.replace('\u2212', '-')));
+    const active = document.activeElement;
+    return {
+      shown: section.checkVisibility(),
+      source: section.querySelector('.practice-source').textContent,
+      pair: numbers ?? null,
+      ask: seen('.try-ask')[0] ?? null,
+      said: seen('.try-said p'),
+      working: seen('.try-done li'),
+      end: seen('.try-end p, .practice-end'),
+      tally: section.querySelector('.practice-tally span').textContent,
+      focus: active.getAttribute('aria-label') ?? active.textContent,
+      // The panel's own working, and any answer to the pair, in view.
+      steps: ['#steps-pair', '#steps-divisions', '#steps-sentences', '#working'].filter((selector) =>
+        document.querySelector(selector).checkVisibility(),
+      ),
+      answered: numbers !== undefined && document.body.innerText.includes(`GCD(${numbers.join(',')}) =`),
+    };
+  };
+};
+const practising = (page) => page.evaluate(() => window.practisingNow());
+
+// Waits until practice shows a state whose parts match `expected` (each
+// given part equal, as JSON).
+async function expectPractice(page, expected, what) {
+  await waitUntil(
+    page,
+    (expected) => {
+      if (document.querySelector('.practice') === null) return false;
+      const state = window.practisingNow();
+      return Object.entries(expected).every(([key, value]) => JSON.stringify(state[key]) === JSON.stringify(value));
+    },
+    expected,
+    async () =>
+      `${what}: practice shows ${JSON.stringify(
+        (await page.$('.practice')) === null ? null : await practising(page),
+      )}, not ${JSON.stringify(expected)}`,
+  );
+  return practising(page);
+}
+
+// A pair just given: shown, with nothing of its answer in view.
+async function expectNewPair(page, source, what) {
+  const state = await expectPractice(page, {shown: true, source, said: [], working: [], end: [], steps: []}, what);
+  if (state.pair === null || state.answered)
+    throw new Error(`${what}: the pair shows with its answer: ${JSON.stringify(state)}`);
+  return state;
+}
+
+// The divisions of `pair` as Try it asks them: [[quotient, remainder]...].
+const divisionsOf = ([first, second]) =>
+  workOut(first, second).steps.divisions.map(({quotient, remainder}) => [String(quotient), String(remainder)]);
+
+// The transcript once gcd has answered `pairs`, typed by the page, one a line.
+const answered = (pairs) => [
+  P,
+  ...pairs.flatMap(([first, second]) => {
+    const g = workOut(first, second).steps.result;
+    return [`${first},${second}`, `GCD(${first},${second}) = ${g}${g === 1 ? '     (relatively prime)' : ''}`, '', P];
+  }),
+];
+
+// Works out `pair` in Try it by keyboard, each division right, shown where
+// `show` says ([index...]), then Finish; or, with a zero, its one answer.
+async function workByKeys(page, pair, show = []) {
+  if (pair.includes(0)) {
+    await page.keyboard.type(String(Math.abs(pair[0] + pair[1])));
+    await page.keyboard.press('Enter');
+    return;
+  }
+  const divisions = divisionsOf(pair);
+  for (const [i, [quotient, remainder]] of divisions.entries()) {
+    await waitUntil(
+      page,
+      (i) =>
+        document.querySelectorAll('.practice .try-done li').length === i &&
+        document.activeElement.getAttribute('aria-label') === 'quotient',
+      i,
+      async () => `division ${i + 1}: ${JSON.stringify(await practising(page))}`,
+      'raf',
+    );
+    if (show.includes(i)) {
+      await press(page, 'Tab', 'Tab', 'Tab', 'Enter'); // past the remainder and Check, to Show this step
+      continue;
+    }
+    await page.keyboard.type(quotient);
+    await page.keyboard.press('Tab');
+    await page.keyboard.type(remainder);
+    await page.keyboard.press('Enter');
+  }
+  // The divisions done: Finish, beside Work back, which has the focus.
+  await waitUntil(
+    page,
+    () => document.activeElement.textContent.startsWith('Work back'),
+    null,
+    async () => `the divisions done: ${JSON.stringify(await practising(page))}`,
+    'raf',
+  );
+  await press(page, 'Tab', 'Enter');
+}
+
+// From the console's line, Tab to New pair and press it.
+async function newPairByKeys(page) {
+  await page.focus('#line');
+  for (let i = 0; i < 6 && (await page.evaluate(() => document.activeElement.id)) !== 'new-pair'; i++) {
+    await page.keyboard.press('Tab');
+  }
+  await page.keyboard.press('Enter');
+}
+
+const SUITE = suite('practice', [
+  once(
+    'practice by keyboard: a pair with no answer in view, worked in Try it, answered by gcd, the tally kept and reset',
+    async ({browser, origin, problems}) => {
+      const page = await openPage(browser, origin, problems);
+      // Every path the page asks for, to tell when practice loads.
+      const requested = [];
+      page.on('request', (request) => requested.push(new URL(request.url()).pathname));
+      await startPractice(page, `${origin}/`);
+      await page.keyboard.type('12,18');
+      await page.keyboard.press('Enter');
+      await expectScreen(page, [P, '12,18', 'GCD(12,18) = 6', '', P], 'a line typed');
+      await page.waitForSelector('#steps-divisions li');
+      const loaded = PRACTICE.filter((name) => requested.some((path) => path.endsWith(`/${name}`)));
+      if (loaded.length > 0) throw new Error(`practice loaded before it was asked for: ${loaded}`);
+      await newPairByKeys(page);
+      let state = await expectNewPair(page, 'A pair with a few divisions:', 'New pair');
+      const first = state.pair;
+      if (state.focus !== 'quotient' || !state.ask.startsWith('Division 1: divide the larger number')) {
+        throw new Error(`the first pair's try begins with ${JSON.stringify(state)}`);
+      }
+      await axe(page, problems, 'a new pair');
+      // A line half typed into gcd's line before, kept as it was.
+      await page.$eval('#line', (input) => {
+        input.value = '7,';
+      });
+      await workByKeys(page, first);
+      // gcd answers the pair typed by the page, and only the pair.
+      await expectScreen(page, [P, '12,18', 'GCD(12,18) = 6', '', ...answered([first])], "gcd's answer");
+      const draft = await page.$eval('#line', (input) => input.value);
+      if (draft !== '7,') throw new Error(`gcd's line holds "${draft}" once the page typed the pair, not "7,"`);
+      state = await expectPractice(
+        page,
+        {tally: 'Worked out without help on this device: 1 of 1 pair.', focus: 'Next pair'},
+        'the first pair done',
+      );
+      const g = workOut(...first).steps.result;
+      if (
+        !state.end.some((text) => text.includes(`GCD(${first.join(',')}) = ${g}`)) ||
+        state.working.length !== divisionsOf(first).length
+      ) {
+        throw new Error(`the pair's end: ${JSON.stringify(state)}`);
+      }
+      // The next, with a step shown: worked, but not without help.
+      await page.keyboard.press('Enter');
+      state = await expectNewPair(page, 'A pair with a few divisions:', 'Next pair');
+      await workByKeys(page, state.pair, [0]);
+      await expectPractice(page, {tally: 'Worked out without help on this device: 1 of 2 pairs.'}, 'a step shown');
+      await axe(page, problems, 'a pair done');
+      // Kept for the next visit; Reset clears it, and Escape leaves.
+      const again = await openPage(browser, origin, problems);
+      await startPractice(again, `${origin}/`, true);
+      await newPairByKeys(again);
+      await expectPractice(again, {tally: 'Worked out without help on this device: 1 of 2 pairs.'}, 'the next visit');
+      await again.click('[aria-label="Reset the tally"]');
+      await expectPractice(again, {tally: 'No pairs worked out yet on this device.'}, 'Reset');
+      await again.focus('.practice .try .try-fields input');
+      await again.keyboard.press('Escape');
+      await waitUntil(
+        again,
+        () => document.activeElement.id === 'new-pair' && !document.querySelector('.practice').checkVisibility(),
+        null,
+        () => 'Escape did not leave practice for New pair',
+        'raf',
+      );
+      await closePage(again);
+      await closePage(page);
+    },
+  ),
+
+  once(
+    "practice by touch on a phone, and at 683x384 at 2x: many divisions, gcd's answer beside the working",
+    async ({browser, origin, problems, setup}) => {
+      for (const [name, size] of [
+        ['phone', PHONE],
+        ['projector', PROJECTOR],
+      ]) {
+        const page = await openPage(browser, origin, problems, {viewport: size});
+        const tap = async (selector) => {
+          try {
+            await (size.hasTouch ? page.tap(selector) : page.click(selector));
+          } catch (error) {
+            throw new Error(`${name}: ${selector}: ${error.message}`);
+          }
+        };
+        await startPractice(page, `${origin}/`);
+        await tap('#new-pair');
+        await expectNewPair(page, 'A pair with a few divisions:', `${name}: New pair`);
+        await tap('.practice-levels label:nth-of-type(3) input');
+        let state = await expectNewPair(page, 'A pair with many divisions:', `${name}: many`);
+        // A pair with a zero now and then: the next pair, for the divisions.
+        while (state.pair.includes(0)) {
+          await tap('.practice ::-p-text(Next pair)');
+          state = await expectNewPair(page, 'A pair with many divisions:', `${name}: again`);
+        }
+        const divisions = divisionsOf(state.pair);
+        // The first two by touch, as a phone's number pad types.
+        for (const [i, entries] of divisions.slice(0, 2).entries()) {
+          await waitUntil(
+            page,
+            (i) => document.querySelectorAll('.practice .try-done li').length === i,
+            i,
+            async () => `${name}: division ${i + 1}: ${JSON.stringify(await practising(page))}`,
+          );
+          for (const [j, entry] of entries.entries()) {
+            const field = `.practice .try .try-fields input:nth-of-type(${j + 1})`;
+            await tap(field);
+            await page.keyboard.type(entry);
+          }
+          await tap('.practice .try .try-form button[type="submit"]');
+        }
+        await expectPractice(
+          page,
+          {
+            working: divisions
+              .slice(0, 2)
+              .map(
+                ([q, r], i) =>
+                  `${workOut(...state.pair).steps.divisions[i].dividend} = ${q} \u00d7 ${
+                    workOut(...state.pair).steps.divisions[i].divisor
+                  } + ${r}`,
+              ),
+          },
+          `${name}: two divisions`,
+        );
+        const placed = await page.evaluate(() => {
+          const inside = (selector) => {
+            const box = document.querySelector(selector).getBoundingClientRect();
+            return box.top >= 0 && box.bottom <= innerHeight && box.left >= 0 && box.right <= innerWidth;
+          };
+          return [
+            inside('.practice .try .try-fields input'),
+            inside('.practice .try .try-form button'),
+            document.documentElement.scrollWidth > innerWidth,
+          ].join();
+        });
+        if (placed !== 'true,true,false')
+          throw new Error(`${name}: the field, Check and sideways scrolling: ${placed}`);
+        await page.screenshot({path: shot(`practice-${name}-${setup.name}.png`)});
+        // The rest shown, a step at a time, then Finish.
+        for (let i = 2; i < divisions.length; i++) {
+          await waitUntil(
+            page,
+            (i) => document.querySelectorAll('.practice .try-done li').length === i,
+            i,
+            async () => `${name}: division ${i + 1}: ${JSON.stringify(await practising(page))}`,
+          );
+          await tap('.practice .try .try-form .try-buttons button:nth-child(2)');
+        }
+        await waitUntil(
+          page,
+          () => document.querySelector('.practice .try-choice')?.checkVisibility(),
+          null,
+          async () => `${name}: no choice after the divisions: ${JSON.stringify(await practising(page))}`,
+        );
+        await tap('.practice .try-choice button:nth-child(2)');
+        await expectScreen(page, answered([state.pair]), `${name}: gcd's answer`);
+        state = await expectPractice(
+          page,
+          {tally: 'Worked out without help on this device: 0 of 1 pair.'},
+          `${name}: the pair done`,
+        );
+        const g = workOut(...state.pair).steps.result;
+        if (!state.end.some((text) => text.includes(`= ${g}`)))
+          throw new Error(`${name}: the end: ${JSON.stringify(state)}`);
+        await page.evaluate(() => document.querySelector('.practice .try-end').scrollIntoView({block: 'nearest'}));
+        await page.screenshot({path: shot(`practice-done-${name}-${setup.name}.png`)});
+        // On the phone Leave practice, at the projector gcd's answer chosen in
+        // the transcript: either way the panel's steps come back.
+        if (size.hasTouch) await tap('.practice ::-p-text(Leave practice)');
+        else await (await page.$$('#transcript .answer')).at(-1).click();
+        await waitUntil(
+          page,
+          (pair) =>
+            !document.querySelector('.practice').checkVisibility() &&
+            document.getElementById('steps-divisions').checkVisibility() &&
+            document.getElementById('steps-pair').textContent.startsWith(`The steps of GCD(${pair})`),
+          state.pair.join(','),
+          () => `${name}: leaving practice left the panel's steps hidden`,
+        );
+        await closePage(page);
+      }
+    },
+  ),
+
+  once(
+    "a teacher's link gives the same pairs in order; where storage is refused the tally is kept silently for the visit",
+    async ({browser, origin, problems}) => {
+      const teacher = await openPage(browser, origin, problems);
+      await startPractice(teacher, `${origin}/?route=asyncify`);
+      await teacher.click('#new-pair');
+      await teacher.waitForSelector('.practice-teacher summary');
+      await teacher.click('.practice-teacher summary');
+      // Opened, it holds the pairs given so far, to keep or type over.
+      await waitUntil(
+        teacher,
+        () => /^[0-9]+,[0-9]+$/.test(document.getElementById('practice-pairs').value),
+        null,
+        async () =>
+          `the teacher's field holds ${JSON.stringify(
+            await teacher.$eval('#practice-pairs', (field) => [field.value, field.closest('details').open]),
+          )}, not the pair given`,
+        'raf',
+      );
+      await teacher.$eval('#practice-pairs', (field) => {
+        field.value = '';
+      });
+      await teacher.type('#practice-pairs', '12,18; 270');
+      await teacher.click('.practice-teacher button');
+      await waitUntil(
+        teacher,
+        () =>
+          document.querySelector('.practice-link').textContent ===
+            '\u201c270\u201d is not two whole numbers with a comma between, such as 12,18.' &&
+          document.getElementById('practice-pairs').getAttribute('aria-invalid') === 'true',
+        null,
+        () => "a wrong pair in the teacher's field is not told",
+      );
+      await teacher.type('#practice-pairs', ',192\n0,\u22127');
+      await teacher.click('.practice-teacher button');
+      await teacher.waitForSelector('.practice-link a');
+      const link = await teacher.$eval('.practice-link a', (a) => a.href);
+      if (!link.endsWith('/?route=asyncify#practice=12,18;270,192;0,-7'))
+        throw new Error(`the teacher's link: ${link}`);
+      await closePage(teacher);
+
+      // A student's page where storage throws at every use.
+      const student = await openPage(browser, origin, problems, {viewport: PHONE});
+      await student.evaluateOnNewDocument(() => {
+        Object.defineProperty(window, 'localStorage', {
+          get() {
+            throw new DOMException('The operation is insecure.', 'SecurityError');
+          },
+        });
+      });
+      await startPractice(student, link, true);
+      const pairs = [
+        [12, 18],
+        [270, 192],
+        [0, -7],
+      ];
+      for (const [i, pair] of pairs.entries()) {
+        const state = await expectNewPair(student, `Pair ${i + 1} of the 3 of the link:`, `the link's pair ${i + 1}`);
+        if (JSON.stringify(state.pair) !== JSON.stringify(pair)) throw new Error(`pair ${i + 1} is ${state.pair}`);
+        if (pair.includes(0)) {
+          await waitUntil(
+            student,
+            () => document.activeElement.getAttribute('aria-label') === 'greatest common divisor',
+            null,
+            () => 'the pair with a zero does not ask for its answer',
+            'raf',
+          );
+          await student.keyboard.type('3');
+          await student.keyboard.press('Enter');
+          await expectPractice(student, {said: ['3 does not divide \u22127.']}, 'a wrong answer for 0,\u22127');
+        }
+        await workByKeys(student, pair);
+        await expectScreen(student, answered(pairs.slice(0, i + 1)), `gcd's answer to pair ${i + 1}`);
+        if (pair.includes(0)) {
+          await expectPractice(
+            student,
+            {
+              said: ['Right: every integer divides 0, so GCD(0, \u22127) = 7, the greatest ' + 'divisor of \u22127.'],
+              end: ['gcd printed: GCD(0,-7) = 7'],
+            },
+            'the pair with a zero done',
+          );
+        }
+        await expectPractice(
+          student,
+          {tally: `Worked out without help on this device: ${i + 1} of ${i + 1} pair${i ? 's' : ''}.`},
+          `pair ${i + 1} done`,
+        );
+        await student.keyboard.press('Enter'); // Next pair
+      }
+      await expectNewPair(
+        student,
+        "That was the link's last pair. A pair with a few divisions:",
+        "past the link's end",
+      );
+      // Nothing said of the storage refused, and on the next visit nothing kept.
+      const said = await student.evaluate(() => document.body.innerText);
+      if (/storage|refused|saved|not kept/i.test(said)) throw new Error(`the page tells of storage: ${said}`);
+      await startPractice(student, `${origin}/`, true);
+      await student.tap('#new-pair');
+      await expectPractice(
+        student,
+        {tally: 'No pairs worked out yet on this device.'},
+        'the next visit, storage refused',
+      );
+      // A damaged link gives no pair, and says so.
+      await startPractice(student, `${origin}/#practice=12,18;abc`, true);
+      await expectPractice(
+        student,
+        {
+          shown: true,
+          pair: null,
+          source:
+            'The link gives no pairs: \u201cabc\u201d is not ' +
+            'two whole numbers with a comma between, such as 12,18. Next pair gives one of the level chosen.',
+        },
+        'a damaged link',
+      );
+      await closePage(student);
+    },
+  ),
+]);
+
+export default SUITE;
+await runAlone(import.meta.url, SUITE);

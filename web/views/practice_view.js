@@ -1,0 +1,125 @@
+// Practice in the panel, as the learner sees it: the level to choose, the
+// pair to work out (never its answer), Try it's area, the question of a pair
+// with a zero, Next pair, the tally with its Reset, and a teacher's link of
+// pairs. modes/practice.js gives these their work.
+//
+// Rule: the view is built once, hidden, at the top of the panel, from text,
+// never markup; it shows what it is told and decides nothing.
+import {element} from '../panel/elements.js';
+import {LEVELS} from '../working/practice_pairs.js';
+
+const button = (document, text, type = 'button') =>
+  Object.assign(document.createElement('button'), {type, textContent: text});
+
+// A field with its own settings for a phone's keyboard.
+const field = (document, label, numeric) => {
+  const input = Object.assign(document.createElement('input'), {type: 'text', autocomplete: 'off'});
+  input.inputMode = numeric ? 'numeric' : 'text';
+  input.spellcheck = false;
+  input.setAttribute('aria-label', label);
+  input.setAttribute('autocorrect', 'off');
+  input.setAttribute('autocapitalize', 'none');
+  return input;
+};
+
+// The view's elements, built into `panel`, the steps panel, after its heading.
+export function practiceView(document, panel) {
+  const part = (name, className, ...parts) => element(document, name, className, ...parts);
+  const levels = part('fieldset', 'practice-levels', part('legend', '', 'Level'));
+  const radios = LEVELS.map((level) => {
+    const radio = Object.assign(document.createElement('input'), {
+      type: 'radio',
+      name: 'practice-level',
+      value: level.name,
+    });
+    const signs = level.negative + level.zero > 0 ? ', signs and zeros' : '';
+    levels.append(part('label', '', radio, ` ${level.label} (${level.least} to ${level.most})${signs}`));
+    return radio;
+  });
+  // Where the pair comes from and the pair itself, heard once it changes.
+  const source = part('p', 'practice-source');
+  const pair = part('p', 'practice-pair');
+  const told = part('div', 'practice-told', source, pair);
+  told.setAttribute('aria-live', 'polite');
+
+  // A pair with a zero: one question, as Try it asks.
+  const zeroAsk = part('p', 'try-ask');
+  const zeroField = field(document, 'greatest common divisor', true);
+  zeroField.enterKeyHint = 'done';
+  const zeroShow = button(document, 'Show the answer');
+  const zeroForm = part(
+    'form',
+    'try-form',
+    part('div', 'try-fields', zeroField),
+    part('div', 'try-buttons', button(document, 'Check', 'submit'), zeroShow),
+  );
+  const zeroSaid = part('div', 'try-said');
+  zeroSaid.setAttribute('aria-live', 'polite');
+  const zero = part('div', 'practice-zero', zeroAsk, zeroForm, zeroSaid);
+
+  const area = part('section', 'try');
+  // gcd's own answer to a pair with a zero, once it has printed it; Try
+  // it's end shows it for the others.
+  const end = part('p', 'practice-end');
+  const next = button(document, 'Next pair');
+  const leave = button(document, 'Leave practice');
+  const tallied = part('span', '');
+  const reset = button(document, 'Reset');
+  reset.setAttribute('aria-label', 'Reset the tally');
+  const tally = part('p', 'practice-tally', tallied, ' ', reset);
+
+  const pairs = Object.assign(document.createElement('textarea'), {id: 'practice-pairs', rows: 2, spellcheck: false});
+  pairs.setAttribute('autocomplete', 'off');
+  const copy = button(document, 'Copy practice link');
+  const status = part('p', 'practice-link');
+  status.setAttribute('role', 'status');
+  const teacher = part(
+    'details',
+    'practice-teacher',
+    part('summary', '', 'For a teacher: a link with your pairs'),
+    part('label', '', 'Pairs in the order to work them, such as 12,18; 270,192', part('br', ''), pairs),
+    part('div', 'try-buttons', copy),
+    status,
+  );
+
+  const section = part(
+    'section',
+    'practice',
+    part('h3', '', 'Practice'),
+    levels,
+    told,
+    zero,
+    area,
+    end,
+    part('div', 'try-buttons', next, leave),
+    tally,
+    teacher,
+  );
+  section.setAttribute('aria-label', 'Practice');
+  section.hidden = true;
+  zero.hidden = true;
+  panel.querySelector('h2').after(section);
+  return {
+    section,
+    levels,
+    radios,
+    source,
+    pair,
+    zero,
+    zeroAsk,
+    zeroForm,
+    zeroField,
+    zeroShow,
+    zeroSaid,
+    area,
+    end,
+    next,
+    leave,
+    tallied,
+    reset,
+    teacher,
+    pairs,
+    copy,
+    status,
+  };
+}

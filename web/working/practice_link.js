@@ -1,0 +1,70 @@
+// A teacher's link that carries a set of pairs to practise on, in order, so
+// that every student in a class works the same ones: #practice=12,18;270,192.
+// Made from the pairs a teacher types; read back when the page is opened.
+//
+// Rule: a link's pairs are read as numbers and written out again, so that
+// only digits, signs and a comma ever reach gcd's line; a link with anything
+// else in it is refused whole, saying why, never in part.
+import {MINUS} from './notation.js';
+import {quote} from '../reading/notes.js';
+
+// The most pairs a link carries: a lesson's worth, and a short address.
+export const MOST_PAIRS = 100;
+
+const INT32_MIN = -2147483648;
+const INT32_MAX = 2147483647;
+const FRAGMENT = /^#?practice=(.*)$/s;
+const PAIR = /^\s*([-+\u2212]?)\s*([0-9]+)\s*,\s*([-+\u2212]?)\s*([0-9]+)\s*$/;
+
+// `text`, one pair as a person types it, "12,18" or "−7, 0", as [first,
+// second]; else a sentence saying what is wrong with it.
+function pairOf(text) {
+  const found = PAIR.exec(text);
+  if (found === null) return `${quote(text.trim())} is not two whole numbers with a comma between, such as 12,18.`;
+  const number = (sign, digits) => (sign === '-' || sign === MINUS ? -Number(digits) : Number(digits)) || 0;
+  const pair = [number(found[1], found[2]), number(found[3], found[4])];
+  if (pair.some((n) => n < INT32_MIN || n > INT32_MAX)) {
+    return `${quote(text.trim())} has a number past what gcd reads, ${MINUS}2147483648 to 2147483647.`;
+  }
+  if (pair[0] === 0 && pair[1] === 0) return "0,0 has no greatest common divisor: it ends gcd's input.";
+  return pair;
+}
+
+// The pairs of `text`, separated by semicolons or line ends, as {pairs}; or
+// {wrong}, a sentence about the first that is not a pair.
+export function pairsFrom(text, separator = /[;\n]/) {
+  const pairs = [];
+  for (const part of text.split(separator)) {
+    if (part.trim() === '') continue;
+    const pair = pairOf(part);
+    if (typeof pair === 'string') return {wrong: pair};
+    pairs.push(pair);
+  }
+  if (pairs.length === 0) return {wrong: 'Type the pairs, such as 12,18; 270,192.'};
+  if (pairs.length > MOST_PAIRS)
+    return {wrong: `A link carries at most ${MOST_PAIRS} pairs; these are ${pairs.length}.`};
+  return {pairs};
+}
+
+// The link on `base`, the page's address, that carries `pairs`.
+export function practiceLink(base, pairs) {
+  const url = new URL(base);
+  url.hash = `practice=${pairs.map(([first, second]) => `${first},${second}`).join(';')}`;
+  return url.href;
+}
+
+// The pairs that the fragment `hash` (location.hash) carries, as {pairs};
+// {refused}, a sentence, when it cannot be read; null when it is no
+// practice link.
+export function pairsOfLink(hash) {
+  const match = FRAGMENT.exec(hash);
+  if (match === null) return null;
+  let text;
+  try {
+    text = decodeURIComponent(match[1]);
+  } catch {
+    return {refused: 'The link is damaged, so it gives no pairs.'};
+  }
+  const read = pairsFrom(text, ';');
+  return read.wrong === undefined ? read : {refused: `The link gives no pairs: ${read.wrong}`};
+}

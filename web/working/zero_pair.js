@@ -1,0 +1,51 @@
+// A pair with a zero, which takes no division: the learner says its greatest
+// common divisor, checked in one plain sentence, with a hint after two wrong
+// tries, or the answer shown when asked.
+//
+// Rule: every sentence is true of what the learner typed, and none names
+// the answer before it is entered or asked for.
+import {whole} from '../modes/try_checks.js';
+import {integer} from './notation.js';
+
+// Wrong tries before a hint comes with the sentence, as in Try it.
+export {HINT_AFTER} from '../modes/try_checks.js';
+
+// The question for the pair first, second, one of them 0 and not both:
+// {ask, pair, other (the number that is not 0), answer}, numbers as BigInts.
+export function zeroQuestion(first, second) {
+  const other = BigInt(first === 0 ? second : first);
+  const pair = `GCD(${integer(first)}, ${integer(second)})`;
+  return Object.freeze({
+    ask: `One of the numbers is 0. What is ${pair}?`,
+    pair,
+    other,
+    answer: other < 0n ? -other : other,
+  });
+}
+
+// What checking `text` for `question` says: {right, sentence}.
+export function checkZero(question, text) {
+  const value = whole(text);
+  if (value === null)
+    return {
+      right: false,
+      sentence: text.trim() === '' ? 'Enter the greatest common divisor.' : 'That is not a whole number.',
+    };
+  const other = integer(question.other);
+  if (value === question.answer) {
+    return {
+      right: true,
+      sentence:
+        `Right: every integer divides 0, so ${question.pair} = ${value}, ` + `the greatest divisor of ${other}.`,
+    };
+  }
+  if (value <= 0n) return {right: false, sentence: 'A greatest common divisor is at least 1.'};
+  if (question.answer % value !== 0n) return {right: false, sentence: `${value} does not divide ${other}.`};
+  return {right: false, sentence: `${value} divides both 0 and ${other}, but it is not the greatest that does.`};
+}
+
+export const zeroHint = (question) =>
+  `Hint: 0 = 0 \u00d7 n for every integer n, so every divisor of ` +
+  `${integer(question.other)} divides 0 too; the answer is the greatest divisor of ${integer(question.other)}.`;
+
+export const zeroShown = (question) => `The answer: every integer divides 0, so ${question.pair} = ${question.answer}.`;
