@@ -14,7 +14,9 @@
 
 namespace gcd {
 
-// What the reader made of one integer.
+// What the reader made of one integer. The page copies this enum, Stage and
+// RunEnd in their order (web/reading/notes.js); web/tests/report_codes.test.mjs
+// holds the two to each other.
 enum class Conversion : std::uint8_t { kNone, kInRange, kClamped };
 
 // One integer of a pass: its characters [from, to), which for kNone are the

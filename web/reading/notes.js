@@ -25,7 +25,9 @@ const NAMES = new Map([
 const QUOTED = 40; // the most characters a note quotes
 
 // The numbers of gcd's reports, in the order page_main-wasi.cpp passes them.
-const PASS = [
+// This list and the three below copy the C++, and tests/report_codes.test.mjs
+// holds them to it.
+export const PASS = [
   'begin',
   'end',
   'firstConversion',
@@ -40,11 +42,12 @@ const PASS = [
   'first',
   'second',
 ];
-const NONE = 0; // Conversion::kNone; kClamped is 2
-const CLAMPED = 2;
-const ZEROS = 0; // RunEnd::kZeros; kEndOfInput is 1, then the failures
-const ENDINGS = ['zeros', 'input', 'read failed', 'write failed'];
-// Stage, in src/reading_report.h's order.
+// Conversion, RunEnd and Stage of src/reading_report.h, in their order.
+export const CONVERSIONS = ['none', 'in range', 'clamped'];
+const NONE = CONVERSIONS.indexOf('none');
+const CLAMPED = CONVERSIONS.indexOf('clamped');
+export const ENDINGS = ['zeros', 'end of input', 'read failed', 'write failed'];
+const ZEROS = ENDINGS.indexOf('zeros');
 export const STAGES = [
   'between pairs',
   'first sign',

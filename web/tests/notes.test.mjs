@@ -363,7 +363,7 @@ test('how a run ends: two zeros, kept or typed, or the end of the input', async 
     ['0,0x\n', 'zeros', /skips one character.*\u201cx\u201d after \u201c0\u201d\. A pair of zeros ends gcd\.$/, null],
     ['12,18\n-0,+0\n7,9\n', 'zeros', null, 'It never read \u201c7,9\u201d.'],
     ['0,0 12,18', 'zeros', null, 'It never read \u201c12,18\u201d.'],
-    ['12,18\n\n  \n', 'input', undefined, undefined],
+    ['12,18\n\n  \n', 'end of input', undefined, undefined],
   ];
   for (const [text, reason, note, unread] of cases) {
     const {ending} = await readAll(text);
