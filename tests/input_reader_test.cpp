@@ -2,28 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "memory_stream.h"
+#include "show_byte.h"
 
 namespace gcd {
 namespace {
+
+using test::show_byte;
 
 // Marks an integer the pass did not convert; no case below reads this value.
 constexpr std::int32_t kNotConverted = -2147483647;
 
 std::string show(std::int32_t value) {
   return value == kNotConverted ? "-" : std::to_string(value);
-}
-
-std::string show_byte(int byte) {
-  if (byte < 0) return "EOF";
-  if (byte > ' ' && byte < 0x7f) return std::string(1, static_cast<char>(byte));
-  char hex[16];
-  std::snprintf(hex, sizeof hex, "<%02x>", byte);
-  return hex;
 }
 
 // `decimal` + 12, in decimal.

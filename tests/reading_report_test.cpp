@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "memory_stream.h"
 #include "recorded_reading.h"
+#include "show_byte.h"
 
 namespace gcd {
 namespace {
@@ -25,20 +25,12 @@ std::string range(const IntegerRead& integer) {
   return text.str();
 }
 
-std::string byte(int value) {
-  if (value < 0) return "EOF";
-  if (value > ' ' && value < 0x7f) return std::string(1, static_cast<char>(value));
-  char hex[16];
-  std::snprintf(hex, sizeof hex, "<%02x>", value);
-  return hex;
-}
-
 // "begin-end first [,@comma second] discarded[ space] = first,second".
 std::string shown(const PassRead& pass) {
   std::ostringstream text;
   text << pass.begin << '-' << pass.end << ' ' << range(pass.first);
   if (pass.comma) text << " ,@" << pass.comma_at << ' ' << range(pass.second);
-  text << ' ' << byte(pass.discarded) << (pass.discarded_space ? " space" : "") << " = "
+  text << ' ' << test::show_byte(pass.discarded) << (pass.discarded_space ? " space" : "") << " = "
        << pass.first_value << ',' << pass.second_value;
   return text.str();
 }
