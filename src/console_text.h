@@ -1,7 +1,6 @@
 // The calculator's fixed console texts and the result line built from them.
 //
-// Rule: these texts are the program's interface; scripts match them byte for
-// byte, so they change never.
+// Rule: scripts match these texts byte for byte, so they never change.
 #ifndef GCD_CONSOLE_TEXT_H_
 #define GCD_CONSOLE_TEXT_H_
 
@@ -27,9 +26,10 @@ inline constexpr std::size_t kMaxResultLine = std::string_view("GCD(,) = ").size
                                               2 * kMaxInt32Chars + kMaxUint32Chars +
                                               kRelativelyPrime.size() + 2;
 
-// Writes "GCD(first,second) = result", the suffix when result is 1, and two line
-// ends (the second leaves an empty line before the next prompt) to `out`, which
-// has room for kMaxResultLine bytes. Returns the end of what it wrote.
+// Writes the result line to `out`, which has room for kMaxResultLine bytes, and
+// returns the end of what it wrote. The line is "GCD(first,second) = result",
+// the suffix when result is 1, and two line ends, so that an empty line comes
+// before the next prompt.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the pair, in the order typed
 inline char* format_result_line(char* out, std::int32_t first, std::int32_t second,
                                 std::uint32_t result) noexcept {

@@ -32,8 +32,8 @@ bool FdSink::write(std::span<const char> bytes) noexcept {
 }
 
 bool is_terminal(int fd) noexcept {
-  // A terminal is a character device that cannot seek; /dev/null, also a
-  // character device, can.
+  // A terminal is a character device that cannot seek. /dev/null is a character
+  // device too, but it can seek.
   __wasi_fdstat_t status{};
   if (__wasi_fd_fdstat_get(static_cast<__wasi_fd_t>(fd), &status) != __WASI_ERRNO_SUCCESS) {
     return false;

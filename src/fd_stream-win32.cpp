@@ -1,6 +1,6 @@
-// The C runtime's descriptors, left in their default text mode: that is what
-// makes CR LF a line end, Ctrl-Z the end of the input and "\n" a CR LF on
-// output, as Windows users expect of a console program.
+// The C runtime's descriptors, left in their default text mode. Text mode makes
+// CR LF a line end, Ctrl-Z the end of the input and "\n" a CR LF on output, as
+// Windows users expect of a console program.
 #define NOMINMAX  // keep std::min usable under MSVC
 #define WIN32_LEAN_AND_MEAN
 #include <io.h>

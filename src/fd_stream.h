@@ -1,9 +1,9 @@
-// Source and Sink over the process's file descriptors, and the terminal test:
-// the only platform code, one implementation file per platform.
+// Source and Sink over the process's file descriptors, and the terminal test.
+// This is the only platform code, in one implementation file per platform.
 //
-// Rule: interrupted calls are retried and short writes completed, so a caller
-// sees only whole results: data, the end, or an error. The bytes are the
-// platform's text streams: on Windows, CR LF reads as a line end, Ctrl-Z ends
+// Rule: a caller sees only whole results (data, the end, or an error), because
+// interrupted calls are retried and short writes completed. The bytes are the
+// platform's text streams. On Windows, CR LF reads as a line end, Ctrl-Z ends
 // the input, and each line end is written as CR LF. Under WASI they are what
 // the runtime connects the descriptors to.
 #ifndef GCD_FD_STREAM_H_

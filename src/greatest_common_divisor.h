@@ -1,9 +1,9 @@
 // The calculator's arithmetic: the greatest common divisor of two signed 32-bit
 // integers by Euclid's remainder method.
 //
-// The result is the true divisor for every pair, so it is unsigned: the magnitude
-// of -2147483648 does not fit in a signed 32-bit integer. gcd(n, 0) is |n|, and
-// gcd(0, 0) is 0.
+// The result is unsigned so that it is the true divisor for every pair, as the
+// magnitude of -2147483648 does not fit in a signed 32-bit integer. gcd(n, 0)
+// is |n|, and gcd(0, 0) is 0.
 #ifndef GCD_GREATEST_COMMON_DIVISOR_H_
 #define GCD_GREATEST_COMMON_DIVISOR_H_
 

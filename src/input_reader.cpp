@@ -1,5 +1,6 @@
-// The programs' reader, InputReader, compiled once here, as before it was a
-// template: the prompt loop calls its general path, not a copy inlined.
+// The programs' reader, InputReader, compiled once here as it was before it
+// became a template. The prompt loop then calls its general path instead of an
+// inlined copy.
 #include "input_reader.h"
 
 namespace gcd {

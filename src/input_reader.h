@@ -2,15 +2,15 @@
 // followed by one byte that is discarded.
 //
 // Input is a byte stream, not lines. White space (blank, \t, \n, \v, \f, \r)
-// before each integer is skipped; an integer is an optional sign and one or more
-// decimal digits, clamped to the int32 range; the comma must follow the first
-// integer directly. Reading stops at the first byte that does not fit, leaving it
-// unread, except that a sign without digits is consumed.
+// before each integer is skipped. An integer is an optional sign and one or
+// more decimal digits, clamped to the int32 range, and the comma must follow
+// the first integer directly. Reading stops at the first byte that does not fit
+// and leaves it unread, except that a sign without digits is consumed.
 //
-// Rule: read_pair() stores only the integers it converts; the others keep the
-// caller's values. Once the source has reported its end, it is not read again.
-// The reader tells its Report (reading_report.h) what it reads as it reads it;
-// InputReader, the programs' reader, tells NoReport, which compiles away.
+// Rule: read_pair() stores only the integers it converts, and the others keep
+// the caller's values. Once the source has reported its end, it is not read
+// again. The reader tells its Report (reading_report.h) what it reads as it
+// reads it. The programs' InputReader tells NoReport, which compiles away.
 #ifndef GCD_INPUT_READER_H_
 #define GCD_INPUT_READER_H_
 
@@ -50,8 +50,8 @@ constexpr std::int32_t with_sign(bool negative, std::uint64_t magnitude) noexcep
 constexpr std::size_t kFastDigits = 18;
 
 // Scans "[sign]digits" at `p` for the fast path. Returns the end, or nullptr
-// when there are no digits, too many for it, or a value out of range (which the
-// general path clamps and reports).
+// for what the general path must clamp or report: no digits, too many, or a
+// value out of range.
 inline const char* scan_integer(const char* p, std::int32_t& value) noexcept {
   const bool negative = *p == '-';
   if (negative || *p == '+') ++p;
@@ -121,7 +121,7 @@ class BasicInputReader {
   // The fast path: reads a well-formed pair that stands whole in the buffer,
   // or reads nothing and returns false.
   bool read_whole_pair(std::int32_t& first, std::int32_t& second) noexcept;
-  // The general path: any input, a byte at a time, refilling as needed.
+  // The general path, for any input: a byte at a time, refilling as needed.
   Pair read_pair_piecewise(std::int32_t& first, std::int32_t& second) noexcept;
   void skip_space() noexcept;
   // Converts one integer, if there is one, into `value`.
@@ -131,9 +131,9 @@ class BasicInputReader {
   std::size_t left(const char* p) const noexcept { return static_cast<std::size_t>(end_ - p); }
 
   Source& source_;
-  // The byte after the data is always a NUL sentinel: every scanning loop stops
-  // there because NUL is neither white space nor a digit, so they need no bounds
-  // check per byte, only a check whether they stopped at the end.
+  // The byte after the data is always a NUL sentinel, which is neither white
+  // space nor a digit. Every scanning loop stops there, so it needs no bounds
+  // check per byte, only one check of whether it stopped at the end.
   std::array<char, kBufferSize + 1> buffer_{};
   const char* pos_ = buffer_.data();
   const char* end_ = buffer_.data();

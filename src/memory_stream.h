@@ -1,8 +1,8 @@
 // Source and Sink over memory, for running the calculator in-process in tests,
 // benchmarks and fuzzers.
 //
-// Rule: MemorySource hands out at most `chunk` bytes per read, so callers can
-// make every buffer boundary fall anywhere in the input; it can end with an
+// Rule: MemorySource hands out at most `chunk` bytes per read, so that callers
+// can make a buffer boundary fall anywhere in the input. It can end with an
 // error instead of the end.
 #ifndef GCD_MEMORY_STREAM_H_
 #define GCD_MEMORY_STREAM_H_

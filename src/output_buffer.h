@@ -1,7 +1,7 @@
 // Buffered output to a Sink.
 //
-// Rule: once a write to the sink fails, failed() stays true and everything after
-// is dropped, so a caller checks it once instead of after every append.
+// Rule: once a write to the sink fails, failed() stays true and everything
+// after is dropped. A caller checks it once instead of after every append.
 #ifndef GCD_OUTPUT_BUFFER_H_
 #define GCD_OUTPUT_BUFFER_H_
 

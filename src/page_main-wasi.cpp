@@ -1,10 +1,11 @@
 // gcd as the web page runs it: the same prompt loop on the standard streams,
-// telling the page what it reads through the imports of the module "gcd_page",
-// whose arguments are plain integers; web/wasi.js provides them.
+// telling the page what it reads. The imports of the module "gcd_page" carry
+// that as plain integers, and web/console/session.js provides them.
 //
-// Rule: offsets cross as unsigned 32-bit integers: the page hands gcd far less
-// than 4 GiB. Built only for the page (web/CMakeLists.txt), without run-time
-// type information; the released gcd.wasm is built from main.cpp.
+// Rule: offsets cross as unsigned 32-bit integers, since the page hands gcd far
+// less than 4 GiB. This file is built only for the page (web/CMakeLists.txt),
+// without run-time type information. The released gcd.wasm is built from
+// main.cpp.
 #include <cstddef>
 #include <cstdint>
 
@@ -52,7 +53,7 @@ struct ToPage {
 }  // namespace
 
 // Nothing is allocated, but the streams' deleting destructors name operator
-// delete, and the C library's would bring its allocator: 2 KB of the page's
+// delete. The C library's would bring its allocator, 2 KB more of the page's
 // first download.
 void operator delete(void* /*unused*/) noexcept {}
 

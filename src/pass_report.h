@@ -1,10 +1,10 @@
-// A report of gcd's reading that gathers the reader's calls into whole
-// records, handed to `Out` as they complete: out.pass(PassRead) after each
-// pass, out.waiting(WaitRead) before each read of the input, and
-// out.ended(RunEnd, offset) once, where the reader stopped.
+// A report of gcd's reading that gathers the reader's calls into whole records
+// and hands each to `Out` as it completes. out.pass(PassRead) comes after each
+// pass and out.waiting(WaitRead) before each read of the input.
+// out.ended(RunEnd, offset) comes once, where the reader stopped.
 //
-// Rule: Out is held by value, so it is a small handle; a PassReport counts
-// the bytes the input hands over, and must see every read from the first.
+// Rule: Out is held by value, so it is a small handle. A PassReport counts the
+// bytes the input hands over, so it must see every read from the first.
 #ifndef GCD_PASS_REPORT_H_
 #define GCD_PASS_REPORT_H_
 

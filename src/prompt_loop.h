@@ -1,11 +1,12 @@
 // The calculator: prompts for a pair, answers with its greatest common divisor,
 // and starts again, until a pair of zeros or the end of the input.
 //
-// Rule: returns the exit status: 1 when writing the output or reading the input
-// failed, else 2 when some pair did not fit (a pass converted fewer than both
-// of its integers, or clamped one out of the int32 range), else 0. It stops at
-// once when a write fails. run_reported_prompt_loop() is the same loop telling
-// `report` what it reads (reading_report.h); run_prompt_loop() tells nothing.
+// Rule: returns the exit status, which is 1 when writing the output or reading
+// the input failed, else 2 when some pair did not fit, else 0. A pair did not
+// fit when its pass converted fewer than both of its integers or clamped one
+// out of the int32 range. The loop stops at once when a write fails.
+// run_reported_prompt_loop() is the same loop telling `report` what it reads
+// (reading_report.h), and run_prompt_loop() tells nothing.
 #ifndef GCD_PROMPT_LOOP_H_
 #define GCD_PROMPT_LOOP_H_
 

@@ -1,7 +1,7 @@
-// What gcd can report of its own reading, pass by pass, and the report that
-// says nothing: the seam, like Source and Sink, between the reader and
-// whoever explains it. The programs take NoReport; the web page's build and
-// the tests take a PassReport (pass_report.h).
+// What gcd can report of its own reading, pass by pass, and NoReport, the
+// report that says nothing. Like Source and Sink, this is a seam, here between
+// the reader and whoever explains it. The programs take NoReport, and the web
+// page's build and the tests take a PassReport (pass_report.h).
 //
 // Rule: every offset counts bytes from the start of the input stream. A
 // report is a template argument, so NoReport's empty calls compile away and
@@ -19,7 +19,7 @@ namespace gcd {
 // holds the two to each other.
 enum class Conversion : std::uint8_t { kNone, kInRange, kClamped };
 
-// One integer of a pass: its characters [from, to), which for kNone are the
+// One integer of a pass and its characters [from, to). For kNone they are the
 // sign it consumed, if any.
 struct IntegerRead {
   Conversion conversion = Conversion::kNone;
@@ -54,10 +54,10 @@ enum class Stage : std::uint8_t {
   kAfterSecond,  // the pair read, the byte to discard not yet there
 };
 
-// What the reader has before a read of the input that may wait: the stage,
-// where what it has of it began (the previous pass's end between pairs, else
-// the integer's first character, or the byte after the comma), and how much
-// it has read.
+// What the reader has before a read of the input that may wait. `from` is where
+// its part of the pass began: the previous pass's end between pairs, else the
+// integer's first character or the byte after the comma. `at` is how much it
+// has read.
 struct WaitRead {
   Stage stage = Stage::kBetweenPairs;
   std::uint64_t from = 0;

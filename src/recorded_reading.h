@@ -1,5 +1,6 @@
-// gcd's report of its reading kept in memory, for the tests and the fuzz
-// targets: every pass, every wait and the run's end, as the page is told them.
+// gcd's report of its reading kept in memory for the tests and the fuzz
+// targets. It holds every pass, every wait and the run's end, as the page is
+// told them.
 //
 // Rule: a ReadingRecord must outlive the run that records into it; each run
 // records into a fresh one.

@@ -9,8 +9,8 @@ import globals from 'globals';
 export default [
   {ignores: ['**/node_modules/', 'build*/']},
   js.configs.recommended,
-  // The page's modules run in the browser; the build script, the tests and
-  // the tools run under Node.js, and the browser tests hand functions to pages.
+  // The page's modules run in the browser. The build script, the tests and the
+  // tools run under Node.js, and the browser tests hand functions to pages.
   {files: ['web/**/*.js'], languageOptions: {globals: globals.browser}},
   {files: ['**/*.mjs'], languageOptions: {globals: {...globals.node, ...globals.browser}}},
   // The browser tests' pages hold axe-core, which the tests load into them.

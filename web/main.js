@@ -15,7 +15,7 @@ const lines = new LineDiscipline((text) => {
   runner.handed(text);
 });
 
-// Fetches `name`, one of the page's files; a failure says which, in words.
+// Fetches `name`, one of the page's files. A failure says in words which one.
 const fetched = (name) =>
   fetch(name).then(
     (response) => {
@@ -46,9 +46,9 @@ const compiled = () => {
   return module;
 };
 
-// The steps panel, whose loader comes after the first prompt, as the panel
-// does, fetched before its import as the panel's own modules are: the
-// console works on should it not load, and the next answer tries again.
+// The steps panel, whose loader comes after the first prompt as the panel does.
+// It is fetched before its import, as the panel's own modules are, so that the
+// console works on should it not load and the next answer tries again.
 let loader = null;
 const failed = (error) => {
   document.getElementById('steps-pair').textContent =
@@ -87,8 +87,8 @@ const runner = new Runner({
         () => {},
       );
   },
-  // A run that ends before the panel has loaded, as a quick paste's may,
-  // waits for it: the panel says what gcd never read.
+  // A run that ends before the panel has loaded, as a quick paste's may, waits
+  // for it, because the panel says what gcd never read.
   told: () =>
     loaded()
       .then((panel) => panel.told())

@@ -1,8 +1,8 @@
-// Starts the page's modules, and says which file did not load when one does
-// not; opened as a file, has from_disk.js say how to serve the page instead,
-// so that served pages do not download that. A classic script,
-// so that it runs where a module cannot: from disk, and where a module fails
-// to load.
+// Starts the page's modules and says which file did not load when one does not.
+// Opened as a file, the page has from_disk.js say how to serve it instead, so
+// that served pages never download that script. This is a classic script so
+// that it runs where a module cannot, from disk and where a module fails to
+// load.
 //
 // Rule: the modules to check are the page's modulepreload links, in order.
 'use strict';
@@ -25,8 +25,8 @@
     return null;
   };
 
-  // From disk, Chromium runs no module and Firefox fetches no .wasm: the
-  // notice, from from_disk.js, says how to serve the page instead.
+  // From disk, Chromium runs no module and Firefox fetches no .wasm. The notice
+  // from from_disk.js says how to serve the page instead.
   if (location.protocol === 'file:') {
     document.head.append(Object.assign(document.createElement('script'), {src: 'console/from_disk.js'}));
     return;

@@ -3,10 +3,10 @@
 // text input. It shows what a terminal in canonical mode shows, wrapped as the
 // browser wraps text.
 //
-// Rule: screen readers hear only what is news: answers and the page's own
-// notes. The prompt, which the input's label carries, and echoed lines are
-// written quietly, so each answer is announced once and alone. Write much at
-// once rather than a line at a time: each call adds to the page's work.
+// Rule: screen readers hear only what is news, the answers and the page's own
+// notes. The prompt (the input's label carries it) and echoed lines are written
+// quietly, so each answer is announced once and alone. Write much at once
+// rather than a line at a time, since each call adds to the page's work.
 
 const PROMPT = 'Input two integers or zeros to terminate (separated by a comma)';
 
@@ -47,10 +47,10 @@ export class Console {
       event.clipboardData.setData('text/plain', ranges.join(''));
       event.preventDefault();
     });
-    // A group gone out of view gives up its blocks, their lines left in it:
-    // the browser checks each block of content-visibility at every frame, a
-    // cost that would grow with the transcript. Seen again, it is laid out
-    // whole, once.
+    // A group gone out of view gives up its blocks and keeps their lines,
+    // because the browser checks each content-visibility block at every frame
+    // and that cost would grow with the transcript. Seen again, the group is
+    // laid out whole, once.
     transcript.addEventListener(
       'contentvisibilityautostatechange',
       ({target, skipped}) => {
@@ -74,7 +74,7 @@ export class Console {
     this.#draw();
   }
 
-  // Lines handed over, as typed; the last one ends with '\n' unless Ctrl-D
+  // Lines handed over, as typed. The last one ends with '\n' unless Ctrl-D
   // handed it over, and then gcd's output follows it on the same line.
   echo(text) {
     this.#put('quiet', text);

@@ -1,14 +1,15 @@
-// Opened from disk, where Chromium runs no module and Firefox fetches no
-// .wasm, the page shows the command that serves this very folder. Started by
-// boot.js, for a page whose address is a file: URL.
+// Opened from disk, where Chromium runs no module and Firefox fetches no .wasm,
+// the page shows the command that serves this very folder. boot.js starts it
+// for a page whose address is a file: URL.
 //
 // Rule: a classic script, run once, on the page's own notice elements.
 'use strict';
 
 (() => {
-  // The command that serves the folder of the page at `location`, a file: URL:
-  // the folder as its system spells it (a Windows drive or share too), quoted
-  // for its shell where it holds anything but letters, digits and . / : \ -.
+  // The command that serves the folder of the page at the file: URL `location`.
+  // The folder is spelt as its system spells it, a Windows drive or share too.
+  // It is quoted for its shell where it holds anything but letters, digits and
+  // . / : \ -.
   const serveCommand = ({host, pathname}) => {
     const path = decodeURIComponent(pathname.replace(/\/[^/]*$/, ''));
     const windows = host !== '' || /^\/[A-Za-z]:/.test(path);

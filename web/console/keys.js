@@ -1,14 +1,15 @@
-// The keys and taps that drive gcd's console, as a terminal's: Enter hands
-// over the line, Up and Down recall earlier lines, Ctrl-U clears the line,
-// Ctrl-D ends the input, Ctrl-C stops gcd, a paste goes in as typed lines;
-// Alt-Up, Alt-Down and a click on an answer choose whose steps to show; and
-// the End input and Start again buttons.
+// The keys and taps that drive gcd's console as a terminal's do, and the End
+// input and Start again buttons. Enter hands over the line, Up and Down recall
+// earlier lines, Ctrl-U clears the line, Ctrl-D ends the input and Ctrl-C stops
+// gcd. A paste goes in as typed lines. Alt-Up, Alt-Down and a click on an
+// answer choose whose steps to show.
 //
-// Rule: Ctrl-C copies where text is selected, as in any other page; only
-// with nothing selected does it stop gcd.
+// Rule: Ctrl-C copies where text is selected, as in any other page. It stops
+// gcd only when nothing is selected.
 
 // Wires the keys of the console `box`, whose line is `input`, to the runs of
-// `runner`; `withSteps(use)` calls `use` with the steps panel once it has loaded.
+// `runner`. `withSteps(use)` calls `use` with the steps panel once it has
+// loaded.
 export function wireKeys({document, box, input, lines, view, runner, withSteps}) {
   // Text selected in the page, as a mouse or a finger selects it.
   const selectedOnPage = () => String(document.getSelection()) !== '';
@@ -80,7 +81,7 @@ export function wireKeys({document, box, input, lines, view, runner, withSteps})
   });
 
   // A click in the console that selects nothing goes to the line being typed,
-  // as at a terminal; on an answer, it also shows that answer's steps.
+  // as at a terminal. On an answer, it also shows that answer's steps.
   box.addEventListener('click', (event) => {
     if (selectedOnPage()) return;
     const answer = event.target.closest('.answer');

@@ -2,16 +2,16 @@
 // line being typed and the program: the lines typed or pasted and not yet
 // read, the end of input, and the history that Up and Down walk.
 //
-// Rule: the page edits the line itself (a text input does); a line reaches the
-// program only once it is handed over with hand() or paste(), and the program
-// takes it with read(), which echoes each line as it hands it over: a long
-// paste is echoed a read at a time, as the program takes it.
+// Rule: the page edits the line itself, in a text input, and a line reaches the
+// program only once hand() or paste() hands it over. The program takes it with
+// read(), which echoes each line as it goes, so a long paste is echoed a read
+// at a time.
 
 // Lines kept for Up and Down: plenty to walk, and a long paste is not kept twice.
 const HISTORY = 1000;
 
-// The end of the last whole line in the first `room` characters of `text`,
-// else of its first line, else its length; a CR LF stays whole.
+// The end of the last whole line in the first `room` characters of `text`, else
+// of its first line, else its length. A CR LF stays whole.
 function cutAt(text, room) {
   if (text.length <= room) return text.length;
   let cut = Math.max(text.lastIndexOf('\n', room - 1), text.lastIndexOf('\r', room - 1)) + 1;
@@ -43,9 +43,9 @@ export class LineDiscipline {
     this.#typed.push({text: line + ending, pasted: false});
   }
 
-  // Hands over pasted `text`, whole lines each ending in a line end (CR LF, CR
-  // or LF, which gcd reads as LF); they join the history as they are read.
-  // Kept as it came: a read takes its lines a batch at a time.
+  // Hands over pasted `text`, whole lines that each end in CR LF, CR or LF,
+  // which gcd reads as LF. The lines join the history as they are read. The
+  // text is kept as it came, since a read takes its lines a batch at a time.
   paste(text) {
     this.#recalled = this.#history.length;
     if (text !== '') this.#typed.push({text, pasted: true});
@@ -82,9 +82,9 @@ export class LineDiscipline {
     return this.#ready.length > 0 || this.#typed.length > 0;
   }
 
-  // Takes up to `size` bytes of input: a Uint8Array, END once for each end of
-  // input, or null when there is none. Lines not yet echoed are echoed now, up
-  // to about `size` characters of whole lines at a time (one line at least).
+  // Takes up to `size` bytes of input as a Uint8Array, END once for each end of
+  // input, or null when there is none. Lines not yet echoed are echoed now,
+  // about `size` characters of whole lines at a time and one line at least.
   read(size) {
     if (this.#ready.length === 0) {
       const next = this.#typed[0];
@@ -110,15 +110,15 @@ export class LineDiscipline {
     this.#ready = [];
   }
 
-  // Drops unread input, for a new run, and puts the walk through the history
-  // back at its end; the history stays.
+  // Drops unread input for a new run and puts the walk through the history back
+  // at its end. The history stays.
   reset() {
     this.drop();
     this.#recalled = this.#history.length;
   }
 
-  // Takes whole lines from the front of #typed, up to `size` characters, and
-  // echoes them; returns their text.
+  // Takes whole lines from the front of #typed, up to `size` characters, echoes
+  // them and returns their text.
   #handOver(size) {
     let text = '';
     while (this.#typed.length > 0 && this.#typed[0] !== LineDiscipline.END) {

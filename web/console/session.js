@@ -1,11 +1,11 @@
-// Runs of gcd on the page, one after another: each run's reads wait on the
-// line discipline, its output goes to the console, and it ends by itself or
-// on Ctrl-C, its end told in words. gcd and the page take turns: gcd gets
-// input once a frame, so that a long paste is drawn as it is answered and
-// Ctrl-C reaches it in the middle.
+// Runs of gcd on the page, one after another. Each run's reads wait on the line
+// discipline and its output goes to the console. It ends by itself or on
+// Ctrl-C, and its end is told in words. gcd and the page take turns, gcd getting
+// input once a frame, so that a long paste is drawn as it is answered and Ctrl-C
+// reaches it in the middle.
 //
-// Rule: a Runner starts a run only when none is under way; what each run
-// read is kept in `runs`, in order, for the panel's notes and Copy link.
+// Rule: a Runner starts a run only when none is under way. What each run read
+// is kept in `runs`, in order, for the panel's notes and Copy link.
 import {LineDiscipline} from './line_discipline.js';
 import {run} from './wasi.js';
 
@@ -19,11 +19,11 @@ const MEANINGS = new Map([
 ]);
 const AGAIN = 'Press Enter or Start again to run it again.';
 
-// The time that a turn of gcd's should take, its answers added to the page.
-// The frame after it costs about the same however many lines came, as the
-// browser lays out and paints only the lines in view (style.css): a longer
-// turn gives gcd more of the page's time, and 20 ms, with its frame, still
-// leaves a key's answer within some 50 ms.
+// The time that a turn of gcd's should take, its answers added to the page. The
+// browser lays out and paints only the lines in view (style.css), so the frame
+// after a turn costs about the same however many lines came. A longer turn
+// gives gcd more of the page's time, and 20 ms with its frame still answers a
+// key within some 50 ms.
 const TURN_TIME = 20;
 
 // Calls `then` once the next frame has been painted; a hidden page paints no
@@ -64,7 +64,7 @@ export const reportsInto = (record) => ({
 
 // One run's turn-taking: gcd's reads and writes, as wasi.js's run() makes them.
 class Session {
-  #run; // {lines, input, turn, shown, record}: the Runner's, shown(output, more) called at each turn
+  #run; // the Runner's {lines, input, turn, shown, record}, whose shown(output, more) runs each turn
   #waiting = null; // the read gcd waits on: {size, resolve}
   #written = ''; // gcd's output since its last read
   #decoder = new TextDecoder();
@@ -73,8 +73,8 @@ class Session {
   #stopped = false;
   #behind = false; // whether output was shown while more input waited
 
-  // Lines to type, {lines, rest}: each as gcd waits for input, as a person
-  // types after reading the answer; then `rest` is left in the line.
+  // Lines to type, {lines, rest}, each as gcd waits for input, as a person
+  // types after reading the answer. Then `rest` is left in the line.
   replay = null;
 
   constructor(run) {
@@ -87,8 +87,8 @@ class Session {
   }
 
   // Shows what gcd wrote at once, however many writes it took. `more` says
-  // whether more input waits for gcd; once none does, the page is told so,
-  // even with nothing new to show.
+  // whether more input waits for gcd, and the page is told once none does, even
+  // with nothing new to show.
   flush(more) {
     if (this.#written === '' && !(this.#behind && !more)) return;
     const text = this.#written;
@@ -159,16 +159,17 @@ export class Runner {
   #turn = {bytes: 4096};
   #session = null; // the run under way, if any
 
-  // What each run read, for the panel's notes and Copy link (reading/runs.js): a run
-  // each, {firstAnswer, handed, ended, passes, wait, waiting, ending,
-  // untyped}: the texts handed, gcd's reports of its reading (reading/notes.js),
-  // the last while it waits for input, and the lines a link had left to type.
+  // What each run read, one record a run, for the panel's notes and Copy link
+  // (reading/runs.js). Each is {firstAnswer, handed, ended, passes, wait, waiting,
+  // ending, untyped}. It holds the texts handed, gcd's reports of its reading
+  // (reading/notes.js) with the last one while it waits for input, and the lines a link
+  // had left to type.
   runs = [];
 
   // gcd runs on the Console `view`, reading from the LineDiscipline `lines`
-  // typed into `input`; `compiled()` gives the route's module compiled, and
-  // `shown(more)` is called once each turn's output is in the console, `more`
-  // saying whether more input waits for gcd, as in a long paste; `told()`
+  // typed into `input`. `compiled()` gives the route's module compiled.
+  // `shown(more)` is called once each turn's output is in the console, where
+  // `more` says whether more input waits for gcd, as in a long paste. `told()`
   // gives what ended a run, in sentences said before its status.
   constructor(page) {
     this.#page = page;
@@ -194,8 +195,8 @@ export class Runner {
     this.runs.at(-1).ended = true;
   }
 
-  // Starts a new run of gcd, handing it `line` first when one is given, and
-  // then, as it waits for them, the lines that `replay` holds.
+  // Starts a new run of gcd and hands it `line` first when one is given. Then
+  // it hands the lines that `replay` holds, each as gcd waits for it.
   async start(line = '', replay = null) {
     const {view, lines, input, document, compiled, route, shown, told} = this.#page;
     const state = document.body.dataset;

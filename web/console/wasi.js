@@ -2,10 +2,10 @@
 // page's terminal: the few WASI calls it imports, and the two ways of pausing
 // WebAssembly while the user types.
 //
-// Rule: run() settles only when the program has ended; reading suspends it,
-// with JSPI where the browser has it, else through the Asyncify build
-// (gcd-asyncify.wasm), which unwinds the program's stack and rewinds it. A run
-// is stopped only through a read that ends it: one never settled keeps the
+// Rule: run() settles only when the program has ended. Reading suspends it with
+// JSPI where the browser has it, else through the Asyncify build
+// (gcd-asyncify.wasm), which unwinds the program's stack and rewinds it. Stop a
+// run only through a read that ends it, since a read never settled keeps the
 // program, its memory and its suspended stack alive.
 
 const SUCCESS = 0;
@@ -22,12 +22,13 @@ class Exit {
   }
 }
 
-// Runs `module` (a compiled WebAssembly.Module) to its end. `terminal` has
-// write(bytes), the output of descriptors 1 and 2, and read(size), which
-// resolves to a Uint8Array of at most `size` bytes, or to an empty one at the
-// end of the input, or to a number, which ends the program at once with that
-// exit status, as a signal does; and `reading`, the imports through which the
-// page's gcd reports its reading (src/page_main-wasi.cpp). Resolves to the exit status.
+// Runs `module`, a compiled WebAssembly.Module, to its end and resolves to the
+// exit status. `terminal` has write(bytes) for the output of descriptors 1 and
+// 2, and read(size) for input. read resolves to a Uint8Array of at most `size`
+// bytes, to an empty one at the end of the input, or to a number, which ends
+// the program at once with that exit status as a signal does.
+// `terminal.reading` holds the imports through which the page's gcd reports its
+// reading (src/page_main-wasi.cpp).
 export async function run(module, route, terminal) {
   let memory = null;
   const view = () => new DataView(memory.buffer);
@@ -102,8 +103,9 @@ export async function run(module, route, terminal) {
     }
   }
 
-  // Asyncify: fd_read starts an unwind and returns; once the input is there,
-  // _start is called again and rewinds to the same call, which then delivers.
+  // Under Asyncify, fd_read starts an unwind and returns. Once the input is
+  // there, _start is called again and rewinds to the same call, which then
+  // delivers.
   let pending = null; // the read being waited for
   let input = null; // what it brought
   let exports = null;

@@ -1,11 +1,11 @@
-// The panel's ways through an answer besides reading it whole: Step by step,
-// a walk for a class (modes/walk_bar.js), and Try it, the learner's own working
-// checked (modes/try_row.js); and their keys: in a walk Space or → go on, ← goes
-// back; in either, Escape leaves.
+// The panel's ways through an answer besides reading it whole, and their keys.
+// Step by step is a walk for a class (modes/walk_bar.js), and Try it checks the
+// learner's own working (modes/try_row.js). In a walk Space or → go on and ←
+// goes back, and in either mode Escape leaves.
 //
-// Rule: the keys are the panel's own, taken only from inside the panel,
-// never from gcd's line; Escape during a mode leaves the mode and goes no
-// further, so the panel's own Escape waits for the next one.
+// Rule: the keys are the panel's own, taken only from inside the panel, never
+// from gcd's line. Escape during a mode only leaves the mode, so the panel's
+// own Escape waits for the next press.
 import {Try} from './try_row.js';
 import {Walk} from './walk_bar.js';
 
@@ -23,10 +23,11 @@ export class Modes {
   #printed = null; // and the answer gcd printed for it
   #left;
 
-  // Builds the modes' controls into `panel` after `after`, one of its
-  // elements; `left()` is called when the learner leaves a mode, so that the
-  // panel can catch up with answers that came meanwhile; `veil(hidden)` when
-  // Try it hides the answer while the learner works it out, and shows it again.
+  // Builds the modes' controls into `panel` after `after`, one of its elements.
+  // `left()` is called when the learner leaves a mode, so that the panel can
+  // catch up with answers that came meanwhile. `veil(hidden)` is called when
+  // Try it hides the answer while the learner works it out, and when it shows
+  // it again.
   constructor(document, panel, after, left, veil = () => {}) {
     this.#left = left;
     this.#starts = Object.assign(document.createElement('div'), {className: 'modes'});

@@ -1,13 +1,13 @@
 // Practice: a new pair, of the level the learner chose or the next of a
-// teacher's link, shown without its answer and worked out in Try it (or, for
-// a pair with a zero, its one question); at the end the page types the pair
-// into gcd's line, as the learner would, so that gcd answers it in the
-// transcript, beside the learner's working. A tally of the pairs worked out
-// without help is kept on the device.
+// teacher's link, shown without its answer and worked out in Try it (or, for a
+// pair with a zero, its one question). At the end the page types the pair into
+// gcd's line, as the learner would, so that gcd answers it in the transcript
+// beside the learner's working. A tally of the pairs worked out without help is
+// kept on the device.
 //
 // Rule: only the pair, written out from its two numbers, ever reaches gcd's
-// line, once a pair and through the line's own form; the learner's entries
-// stay in Try it.
+// line, once a pair and through the line's own form. The learner's entries stay
+// in Try it.
 import {parseAnswer} from '../working/euclid.js';
 import {integer} from '../working/notation.js';
 import {recall, remember} from '../panel/remembered.js';
@@ -88,8 +88,8 @@ export class Practice {
         view.pairs.value = this.#given.map((p) => p.join(',')).join('; ');
     });
     view.copy.addEventListener('click', () => this.#copyLink());
-    // An answer chosen in the transcript once the pair is done: its steps
-    // show, so practice gives way; while the pair is worked, it holds.
+    // Once the pair is done, an answer chosen in the transcript shows its steps
+    // and practice gives way. While the pair is worked, practice holds.
     document.getElementById('transcript').addEventListener('click', (event) => {
       if (this.#typed && !view.section.hidden && event.target.closest('.answer') !== null) this.leave(false);
     });
@@ -221,8 +221,8 @@ export class Practice {
     );
   }
 
-  // The pair worked out: counted, typed into gcd's line, and gcd's answer,
-  // once it comes, shown beside the learner's working.
+  // The pair worked out is counted and typed into gcd's line. gcd's answer,
+  // once it comes, is shown beside the learner's working.
   #finished() {
     if (this.#typed) return;
     this.#typed = true;

@@ -1,13 +1,13 @@
-// Try it: the learner works a part of an answer out, entry by entry: each
-// division's quotient and remainder, then, should they go on, each row of the
-// working back; or each row of the extended table; or the inverses; or a
-// solution of a·x + b·y = c and every other. Each entry is checked and, when
-// wrong, answered in one plain sentence, with a hint after two wrong tries,
-// or the step shown when asked.
+// Try it: the learner works a part of an answer out, entry by entry. The part
+// is each division's quotient and remainder and, should they go on, each row of
+// the working back. It may instead be each row of the extended table, the
+// inverses, or a solution of a·x + b·y = c and every other. A wrong entry is
+// answered in one plain sentence, with a hint after two wrong tries and the
+// step shown when asked.
 //
-// Rule: it works from the answer's working (working/work_out.js) and the learner's
-// text alone; every sentence is true of what the learner typed and never
-// names the value asked for, and a hint names only numbers the learner
+// Rule: it works from the answer's working (working/work_out.js) and the
+// learner's text alone. Every sentence is true of what the learner typed and
+// never names the value asked for, and a hint names only numbers the learner
 // already has.
 import {sum} from '../working/bezout.js';
 import {divisionHint, divisionWrong} from './try_division.js';
@@ -154,11 +154,11 @@ const MADE = {
   equation: [equationQuestions, equationClosing],
 };
 
-// What the learner is asked in `part` (one of PARTS) of `worked`, in order:
-// each a {kind, index, ask, names, answer, numeric, layout, written(values),
-// judge(values), hint()}, answer and values BigInts, layout the row to fill
-// in, its texts and, as numbers, the places of the fields; or a function of
-// the entries done so far that gives one, for a question built on them.
+// What the learner is asked in `part` (one of PARTS) of `worked`, in order.
+// Each is a {kind, index, ask, names, answer, numeric, layout, written(values),
+// judge(values), hint()}, with answer and values BigInts. layout is the row to
+// fill in, its texts with the places of the fields as numbers. A question built
+// on the entries done so far is instead a function of them that gives one.
 // `options.c` is the c of a·x + b·y = c.
 export function questions(worked, part = 'divisions', options = {}) {
   return Object.freeze(MADE[part][0](worked, options));
@@ -173,9 +173,9 @@ export function written(question, values) {
   return question.written(values);
 }
 
-// What checking the learner's `texts` for `question` says: {right, sentence,
-// wrong, counts}: wrong flags each field whose entry is wrong; counts is
-// false for a field left empty or unreadable, which is no try at the step.
+// What checking the learner's `texts` for `question` says, as {right, sentence,
+// wrong, counts}. wrong flags each field whose entry is wrong. counts is false
+// for a field left empty or unreadable, which is no try at the step.
 export function check(question, texts) {
   const read = texts.map(readWhole);
   const empty = read.findIndex((entry) => entry.empty);

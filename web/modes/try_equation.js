@@ -1,10 +1,10 @@
-// Try it on a·x + b·y = c: first the learner's own solution, checked by
-// putting it in; then every solution, from theirs, as steps in x and y that
-// cancel, checked the same way.
+// Try it on a·x + b·y = c. The learner's own solution comes first, checked by
+// putting it in. Then comes every solution from theirs, as steps in x and y
+// that cancel, checked the same way.
 //
-// Rule: any x and y that make c are right, and so is either pair of steps
-// that gives every solution; c is a multiple of the answer, twice it unless
-// the caller names another, so that a solution exists.
+// Rule: any x and y that make c are right, and so is either pair of steps that
+// gives every solution. c is a multiple of the answer, twice it unless the
+// caller names another, so that a solution exists.
 import {linear} from '../working/equation.js';
 import {factor, integer} from '../working/notation.js';
 
@@ -74,7 +74,7 @@ export function equationQuestions(worked, {c = 2n * worked.identity.result} = {}
         if (sx === 0n && sy === 0n) {
           return {right: false, wrong, sentence: `${said}, but with steps of 0, x and y never change.`};
         }
-        // Steps that cancel are a whole number of times (stepX, stepY); only once, or −1 times, reaches every solution.
+        // Steps that cancel are a whole number of times (stepX, stepY). Only once or −1 times reaches every solution.
         const times = stepX !== 0n ? sx / stepX : sy / stepY;
         if (times !== 1n && times !== -1n) {
           return {

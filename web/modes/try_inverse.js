@@ -1,11 +1,11 @@
 // Try it on the modular inverses: for a relatively prime pair, the learner's
-// inverse of each number modulo the other's magnitude, checked by
-// multiplication: a·x is written as a multiple of the modulus plus what is
+// inverse of each number modulo the other's magnitude. It is checked by
+// multiplication, with a·x written as a multiple of the modulus plus what is
 // left over, which must be 1.
 //
-// Rule: any x that leaves 1 is an inverse and is said to be; the one asked
-// for lies in 0 … m−1, as the lesson gives it. A modulus of 0 or 1 is not
-// asked: there the inverse is no work (working/inverse.js says why).
+// Rule: any x that leaves 1 is an inverse and is said to be. The one asked for
+// lies in 0 … m−1, as the lesson gives it. A modulus of 0 or 1 is not asked, as
+// there the inverse is no work (working/inverse.js says why).
 import {factor, integer} from '../working/notation.js';
 
 // n reduced modulo m > 0, to 0 … m−1.

@@ -3,9 +3,9 @@
 // learner's working so far, and at the end that working beside the answer
 // gcd printed. modes/try_checks.js says what is asked and checks it.
 //
-// Rule: the learner's entries stay in this module's fields and its Trial;
-// nothing of them goes to gcd's line or its runs. While a try is on, the
-// answer is hidden (veil), and shown again at its end.
+// Rule: the learner's entries stay in this module's fields and its Trial, and
+// nothing of them goes to gcd's line or its runs. While a try is on, the answer
+// is hidden (veil), and it is shown again at its end.
 import {Trial, closing, partsOf, workingTitle, written} from './try_checks.js';
 
 // An element of `name` with `className` and, as its children, `parts`.
@@ -37,8 +37,8 @@ export class Try {
   #trial = null;
   #printed = '';
 
-  // Builds the try's area, hidden, into `area`, an element of `panel`;
-  // `leave()` is called by its Leave, `veil(hidden)` as the answer is hidden
+  // Builds the try's area, hidden, into `area`, an element of `panel`. Its
+  // Leave calls `leave()`, and `veil(hidden)` is called as the answer is hidden
   // for the try and shown at its end.
   constructor(document, panel, area, leave, veil = () => {}) {
     this.#document = document;
@@ -110,8 +110,8 @@ export class Try {
   }
 
   // Starts a try at `part` (one of modes/try_checks.js's PARTS) of `worked`
-  // (workOut()'s), whose answer gcd printed as `printed`, a number;
-  // `options` as modes/try_checks.js's questions() takes them. `focus` false leaves
+  // (workOut()'s), whose answer gcd printed as the number `printed`. `options`
+  // are as modes/try_checks.js's questions() takes them. `focus` false leaves
   // the focus where it is, as on the part's own choice.
   start(worked, printed, part = 'divisions', options = {}, focus = true) {
     this.#trial = new Trial(worked, part, options);
@@ -172,8 +172,8 @@ export class Try {
     first.select();
   }
 
-  // After a step entered right or shown: its sentence said, the step added to
-  // the learner's working, and the next question.
+  // After a step entered right or shown, its sentence is said and the step
+  // added to the learner's working before the next question.
   #after(sentence, hint = null) {
     const [last] = this.#trial.done.slice(-1);
     this.#done.append(this.#line(last));

@@ -1,9 +1,9 @@
 // Try it on the extended table: each row below the two starting rows, its
 // q, r, s and t, worked from the two rows above it, as the table is taught.
 //
-// Rule: a row is judged in the order it is worked, q and r first, then s
-// and t; the sentence is on the first entry found wrong, and names only the
-// rows above, which the learner has, and what the learner typed.
+// Rule: a row is judged in the order it is worked, q and r first, then s and t.
+// The sentence is on the first entry found wrong, and names only the rows
+// above, which the learner has, and what the learner typed.
 import {divisionHint, divisionWrong} from './try_division.js';
 import {factor, integer} from '../working/notation.js';
 
@@ -74,7 +74,7 @@ export function tableClosing(trial, printed) {
         `and gcd printed ${printed}.`,
     ];
   }
-  // The row that holds the answer: a starting row, given, or one the learner filled in or was shown.
+  // The row that holds the answer, either a starting row, given, or one the learner filled in or was shown.
   const entry = trial.done[table.last - 2];
   const whose = entry !== undefined && !entry.shown ? 'Your' : 'The';
   const same = g === BigInt(printed) ? 'the answer gcd printed' : `not gcd's ${printed}`;

@@ -1,12 +1,13 @@
 // The walk in the panel: its bar of controls (Back, Next, Leave), the step's
 // sentence in a live region, and every view's part of the current division
-// marked, what has not come yet hidden. modes/walk_steps.js says what each step is.
+// marked, with what has not come yet hidden. modes/walk_steps.js says what each
+// step is.
 //
-// Rule: the walk draws only on elements that carry `data-step` (and, for rows
-// that come on the way back, sit in a `data-walk="back"` list) or, for what
-// its last step shows, `data-walk="answer"`; so a view joins the walk by
-// marking its parts, not by changing this module. The way back is walked
-// only where its list is shown: with the table chosen, the table's rows are.
+// Rule: the walk draws only on elements that carry `data-step` or, for what its
+// last step shows, `data-walk="answer"`. Rows that come on the way back also
+// sit in a `data-walk="back"` list. So a view joins the walk by marking its
+// parts, not by changing this module. The way back is walked only where its
+// list is shown, and with the table chosen the table's rows are walked instead.
 import {hidden, walkThrough} from './walk_steps.js';
 
 // A button with `text`, its words for screen readers `label` when given.
@@ -25,9 +26,9 @@ const MARGIN = 6;
 // Whether `part` is a row that comes on the way back.
 const inBack = (part) => part.closest('[data-walk="back"]') !== null;
 
-// The views a step's parts are kept in sight by, first first: the row the
-// step writes (of the working back, the answer's line, the table), then the
-// division it comes from, then the rest, such as the picture's band.
+// The views by which a step's parts are kept in sight, first first. The row the
+// step writes (of the working back, the answer's line, the table) comes first,
+// then the division it comes from, then the rest, such as the picture's band.
 const FIRST = ['[data-walk="back"]', '.identity', 'table', '.divisions'];
 const rank = (part) => {
   const at = FIRST.findIndex((selector) => part.closest(selector) !== null);
@@ -45,8 +46,8 @@ export class Walk {
   #at = 0;
   #opened = []; // the closed sections that the walk opened
 
-  // Builds the walk's bar, hidden, into `bar`, an element of `panel`;
-  // `leave()` is called by the bar's Leave.
+  // Builds the walk's bar, hidden, into `bar`, an element of `panel`. The bar's
+  // Leave calls `leave()`.
   constructor(document, panel, bar, leave) {
     this.#panel = panel;
     this.#bar = bar;
@@ -120,9 +121,9 @@ export class Walk {
     const current = [];
     for (const part of this.#panel.querySelectorAll(PARTS)) {
       const index = part.dataset.step === undefined ? null : Number(part.dataset.step);
-      // A view not shown, such as the table while the working back is
-      // chosen, takes no part; asked of the part's parent, since a part
-      // still to come is itself not shown.
+      // A view not shown, such as the table while the working back is chosen,
+      // takes no part. This is asked of the part's parent, since a part still
+      // to come is itself not shown.
       const shown = part.parentElement.checkVisibility();
       const ahead = shown && index !== null && hidden(step, index, inBack(part));
       part.classList.toggle('ahead', ahead);
@@ -147,9 +148,9 @@ export class Walk {
   }
 
   // Scrolls `parts` into view below the bar, which sticks to the top of the
-  // panel where the panel scrolls, else of the window: the first, then each
-  // of the others that fits in view with those before it. By hand: Firefox
-  // does not scroll to an SVG group.
+  // panel where the panel scrolls, else of the window. The first comes into
+  // view, then each of the others that fits with those before it. This is done
+  // by hand because Firefox does not scroll to an SVG group.
   #reveal(parts) {
     if (parts.length === 0) return;
     const panel = this.#panel;

@@ -1,13 +1,13 @@
 // A walk through an answer's working, a step at a time, for a class at a
-// projector: each division with its band of squares, then each row of the
-// working back, then the answer; or, with the extended table chosen, each
-// division with its row of the table, then the answer. One sentence a step,
+// projector. Each division comes with its band of squares, then each row of the
+// working back, then the answer. With the extended table chosen, each division
+// comes with its row of the table, then the answer. Each step has one sentence,
 // for the page and for screen readers.
 //
-// Rule: walkThrough() takes the answer's working (working/work_out.js) and never works
-// from the pair; a step names its division by the index that every view's
-// `data-step` carries, and hidden() says, from the step alone, what of each
-// view has not come yet.
+// Rule: walkThrough() takes the answer's working (working/work_out.js) and
+// never works from the pair. A step names its division by the index that every
+// view's `data-step` carries, and hidden() says, from the step alone, what of
+// each view has not come yet.
 import {sum} from '../working/bezout.js';
 import {factor, integer} from '../working/notation.js';
 
@@ -23,8 +23,8 @@ function division(divisions, index) {
 }
 
 // What row `index` + 2 of the extended `table` (extendedTable()) adds to
-// division `index`'s sentence: its s and t, worked out from the two rows
-// above, and the remainder they give.
+// division `index`'s sentence. It gives its s and t, worked out from the two
+// rows above, and the remainder they give.
 function tableRow(table, larger, smaller, index) {
   const [before, above, {quotient: q, remainder, s, t}] = table.rows.slice(index, index + 3);
   const worked = (name, value) =>
@@ -59,13 +59,13 @@ function back(rows, divisions, index) {
   );
 }
 
-// The steps of a walk through `worked` (workOut()'s), Bézout's identity
-// found by `way`, 'back' (working back) or 'table' (the extended table), in
-// order: [{phase: 'divide' | 'back' | 'answer', current, divided, backFrom,
-// sentence}] where current is the index of the division the step is about
-// (null for the answer), divided how many divisions have been shown, and
-// backFrom the least index of the divisions whose rows of the working back
-// have been shown (Infinity before the way back, and all along the table's).
+// The steps, in order, of a walk through `worked` (workOut()'s), with Bézout's
+// identity found by `way`, 'back' (working back) or 'table' (the extended
+// table). Each is {phase: 'divide' | 'back' | 'answer', current, divided,
+// backFrom, sentence}. current is the index of the division the step is about,
+// or null for the answer, and divided is how many divisions have been shown.
+// backFrom is the least index of the divisions whose rows of the working back
+// have been shown, Infinity before the way back and all along the table's.
 export function walkThrough(worked, way = 'back') {
   const {steps, identity, table} = worked;
   const {divisions} = steps;

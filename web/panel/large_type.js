@@ -1,9 +1,9 @@
-// The panel in a larger type, for a class at a projector: a button beside
-// Step by step and Try it, and the key Alt-L, set it and set it back, and the choice is
+// The panel in a larger type, for a class at a projector. A button beside Step
+// by step and Try it, and the key Alt-L, set it and set it back. The choice is
 // kept for the next visit, as the panel's other choices are.
 //
 // Rule: the type is the panel's class `large-type`, by which panel.css sizes
-// the whole panel; it is made with the panel's first answer, so that nothing
+// the whole panel. It is made with the panel's first answer, so that nothing
 // moves as the panel loads.
 import {element} from './elements.js';
 import {recall, remember} from './remembered.js';

@@ -1,16 +1,15 @@
-// The steps panel, loaded after the first prompt in two parts, since the
-// first prompt needs neither: first what the console asks of it before any
-// answer (what gcd read, the word while it waits, a run's end, Copy link and
-// Print, the panel's styles); then Euclid's steps with the rest of an
-// answer's working, once a line is typed or an answer asks for them; and
-// practice after them, only once New pair or a teacher's link asks. Each is
-// handed to whatever asks for it: the latest answer, a click on an answer,
-// Alt-Up and Alt-Down. A load that fails is told, and the next use tries
-// again.
+// The steps panel, loaded in parts after the first prompt, which needs none
+// of it. First comes what the console asks of it before any answer (what gcd
+// read, the word while it waits, a run's end, Copy link and Print, the panel's
+// styles). Euclid's steps with the rest of an answer's working come once a line
+// is typed or an answer asks for them. Practice comes after them, only once New
+// pair or a teacher's link asks. Each is handed to whatever asks for it, such
+// as the latest answer, a click on an answer, Alt-Up and Alt-Down. A load that
+// fails is told, and the next use tries again.
 //
-// Rule: every module a part imports is in its list, BASE, STEPS or PRACTICE, by its
-// path in the site, so that each is fetched before the import: Firefox keeps
-// a module that failed to load failed for as long as the page is open.
+// Rule: every module a part imports is in its list, BASE, STEPS or PRACTICE, by
+// its path in the site, so that each is fetched before the import. Firefox
+// keeps a module that failed to load failed for as long as the page is open.
 // tests/site.test.mjs holds the lists to the imports.
 export const BASE = [
   'reading/notes.js',
@@ -62,8 +61,9 @@ export const PRACTICE = [
   'panel/tally.js',
 ];
 
-// Resolves in a task of its own, after whatever else waits: a message, not a
-// timer, which a tab in the background would slow to one a second.
+// Resolves in a task of its own, after whatever else waits. It uses a message,
+// not a timer, since a tab in the background would slow a timer to one a
+// second.
 const nextTask = () =>
   new Promise((next) => {
     const {port1, port2} = new MessageChannel();
@@ -71,10 +71,9 @@ const nextTask = () =>
     port2.postMessage(null);
   });
 
-// Calls each of `calls` in a task of its own, one after another, and gives
-// what they promise, or fails as the first that failed: on a phone each
-// request costs the page milliseconds, and all at once they would hold up
-// typing.
+// Calls each of `calls` in a task of its own, one after another, and gives what
+// they promise, or fails as the first that failed. On a phone each request
+// costs the page milliseconds, and all at once they would hold up typing.
 async function inTurn(calls) {
   const made = [];
   for (const call of calls) {
@@ -88,9 +87,8 @@ async function inTurn(calls) {
 }
 const fetchAll = (names, fetched) => inTurn(names.map((name) => () => fetched(name)));
 
-// `load()`, shared by all who ask while it is under way or done, and asked
-// anew by the next after it fails; `.begun()` says whether one is under way
-// or done.
+// `load()`, shared by all who ask while it is under way or done, and asked anew
+// by the next after it fails. `.begun()` says whether one is under way or done.
 function shared(load) {
   let promise = null;
   const get = () => {
@@ -115,9 +113,9 @@ export class PanelLoader {
   #more = false; // whether more input waits for gcd
 
   // `runner` is session.js's Runner, whose record of what each run read the
-  // panel explains, and whose runs' ends it tells; `fetched(name)` fetches
-  // one of the page's files, failing in words; `failed(error)` tells of a
-  // load that failed.
+  // panel explains and whose runs' ends it tells. `fetched(name)` fetches one
+  // of the page's files, failing in words. `failed(error)` tells of a load that
+  // failed.
   constructor({document, view, runner, fetched, failed}) {
     this.#view = view;
     this.#failed = failed;
@@ -188,8 +186,8 @@ export class PanelLoader {
         .then(() => import('../modes/practice.js'))
         .then(({Practice}) => new Practice(document)),
     );
-    // New pair, laid out disabled from the start, and a teacher's link, opened
-    // or followed: practice loads once either asks for it.
+    // New pair is laid out disabled from the start. Practice loads once it or a
+    // teacher's link, opened or followed, asks for it.
     const practise = (use) => this.#practice().then(use, failed);
     const newPair = document.getElementById('new-pair');
     newPair.addEventListener('click', () => practise((practice) => practice.newPair()));
@@ -221,10 +219,10 @@ export class PanelLoader {
     });
   }
 
-  // The steps of the latest answer, drawn once a frame at most, and only
-  // once gcd has answered all it was given (`more` false): a long paste's
-  // answers go by too fast to read, and only what gcd read is kept up with.
-  // Before any answer, only what the console asks of the panel loads.
+  // The steps of the latest answer, drawn once a frame at most and only once
+  // gcd has answered all it was given (`more` false). A long paste's answers go
+  // by too fast to read, so only what gcd read is kept up with. Before any
+  // answer, only what the console asks of the panel loads.
   showLatest(more = false) {
     this.#more = more;
     if (!this.#drawn) return;

@@ -2,10 +2,10 @@
 // read, when that was not one clean pair, then Euclid's divisions and the rest
 // of the working, for the latest answer or for one chosen in the transcript.
 //
-// Rule: the panel is read, not announced, and never takes the focus, so typing
-// goes on undisturbed; only what gcd read, which a learner may not expect, is
-// heard, with the answer: for every answer heard, though the panel shows only
-// the latest.
+// Rule: the panel is read, not announced, and never takes the focus, so that
+// typing goes on undisturbed. Only what gcd read is heard with the answer, as a
+// learner may not expect it. It is heard for every answer, though the panel
+// shows only the latest.
 import {LATEST, heading, movedTo, placeOf} from './choosing.js';
 import {explain, largerFirst, parseAnswer} from '../working/euclid.js';
 import {LargeType} from './large_type.js';
@@ -38,7 +38,7 @@ export class Steps {
 
   // `readingOf(answer, {first, second})` says what gcd read for an answer
   // element of the console, which shows that pair, when it was not one clean
-  // pair, else null; `notesOf(from, to)` gives the notes on the answers from
+  // pair, else null. `notesOf(from, to)` gives the notes on the answers from
   // index `from` up to `to`, as [{index, first, second, note}].
   constructor(panel, console, {readingOf = () => null, notesOf = () => []} = {}) {
     this.#pair = panel.querySelector('#steps-pair');
@@ -52,7 +52,7 @@ export class Steps {
     this.#notesOf = notesOf;
   }
 
-  // Shows the latest answer once it appears, whatever was chosen before; a
+  // Shows the latest answer once it appears, whatever was chosen before. A
   // choice made after it appeared, before this frame, holds.
   showLatest() {
     if (this.#modes?.busy) return;
@@ -79,8 +79,8 @@ export class Steps {
     this.#reading.prepend(before, ' ');
   }
 
-  // Reads what gcd read for the latest answer, without drawing it: a long
-  // paste's reading then comes a turn at a time, not all at its end.
+  // Reads what gcd read for the latest answer, without drawing it, so that a
+  // long paste's reading comes a turn at a time, not all at its end.
   keepUp() {
     const latest = this.#console.latestAnswer;
     const parsed = latest === null ? null : parseAnswer(latest.textContent);

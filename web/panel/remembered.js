@@ -1,8 +1,8 @@
 // What a learner chose in the panel (the sections open, the way Bézout's
 // identity is worked out), kept for their next visit in the browser's storage.
 //
-// Rule: recall() and remember() never throw: where storage is refused (a
-// private window, a policy, a sandboxed frame), the page works on and
+// Rule: recall() and remember() never throw. Where storage is refused, as in a
+// private window, by a policy or in a sandboxed frame, the page works on and
 // forgets.
 const PREFIX = 'gcd.';
 

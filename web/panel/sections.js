@@ -3,14 +3,14 @@
 // phone's panel starts with the divisions and not with a wall of working.
 // On paper every section is open.
 //
-// Rule: each section is made once, the first time its key is shown, and
-// after that only its content changes: a control in it keeps the focus as
+// Rule: each section is made once, the first time its key is shown, and after
+// that only its content changes, so that a control in it keeps the focus as
 // answers come and go.
 import {element} from './elements.js';
 import {recall, remember} from './remembered.js';
 
 // `parts` as the children of `body`, in order, moving none that is already
-// there: a moved element would lose the focus.
+// there, since a moved element would lose the focus.
 function place(body, parts) {
   const kept = new Set(parts);
   for (const child of [...body.childNodes]) if (!kept.has(child)) child.remove();

@@ -2,26 +2,26 @@
 // "Copy link" control makes one from the lines of a run, and the page replays
 // the one it was opened with. Loaded when either is needed.
 //
-// Rule: what a link carries is only ever handed to gcd as typed text, never
-// put into the page as markup, and is at most LIMIT characters; a longer one
-// is not typed at all.
+// Rule: what a link carries is only ever handed to gcd as typed text, never put
+// into the page as markup, and is at most LIMIT characters. A longer one is not
+// typed at all.
 
 export const LIMIT = 4096;
 
-// In the fragment, which browsers send to no server, and which the offline
-// copy serves like the bare page: the lines, then, where an answer other than
-// the run's latest was chosen, which one, counted from 1. Links made before
-// there was a chosen answer are the lines alone.
+// A link's lines go in the fragment, which browsers send to no server and which
+// the offline copy serves like the bare page. Where an answer other than the
+// run's latest was chosen, the lines are followed by which one, counted from 1.
+// Links made before there was a chosen answer are the lines alone.
 const FRAGMENT = /^#?type=(.*?)(?:&answer=([1-9][0-9]{0,8}))?$/s;
 
 // The most characters of the link that Copy link's word shows; the whole is
 // its address.
 const SHOWN = 60;
 
-// The link on `base` (the page's address) that types `lines`, each a line
-// handed over with Enter, as many whole lines from the first as fit in LIMIT,
-// and opens with the answer at `chosen` (from 0, or null for the latest)
-// chosen; and how many lines it holds.
+// The link on `base` (the page's address) that types as many whole lines of
+// `lines` from the first as fit in LIMIT, each handed over with Enter, and how
+// many lines it holds. It opens with the answer at `chosen` (from 0, or null
+// for the latest) chosen.
 export function linkFor(base, lines, chosen = null) {
   let text = '';
   let count = 0;
@@ -36,10 +36,10 @@ export function linkFor(base, lines, chosen = null) {
 }
 
 // The lines that the fragment `hash` (location.hash) asks to type, with a line
-// end after each, as {lines, rest, answer}: `rest` is left in the line, and
-// `answer` is the one to choose once they are answered (from 0), or null;
-// {lines: [], refused} when it asks for too much or cannot be read; null when
-// it asks for nothing.
+// end after each, as {lines, rest, answer}. `rest` is left in the line, and
+// `answer` is the one to choose once they are answered (from 0), or null. It is
+// {lines: [], refused} when it asks for too much or cannot be read, and null
+// when it asks for nothing.
 export function linesFrom(hash) {
   const match = FRAGMENT.exec(hash);
   if (match === null) return null;
@@ -57,11 +57,11 @@ export function linesFrom(hash) {
   return {lines: lines.slice(0, -1), rest: lines.at(-1), answer: match[2] === undefined ? null : match[2] - 1};
 }
 
-// Types the lines of the link the page was opened with, `hash`, into a new
-// run, `start(replay)` (null when the link is refused), and tells in
-// `note(text)` when it is refused. Once its lines are answered, or gcd has
-// ended before them (what it never typed is then told with the run's end),
-// chooses, through `choose(answer)`, the answer the link names in `transcript`.
+// Types the lines of the link the page was opened with, `hash`, into a new run
+// through `start(replay)`. A refused link starts the run with no replay and is
+// told in `note(text)`. Once its lines are answered, or gcd has ended before
+// them, it chooses through `choose(answer)` the answer the link names in
+// `transcript`. What was never typed is then told with the run's end.
 export function openLink(hash, {start, note, transcript, choose}) {
   const replay = linesFrom(hash);
   if (replay.refused !== undefined) {
@@ -88,9 +88,9 @@ export function copied(count, total, clipboard) {
   return clipboard ? `Copied a link that types ${lines}: ` : `A link that types ${lines}, to copy from here: `;
 }
 
-// Shows Copy link and Print, in `document`: Copy link copies the link that
-// types the lines `lines()` gives on top of the page's address, opened with
-// the answer `chosen()` gives chosen (see linkFor()), and shows it too, by the
+// Shows Copy link and Print in `document`. Copy link copies the link on the
+// page's address that types the lines `lines()` gives, opened with the answer
+// `chosen()` gives chosen (see linkFor()). It also shows the link by the
 // button, for browsers that keep the clipboard to themselves.
 export function wireSharing(document, lines, chosen = () => null) {
   const status = document.getElementById('share-status');

@@ -1,9 +1,9 @@
 // The tally of pairs practised on this device: how many were worked out, and
-// how many of them without help (no step shown, no hint), kept in the
+// how many of them without help (no step shown, no hint). It is kept in the
 // browser's storage for the learner's next visit, until they reset it.
 //
-// Rule: a Tally never throws and never tells: where storage is refused, it
-// counts for this visit only, and is forgotten without a word.
+// Rule: a Tally never throws and never tells. Where storage is refused, it
+// counts for this visit only and is forgotten without a word.
 import {recall, remember} from './remembered.js';
 
 const KEYS = {worked: 'practice.worked', alone: 'practice.alone'};

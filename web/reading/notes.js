@@ -1,12 +1,13 @@
-// What gcd read, in words: for each answer of a run, the numbers gcd used,
-// the line or lines they were typed on, and, for a pair not typed the ordinary
-// way, a note in plain words; how the run ended; what gcd has while it waits.
-// All of it is worded from what gcd itself reported of its reading (the
-// imports of src/page_main-wasi.cpp, kept by session.js), placed in the text the
-// page handed it; none of gcd's rules of input is worked out here again.
+// What gcd read, in words. For each answer of a run it gives the numbers gcd
+// used and the line or lines they were typed on, with a plain note for a pair
+// not typed the ordinary way. It also says how the run ended and what gcd has
+// while it waits. All of it is worded from what gcd itself reported of its
+// reading (the imports of src/page_main-wasi.cpp, kept by session.js), placed
+// in the text the page handed it, so none of gcd's rules of input is worked out
+// here again.
 //
 // Rule: `run` is session.js's record of a run, {handed, passes, ending,
-// waiting}, read as it grows; a line handed without '\n' (Ctrl-D, End input)
+// waiting}, read as it grows. A line handed without '\n' (Ctrl-D, End input)
 // still ends there, as the transcript shows it, though gcd reads straight on.
 // Records come lazily, each final once given.
 import {integer} from '../working/notation.js';
@@ -87,8 +88,8 @@ function shortened(text) {
 // Text quoted in a note.
 export const quote = (text) => `\u201c${shortened(text)}\u201d`;
 
-// A character as a note shows it: a name for white space, quoted when it can
-// be seen, its code point when it cannot.
+// A character as a note shows it: white space by name, others quoted when they
+// can be seen and by code point when they cannot.
 function shown(c) {
   if (NAMES.has(c)) return NAMES.get(c);
   const code = c.codePointAt(0);
@@ -114,7 +115,7 @@ const ORDINALS = ['first', 'second', 'third', 'fourth'];
 function explain(pass) {
   const {a, b, comma, skipped, values, earlier} = pass;
   const said = [];
-  // The values kept, as gcd reported them; before any pair, the ones it starts with.
+  // The values kept, as gcd reported them, or before any pair the ones it starts with.
   const [first, second] = values.map(integer);
   const keptBoth = earlier
     ? `${first} and ${second} from the pair before`
@@ -214,7 +215,7 @@ function explain(pass) {
 
 export class Reading {
   #run;
-  #lines = []; // {text, newline, start, size}: the lines handed, split at '\n'; start and size in bytes
+  #lines = []; // the lines handed, split at '\n', each {text, newline, start, size}, start and size in bytes
   #handed = 0; // how many of the run's handed texts #lines holds
   #records = [];
   #mistyped = new Set(); // the lines where a pass did not read a pair the ordinary way
@@ -239,10 +240,10 @@ export class Reading {
     return passes.length - (ending?.[0] === ZEROS ? 1 : 0);
   }
 
-  // How the run ended, once gcd has said, else null: {reason: 'zeros', ...the
-  // record of the pass that ended it, which gets no answer, unread: a
-  // sentence on the text handed after it, or null}, or {reason} for the
-  // end of the input or a failure.
+  // How the run ended once gcd has said, else null. For the end of the input or
+  // a failure it is {reason}. For zeros it is {reason: 'zeros', ...record,
+  // unread}, where the record is of the pass that ended the run and gets no
+  // answer, and unread is a sentence on the text handed after it, or null.
   ending() {
     const {passes, ending} = this.#run;
     if (ending === null) return null;
@@ -255,10 +256,11 @@ export class Reading {
     return {reason: 'zeros', ...record, unread: unread === '' ? null : `It never read ${quote(unread)}.`};
   }
 
-  // What gcd has of a pair while it waits for the rest of it, or null when
-  // it has none, or does not wait: {stage, one of STAGES, text: what it has
-  // of the number it reads, as typed, first: the first number once read},
-  // or {blank: true} when only empty lines were typed since the last pair.
+  // What gcd has of a pair while it waits for the rest of it, or null when it
+  // has none or does not wait. It is {stage, text, first}, with the stage one
+  // of STAGES, the text what it has of the number it reads, as typed, and first
+  // the first number once read. It is {blank: true} when only empty lines were
+  // typed since the last pair.
   waiting() {
     const {waiting} = this.#run;
     if (waiting == null) return null;
@@ -289,9 +291,9 @@ export class Reading {
     }
   }
 
-  // Where byte `offset` of the input is: {line, offset: the code unit where
-  // its character begins, byte: which of its bytes it is, char}; char is
-  // '\n' at a line's end, and null past the input handed so far.
+  // Where byte `offset` of the input is, as {line, offset, byte, char}. offset
+  // is the code unit where its character begins and byte is which of its bytes
+  // it is. char is '\n' at a line's end and null past the input handed so far.
   #place(offset) {
     this.#index();
     const lines = this.#lines;
@@ -334,8 +336,8 @@ export class Reading {
     return text;
   }
 
-  // The text handed after byte `at`, which gcd never read, from the next
-  // whole character; '' for white space only.
+  // The text handed after byte `at`, which gcd never read, from the next whole
+  // character. It is '' for white space only.
   #unread(at) {
     const place = this.#place(at);
     if (place.char === null) return '';
@@ -347,9 +349,9 @@ export class Reading {
       .trim();
   }
 
-  // One integer of a pass, as the note tells it: {text, value (null when
-  // gcd converted none), clamped, joined (its characters run over a line
-  // handed without '\n')}, or null when gcd took no character for it.
+  // One integer of a pass as the note tells it, {text, value, clamped, joined},
+  // or null when gcd took no character for it. value is null when gcd converted
+  // none, and joined says its characters run over a line handed without '\n'.
   #number(conversion, from, to, value) {
     if (to <= from) return null;
     const text = this.#text(from, to);

@@ -1,13 +1,13 @@
-// What gcd read in each run, for the panel: the note on any answer of the
-// transcript, how a run ended and what gcd has of a pair it waits to finish,
-// in words, and the latest run's lines for Copy link; from the record of the
-// runs that session.js keeps from the first prompt on.
+// What gcd read in each run, for the panel, from the record of the runs that
+// session.js keeps from the first prompt on. It words the note on any answer of
+// the transcript, how a run ended and what gcd has of a pair it waits to
+// finish. It also gives the latest run's lines for Copy link.
 //
-// Rule: `runs` is the Runner's list, a run each, in order, of {firstAnswer,
-// the transcript's answer count when the run began; handed, the texts gcd
-// read, as it read them; ended, whether its input has ended; and gcd's own
-// reports of its reading, which reading/notes.js words}. Answers are counted
-// across runs, in the transcript's order.
+// Rule: `runs` is the Runner's list, one record a run, in order. A record holds
+// firstAnswer, the transcript's answer count when the run began, and handed,
+// the texts gcd read as it read them. It also holds ended, whether its input
+// has ended, and gcd's own reports of its reading, which reading/notes.js
+// words. Answers are counted across runs, in the transcript's order.
 import {quote} from './notes.js';
 
 // The reading of `run`, made once with `Reading` (reading/notes.js's).
@@ -20,8 +20,8 @@ function recordOf(runs, index, Reading) {
 }
 
 // What gcd read for the transcript's answer at `index`, which shows the pair
-// `first`, `second`, as a note in words; null when it was one clean pair, and
-// should the reading disagree with the answer gcd printed.
+// `first`, `second`, as a note in words. It is null for one clean pair, and
+// also should the reading disagree with the answer gcd printed.
 export function note(runs, index, first, second, Reading) {
   const record = recordOf(runs, index, Reading);
   if (record === null || record.first !== first || record.second !== second) return null;
@@ -39,9 +39,9 @@ export function notes(runs, from, to, Reading) {
   return found;
 }
 
-// Why the latest run ended, in sentences said before its status: what ended
-// it when that was not a typed 0,0, what it never read, and the lines of a
-// link that were never typed.
+// Why the latest run ended, in sentences said before its status. They say what
+// ended it when that was not a typed 0,0, what it never read, and which lines
+// of a link were never typed.
 export function ended(runs, Reading) {
   const run = runs.at(-1);
   const ending = run === undefined ? null : readingOf(run, Reading).ending();
@@ -49,8 +49,8 @@ export function ended(runs, Reading) {
   return [ending.note, ending.unread, untyped(run.untyped ?? [], ending.lines[1] + 1)].filter((said) => said !== null);
 }
 
-// What a link that types `left`, lines of it never typed, says of them once
-// gcd has ended at its line `last` (from 1) on a 0,0; null for none.
+// What a link says of `left`, its lines never typed, once gcd has ended on a
+// 0,0 at its line `last` (from 1). It is null when none are left.
 export function untyped(left, last) {
   if (left.length === 0) return null;
   const shown = left[0] === '' ? 'an empty line' : quote(left[0]);
@@ -75,9 +75,9 @@ export function latestLines(runs) {
   return lines;
 }
 
-// The answer element `chosen` (one of `answers`, the transcript's, or null) as
-// a place in the latest run, from 0; null when it is in an earlier run, or is
-// the latest answer, which a link opens with anyway.
+// The answer element `chosen` (one of the transcript's `answers`, or null) as a
+// place in the latest run, from 0. It is null in an earlier run, and for the
+// latest answer, which a link opens with anyway.
 export function chosenInLatest(runs, answers, chosen) {
   const index = answers.indexOf(chosen);
   const first = runs.at(-1)?.firstAnswer ?? 0;

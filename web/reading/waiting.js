@@ -1,8 +1,9 @@
-// A word near the line while gcd waits with part of a pair read: what it has,
-// and what it waits for. Loaded with the panel, after the first prompt.
+// A word near the line, while gcd waits with part of a pair read, on what it
+// has and what it waits for. It is loaded with the panel, after the first
+// prompt.
 //
-// Rule: the word is a status, heard once as it comes; it is rewritten only
-// when what gcd has changes, and cleared as soon as gcd goes on.
+// Rule: the word is a status, heard once as it comes. It is rewritten only when
+// what gcd has changes, and cleared as soon as gcd goes on.
 import {integer} from '../working/notation.js';
 
 // What to say of `state`, reading/notes.js's waiting(), or '' for nothing.
@@ -31,7 +32,7 @@ export function watchWaiting(document, state) {
   const box = document.getElementById('console');
   const word = Object.assign(document.createElement('p'), {id: 'waiting', className: 'waiting', hidden: true});
   word.setAttribute('role', 'status');
-  // Below the console's box, not in it: always in view, never scrolled away.
+  // Below the console's box, not in it, so that it is never scrolled away.
   box.after(word);
   let due = false;
   const check = () => {
@@ -41,8 +42,8 @@ export function watchWaiting(document, state) {
     word.textContent = said;
     // Empty, it takes no room: nothing below it moves while gcd reads.
     word.hidden = said === '';
-    // The word comes after a line handed over, and takes room from the
-    // console: its end, that line and the one being typed, stays in view.
+    // The word comes after a line handed over and takes room from the console.
+    // The console's end, with that line and the one being typed, stays in view.
     if (said !== '') box.scrollTop = box.scrollHeight;
   };
   new MutationObserver(() => {

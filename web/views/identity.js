@@ -1,9 +1,9 @@
-// Bézout's identity worked out two ways, as courses teach it: working back
-// through the divisions, or the extended table, s and t beside each
-// remainder. Both stay; the learner picks one, and the pick is kept.
+// Bézout's identity worked out the two ways courses teach it: working back
+// through the divisions, or the extended table with s and t beside each
+// remainder. Both stay, the learner picks one, and the pick is kept.
 //
-// Rule: the element is made once and kept across answers; show() only
-// changes what each way holds, so the pick, and the focus on it, hold.
+// Rule: the element is made once and kept across answers. show() only changes
+// what each way holds, so that the pick and the focus on it hold.
 import {element} from '../panel/elements.js';
 import {recall, remember} from '../panel/remembered.js';
 

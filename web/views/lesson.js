@@ -2,8 +2,8 @@
 // table, the modular inverses, and why Euclid's method works and how long
 // it takes.
 //
-// Rule: each view draws from workOut()'s result (working/work_out.js) alone; a row of
-// the table that belongs to division N carries data-step="N", N counted
+// Rule: each view draws from workOut()'s result (working/work_out.js) alone. A
+// row of the table that belongs to division N carries data-step="N", N counted
 // from 0 as in steps.divisions, as every view's elements of a division do.
 import {breakable, element, paragraphs} from '../panel/elements.js';
 import {integer} from '../working/notation.js';

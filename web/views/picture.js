@@ -2,9 +2,9 @@
 // squares (squares.js), as an SVG element that scales with the panel's width
 // through its viewBox, and a caption that says in words what it shows.
 //
-// Rule: show the caption, visibly, wherever the element goes: it is the only
-// place that says when the picture is not to scale. Colours come from
-// panel.css, through classes; the page's policy forbids style attributes.
+// Rule: show the caption, visibly, wherever the element goes, since it is the
+// only place that says when the picture is not to scale. Colours come from
+// panel.css through classes, as the page's policy forbids style attributes.
 import {integer} from '../working/notation.js';
 import {DRAWN_WIDTH, rectangle, schematic} from '../working/squares.js';
 
@@ -89,8 +89,9 @@ function drawToScale(document, {width, height, bands, squares, labels}) {
   return {viewBox: [-margin, -margin, width + 2 * margin, height + 2 * margin], size: {}, groups, kind: 'to-scale'};
 }
 
-// The bands as schematic() lays them out, at about a pixel a unit: drawn no
-// larger than that, so that labels keep the size of the page's small print.
+// The bands as schematic() lays them out, at about a pixel a unit. They are
+// drawn no larger than that, so that labels keep the size of the page's small
+// print.
 function drawSchematically(document, {bands}) {
   const {width, height, font, rows} = schematic(bands);
   const groups = rows.map((row, index) => {
@@ -105,9 +106,9 @@ function drawSchematically(document, {bands}) {
 }
 
 // Euclid's picture of euclid()'s `steps`, cut into squares as `geometry`
-// (squares.js's cut() of them): {element: an <svg> with role img, named by its
-// <title>, the caption; or null when a zero leaves nothing to draw, caption:
-// string, toScale: boolean}.
+// (squares.js's cut() of them), as {element, caption, toScale}. element is an
+// <svg> with role img, named by its <title>, the caption, or null when a zero
+// leaves nothing to draw.
 export function picture(document, steps, geometry) {
   const words = caption(steps, geometry);
   if (geometry.bands.length === 0) return {element: null, caption: words, toScale: false};

@@ -3,8 +3,8 @@
 // with a zero, Next pair, the tally with its Reset, and a teacher's link of
 // pairs. modes/practice.js gives these their work.
 //
-// Rule: the view is built once, hidden, at the top of the panel, from text,
-// never markup; it shows what it is told and decides nothing.
+// Rule: the view is built once, hidden, at the top of the panel, from text and
+// never from markup. It shows what it is told and decides nothing.
 import {element} from '../panel/elements.js';
 import {LEVELS} from '../working/practice_pairs.js';
 

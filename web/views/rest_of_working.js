@@ -5,8 +5,8 @@
 // taught before Euclid's.
 //
 // Rule: working() builds every section afresh from the answer's working
-// (working/work_out.js), as text and SVG elements, never from markup; but for the
-// views kept across answers, which it is handed.
+// (working/work_out.js), as text and SVG elements, never from markup. Only the
+// views kept across answers are not built afresh, and it is handed those.
 import {BezoutViews} from './identity.js';
 import {breakable, element, paragraphs} from '../panel/elements.js';
 import {EquationField} from './solutions.js';
@@ -37,7 +37,7 @@ function backRows(made) {
 }
 
 // The sections of an answer's working, `worked` as workOut() gives it, as
-// [{key, title, parts}]; `kept` is keptViews()'s.
+// [{key, title, parts}]. `kept` is keptViews()'s.
 export function working(document, worked, kept) {
   const make = (name, className, ...parts) => element(document, name, className, ...parts);
   const section = (key, title, ...parts) => ({key, title, parts: paragraphs(document, parts)});

@@ -1,9 +1,10 @@
 // The field where a learner types c, to see every solution of
 // first·x + second·y = c for the answer shown, worked out on each entry.
 //
-// Rule: the field is the page's own: nothing typed in it goes to gcd, and
-// only its own sign button puts the focus in it. It is made once and kept across
-// answers, so what is typed stays and is worked out again for each answer.
+// Rule: the field is the page's own, so nothing typed in it goes to gcd, and
+// only its own sign button puts the focus in it. It is made once and kept
+// across answers, so that what is typed stays and is worked out again for each
+// answer.
 import {DIGITS, solve} from '../working/equation.js';
 import {breakable, element, paragraphs} from '../panel/elements.js';
 import {MINUS, factor} from '../working/notation.js';

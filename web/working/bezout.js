@@ -2,8 +2,8 @@
 // first·x + second·y = g, found by working back through Euclid's divisions,
 // with each step of that working as a row of the panel.
 //
-// Rule: it works from euclid()'s steps, never from the pair; every number
-// that comes out is a BigInt, as products pass 2^53.
+// Rule: it works from euclid()'s steps, never from the pair. Every number that
+// comes out is a BigInt, as products pass 2^53.
 import {MINUS, factor, integer} from './notation.js';
 
 // c·n + c·n as the panel writes a sum of two terms; `shown` gives each term's
@@ -20,12 +20,12 @@ export function sum(terms, shown = terms.map(({number}) => String(number))) {
     .join('');
 }
 
-// The rows of the working back, for at least two divisions: the last division
-// that leaves a remainder, turned round to give g, then each earlier division
-// put in for the remainder it gave, until only the larger and the smaller are
-// left. A row's `terms` are its result, g = Σ coefficient·number; `put` is the
-// division put in, as remainder = dividend − quotient·divisor, and `step` its
-// index among the divisions.
+// The rows of the working back, for at least two divisions. The first is the
+// last division that leaves a remainder, turned round to give g. Each earlier
+// division is then put in for the remainder it gave, until only the larger and
+// the smaller are left. A row's `terms` are its result, g = Σ
+// coefficient·number. `put` is the division put in, as remainder = dividend −
+// quotient·divisor, and `step` is its index among the divisions.
 function workBack(divisions, g) {
   const big = divisions.map((d) => ({
     dividend: BigInt(d.dividend),
@@ -66,13 +66,12 @@ const inOrder = (terms, firstIsLarger) =>
   firstIsLarger === terms[0].number >= terms[1].number ? terms : [terms[1], terms[0]];
 
 // Bézout's identity for euclid()'s `steps` of first, second: {first, second,
-// result, x, y, rows,
-// line, sentences}, where first·x + second·y = result, the answer gcd prints.
-// rows: [{put, step, terms: [{coefficient, number}, ...], text}], the working
-// from the divisions on the magnitudes, whose last row names them in the
-// pair's order (step: the index of the division put in, 0 for the one
-// division that leaves no remainder); line: the identity in the pair's own
-// order and signs, e.g. "270·5 + 192·(−7) = 6".
+// result, x, y, rows, line, sentences}, where first·x + second·y = result, the
+// answer gcd prints. rows, [{put, step, terms: [{coefficient, number}, ...],
+// text}], is the working from the divisions on the magnitudes, and its last row
+// names them in the pair's order. A row's step is the index of the division put
+// in, 0 for the one division that leaves no remainder. line is the identity in
+// the pair's own order and signs, e.g. "270·5 + 192·(−7) = 6".
 export function bezout(steps) {
   const {first, second, larger, smaller, divisions} = steps;
   const result = BigInt(steps.result);

@@ -1,10 +1,10 @@
 // Every solution in whole numbers of first·x + second·y = c, for a c the
-// learner types: none unless the greatest common divisor g divides c; else
-// Bézout's x and y taken c/g times, and from them every other, by steps of
-// second/g in x and −first/g in y.
+// learner types. There is none unless the greatest common divisor g divides c.
+// Otherwise Bézout's x and y taken c/g times is one, and every other follows by
+// steps of second/g in x and −first/g in y.
 //
-// Rule: solve() takes an answer's working (working/work_out.js) and the text typed for
-// c, and never runs Euclid again; every number is a BigInt.
+// Rule: solve() takes an answer's working (working/work_out.js) and the text
+// typed for c, and never runs Euclid again. Every number is a BigInt.
 import {MINUS, factor, integer} from './notation.js';
 import {readWhole} from './whole.js';
 
@@ -20,11 +20,11 @@ export function linear(start, step) {
   return `${integer(start)} ${step < 0n ? MINUS : '+'} ${term}`;
 }
 
-// What first·x + second·y = c has for `text`, typed for c, and `worked`:
-// {kind: 'empty'} for nothing typed; {kind: 'bad', message}; {kind: 'none',
-// c, message}; or {kind: 'solved', c, x0, y0, stepX, stepY, lines,
-// sentences}, where x = x0 + k·stepX and y = y0 + k·stepY solve it for every
-// whole number k, and lines shows the first solution and that general form.
+// What first·x + second·y = c has for `text`, typed for c, and `worked`. It is
+// {kind: 'empty'} for nothing typed, {kind: 'bad', message}, {kind: 'none', c,
+// message}, or {kind: 'solved', c, x0, y0, stepX, stepY, lines, sentences}.
+// When solved, x = x0 + k·stepX and y = y0 + k·stepY solve it for every whole
+// number k, and lines shows the first solution and that general form.
 export function solve(worked, text) {
   const read = readWhole(text);
   if (read.empty) return {kind: 'empty'};

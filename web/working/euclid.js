@@ -1,9 +1,9 @@
 // How gcd's latest answer comes about: a result line read back into numbers,
 // Euclid's remainder method on the pair's magnitudes, and the panel's text for it.
 //
-// Rule: numbers are plain Numbers, safe integers (gcd's range and its unsigned
-// answer 2147483648 fit exactly); euclid() throws a RangeError for anything
-// else, and for 0,0, which has no answer.
+// Rule: numbers are plain Numbers, safe integers, in which gcd's range and its
+// unsigned answer 2147483648 fit exactly. euclid() throws a RangeError for
+// anything else, and for 0,0, which has no answer.
 import {integer} from './notation.js';
 
 // "GCD(a,b) = g", and the suffix when g is 1; integers as gcd writes them.
@@ -12,9 +12,9 @@ const RESULT_LINE = new RegExp(`^GCD\\((${INTEGER}),(${INTEGER})\\) = ([1-9][0-9
 const INT32_MIN = -2147483648;
 const INT32_MAX = 2147483647;
 
-// The pair and answer of one of gcd's result lines, line end or not, else null:
-// a line gcd cannot have printed (numbers out of its range, the suffix on an
-// answer other than 1) is not a result line.
+// The pair and answer of one of gcd's result lines, line end or not, else null.
+// A line gcd cannot have printed, with numbers out of its range or the suffix
+// on an answer other than 1, is not a result line.
 export function parseAnswer(line) {
   const match = RESULT_LINE.exec(String(line).replace(/[\r\n]+$/, ''));
   if (match === null) return null;
@@ -26,8 +26,8 @@ export function parseAnswer(line) {
 }
 
 // The divisions that take the pair's magnitudes, the larger first, to the
-// remainder 0; result is the last non-zero remainder (the other magnitude when
-// one is zero, which needs no division).
+// remainder 0. result is the last non-zero remainder, or the other magnitude
+// when one is zero, which needs no division.
 export function euclid(first, second) {
   if (!Number.isSafeInteger(first) || !Number.isSafeInteger(second)) {
     throw new RangeError(`not a pair of safe integers: ${first}, ${second}`);
@@ -90,9 +90,9 @@ export function explain(steps) {
   };
 }
 
-// Why the divisions start with the larger magnitude, in the pair's numbers,
-// for a pair typed smaller first; null when the larger came first, the
-// magnitudes are equal, or one is 0 (no division at all).
+// Why the divisions start with the larger magnitude, in the pair's numbers, for
+// a pair typed smaller first. It is null when the larger came first, when the
+// magnitudes are equal, and when one is 0 and there is no division at all.
 export function largerFirst(steps) {
   const {first, second, larger, smaller} = steps;
   if (smaller === 0 || Math.abs(first) >= Math.abs(second)) return null;

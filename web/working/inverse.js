@@ -1,10 +1,10 @@
-// Modular inverses, the reason most learners meet Bézout's identity: when the
+// Modular inverses, the reason most learners meet Bézout's identity. When the
 // pair is relatively prime, first·x + second·y = 1 says that first·x leaves 1
-// divided by second's magnitude, so x, reduced, is first's inverse modulo it,
-// and y is second's modulo first's.
+// divided by second's magnitude. So x, reduced, is first's inverse modulo that
+// magnitude, and y is second's modulo first's.
 //
 // Rule: it takes euclid()'s steps and bezout()'s identity of the same pair,
-// never the pair alone; every number that comes out is a BigInt.
+// never the pair alone. Every number that comes out is a BigInt.
 import {factor, integer} from './notation.js';
 
 const TOP = 2147483648n; // the magnitude of -2147483648, 2^31
@@ -14,8 +14,8 @@ const magnitude = (n) => (n < 0n ? -n : n);
 const reduced = (n, m) => ((n % m) + m) % m;
 
 // The inverse of `number` modulo `modulus`, the other's magnitude, from its
-// Bézout coefficient: {number, modulus, inverse, line, check, sentences};
-// check reads a·inverse = q·m + 1 where m > 1; inverse is null modulo 0.
+// Bézout coefficient, as {number, modulus, inverse, line, check, sentences}.
+// check reads a·inverse = q·m + 1 where m > 1, and inverse is null modulo 0.
 function inverseOf(number, modulus, coefficient) {
   const a = BigInt(number);
   const m = modulus;
@@ -75,9 +75,9 @@ function inverseOf(number, modulus, coefficient) {
   };
 }
 
-// {exists, items, sentences} for euclid()'s `steps` and bezout()'s `identity`:
-// with the answer 1, items holds first's inverse modulo |second|, then
-// second's modulo |first|; else items is empty and a sentence says why.
+// {exists, items, sentences} for euclid()'s `steps` and bezout()'s `identity`.
+// With the answer 1, items holds first's inverse modulo |second|, then second's
+// modulo |first|. Otherwise items is empty and a sentence says why.
 export function inverses(steps, identity) {
   const {first, second} = steps;
   const [a, b] = [BigInt(first), BigInt(second)];

@@ -1,10 +1,10 @@
-// Why Euclid's method finds the greatest common divisor, in words a learner
-// of 14 can follow, and how long it can take: neighbouring Fibonacci numbers
-// are the slowest pairs (Lamé), so the most divisions any pair of gcd's range
-// needs follows from them.
+// Why Euclid's method finds the greatest common divisor, in words a learner of
+// 14 can follow, and how long it can take. Neighbouring Fibonacci numbers are
+// the slowest pairs (Lamé), so the most divisions any pair of gcd's range needs
+// follows from them.
 //
 // Rule: the most is worked out from the Fibonacci numbers and gcd's range,
-// never written down; lame() takes euclid()'s steps.
+// never written down. lame() takes euclid()'s steps.
 
 export const LARGEST = 2147483648; // the largest magnitude gcd reads, that of -2147483648
 
@@ -16,9 +16,9 @@ function fibonacci(count) {
 }
 const F = (index) => fibonacci(index).at(-1);
 
-// The smallest pair that needs n divisions, [larger, smaller]: the smallest
-// larger number, then the smallest smaller; from 2 divisions on,
-// neighbouring Fibonacci numbers F(n + 2) and F(n + 1).
+// The smallest pair that needs n divisions, [larger, smaller], smallest in the
+// larger number first and then in the smaller. From 2 divisions on, these are
+// the neighbouring Fibonacci numbers F(n + 2) and F(n + 1).
 export function smallestPair(n) {
   if (n === 0) return [1, 0];
   if (n === 1) return [1, 1];
@@ -36,8 +36,8 @@ export function mostDivisions(limit) {
 const ORDINALS = {1: 'st', 2: 'nd', 3: 'rd'};
 const ordinal = (n) => `${n}${n % 100 >= 11 && n % 100 <= 13 ? 'th' : (ORDINALS[n % 10] ?? 'th')}`;
 
-// Lamé's bound holds from this many divisions on: 1 and 1, smaller than the
-// 3rd Fibonacci number, 2, need 1 division.
+// Lamé's bound holds from this many divisions on. Below it, 1 and 1 are smaller
+// than the 3rd Fibonacci number, 2, and still need 1 division.
 const FROM = 2;
 
 // What Lamé's bound says of `steps`' own pair, said only where it holds; and
@@ -58,10 +58,10 @@ function thisPair({larger, smaller, divisions: {length: n}}) {
   return [];
 }
 
-// {divisions, most, pair, why, long} for euclid()'s `steps`: how many
-// divisions it took, the most in gcd's range and the pair that needs them,
-// and the sentences: why the method works, in the pair's own numbers, and
-// how long it can take.
+// {divisions, most, pair, why, long} for euclid()'s `steps`. It gives how many
+// divisions it took, the most in gcd's range and the pair that needs them. The
+// sentences say why the method works, in the pair's own numbers, and how long
+// it can take.
 export function lame(steps) {
   const {larger, divisions, result} = steps;
   const why = [];

@@ -2,11 +2,11 @@
 // divisor: lcm(a,b) = |a × b| / gcd(a,b), with the line that shows it.
 //
 // Rule: it takes euclid()'s steps of the pair, for their greatest common
-// divisor; the multiple is a BigInt, as it passes 2^53.
+// divisor. The multiple is a BigInt, as it passes 2^53.
 import {factor, integer} from './notation.js';
 
-// {first, second, result, line, sentences}: result is the least common
-// multiple, a BigInt; line, e.g. "lcm(270,192) = |270 × 192| / 6 = 51840 / 6 = 8640".
+// {first, second, result, line, sentences}, where result is the least common multiple, a
+// BigInt. line reads e.g. "lcm(270,192) = |270 × 192| / 6 = 51840 / 6 = 8640".
 export function lcm(steps) {
   const {first, second} = steps;
   const divisor = BigInt(steps.result);

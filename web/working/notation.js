@@ -2,8 +2,8 @@
 // the hyphen gcd prints, negative factors in parentheses, and exponents as
 // superscript digits.
 //
-// Rule: these take integers, as Numbers or BigInts, and are for the panel's
-// own arithmetic; gcd's lines and what was typed are quoted as they are.
+// Rule: these take integers, as Numbers or BigInts, and are for the panel's own
+// arithmetic. gcd's lines and what was typed are quoted as they are.
 
 export const MINUS = '\u2212';
 const SUPERSCRIPTS = '\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079';

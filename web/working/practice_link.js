@@ -2,9 +2,9 @@
 // that every student in a class works the same ones: #practice=12,18;270,192.
 // Made from the pairs a teacher types; read back when the page is opened.
 //
-// Rule: a link's pairs are read as numbers and written out again, so that
-// only digits, signs and a comma ever reach gcd's line; a link with anything
-// else in it is refused whole, saying why, never in part.
+// Rule: a link's pairs are read as numbers and written out again, so that only
+// digits, signs and a comma ever reach gcd's line. A link with anything else in
+// it is refused whole, saying why, never in part.
 import {MINUS} from './notation.js';
 import {quote} from '../reading/notes.js';
 
@@ -30,7 +30,7 @@ function pairOf(text) {
   return pair;
 }
 
-// The pairs of `text`, separated by semicolons or line ends, as {pairs}; or
+// The pairs of `text`, separated by semicolons or line ends, as {pairs}. Else
 // {wrong}, a sentence about the first that is not a pair.
 export function pairsFrom(text, separator = /[;\n]/) {
   const pairs = [];
@@ -53,8 +53,8 @@ export function practiceLink(base, pairs) {
   return url.href;
 }
 
-// The pairs that the fragment `hash` (location.hash) carries, as {pairs};
-// {refused}, a sentence, when it cannot be read; null when it is no
+// The pairs that the fragment `hash` (location.hash) carries, as {pairs}. It is
+// {refused}, a sentence, when it cannot be read, and null when it is no
 // practice link.
 export function pairsOfLink(hash) {
   const match = FRAGMENT.exec(hash);

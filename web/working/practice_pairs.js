@@ -3,13 +3,13 @@
 // class is set them.
 //
 // Rule: a pair is built backwards from its divisions, so the number of
-// divisions it takes is chosen, not hoped for; `random()` gives unsigned
-// 32-bit numbers (crypto.getRandomValues on the page, a seeded generator in
-// the tests), and the same numbers give the same pairs.
+// divisions it takes is chosen, not hoped for. `random()` gives unsigned 32-bit
+// numbers (crypto.getRandomValues on the page, a seeded generator in the
+// tests), and the same numbers give the same pairs.
 
-// Each level: its divisions, least to most; the largest magnitude of its
-// numbers; and how often a pair has a negative number or a zero ("1 in N",
-// 0 for never). A pair with a zero takes no division at all.
+// Each level's divisions, least to most, with the largest magnitude of its
+// numbers and how often a pair has a negative number or a zero ("1 in N", 0 for
+// never). A pair with a zero takes no division at all.
 export const LEVELS = Object.freeze(
   [
     {name: 'few', label: 'A few divisions', least: 1, most: 3, largest: 100, negative: 0, zero: 0},
@@ -38,10 +38,10 @@ const DRAWS = 40;
 const pick = (list, random) => list[random() % list.length];
 const chance = (odds, random) => odds > 0 && random() % odds === 0;
 
-// The larger and the smaller magnitude of a pair whose divisions take
-// `count` steps, built from the last divisor up: each number is its
-// quotient times the next plus the one after; the last quotient is 2 or
-// more, else the last two numbers would be equal.
+// The larger and the smaller magnitude of a pair whose divisions take `count`
+// steps, built from the last divisor up. Each number is its quotient times the
+// next plus the one after. The last quotient is 2 or more, else the last two
+// numbers would be equal.
 function built(count, random, smallest) {
   let smaller = smallest ? 1 : pick(DIVISORS, random);
   let larger = smaller * (smallest ? 2 : Math.max(2, pick(QUOTIENTS, random)));

@@ -2,9 +2,9 @@
 // of primes, by trial division, and the primes both share, each with the
 // smaller of its two exponents, whose product is the answer.
 //
-// Rule: numbers are Numbers in gcd's range; the magnitudes go up to
-// 2147483648 = 2³¹, so every prime factor past 46340 (the square root's
-// floor) stands alone and trial division stops there.
+// Rule: numbers are Numbers in gcd's range. The magnitudes go up to 2147483648
+// = 2³¹, so every prime factor past 46340 (the square root's floor) stands
+// alone and trial division stops there.
 import {power} from './notation.js';
 
 const LARGEST = 2147483648;
@@ -64,7 +64,7 @@ function describe(number) {
   return {number, magnitude, factors, text};
 }
 
-// The primes of `a` that `b` has too, each with the smaller exponent; null
+// The primes of `a` that `b` has too, each with the smaller exponent. null
 // stands for 0, which every prime power divides.
 function shared(a, b) {
   if (a === null) return b;
@@ -75,10 +75,10 @@ function shared(a, b) {
   });
 }
 
-// {numbers: [first's, second's], common, result, line, sentences}: each number
-// {number, magnitude, factors ([{prime, exponent}], or null for 0), text};
-// common: the shared primes with the smaller exponents; result: their
-// product, gcd's answer; line, e.g. "3 × 7 = 21".
+// {numbers: [first's, second's], common, result, line, sentences}. Each number
+// is {number, magnitude, factors, text}, its factors [{prime, exponent}] or
+// null for 0. common holds the shared primes with the smaller exponents, and
+// result is their product, gcd's answer. line reads e.g. "3 × 7 = 21".
 export function primeFactors(first, second) {
   if (first === 0 && second === 0) throw new RangeError('0,0 has no greatest common divisor');
   const numbers = [describe(first), describe(second)];

@@ -1,16 +1,17 @@
 // Euclid's picture as geometry: the |a| by |b| rectangle, the larger side as
-// its width, cut into squares, one band of equal squares per division, each
-// band's leftover strip cut the other way; the last square's side is the gcd.
+// its width, cut into squares. Each division gives one band of equal squares,
+// and each band's leftover strip is cut the other way. The last square's side
+// is the gcd.
 //
 // Rule: cut() takes euclid()'s result and draws to scale only where every
-// square can be seen; otherwise it gives the bands alone, for schematic().
-// Sizes and places of squares are in the rectangle's own units, exact integers.
+// square can be seen, otherwise giving the bands alone for schematic(). Sizes
+// and places of squares are in the rectangle's own units, exact integers.
 
 // The narrowest the panel draws the picture, in CSS pixels (a 320-pixel phone,
-// less the panel's padding), and the least side a square may have there: a
+// less the panel's padding), and the least side a square may have there. A
 // 1-pixel edge on each side leaves a pixel of fill, just enough to read as a
 // square. So the larger side may be at most 100 times the smallest square, the
-// gcd; that also holds a picture to at most 100 squares, few enough to build
+// gcd. That also holds a picture to at most 100 squares, few enough to build
 // afresh each time an answer is chosen.
 export const DRAWN_WIDTH = 300;
 export const LEAST_SIDE = 3;
@@ -21,8 +22,9 @@ const FONT_LEAST = 12;
 const FONT_MOST = 18;
 const CHARACTER = 0.6;
 
-// "a 270 by 192 rectangle": "an" where the first number is said starting
-// with a vowel (8, 11, 18, 800, 11000...), by its first group of thousands.
+// "a 270 by 192 rectangle", with "an" where the first number is said starting
+// with a vowel (8, 11, 18, 800, 11000...), as its first group of thousands
+// tells.
 export function rectangle(width, height) {
   const digits = String(width);
   const lead = digits.slice(0, digits.length % 3 || 3);
@@ -31,9 +33,9 @@ export function rectangle(width, height) {
 }
 
 // The squares of `bands` ({count, size}, Euclid's, in order) that fill their
-// rectangle, each as {x, y, size, band}: the first band along the top from the
-// left, the next down the strip left at the right, and so on, turning each
-// time. Builds every square: call it only for a picture to scale.
+// rectangle, each as {x, y, size, band}. The first band runs along the top from
+// the left and the next down the strip left at the right, turning each time. It
+// builds every square, so call it only for a picture to scale.
 export function tile(bands) {
   const squares = [];
   let x = 0;
@@ -49,8 +51,8 @@ export function tile(bands) {
   return squares;
 }
 
-// Where a band's label, the side of its squares, fits inside its first square:
-// {x, y, text, font} centred there, in the rectangle's units, or null.
+// Where a band's label, the side of its squares, fits inside its first square,
+// as {x, y, text, font} centred there in the rectangle's units, or null.
 function label(square, scale) {
   const text = String(square.size);
   const side = square.size * scale;
@@ -63,10 +65,10 @@ function label(square, scale) {
 
 // The picture of euclid(first, second)'s `steps`:
 //   {width, height, bands: [{count, size}], toScale, reason, squares, labels}
-// where width by height is the rectangle (larger by smaller magnitude); the
-// bands follow the divisions (count the quotient, size the divisor); toScale
+// where width by height is the rectangle, larger by smaller magnitude. The
+// bands follow the divisions, count the quotient and size the divisor. toScale
 // says whether squares [{x, y, size, band}] and labels (one a band, or null)
-// are given, and reason, when it is false, says in words why they are not.
+// are given, and when it is false, reason says in words why they are not.
 // A pair with a zero has no area, so no bands.
 export function cut(steps) {
   const {larger: width, smaller: height, result} = steps;
@@ -87,13 +89,13 @@ export function cut(steps) {
   return {...picture, toScale: true, squares, labels};
 }
 
-// The schematic picture, in units of about a pixel: each band a row, in order
-// from the top, of its squares, or of two, a gap holding an ellipsis and the
-// last, then its label ("2147483647 squares of 1"); rows shrink to a floor, so
-// the order shows while labels stay readable. Returns {width, height, font,
-// rows}, each row {band, squares: [{x, y, size}], ellipsis: {x, y} or null,
-// label: {x, y, text}}: an ellipsis is centred on its point and a label starts
-// at its own, both in the font size `font`.
+// The schematic picture, in units of about a pixel, with each band a row in
+// order from the top. A row shows its squares, or two, a gap holding an
+// ellipsis and the last, then its label ("2147483647 squares of 1"). Rows
+// shrink to a floor, so that the order shows while labels stay readable.
+// Returns {width, height, font, rows}, each row {band, squares: [{x, y, size}],
+// ellipsis: {x, y} or null, label: {x, y, text}}. An ellipsis is centred on its
+// point and a label starts at its own, both in the font size `font`.
 const SCHEMATIC = {first: 32, shrink: 4, least: 14, spacing: 4, font: 13};
 
 export function schematic(bands) {

@@ -1,20 +1,20 @@
 // The extended algorithm as a table, as many courses teach it instead of
-// working back: one row a division, carrying beside each remainder r the
+// working back. Each division is a row that carries beside its remainder r the
 // coefficients s and t with r = s·larger + t·smaller, from the starting rows
 // (1, 0) and (0, 1) down to the remainder 0.
 //
-// Rule: it works from euclid()'s steps, never from the pair; every number is
-// a BigInt, as s and t pass 2^53 on their way to a product.
+// Rule: it works from euclid()'s steps, never from the pair. Every number is a
+// BigInt, as s and t pass 2^53 on their way to a product.
 import {factor, integer} from './notation.js';
 
 // The table of euclid()'s `steps`: {rows, last, x, y, columns, sentences}.
-// rows: [{remainder, quotient, s, t, step}], the two starting rows first
-// (quotient and step null), then division `step` of steps.divisions a row;
-// last: the index of the last row with a remainder other than 0, whose s and
-// t give x and y, the coefficients of first and second in the pair's own
-// order and signs (first·x + second·y = the answer). columns: a sentence for
-// each column, in the pair's numbers; sentences: how the last row gives x and
-// y, and how a typed sign carries over.
+// rows, [{remainder, quotient, s, t, step}], starts with the two starting rows,
+// whose quotient and step are null, then has a row for each division `step` of
+// steps.divisions. last is the index of the last row with a remainder other
+// than 0. Its s and t give x and y, the coefficients of first and second in the
+// pair's own order and signs (first·x + second·y = the answer). columns holds a
+// sentence for each column, in the pair's numbers. sentences say how the last
+// row gives x and y, and how a typed sign carries over.
 export function extendedTable(steps) {
   const {first, second, larger, smaller, divisions} = steps;
   const rows = [

@@ -1,17 +1,18 @@
-// How the page reads a whole number that a learner types into one of its
-// fields (c, and every field of Try it): a sign, then digits together, with
-// blanks around; "4 2" and "2.0" are refused, each with a sentence saying why.
+// How the page reads a whole number that a learner types into one of its fields
+// (c, and every field of Try it). A number is a sign, then digits together,
+// with blanks around. "4 2" and "2.0" are refused, each with a sentence saying
+// why.
 //
 // Rule: every field of the page that takes a whole number reads it here, so
-// that each reads it the same way, as gcd's own line does: a space between
-// digits or a decimal point ends the number there, so it is not read as one.
+// that each reads it the same way. As on gcd's own line, a space between digits
+// or a decimal point ends the number there, so it is not read as one.
 import {MINUS} from './notation.js';
 
 const WHOLE = /^([-+\u2212]?)\s*([0-9]+)$/;
 
 // {value} (a BigInt, its digits in `digits`) for `text`, a whole number as
-// typed; {empty: true} for nothing but blanks; else {problem}, a sentence on
-// what stops it being read, which quotes the text.
+// typed. It is {empty: true} for nothing but blanks, else {problem}, a sentence
+// on what stops it being read, which quotes the text.
 export function readWhole(text) {
   const typed = String(text).trim();
   if (typed === '') return {empty: true};

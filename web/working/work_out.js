@@ -4,8 +4,8 @@
 // common multiple, the prime factors, and why and how long the method takes.
 // Every view of the panel draws from it.
 //
-// Rule: workOut() is the one place that runs Euclid's method for an answer;
-// views take its result, which is frozen, and never work from the pair again.
+// Rule: workOut() is the one place that runs Euclid's method for an answer.
+// Views take its result, which is frozen, and never work from the pair again.
 import {bezout} from './bezout.js';
 import {euclid} from './euclid.js';
 import {inverses} from './inverse.js';
@@ -15,10 +15,10 @@ import {primeFactors} from './primes.js';
 import {cut} from './squares.js';
 import {extendedTable} from './table.js';
 
-// {steps, geometry, identity, table, inverses, multiple, primes, lame} for
-// the pair first, second (integers, not both 0, else a RangeError as from
-// euclid()): euclid()'s steps, squares.js's cut() of them, bezout(),
-// extendedTable(), inverses(), lcm(), primeFactors() and lame().
+// {steps, geometry, identity, table, inverses, multiple, primes, lame} for the
+// pair first, second: euclid()'s steps, squares.js's cut() of them, bezout(),
+// extendedTable(), inverses(), lcm(), primeFactors() and lame(). The pair is
+// integers, not both 0, else it throws a RangeError as euclid() does.
 export function workOut(first, second) {
   const steps = euclid(first, second);
   const identity = bezout(steps);

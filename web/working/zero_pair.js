@@ -1,6 +1,6 @@
-// A pair with a zero, which takes no division: the learner says its greatest
-// common divisor, checked in one plain sentence, with a hint after two wrong
-// tries, or the answer shown when asked.
+// A pair with a zero, which takes no division. The learner says its greatest
+// common divisor and hears in one plain sentence whether it is right, with a
+// hint after two wrong tries and the answer shown when asked.
 //
 // Rule: every sentence is true of what the learner typed, and none names
 // the answer before it is entered or asked for.
@@ -10,8 +10,9 @@ import {integer} from './notation.js';
 // Wrong tries before a hint comes with the sentence, as in Try it.
 export {HINT_AFTER} from '../modes/try_checks.js';
 
-// The question for the pair first, second, one of them 0 and not both:
-// {ask, pair, other (the number that is not 0), answer}, numbers as BigInts.
+// The question for the pair first, second, one of them 0 and not both, as {ask,
+// pair, other, answer}. other is the number that is not 0, and numbers are
+// BigInts.
 export function zeroQuestion(first, second) {
   const other = BigInt(first === 0 ? second : first);
   const pair = `GCD(${integer(first)}, ${integer(second)})`;
