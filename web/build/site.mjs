@@ -1,12 +1,12 @@
-// The site's files: the one list that the build copies (site_files.txt), and
-// what the page itself loads, found by walking it from index.html. A test
-// holds the two to each other both ways.
+// The site's files: what the page itself loads, found by walking it from
+// index.html, which is what the build copies. A test holds the walk to the
+// page's sources in web/ both ways, so that no module is left out unseen.
 //
 // Rule: a path is the file's place under web/, which is its place in the
 // site. In a script, an import's specifier is relative to the script; any
 // other string that names a file, such as what is fetched or put in a
 // link, is relative to the page.
-import {existsSync, readFileSync} from 'node:fs';
+import {existsSync, readFileSync, readdirSync, statSync} from 'node:fs';
 import {extname} from 'node:path';
 
 const WEB = new URL('../', import.meta.url);
@@ -14,16 +14,9 @@ const read = (path) => readFileSync(new URL(path, WEB), 'utf8');
 // A path in the site, from `specifier` relative to the file at `from`.
 export const resolved = (specifier, from) => new URL(specifier, new URL(from, WEB)).href.slice(WEB.href.length);
 
-// The build makes these beside the listed files: gcd's two programs and the
+// The build makes these beside the copied files: gcd's two programs and the
 // offline worker, which lists all the others.
 export const BUILT = ['gcd.wasm', 'gcd-asyncify.wasm', 'service_worker.js'];
-
-// The files that the build copies into the site: site_files.txt, a path a
-// line, and lines of comment that begin with #.
-export const listed = () =>
-  read('build/site_files.txt')
-    .split('\n')
-    .filter((line) => line !== '' && !line.startsWith('#'));
 
 // The modules that `path`, a script, imports: those that load with it, or
 // (`dynamic`) those it imports later by import().
@@ -71,6 +64,23 @@ export function referenced() {
   visit('index.html');
   return found;
 }
+
+// The files that the build copies into the site: all that the page loads but
+// the built ones, sorted.
+export const copied = () => [...referenced()].filter((path) => !BUILT.includes(path)).sort();
+
+// The page's sources in web/: the root's page, its module and its manifest,
+// and every file in a folder other than the build's, the tests' and npm's.
+const NOT_PAGE = ['build', 'tests', 'node_modules'];
+export const sources = () => [
+  'index.html',
+  'main.js',
+  'manifest.webmanifest',
+  ...readdirSync(WEB, {withFileTypes: true})
+    .filter((entry) => entry.isDirectory() && !NOT_PAGE.includes(entry.name))
+    .flatMap(({name}) => readdirSync(new URL(`${name}/`, WEB), {recursive: true}).map((file) => `${name}/${file}`))
+    .filter((path) => statSync(new URL(path, WEB)).isFile()),
+];
 
 // The modules that `roots` import, they included, as the browser loads them
 // with the roots.

@@ -7,15 +7,16 @@
 // Rule: a script may not hold a template literal that spans lines, whose
 // indentation would be part of its text; and a page's inline script must stay
 // on one line, with its hash in the page's Content-Security-Policy. Slimming
-// a file that breaks either rule fails, saying why. Each file that
-// site_files.txt lists lands at its own path under web/ in SITE.
+// a file that breaks either rule fails, saying why. Each file that the page
+// loads, as build/site.mjs walks it from index.html, lands at its own path
+// under web/ in SITE.
 //
 // usage: node build/slim.mjs SITE
 import {createHash} from 'node:crypto';
 import {copyFileSync, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {dirname, extname, join} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
-import {listed} from './site.mjs';
+import {copied} from './site.mjs';
 
 const lines = (text, keep) =>
   text
@@ -83,7 +84,7 @@ const SLIMMERS = {
 
 // Run as a command, not imported by the tests.
 const [site] = import.meta.url === pathToFileURL(process.argv[1] ?? '').href ? process.argv.slice(2) : [];
-for (const path of site === undefined ? [] : listed()) {
+for (const path of site === undefined ? [] : copied()) {
   const file = fileURLToPath(new URL(`../${path}`, import.meta.url));
   const slim = SLIMMERS[extname(file)];
   const target = join(site, path);

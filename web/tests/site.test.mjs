@@ -1,25 +1,25 @@
-// The site's one list of files against what the page loads, both ways, and
-// the panel loader's lists against what each part of the panel imports: a
-// module left out of either fails here, not only in a browser.
+// What the page loads, walked from index.html, against the page's sources in
+// web/, both ways, and the panel loader's lists against what each part of the
+// panel imports: a module left out of either fails here, not only in a
+// browser. The walk is the site's list of files (build/slim.mjs copies it).
 import assert from 'node:assert/strict';
 import {existsSync} from 'node:fs';
 import {test} from 'node:test';
 import {BASE, PRACTICE, STEPS} from '../panel/loader.js';
-import {BUILT, importClosure, imports, listed, referenced} from '../build/site.mjs';
+import {copied, importClosure, imports, sources} from '../build/site.mjs';
 
 const without = (some, others) => [...some].filter((path) => !others.has(path)).sort();
 
-test('the site lists every file the page loads, and no other', () => {
-  const list = new Set(listed());
-  const loaded = referenced();
-  for (const path of BUILT) loaded.delete(path);
-  assert.deepEqual(without(loaded, list), [], 'loaded by the page, missing from build/site_files.txt');
-  assert.deepEqual(without(list, loaded), [], 'in build/site_files.txt, never loaded by the page');
+test('the page loads every file of its sources in web/, and no other', () => {
+  const loaded = new Set(copied());
+  const page = new Set(sources());
   assert.deepEqual(
-    [...list].filter((path) => !existsSync(new URL(`../${path}`, import.meta.url))),
+    [...loaded].filter((path) => !existsSync(new URL(`../${path}`, import.meta.url))),
     [],
-    'listed, but not in web/',
+    'loaded by the page, but not in web/',
   );
+  assert.deepEqual(without(loaded, page), [], 'loaded by the page, but kept in build/, tests/ or node_modules/');
+  assert.deepEqual(without(page, loaded), [], 'in web/, but nothing the page loads reaches it');
 });
 
 test('the panel loader fetches every module each part of the panel imports, before importing it', () => {
