@@ -54,9 +54,10 @@ export class Practice {
     const chosen = levelNamed(recall('practice.level', 'few')).name;
     for (const radio of view.radios) {
       radio.checked = radio.value === chosen;
+      // The focus stays on the level: the arrow keys go on through the levels.
       radio.addEventListener('change', () => {
         remember('practice.level', radio.value);
-        this.newPair();
+        this.newPair(false);
       });
     }
     new MutationObserver(() => this.#watchTry()).observe(view.area, {
@@ -96,18 +97,18 @@ export class Practice {
   }
 
   // The next pair: the next of the link being worked, else a new one of the
-  // level chosen.
-  newPair() {
+  // level chosen; its first field takes the focus unless `focus` is false.
+  newPair(focus = true) {
     if (this.#link !== null && this.#link.at + 1 < this.#link.pairs.length) {
       this.#link.at += 1;
-      this.#begin(this.#link.pairs[this.#link.at], this.#linkSource());
+      this.#begin(this.#link.pairs[this.#link.at], this.#linkSource(), focus);
       return;
     }
     const ended = this.#link !== null;
     this.#link = null;
     const level = levelNamed(this.#view.radios.find((radio) => radio.checked)?.value);
     const done = ended ? "That was the link's last pair. " : '';
-    this.#begin(practicePair(level, this.#random), `${done}A pair with ${level.label.toLowerCase()}:`);
+    this.#begin(practicePair(level, this.#random), `${done}A pair with ${level.label.toLowerCase()}:`, focus);
   }
 
   // Works the pairs of a teacher's link, `hash`, from its first.
@@ -146,7 +147,7 @@ export class Practice {
     this.#panel.classList.add('practising');
   }
 
-  #begin(pair, source) {
+  #begin(pair, source, focus = true) {
     const view = this.#view;
     this.#show();
     this.#pair = pair;
@@ -168,13 +169,13 @@ export class Practice {
       view.zeroSaid.replaceChildren();
       view.zeroField.value = '';
       view.zeroField.removeAttribute('aria-invalid');
-      view.zeroField.focus();
+      if (focus) view.zeroField.focus();
       return;
     }
     this.#zero = null;
     view.zero.hidden = true;
     const worked = workOut(first, second);
-    this.#try.start(worked, worked.steps.result);
+    this.#try.start(worked, worked.steps.result, 'divisions', {}, focus);
   }
 
   // Help used, or the end reached, in Try it.

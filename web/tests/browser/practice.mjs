@@ -356,6 +356,34 @@ const SUITE = suite('practice', [
   ),
 
   once(
+    'a level chosen by the arrow keys keeps the focus on the levels, each arrow a level on',
+    async ({browser, origin, problems}) => {
+      const page = await openPage(browser, origin, problems);
+      await startPractice(page, `${origin}/`);
+      await newPairByKeys(page);
+      await expectNewPair(page, 'A pair with a few divisions:', 'New pair');
+      await page.focus('.practice-levels input[value="few"]');
+      // A keyboard moves through radios by the arrows: each arrow a change.
+      for (const [level, label] of [
+        ['some', 'some'],
+        ['many', 'many'],
+      ]) {
+        await page.keyboard.press('ArrowDown');
+        await expectNewPair(page, `A pair with ${label} divisions:`, `ArrowDown to ${level}`);
+        await waitUntil(
+          page,
+          (level) => document.activeElement.matches(`.practice-levels input[value="${level}"]`),
+          level,
+          async () =>
+            `ArrowDown to ${level}: the focus is on ${await page.evaluate(() => document.activeElement.outerHTML)}`,
+          'raf',
+        );
+      }
+      await closePage(page);
+    },
+  ),
+
+  once(
     "a teacher's link gives the same pairs in order; where storage is refused the tally is kept silently for the visit",
     async ({browser, origin, problems}) => {
       const teacher = await openPage(browser, origin, problems);
