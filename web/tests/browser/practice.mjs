@@ -384,6 +384,43 @@ const SUITE = suite('practice', [
   ),
 
   once(
+    "every section of the panel, the teacher's too, shows a triangle that turns as it opens",
+    async ({browser, origin, problems}) => {
+      const page = await openPage(browser, origin, problems);
+      await startPractice(page, `${origin}/`);
+      await page.keyboard.type('12,18');
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('#steps-divisions li');
+      // The sections, as the panel shows them, with the teacher's in practice.
+      const sections = await page.evaluate(() => [...document.querySelectorAll('#steps details')].length);
+      await newPairByKeys(page);
+      await expectNewPair(page, 'A pair with a few divisions:', 'New pair');
+      // Each summary's triangle, closed and open: the browser's own marker
+      // where the summary is still a list item, else the one drawn before it.
+      const triangles = () =>
+        page.evaluate(() =>
+          [...document.querySelectorAll('#steps details')].map((details) => {
+            const summary = details.querySelector('summary');
+            if (getComputedStyle(summary).display === 'list-item') return details.open ? 'open' : 'closed';
+            const drawn = getComputedStyle(summary, '::before').content;
+            return (
+              {'"\u25b8" / ""': 'closed', '"\u25be" / ""': 'open', '"\u25b8"': 'closed', '"\u25be"': 'open'}[drawn] ??
+              drawn
+            );
+          }),
+        );
+      const closed = await triangles();
+      await page.$$eval('#steps details', (all) => all.forEach((details) => (details.open = true)));
+      const open = await triangles();
+      const wrong = closed.map((shape, i) => [shape, open[i]]).filter(([c, o]) => c !== 'closed' || o !== 'open');
+      if (closed.length <= sections || wrong.length > 0) {
+        throw new Error(`of ${closed.length} sections, triangles closed and open: ${JSON.stringify(wrong)}`);
+      }
+      await closePage(page);
+    },
+  ),
+
+  once(
     "a teacher's link gives the same pairs in order; where storage is refused the tally is kept silently for the visit",
     async ({browser, origin, problems}) => {
       const teacher = await openPage(browser, origin, problems);
