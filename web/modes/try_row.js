@@ -74,8 +74,10 @@ export class Try {
     // The learner's working, and at the end gcd's answer beside it.
     this.#title = element(document, 'h3', '');
     const mine = element(document, 'div', 'try-mine', this.#title, this.#done);
+    // The parts in a form of their own: the radios of practice's Try it and
+    // the panel's, of one name, are then two groups, not one.
     area.append(
-      this.#parts,
+      element(document, 'form', '', this.#parts),
       this.#ask,
       this.#form,
       this.#said,

@@ -420,6 +420,33 @@ const SUITE = suite('practice', [
     },
   ),
 
+  once('Try it paused by practice comes back with its part still chosen', async ({browser, origin, problems}) => {
+    const page = await openPage(browser, origin, problems);
+    await startPractice(page, `${origin}/`);
+    await page.keyboard.type('1071,462');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#steps-divisions li');
+    await page.click('#steps .modes ::-p-text(Try it)');
+    // Each Try it's choice of part, as checked: the panel's, then practice's.
+    const chosen = () =>
+      page.evaluate(() =>
+        ['#steps > .try', '.practice .try'].map(
+          (area) => document.querySelector(`${area} .try-parts input:checked`)?.value ?? null,
+        ),
+      );
+    await page.click('#steps > .try .try-parts input[value="table"]');
+    await page.click('#new-pair');
+    await expectNewPair(page, 'A pair with a few divisions:', 'New pair');
+    await page.click('.practice ::-p-text(Leave practice)');
+    const parts = await chosen();
+    if (JSON.stringify(parts) !== JSON.stringify(['table', 'divisions'])) {
+      throw new Error(
+        `back from practice, the parts chosen are ${JSON.stringify(parts)}, not the table and the divisions`,
+      );
+    }
+    await closePage(page);
+  }),
+
   once(
     "a teacher's link gives the same pairs in order; where storage is refused the tally is kept silently for the visit",
     async ({browser, origin, problems}) => {
