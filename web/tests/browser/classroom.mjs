@@ -80,6 +80,22 @@ async function atStep(page, count, what) {
   return walkOf(page);
 }
 
+// Shows the steps of 1836311903,1134903170, the longest walk in range, and
+// walks them by → to step 60, on the way back; returns the walk there.
+async function longestAt60(page, what) {
+  await page.focus('#line');
+  await line(page, '1836311903,1134903170');
+  await waitUntil(
+    page,
+    () => document.getElementById('steps-pair').textContent.includes('GCD(1836311903,'),
+    null,
+    () => `${what}: no steps of 1836311903,1134903170`,
+  );
+  await page.click('.modes button');
+  for (let i = 1; i < 60; i++) await page.keyboard.press('ArrowRight');
+  return atStep(page, 'Step 60 of 88', `${what}, 1836311903,1134903170`);
+}
+
 // Whether the views `wanted` ([view, data-step]) are among `current`, each in sight.
 const inSight = (current, wanted) =>
   wanted.every(([view, step]) => current.some(([v, s, sight]) => v === view && s === step && sight));
@@ -224,6 +240,33 @@ const own = (name, run) =>
     }
   });
 
+// In the page: the walk's bar and the step's own row, of the way back where
+// the step has one there, else of the divisions, each as {top, bottom},
+// beside the window's height, to see that the bar fits and leaves the row in
+// sight below it.
+const BAR_AND_ROW = () => {
+  const box = (element) => {
+    const {top, bottom} = element.getBoundingClientRect();
+    return {top, bottom};
+  };
+  const row =
+    document.querySelector('[data-walk="back"] .current') ?? document.querySelector('#steps-divisions .current');
+  return {
+    height: innerHeight,
+    bar: box(document.querySelector('.walk-bar')),
+    row: row === null ? null : box(row),
+  };
+};
+
+// Whether `placed` (BAR_AND_ROW's) has a bar of at most 40% of the window
+// and the row whole in the window below it.
+const fits = ({height, bar, row}) =>
+  bar.bottom - bar.top <= 0.4 * height &&
+  bar.bottom <= height &&
+  row !== null &&
+  row.top >= bar.bottom - 1 &&
+  row.bottom <= height + 1;
+
 const SUITE = suite('the panel for a class', [
   own(
     'step by step with the table chosen and on the way back, at 683x384 at 2x, by touch and by keyboard',
@@ -242,17 +285,7 @@ const SUITE = suite('the panel for a class', [
       await walkBack(page, 'projector', () => click('[aria-label="Next step"]'), browser);
       await click('[aria-label="Leave the walk"]');
       // The longest walk in range: at step 60, on the way back, its row in sight.
-      await page.focus('#line');
-      await line(page, '1836311903,1134903170');
-      await waitUntil(
-        page,
-        () => document.getElementById('steps-pair').textContent.includes('GCD(1836311903,'),
-        null,
-        () => 'no steps of 1836311903,1134903170',
-      );
-      await click('.modes button');
-      for (let i = 1; i < 60; i++) await page.keyboard.press('ArrowRight');
-      let state = await atStep(page, 'Step 60 of 88', 'projector, 1836311903,1134903170');
+      let state = await longestAt60(page, 'projector');
       if (!inSight(state.current, [['back', '27']])) throw new Error(`at step 60 of 88: ${JSON.stringify(state)}`);
       for (let i = 60; i < 88; i++) await page.keyboard.press('ArrowRight');
       state = await atStep(page, 'Step 88 of 88', 'projector, 1836311903,1134903170');
@@ -543,6 +576,43 @@ const SUITE = suite('the panel for a class', [
         );
         await settled(again);
         await again.close();
+      }
+    },
+  ),
+
+  own(
+    "the walk's bar in the larger type, at 1366x768 and at 683x384 at 2x: it fits, the step's row in sight below it",
+    async (browser, origin, problems) => {
+      for (const [name, viewport] of [
+        ['room', ROOM],
+        ['projector', PROJECTOR],
+      ]) {
+        const page = await openPage(browser, origin, problems, {viewport});
+        await answered(page, `${origin}/`, '1071,462', '21');
+        // The choice is kept from the page before.
+        const large = () => page.$eval('#steps', (steps) => steps.classList.contains('large-type'));
+        if (!(await large())) await page.click('.type-choice');
+        await waitUntil(
+          page,
+          () => document.getElementById('steps').classList.contains('large-type'),
+          null,
+          () => `${name}: no larger type`,
+        );
+        await page.click('.modes button');
+        for (const step of [1, 2, 3]) {
+          await atStep(page, `Step ${step} of 6`, `${name}, 1071,462 in the larger type`);
+          const placed = await page.evaluate(BAR_AND_ROW);
+          if (!fits(placed)) throw new Error(`${name}, 1071,462, step ${step}: ${JSON.stringify(placed)}`);
+          if (step === 2) await page.screenshot({path: shot(`large-type-bar-${name}-${browser.name}.png`)});
+          await page.keyboard.press('ArrowRight');
+        }
+        await page.keyboard.press('Escape');
+        await longestAt60(page, `${name} in the larger type`);
+        const placed = await page.evaluate(BAR_AND_ROW);
+        if (!fits(placed)) throw new Error(`${name}, 1836311903,1134903170, step 60: ${JSON.stringify(placed)}`);
+        await page.screenshot({path: shot(`large-type-bar-60-${name}-${browser.name}.png`)});
+        await settled(page);
+        await page.close();
       }
     },
   ),
