@@ -157,8 +157,10 @@ const MADE = {
 // What the learner is asked in `part` (one of PARTS) of `worked`, in order.
 // Each is a {kind, index, ask, names, answer, numeric, layout, written(values),
 // judge(values), hint()}, with answer and values BigInts. layout is the row to
-// fill in, its texts with the places of the fields as numbers. A question built
-// on the entries done so far is instead a function of them that gives one.
+// fill in, its texts with the places of the fields as numbers. A question may
+// have `numbered`, the number its step is shown by in the learner's working. A
+// question built on the entries done so far is instead a function of them that
+// gives one.
 // `options.c` is the c of a·x + b·y = c.
 export function questions(worked, part = 'divisions', options = {}) {
   return Object.freeze(MADE[part][0](worked, options));

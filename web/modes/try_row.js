@@ -185,7 +185,10 @@ export class Try {
 
   #line({question, values, shown, tries}) {
     const how = shown ? ' (shown)' : tries > 0 ? ` (after ${tries} wrong ${tries === 1 ? 'try' : 'tries'})` : '';
-    return element(this.#document, 'li', shown ? 'shown' : '', written(question, values), how);
+    const item = element(this.#document, 'li', shown ? 'shown' : '', written(question, values), how);
+    // Numbered as its question is, where that is not its place in the list.
+    if (question.numbered !== undefined) item.value = question.numbered;
+    return item;
   }
 
   #say(sentence, hint) {

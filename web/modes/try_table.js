@@ -9,23 +9,32 @@ import {factor, integer} from '../working/notation.js';
 
 const NAMES = ['q', 'r', 's', 't'];
 
+// "s = −3", kept on one line: a name and its value are read as one.
+const is = (name, value) => `${name}\u00a0=\u00a0${integer(value)}`;
+
+// Entries by name and value: "q = 2, r = 147, s = 1, t = −2".
+const entries = (names, values) => names.map((name, i) => is(name, values[i])).join(', ');
+
 // The rows above as the learner reads them: "r = 1071, s = 1, t = 0".
-const held = ({remainder, s, t}) => `r = ${remainder}, s = ${integer(s)}, t = ${integer(t)}`;
+const held = ({remainder, s, t}) => entries(['r', 's', 't'], [remainder, s, t]);
 
 // A row to fill in, from `before` and `above`, the rows two above and just
 // above it.
 function rowQuestion(row, index, before, above) {
   const answer = [row.quotient, row.remainder, row.s, row.t];
-  const written = ([q, r, s, t]) => `q = ${integer(q)}, r = ${integer(r)}, s = ${integer(s)}, t = ${integer(t)}`;
+  const written = (values) => entries(NAMES, values);
   const divide = `divide ${before.remainder} by ${above.remainder}`;
+  // The table's own number for the row, which the working shows too: two rows start it.
+  const number = index + 3;
   const worked = (column, q) => `${integer(before[column])} \u2212 ${integer(q)}\u00b7${factor(above[column])}`;
   return Object.freeze({
     kind: 'table',
     index,
+    numbered: number,
     names: NAMES,
     answer,
     numeric: [true, true, false, false],
-    ask: `Row ${index + 3}: the rows above hold ${held(before)}, then ${held(above)}.`,
+    ask: `Row ${number}: the rows above hold ${held(before)}, then ${held(above)}.`,
     layout: ['q =', 0, 'r =', 1, 's =', 2, 't =', 3],
     written,
     judge(values) {
@@ -70,7 +79,7 @@ export function tableClosing(trial, printed) {
   const {remainder: g, s, t} = table.rows[table.last];
   if (trial.done.length === 0) {
     return [
-      `With a 0 there is no division: the first row, r = ${g}, s = 1, t = 0, holds the answer, ` +
+      `With a 0 there is no division: the first row, ${held({remainder: g, s: 1n, t: 0n})}, holds the answer, ` +
         `and gcd printed ${printed}.`,
     ];
   }
@@ -80,8 +89,8 @@ export function tableClosing(trial, printed) {
   const same = g === BigInt(printed) ? 'the answer gcd printed' : `not gcd's ${printed}`;
   const {first, second} = steps;
   return [
-    `${whose} last row with a remainder other than 0 holds r = ${g}, ${same}, with s = ${integer(s)} and ` +
-      `t = ${integer(t)}.`,
+    `${whose} last row with a remainder other than 0 holds ${is('r', g)}, ${same}, with ${is('s', s)} and ` +
+      `${is('t', t)}.`,
     `In the pair's own order and signs: ${factor(first)}·${factor(table.x)} + ${factor(second)}·${factor(table.y)} = ${g}.`,
   ];
 }

@@ -58,9 +58,16 @@ const TABLE = {
   },
 };
 
+// The table's entries as Try it writes them, each name kept on one line with
+// its value: "s\u00a0=\u00a0\u22123".
+const tight = (text) => text.replaceAll(' = ', '\u00a0=\u00a0');
+
 test('1071,462: each row worked from the two above it', () => {
   const trial = new Trial(workOut(1071, 462), 'table');
-  assert.equal(trial.question.ask, 'Row 3: the rows above hold r = 1071, s = 1, t = 0, then r = 462, s = 0, t = 1.');
+  assert.equal(
+    trial.question.ask,
+    tight('Row 3: the rows above hold r = 1071, s = 1, t = 0, then r = 462, s = 0, t = 1.'),
+  );
   assert.deepEqual(trial.enter(['2', '168', '1', '-2']), {
     right: false,
     hint: null,
@@ -73,16 +80,20 @@ test('1071,462: each row worked from the two above it', () => {
     said.hint,
     /^Hint: divide 1071 by 462; .* then s is the s two rows above, 1, less q times the s just above, 0, /,
   );
-  assert.equal(trial.enter(['2', '147', '1', '-2']).sentence, 'Right: q = 2, r = 147, s = 1, t = \u22122.');
-  assert.equal(trial.show(), 'The step: q = 3, r = 21, s = \u22123, t = 7.');
+  assert.equal(trial.enter(['2', '147', '1', '-2']).sentence, tight('Right: q = 2, r = 147, s = 1, t = \u22122.'));
+  assert.equal(trial.show(), tight('The step: q = 3, r = 21, s = \u22123, t = 7.'));
   assert.match(trial.enter(['7', '0', '22', '-51']).sentence, /the remainder 0 ends the table/);
   assert.deepEqual(closing(trial, 21), [
-    'The last row with a remainder other than 0 holds r = 21, the answer gcd printed, ' + 'with s = \u22123 and t = 7.',
+    tight(
+      'The last row with a remainder other than 0 holds r = 21, the answer gcd printed, with s = \u22123 and t = 7.',
+    ),
     "In the pair's own order and signs: 1071·(\u22123) + 462·7 = 21.",
   ]);
   const zero = new Trial(workOut(0, -7), 'table');
   assert.equal(zero.stage, 'done');
-  assert.match(closing(zero, 7)[0], /^With a 0 there is no division: the first row, r = 7, s = 1, t = 0/);
+  assert.ok(
+    closing(zero, 7)[0].startsWith(tight('With a 0 there is no division: the first row, r = 7, s = 1, t = 0,')),
+  );
 });
 
 test('edge pairs and 10,000 random pairs: every row of the table checked truly, against gcd.wasm', async () => {
@@ -94,7 +105,7 @@ test('edge pairs and 10,000 random pairs: every row of the table checked truly, 
     const trial = walkTry(workOut(first, second), 'table', TABLE, label, i < EDGE_PAIRS.length || i % 10 === 0);
     const end = closing(trial, printed);
     if (trial.done.length > 0) {
-      assert.ok(end[0].includes(`holds r = ${printed}, the answer gcd printed`), `${label}: ${end}`);
+      assert.ok(end[0].includes(tight(`holds r = ${printed}, the answer gcd printed`)), `${label}: ${end}`);
       const found = /^In the pair's own order and signs: (.+)·(.+) \+ (.+)·(.+) = (\d+)\.$/.exec(end[1]);
       const [a, x, b, y, g] = found.slice(1).map((n) => big(n.replace(/[()]/g, '')));
       assert.deepEqual([a, b, a * x + b * y, g], [BigInt(first), BigInt(second), printed, printed], label);

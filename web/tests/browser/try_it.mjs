@@ -83,6 +83,21 @@ async function enter(page, ...entries) {
   await page.keyboard.press('Enter');
 }
 
+// In the page: the numbers the list `selector` shows its items by, from its
+// start and any item's own value.
+const LIST_NUMBERS = (selector) => {
+  const list = document.querySelector(selector);
+  let number = list.start;
+  return [...list.children].map((item) => {
+    if (item.hasAttribute('value')) number = item.value;
+    return number++;
+  });
+};
+
+// A table's entries as Try it writes them, each name kept on one line with
+// its value: "s\u00a0=\u00a0\u22123".
+const tight = (text) => text.replaceAll(' = ', '\u00a0=\u00a0');
+
 const START_1071 = 'Division 1: divide the larger number, 1071, by the smaller, 462.';
 
 const SUITE = suite('try it: the answer hidden, every part', [
@@ -155,7 +170,7 @@ const SUITE = suite('try it: the answer hidden, every part', [
           focus: 'table',
           working: [],
           said: [],
-          ask: 'Row 3: the rows above hold r = 1071, s = 1, t = 0, then r = 462, s = 0, t = 1.',
+          ask: tight('Row 3: the rows above hold r = 1071, s = 1, t = 0, then r = 462, s = 0, t = 1.'),
         },
         'the table, by →',
       );
@@ -164,7 +179,7 @@ const SUITE = suite('try it: the answer hidden, every part', [
       await expectTry(
         page,
         {
-          said: ['Right: q = 2, r = 147, s = 1, t = \u22122.'],
+          said: [tight('Right: q = 2, r = 147, s = 1, t = \u22122.')],
           title: 'Your working',
           heading: 'The steps of GCD(1071,462), the latest answer:',
         },
@@ -234,12 +249,12 @@ const SUITE = suite('try it: the answer hidden, every part', [
             part: 'table',
             focus: 'table',
             fields: ['q', 'r', 's', 't'],
-            ask: 'Row 3: the rows above hold r = 26, s = 1, t = 0, then r = 7, s = 0, t = 1.',
+            ask: tight('Row 3: the rows above hold r = 26, s = 1, t = 0, then r = 7, s = 0, t = 1.'),
           },
           `${name}: the table`,
         );
         await fill('3', '5', '1', '-3');
-        await expectTry(page, {said: ['Right: q = 3, r = 5, s = 1, t = \u22123.']}, `${name}: a row`);
+        await expectTry(page, {said: [tight('Right: q = 3, r = 5, s = 1, t = \u22123.')]}, `${name}: a row`);
         await fill('1', '2', '1', '4');
         await expectTry(
           page,
@@ -249,6 +264,18 @@ const SUITE = suite('try it: the answer hidden, every part', [
           },
           `${name}: a wrong s`,
         );
+        await fill('1', '2', '-1', '4');
+        await expectTry(
+          page,
+          {ask: tight('Row 5: the rows above hold r = 5, s = 1, t = \u22123, then r = 2, s = \u22121, t = 4.')},
+          `${name}: two rows`,
+        );
+        // The working numbers its rows as the questions do.
+        const numbered = await page.evaluate(LIST_NUMBERS, '.try-done');
+        if (JSON.stringify(numbered) !== '[3,4]') {
+          throw new Error(`${name}: the working numbers the table's rows ${JSON.stringify(numbered)}`);
+        }
+        await page.screenshot({path: shot(`try-table-${name}-${setup.name}.png`), fullPage: true});
         // The inverses, checked by multiplication.
         await tap('.try-parts input[value="inverse"]');
         await expectTry(
