@@ -50,6 +50,19 @@ const fit = (turn, spent) => {
   turn.bytes = Math.round(Math.min(Math.max(turn.bytes * scale, 1024), 65536));
 };
 
+// A run's record, before gcd has read anything: its first answer's number in
+// the transcript, the text handed to it and what gcd reported of it.
+export const newRun = (firstAnswer) => ({
+  firstAnswer,
+  handed: [],
+  ended: false,
+  passes: [],
+  wait: null,
+  waiting: null,
+  ending: null,
+  untyped: [],
+});
+
 // The imports through which gcd reports its reading (src/page_main-wasi.cpp),
 // keeping each report's numbers in `record`, one of the Runner's runs.
 export const reportsInto = (record) => ({
@@ -204,16 +217,7 @@ export class Runner {
       document.getElementById(id),
     );
     lines.reset();
-    const record = {
-      firstAnswer: view.answerCount,
-      handed: [],
-      ended: false,
-      passes: [],
-      wait: null,
-      waiting: null,
-      ending: null,
-      untyped: [],
-    };
+    const record = newRun(view.answerCount);
     this.runs.push(record);
     if (line !== '') lines.hand(line, '\n');
     input.value = '';

@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import {existsSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {reportsInto} from '../console/session.js';
+import {newRun, reportsInto} from '../console/session.js';
 import {run} from '../console/wasi.js';
 import {ran} from './gcd_wasm.mjs';
 
@@ -29,16 +29,7 @@ function compiled() {
 // record, left: the pieces never read}. `look(record)` is called while gcd
 // waits, before the run is stopped.
 export async function runPage(pieces, {end = true, look = () => {}} = {}) {
-  const record = {
-    firstAnswer: 0,
-    handed: [],
-    ended: false,
-    passes: [],
-    wait: null,
-    waiting: null,
-    ending: null,
-    untyped: [],
-  };
+  const record = newRun(0);
   const left = [...pieces];
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
