@@ -19,6 +19,9 @@ import {pairsFrom, pairsOfLink, practiceLink} from '../working/practice_link.js'
 import {levelNamed, practicePair} from '../working/practice_pairs.js';
 import {HINT_AFTER, checkZero, zeroHint, zeroQuestion, zeroShown} from '../working/zero_pair.js';
 
+// Draws before a pair the transcript has answered is given all the same.
+const REDRAWS = 100;
+
 // What Try it shows that practice watches for (trying.js): a hint given or a
 // step shown is help; its end shown is the pair done.
 const HELP = '.try-hint, .try-done .shown';
@@ -108,7 +111,18 @@ export class Practice {
     this.#link = null;
     const level = levelNamed(this.#view.radios.find((radio) => radio.checked)?.value);
     const done = ended ? "That was the link's last pair. " : '';
-    this.#begin(practicePair(level, this.#random), `${done}A pair with ${level.label.toLowerCase()}:`, focus);
+    this.#begin(this.#unanswered(level), `${done}A pair with ${level.label.toLowerCase()}:`, focus);
+  }
+
+  // A new pair of `level` that the transcript has not answered yet, in either
+  // order, since its answer would then be in view already. A level has few
+  // enough pairs that a repeat comes up now and then.
+  #unanswered(level) {
+    const transcript = this.#document.getElementById('transcript').textContent;
+    const answered = ([a, b]) => transcript.includes(`GCD(${a},${b}) =`) || transcript.includes(`GCD(${b},${a}) =`);
+    let pair = practicePair(level, this.#random);
+    for (let draw = 1; answered(pair) && draw < REDRAWS; draw++) pair = practicePair(level, this.#random);
+    return pair;
   }
 
   // Works the pairs of a teacher's link, `hash`, from its first.
