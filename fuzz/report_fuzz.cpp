@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "loop_model.h"
+#include "memory_record.h"
 #include "memory_stream.h"
 #include "reading_report.h"
-#include "recorded_reading.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <cstdint>
 
 #include "fd_stream.h"
-#include "pass_report.h"
 #include "prompt_loop.h"
 #include "reading_report.h"
+#include "record_maker.h"
 
 namespace {
 
@@ -61,5 +61,5 @@ int main() {
   gcd::FdSource input(gcd::kStandardInput);
   gcd::FdSink output(gcd::kStandardOutput);
   return gcd::run_reported_prompt_loop(input, output, gcd::is_terminal(gcd::kStandardOutput),
-                                       gcd::PassReport<ToPage>(ToPage{}));
+                                       gcd::RecordMaker<ToPage>(ToPage{}));
 }

@@ -1,7 +1,7 @@
 // What gcd can report of its own reading, pass by pass, and NoReport, the
 // report that says nothing. Like Source and Sink, this is a seam, here between
 // the reader and whoever explains it. The programs take NoReport, and the web
-// page's build and the tests take a PassReport (pass_report.h).
+// page's build and the tests take a RecordMaker (record_maker.h).
 //
 // Rule: every offset counts bytes from the start of the input stream. A
 // report is a template argument, so NoReport's empty calls compile away and

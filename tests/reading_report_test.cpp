@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "memory_record.h"
 #include "memory_stream.h"
-#include "recorded_reading.h"
 #include "show_byte.h"
 
 namespace gcd {

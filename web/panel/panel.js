@@ -7,7 +7,7 @@
 // learner may not expect it. It is heard for every answer, though the panel
 // shows only the latest.
 import {LATEST, heading, movedTo, placeOf} from './choosing.js';
-import {explain, largerFirst, parseAnswer} from '../working/euclid.js';
+import {largerFirst, parseAnswer, workingInWords} from '../working/euclid.js';
 import {LargeType} from './large_type.js';
 import {Modes} from '../modes/modes.js';
 import {Sections} from './sections.js';
@@ -131,7 +131,7 @@ export class Steps {
     if (!this.#worked.has(answer)) this.#worked.set(answer, workOut(parsed.first, parsed.second));
     const worked = this.#worked.get(answer);
     const {steps} = worked;
-    const {columns, sentences} = explain(steps);
+    const {columns, sentences} = workingInWords(steps);
     const why = largerFirst(steps);
     if (why !== null) sentences.push(why);
     this.#divisions.replaceChildren(

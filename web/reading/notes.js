@@ -112,7 +112,7 @@ const ORDINALS = ['first', 'second', 'third', 'fourth'];
 
 // The note's sentences for a pass that did not read a pair the ordinary way;
 // `pass` as #record() makes it.
-function explain(pass) {
+function noteSentences(pass) {
   const {a, b, comma, skipped, values, earlier} = pass;
   const said = [];
   // The values kept, as gcd reported them, or before any pair the ones it starts with.
@@ -406,7 +406,7 @@ export class Reading {
     const zeros = this.#run.ending?.[0] === ZEROS && k === this.#run.passes.length - 1;
     if (mistyped) {
       const visible = (line) => this.#lines[line].text;
-      const said = explain({
+      const said = noteSentences({
         a,
         b,
         comma,

@@ -4,7 +4,7 @@
 // GCD_WASM names gcd.wasm (see gcd_wasm.mjs).
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {euclid, explain, largerFirst, parseAnswer} from '../working/euclid.js';
+import {euclid, largerFirst, parseAnswer, workingInWords} from '../working/euclid.js';
 import {MAX, MIN, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 
 // [first, second, answer, divisions]
@@ -80,7 +80,7 @@ test('100,000 random pairs: the last non-zero remainder is the answer gcd.wasm p
 });
 
 test('the working of 270,192 as the panel shows it', () => {
-  assert.deepEqual(explain(euclid(270, 192)), {
+  assert.deepEqual(workingInWords(euclid(270, 192)), {
     divisions: ['270 = 1 × 192 + 78', '192 = 2 × 78 + 36', '78 = 2 × 36 + 6', '36 = 6 × 6 + 0'],
     columns: [
       ['270', '1', '192', '78'],
@@ -141,7 +141,7 @@ test('the sentences say what a sign, a zero, one division and the answer 1 mean'
     ],
   ];
   for (const [first, second, divisions, sentences] of cases) {
-    const text = explain(euclid(first, second));
+    const text = workingInWords(euclid(first, second));
     assert.deepEqual(text.divisions, divisions, `${first},${second}`);
     assert.deepEqual(text.sentences, sentences, `${first},${second}`);
   }

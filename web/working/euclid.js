@@ -59,7 +59,7 @@ export function euclid(first, second) {
 
 // The panel's text for euclid()'s steps: each division as a line and as its four
 // numbers (for a table that aligns them), and the sentences to show beneath.
-export function explain(steps) {
+export function workingInWords(steps) {
   const {first, second, larger, smaller, divisions, result} = steps;
   const columns = divisions.map((d) => [d.dividend, d.quotient, d.divisor, d.remainder].map(String));
   const sentences = [];

@@ -1,12 +1,12 @@
-// A report of gcd's reading that gathers the reader's calls into whole records
-// and hands each to `Out` as it completes. out.pass(PassRead) comes after each
-// pass and out.waiting(WaitRead) before each read of the input.
+// RecordMaker, the report of gcd's reading that gathers the reader's calls
+// into whole records and hands each to `Out` as it completes. out.pass(PassRead)
+// comes after each pass and out.waiting(WaitRead) before each read of the input.
 // out.ended(RunEnd, offset) comes once, where the reader stopped.
 //
-// Rule: Out is held by value, so it is a small handle. A PassReport counts the
+// Rule: Out is held by value, so it is a small handle. A RecordMaker counts the
 // bytes the input hands over, so it must see every read from the first.
-#ifndef GCD_PASS_REPORT_H_
-#define GCD_PASS_REPORT_H_
+#ifndef GCD_RECORD_MAKER_H_
+#define GCD_RECORD_MAKER_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -16,9 +16,9 @@
 namespace gcd {
 
 template <class Out>
-class PassReport {
+class RecordMaker {
  public:
-  explicit PassReport(Out out) noexcept : out_(out) {}
+  explicit RecordMaker(Out out) noexcept : out_(out) {}
 
   void refilled(std::size_t bytes) noexcept { read_ += bytes; }
   void waits() noexcept { out_.waiting(WaitRead{stage_, from_, read_, pass_.first_value}); }
@@ -74,4 +74,4 @@ class PassReport {
 
 }  // namespace gcd
 
-#endif  // GCD_PASS_REPORT_H_
+#endif  // GCD_RECORD_MAKER_H_

@@ -4,17 +4,17 @@
 //
 // Rule: a ReadingRecord must outlive the run that records into it; each run
 // records into a fresh one.
-#ifndef GCD_RECORDED_READING_H_
-#define GCD_RECORDED_READING_H_
+#ifndef GCD_MEMORY_RECORD_H_
+#define GCD_MEMORY_RECORD_H_
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "byte_stream.h"
-#include "pass_report.h"
 #include "prompt_loop.h"
 #include "reading_report.h"
+#include "record_maker.h"
 
 namespace gcd {
 
@@ -26,7 +26,7 @@ struct ReadingRecord {
   int ends = 0;  // how many times the end was reported
 };
 
-// The handle a PassReport hands its records to.
+// The handle a RecordMaker hands its records to.
 class RecordTo {
  public:
   explicit RecordTo(ReadingRecord& record) noexcept : record_(&record) {}
@@ -46,9 +46,9 @@ class RecordTo {
 inline int run_recorded(Source& input, Sink& output, bool output_is_terminal,
                         ReadingRecord& record) {
   return run_reported_prompt_loop(input, output, output_is_terminal,
-                                  PassReport<RecordTo>(RecordTo(record)));
+                                  RecordMaker<RecordTo>(RecordTo(record)));
 }
 
 }  // namespace gcd
 
-#endif  // GCD_RECORDED_READING_H_
+#endif  // GCD_MEMORY_RECORD_H_
