@@ -1,5 +1,5 @@
 // The calculator's arithmetic: the greatest common divisor of two signed 32-bit
-// integers by Euclid's remainder method.
+// integers by Euclid's remainder method, for one pair or for many at once.
 //
 // The result is unsigned so that it is the true divisor for every pair, as the
 // magnitude of -2147483648 does not fit in a signed 32-bit integer. gcd(n, 0)
@@ -7,6 +7,8 @@
 #ifndef GCD_GREATEST_COMMON_DIVISOR_H_
 #define GCD_GREATEST_COMMON_DIVISOR_H_
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -32,6 +34,46 @@ constexpr std::uint32_t greatest_common_divisor(std::int32_t first, std::int32_t
     smaller = remainder;
   } while (remainder != 0);
   return larger;
+}
+
+// How many pairs greatest_common_divisors() keeps dividing at once.
+inline constexpr std::size_t kLanes = 8;
+
+// divisors[i] = greatest_common_divisor(firsts[i], seconds[i]) for every i < count.
+//
+// Each division waits for the one before it in the same pair, but not for
+// those of other pairs, so kLanes pairs are stepped in turn and the processor
+// overlaps their divisions. A lane whose pair is done takes the next one.
+inline void greatest_common_divisors(const std::int32_t* firsts, const std::int32_t* seconds,
+                                     std::uint32_t* divisors, std::size_t count) noexcept {
+  // A lane with nothing to divide and no pair (`pair` == count) is idle.
+  std::array<std::uint32_t, kLanes> larger{};
+  std::array<std::uint32_t, kLanes> smaller{};
+  std::array<std::size_t, kLanes> pair{};
+  pair.fill(count);
+  std::size_t next = 0;
+  std::size_t done = 0;
+  while (done < count) {
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+      if (smaller[lane] != 0) {
+        const std::uint32_t remainder = larger[lane] % smaller[lane];
+        larger[lane] = smaller[lane];
+        smaller[lane] = remainder;
+        continue;
+      }
+      if (pair[lane] != count) {
+        divisors[pair[lane]] = larger[lane];
+        ++done;
+        pair[lane] = count;
+      }
+      if (next == count) continue;
+      const std::uint32_t a = magnitude(firsts[next]);
+      const std::uint32_t b = magnitude(seconds[next]);
+      larger[lane] = a < b ? b : a;
+      smaller[lane] = a < b ? a : b;
+      pair[lane] = next++;
+    }
+  }
 }
 
 }  // namespace gcd

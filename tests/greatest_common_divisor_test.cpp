@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <numeric>
 #include <random>
+#include <vector>
 
 namespace gcd {
 namespace {
@@ -70,6 +72,34 @@ TEST(GreatestCommonDivisor, AgreesWithStdGcdOnRandomPairs) {
     const auto expected = std::gcd(std::int64_t{first}, std::int64_t{second});
     ASSERT_EQ(greatest_common_divisor(first, second), static_cast<std::uint64_t>(expected))
         << "GCD(" << first << "," << second << ")";
+  }
+}
+
+// Pairs stepped together give each pair's own divisor in its own place, for
+// every count around the lanes' width and far past it. The pairs take from 0 to
+// 45 divisions (neighbouring Fibonacci numbers take the most), so lanes finish
+// out of order and take new pairs at every step.
+TEST(GreatestCommonDivisors, AgreeWithOnePairAtATime) {
+  std::vector<std::int32_t> firsts = {12, kMin, 0, 1836311903, 5, 7, kMax, 0, -12, 6};
+  std::vector<std::int32_t> seconds = {18, kMax, 0, 1134903170, 0, 9, kMax, kMin, 18, kMin};
+  std::mt19937 random(20270104);
+  std::uniform_int_distribution<std::int32_t> any(kMin, kMax);
+  while (firsts.size() < 1000) {
+    firsts.push_back(any(random));
+    seconds.push_back(firsts.size() % 3 == 0 ? any(random) : any(random) % 1000);
+  }
+  std::vector<std::size_t> counts;
+  for (std::size_t count = 0; count <= 3 * kLanes + 1; ++count) counts.push_back(count);
+  counts.push_back(firsts.size());
+  for (const std::size_t count : counts) {
+    // One slot more than the count, which must stay as it was.
+    std::vector<std::uint32_t> divisors(count + 1, 7777);
+    greatest_common_divisors(firsts.data(), seconds.data(), divisors.data(), count);
+    for (std::size_t i = 0; i < count; ++i) {
+      ASSERT_EQ(divisors[i], greatest_common_divisor(firsts[i], seconds[i]))
+          << "pair " << i << " of " << count << ": GCD(" << firsts[i] << "," << seconds[i] << ")";
+    }
+    EXPECT_EQ(divisors[count], 7777U) << "past the last of " << count;
   }
 }
 
