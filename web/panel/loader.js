@@ -1,8 +1,8 @@
 // The steps panel, loaded in parts after the first prompt, which needs none
 // of it. First comes what the console asks of it before any answer (what gcd
-// read, the word while it waits, a run's end, Copy link and Print, the panel's
-// styles). Euclid's steps with the rest of an answer's working come once a line
-// is typed or an answer asks for them. Practice comes after them, only once New
+// read, the word while it waits, a run's end, Copy link and Print, the two
+// boxes for a pair, the panel's styles). Euclid's steps with the rest of an
+// answer's working come once a line is typed or an answer asks for them. Practice comes after them, only once New
 // pair or a teacher's link asks. Each is handed to whatever asks for it, such
 // as the latest answer, a click on an answer, Alt-Up and Alt-Down. A load that
 // fails is told, and the next use tries again.
@@ -18,6 +18,9 @@ export const BASE = [
   'reading/waiting.js',
   'panel/back_to_line.js',
   'panel/answer_wrap.js',
+  'panel/pair_boxes.js',
+  'panel/elements.js',
+  'panel/gcd_line.js',
 ];
 export const STEPS = [
   'panel/panel.js',
@@ -39,7 +42,6 @@ export const STEPS = [
   'working/inverse.js',
   'working/lame.js',
   'working/equation.js',
-  'panel/elements.js',
   'panel/remembered.js',
   'panel/sections.js',
   'views/identity.js',
@@ -129,6 +131,7 @@ export class PanelLoader {
             () => import('../reading/waiting.js'),
             () => import('./back_to_line.js'),
             () => import('./answer_wrap.js'),
+            () => import('./pair_boxes.js'),
           ]),
         )
         .then(
@@ -138,6 +141,7 @@ export class PanelLoader {
             {watchWaiting},
             {backToLine},
             {wrapAt},
+            {wirePairBoxes},
           ]) => {
             // The panel's own styles, the waiting word's among them.
             document.head.append(
@@ -156,6 +160,7 @@ export class PanelLoader {
               );
             watchWaiting(document, () => waiting(runs, Reading));
             backToLine(document.getElementById('steps'), document.getElementById('line'));
+            wirePairBoxes(document);
             // Each answer from now on, and those that came before.
             view.onAnswer = wrapAt;
             for (const answer of view.answers) wrapAt(answer);
