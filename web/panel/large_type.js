@@ -2,7 +2,7 @@
 // by step and Try it, and the key Alt-L, set it and set it back. The choice is
 // kept for the next visit, as the panel's other choices are.
 //
-// Rule: the type is the panel's class `large-type`, by which panel.css sizes
+// Rule: the type is the panel's class `large-type`, by which large_type.css sizes
 // the whole panel. It is made with the panel's first answer, so that nothing
 // moves as the panel loads.
 import {element} from './elements.js';

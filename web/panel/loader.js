@@ -62,6 +62,18 @@ export const PRACTICE = [
   'working/zero_pair.js',
   'panel/tally.js',
 ];
+// The panel's style sheets, one a view, all loaded with the first part. In this
+// order: of two rules of the same weight, the later sheet's wins.
+export const STYLES = [
+  'panel/panel.css',
+  'views/sections.css',
+  'panel/paper.css',
+  'views/picture.css',
+  'modes/walk.css',
+  'modes/try.css',
+  'panel/large_type.css',
+  'views/practice.css',
+];
 
 // Resolves in a task of its own, after whatever else waits. It uses a message,
 // not a timer, since a tab in the background would slow a timer to one a
@@ -145,7 +157,7 @@ export class PanelLoader {
           ]) => {
             // The panel's own styles, the waiting word's among them.
             document.head.append(
-              Object.assign(document.createElement('link'), {rel: 'stylesheet', href: 'panel/panel.css'}),
+              ...STYLES.map((href) => Object.assign(document.createElement('link'), {rel: 'stylesheet', href})),
             );
             nextTask()
               .then(() => import('./share.js'))

@@ -5,6 +5,8 @@
 // Rule: pass a setup to puppeteer.launch() with `headless: true` added; run
 // only the setups and cases that chosen() and wanted() let through. Wait for
 // a state of the page with waitUntil(), never for a time.
+import {STYLES} from '../panel/loader.js';
+
 export const BROWSERS = [
   {
     name: 'chromium',
@@ -54,23 +56,26 @@ export async function waitUntil(page, state, arg, what, polling = 'mutation') {
 }
 
 // Resolves once `page` has what it loads by itself after the first prompt,
-// Euclid's steps and their stylesheet: closed or reloaded before, a download
+// Euclid's steps and their style sheets: closed or reloaded before, a download
 // cut short would count as failed, and an answer of the offline worker cut
 // short as its error.
 export const settled = (page) =>
   page
-    .evaluate(async () => {
+    .evaluate(async (styles) => {
       await import('./panel/panel.js');
-      // The panel is built, and adds its stylesheet, a few promises later.
+      // The panel is built, and adds its style sheets, a few promises later.
       await new Promise((next) => setTimeout(next));
-      const link = document.querySelector('link[href="panel/panel.css"]');
-      const done = () => performance.getEntriesByName(new URL('panel/panel.css', location.href).href).length > 0;
-      if (link === null || link.sheet !== null || done()) return;
-      await new Promise((loaded) => {
-        link.addEventListener('load', loaded, {once: true});
-        link.addEventListener('error', loaded, {once: true});
+      const loading = styles.map(async (href) => {
+        const link = document.querySelector(`link[href="${href}"]`);
+        const done = () => performance.getEntriesByName(new URL(href, location.href).href).length > 0;
+        if (link === null || link.sheet !== null || done()) return;
+        await new Promise((loaded) => {
+          link.addEventListener('load', loaded, {once: true});
+          link.addEventListener('error', loaded, {once: true});
+        });
       });
-    })
+      await Promise.all(loading);
+    }, STYLES)
     .then(
       () => {},
       () => {},

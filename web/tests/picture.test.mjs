@@ -1,11 +1,12 @@
 // Euclid's picture as the panel gets it, built with a stand-in for the
 // browser's document: what a screen reader is told, what the page's policy
-// allows, and the colours style.css and panel.css give it.
+// allows, and the colours the page's style sheets give it.
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
 import {euclid} from '../working/euclid.js';
 import {picture} from '../views/picture.js';
+import {STYLES} from '../panel/loader.js';
 import {cut, schematic} from '../working/squares.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
@@ -149,8 +150,8 @@ function schemes(css) {
 }
 
 test("the style sheets: labels at 4.5:1 or more on every band's tint, edges at 3:1, light and dark", () => {
-  const css = ['../console/style.css', '../panel/panel.css']
-    .map((file) => readFileSync(new URL(file, import.meta.url), 'utf8'))
+  const css = ['console/style.css', ...STYLES]
+    .map((file) => readFileSync(new URL(`../${file}`, import.meta.url), 'utf8'))
     .join('\n');
   for (const [scheme, rules] of Object.entries(schemes(css))) {
     // The last rule that sets `property` for `selector`.

@@ -4,12 +4,12 @@
 //
 // Rule: show the caption, visibly, wherever the element goes, since it is the
 // only place that says when the picture is not to scale. Colours come from
-// panel.css through classes, as the page's policy forbids style attributes.
+// views/picture.css through classes, as the page's policy forbids style attributes.
 import {integer} from '../working/notation.js';
 import {DRAWN_WIDTH, rectangle, schematic} from '../working/squares.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
-const TONES = 4; // band colours in panel.css, taken in turn
+const TONES = 4; // band colours in views/picture.css, taken in turn
 
 // "1 square of 192, 2 of 78, 2 of 36 and 6 of 6"
 function listBands(bands) {

@@ -72,7 +72,7 @@ export class EquationField {
     const made = solve(this.#worked, this.#input.value);
     const document = this.element.ownerDocument;
     this.#input.setAttribute('aria-invalid', String(made.kind === 'bad'));
-    // On paper the section shows only with a c worked out (panel.css).
+    // On paper the section shows only with a c worked out (modes/walk.css).
     this.element.dataset.c = made.kind;
     if (made.kind === 'solved') {
       this.#result.replaceChildren(

@@ -7,7 +7,7 @@
 // with GCD_BROWSERS, GCD_CASES and GCD_FAIL_FAST as for web/tests/browser.mjs.
 import {renameSync} from 'node:fs';
 import {join} from 'node:path';
-import {STEPS} from '../../panel/loader.js';
+import {STEPS, STYLES} from '../../panel/loader.js';
 import {
   ENDED_0,
   HEARD,
@@ -64,10 +64,10 @@ const SUITE = suite('loading and failure', [
       await start(page, `${origin}/`);
       await waitUntil(
         page,
-        () =>
-          document.querySelector('link[href="panel/panel.css"]')?.sheet &&
+        (styles) =>
+          styles.every((href) => document.querySelector(`link[href="${href}"]`)?.sheet) &&
           !document.getElementById('copy-link').disabled,
-        null,
+        STYLES,
         () => "the panel's styles and Copy link did not come after the first prompt",
       );
       const moved = await page.evaluate(
