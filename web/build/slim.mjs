@@ -5,9 +5,10 @@
 // what the tests under Node.js import.
 //
 // Rule: a script may not hold a template literal that spans lines, whose
-// indentation would be part of its text; and a page's inline script must stay
-// on one line, with its hash in the page's Content-Security-Policy. Slimming
-// a file that breaks either rule fails, saying why. Each file that the page
+// indentation would be part of its text; and a page with inline scripts names
+// them in its Content-Security-Policy by SCRIPT_HASHES, which slimming replaces
+// with their hashes as the site serves them. Slimming a file that breaks either
+// rule fails, saying why. Each file that the page
 // loads, as build/site.mjs walks it from index.html, lands at its own path
 // under web/ in SITE.
 //
@@ -59,6 +60,21 @@ export const cssJoined = (text) =>
     .replace(/ \{$/gm, '{')
     .replace(/([{};,])\n/g, '$1');
 
+export const SCRIPT_HASHES = "'sha256-@SCRIPT_HASHES@'";
+
+// The page without its comments and indentation, its inline scripts' hashes
+// in the policy: they are of the scripts as slimmed, which is how they are served.
+export const htmlSlimmed = (text, file) => {
+  const slim = lines(text.replace(/<!--[\s\S]*?-->/g, ''), () => true);
+  const hashes = [...slim.matchAll(/<script>([\s\S]*?)<\/script>/g)].map(
+    ([, script]) => `'sha256-${createHash('sha256').update(script).digest('base64')}'`,
+  );
+  if (hashes.length > 0 && slim.split(SCRIPT_HASHES).length !== 2) {
+    throw new Error(`${file}: inline scripts, and no one ${SCRIPT_HASHES} in the policy to hold their hashes`);
+  }
+  return slim.replace(SCRIPT_HASHES, hashes.join(' '));
+};
+
 const SLIMMERS = {
   '.js': (text, file) => {
     text.split('\n').forEach((line, index) => {
@@ -72,14 +88,7 @@ const SLIMMERS = {
   // into the next: CSS needs no line end there, nor the blank after a
   // property's colon or before a block's brace.
   '.css': (text) => cssJoined(lines(text.replace(/\/\*[\s\S]*?\*\//g, ''), () => true)),
-  '.html': (text, file) => {
-    const slim = lines(text.replace(/<!--[\s\S]*?-->/g, ''), () => true);
-    for (const [, script] of slim.matchAll(/<script>([\s\S]*?)<\/script>/g)) {
-      const hash = `'sha256-${createHash('sha256').update(script).digest('base64')}'`;
-      if (!slim.includes(hash)) throw new Error(`${file}: an inline script whose hash, ${hash}, the policy lacks`);
-    }
-    return slim;
-  },
+  '.html': (text, file) => htmlSlimmed(text, file),
 };
 
 // Run as a command, not imported by the tests.

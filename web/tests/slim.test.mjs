@@ -1,8 +1,9 @@
 // The site's scripts lose only line ends that cannot end a statement: a
 // joined line must mean what the two lines meant.
 import assert from 'node:assert/strict';
+import {createHash} from 'node:crypto';
 import {test} from 'node:test';
-import {cssJoined, joined} from '../build/slim.mjs';
+import {cssJoined, htmlSlimmed, joined, SCRIPT_HASHES} from '../build/slim.mjs';
 
 test('a line runs on only where its end cannot end a statement', () => {
   const cases = [
@@ -40,4 +41,24 @@ test('a style sheet loses only the blanks and line ends that CSS does not read',
     ['b {\nfont:\n1rem/1.4 sans-serif;\n}', 'b{font:\n1rem/1.4 sans-serif;}'],
   ];
   for (const [text, slim] of cases) assert.equal(cssJoined(text), slim, JSON.stringify(text));
+});
+
+test("a page's policy holds its inline scripts' hashes as the site serves them", () => {
+  const page = [
+    `<meta http-equiv="Content-Security-Policy" content="script-src ${SCRIPT_HASHES}">`,
+    '<!-- a comment -->',
+    '  <script>',
+    '    const a = 1;',
+    '',
+    '    f(a);',
+    '  </script>',
+    '<p>text</p>',
+    '<script>g();</script>',
+  ].join('\n');
+  const slim = htmlSlimmed(page, 'index.html');
+  const served = [...slim.matchAll(/<script>([\s\S]*?)<\/script>/g)].map(([, script]) => script);
+  assert.deepEqual(served, ['\nconst a = 1;\nf(a);\n', 'g();']);
+  const hashes = served.map((script) => `'sha256-${createHash('sha256').update(script).digest('base64')}'`);
+  assert.ok(slim.includes(`content="script-src ${hashes.join(' ')}"`), slim);
+  assert.throws(() => htmlSlimmed('<script>g();</script>', 'index.html'), /index\.html: inline scripts/);
 });
