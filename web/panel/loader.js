@@ -13,6 +13,7 @@
 // tests/site.test.mjs holds the lists to the imports.
 export const BASE = [
   'reading/notes.js',
+  'reading/handed_text.js',
   'working/notation.js',
   'reading/runs.js',
   'reading/waiting.js',

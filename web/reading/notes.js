@@ -3,14 +3,16 @@
 // not typed the ordinary way. It also says how the run ended and what gcd has
 // while it waits. All of it is worded from what gcd itself reported of its
 // reading (the imports of src/page_main-wasi.cpp, kept by session.js), placed
-// in the text the page handed it, so none of gcd's rules of input is worked out
-// here again.
+// in the text the page handed it (handed_text.js), so none of gcd's rules of
+// input is worked out here again: nothing here judges white space, digits or
+// the comma in what was typed.
 //
 // Rule: `run` is session.js's record of a run, {handed, passes, ending,
-// waiting}, read as it grows. A line handed without '\n' (Ctrl-D, End input)
-// still ends there, as the transcript shows it, though gcd reads straight on.
-// Records come lazily, each final once given.
+// waiting}, read as it grows. Records come lazily, each final once given. A
+// code gcd reports that the lists below lack is told in a plain sentence and
+// logged as an error: the page has no words for it yet.
 import {integer} from '../working/notation.js';
+import {HandedText, bytes} from './handed_text.js';
 
 const INT32_MIN = -2147483648;
 const INT32_MAX = 2147483647;
@@ -62,18 +64,6 @@ export const STAGES = [
 
 const named = (names, numbers) => Object.fromEntries(names.map((name, i) => [name, numbers[i]]));
 
-// How many bytes UTF-8 gives the code point `c` (a lone surrogate becomes
-// U+FFFD, three bytes), as the page's TextEncoder does.
-function bytes(c) {
-  const code = c.codePointAt(0);
-  if (code < 0x80) return 1;
-  if (code < 0x800) return 2;
-  return code < 0x10000 ? 3 : 4;
-}
-
-// The character at code unit `offset` of `text`, whole.
-const characterAt = (text, offset) => String.fromCodePoint(text.codePointAt(offset));
-
 // Text as a note shows it, shortened in the middle when it is long: a line
 // or a number of any length must not widen the panel.
 function shortened(text) {
@@ -101,12 +91,16 @@ function shown(c) {
 
 const capital = (text) => text[0].toUpperCase() + text.slice(1);
 
-// A digit of another script, such as the full-width "１", which looks like
-// one of the digits 0 to 9 but is not one of them.
-const lookalike = (c) => c !== null && /^\p{Nd}$/u.test(c) && !/^[0-9]$/.test(c);
+// A character that a reader takes for a digit, such as the full-width "１".
+// It is asked only of a character gcd did not read as one.
+const lookalike = (c) => c !== null && /^\p{Nd}$/u.test(c);
 
-// Whether a line shows nothing but white space, to the eye.
-const blank = (text) => text.trim() === '';
+// A report the page has no words for is told plainly, and logged as an error
+// so that every test that meets it fails.
+const UNWORDED_PASS = 'gcd read the numbers of this answer in a way this page has no words for.';
+function unworded(what, code) {
+  console.error(`gcd reported ${what} ${code}, which this page has no words for`);
+}
 
 const ORDINALS = ['first', 'second', 'third', 'fourth'];
 
@@ -145,7 +139,7 @@ function noteSentences(pass) {
       said.push(
         where(),
         lookalike(c)
-          ? `${quote(c)} looks like a digit but is not one of the digits 0 to 9 that gcd reads, so gcd found no number and kept ${keptBoth}.`
+          ? `${quote(c)} looks like a digit, but gcd did not read it as one, so it found no number and kept ${keptBoth}.`
           : `${capital(shown(c))} is not a number, so gcd found no number and kept ${keptBoth}.`,
       );
     } else {
@@ -156,12 +150,27 @@ function noteSentences(pass) {
       );
     }
   } else if (!comma) {
+    // Where gcd found no comma is where the pass discarded its byte, after what it passed over.
     const typedA = quote(a.text);
-    let why = `There is no comma after ${typedA}`;
-    if (skipped === null) why = `The input ended after ${typedA} with no comma`;
-    else if (pass.spaced) why = `The comma must follow ${typedA} directly, but ${shown(skipped.char)} comes first`;
-    said.push(where(), `${why}, so gcd read ${integer(a.value)} as the first number and kept ${keptSecond}.`);
-    if (anyOther) said.push(`${skipping} after ${typedA}.`);
+    const read = integer(a.value);
+    const {passedOver} = pass;
+    if (skipped === null) {
+      said.push(
+        where(),
+        `The input ended after ${typedA} with no comma, so gcd read ${read} as the first number and kept ${keptSecond}.`,
+      );
+    } else if (passedOver === '') {
+      said.push(
+        where(),
+        `Right after ${typedA}, gcd found ${shown(skipped.char)}, not a comma, and discarded it, so it read ${read} as the first number and kept ${keptSecond}.`,
+      );
+    } else {
+      const over = [...passedOver].length === 1 ? shown(passedOver) : quote(passedOver);
+      said.push(
+        where(),
+        `After ${typedA}, gcd passed over ${over} and found ${shown(skipped.char)}, not a comma, and discarded it, so it read ${read} as the first number and kept ${keptSecond}.`,
+      );
+    }
   } else if (b === null || b.value === null) {
     const found =
       b === null ? (skipped === null ? null : shown(skipped.char)) : `${quote(b.text)} with no digit after it`;
@@ -181,7 +190,7 @@ function noteSentences(pass) {
     );
   }
   if (a !== null && skipped !== null && lookalike(skipped.char)) {
-    said.push(`${quote(skipped.char)} looks like a digit but is not one: gcd reads only the digits 0 to 9.`);
+    said.push(`${quote(skipped.char)} looks like a digit, but gcd did not read it as one.`);
   }
   for (const number of [a, b]) {
     if (number === null || number.value === null) continue;
@@ -215,13 +224,13 @@ function noteSentences(pass) {
 
 export class Reading {
   #run;
-  #lines = []; // the lines handed, split at '\n', each {text, newline, start, size}, start and size in bytes
-  #handed = 0; // how many of the run's handed texts #lines holds
+  #handed; // the run's handed text, as lines
   #records = [];
   #mistyped = new Set(); // the lines where a pass did not read a pair the ordinary way
 
   constructor(run) {
     this.#run = run;
+    this.#handed = new HandedText(run.handed);
   }
 
   // The k-th answer's record (0-based), or null while gcd has not reported
@@ -243,110 +252,53 @@ export class Reading {
   // How the run ended once gcd has said, else null. For the end of the input or
   // a failure it is {reason}. For zeros it is {reason: 'zeros', ...record,
   // unread}, where the record is of the pass that ended the run and gets no
-  // answer, and unread is a sentence on the text handed after it, or null.
+  // answer, and unread is a sentence on the text handed after it, or null. An
+  // end the page has no words for is {reason: 'unworded', unread}.
   ending() {
     const {passes, ending} = this.#run;
     if (ending === null) return null;
     const [reason, at] = ending;
+    if (ENDINGS[reason] === undefined) {
+      unworded('the run end', reason);
+      return {reason: 'unworded', unread: this.#unread(at)};
+    }
     if (reason !== ZEROS) return {reason: ENDINGS[reason]};
     this.answer(this.count - 1); // the passes before, whose lines may share the note
     const record = this.#record(passes.length - 1);
     delete record.index;
-    const unread = this.#unread(at);
-    return {reason: 'zeros', ...record, unread: unread === '' ? null : `It never read ${quote(unread)}.`};
+    return {reason: 'zeros', ...record, unread: this.#unread(at)};
   }
 
   // What gcd has of a pair while it waits for the rest of it, or null when it
   // has none or does not wait. It is {stage, text, first}, with the stage one
   // of STAGES, the text what it has of the number it reads, as typed, and first
-  // the first number once read. It is {blank: true} when only empty lines were
-  // typed since the last pair.
+  // the first number once read. It is {blank: true} when gcd passed over a
+  // whole line since the last pair, and {unworded: true} at a stage the page
+  // has no words for.
   waiting() {
     const {waiting} = this.#run;
     if (waiting == null) return null;
     const [stage, from, at, first] = waiting;
-    if (stage > 0) return {stage: STAGES[stage], text: this.#text(from, at), first};
-    // An empty line whose line end gcd passed over since the last pair.
-    const lines = this.#lines;
-    for (let line = this.#place(from).line; line < lines.length && lines[line].start < at; line++) {
-      const {text, start, size, newline} = lines[line];
-      if (newline && start + size >= from && start + size < at && blank(text)) return {blank: true};
+    if (STAGES[stage] === undefined) {
+      unworded('the stage', stage);
+      return {unworded: true};
+    }
+    if (stage > 0) return {stage: STAGES[stage], text: this.#handed.text(from, at), first};
+    // Between pairs, gcd has passed over all it read since the last pass ended.
+    const {lines} = this.#handed;
+    for (let line = this.#handed.place(from).line; line < lines.length && lines[line].start < at; line++) {
+      const {start, size, newline} = lines[line];
+      if (newline && start >= from && start + size < at) return {blank: true};
     }
     return null;
   }
 
-  // The handed texts not yet in #lines, split into them.
-  #index() {
-    const {handed} = this.#run;
-    for (; this.#handed < handed.length; this.#handed++) {
-      const parts = handed[this.#handed].split('\n');
-      const last = parts.pop();
-      for (const [i, text] of [...parts, ...(last === '' ? [] : [last])].entries()) {
-        const previous = this.#lines.at(-1);
-        const start = previous === undefined ? 0 : previous.start + previous.size + (previous.newline ? 1 : 0);
-        let size = 0;
-        for (const c of text) size += bytes(c);
-        this.#lines.push({text, newline: i < parts.length, start, size});
-      }
-    }
-  }
-
-  // Where byte `offset` of the input is, as {line, offset, byte, char}. offset
-  // is the code unit where its character begins and byte is which of its bytes
-  // it is. char is '\n' at a line's end and null past the input handed so far.
-  #place(offset) {
-    this.#index();
-    const lines = this.#lines;
-    let low = 0;
-    let high = lines.length;
-    while (low < high) {
-      const middle = (low + high) >> 1;
-      const {start, size, newline} = lines[middle];
-      if (offset >= start + size + (newline ? 1 : 0)) low = middle + 1;
-      else high = middle;
-    }
-    if (low === lines.length) return {line: low, offset: 0, byte: 0, char: null};
-    const line = lines[low];
-    if (offset === line.start + line.size) return {line: low, offset: line.text.length, byte: 0, char: '\n'};
-    // From the last place asked for in this line when it comes before: passes are asked for in order.
-    let [at, unit] = line.cursor !== undefined && line.cursor[0] <= offset ? line.cursor : [line.start, 0];
-    for (;;) {
-      const c = characterAt(line.text, unit);
-      if (offset < at + bytes(c)) {
-        line.cursor = [at, unit];
-        return {line: low, offset: unit, byte: offset - at, char: c};
-      }
-      at += bytes(c);
-      unit += c.length;
-    }
-  }
-
-  // The handed text of bytes [from, to), by whole characters: what gcd read there.
-  #text(from, to) {
-    if (to <= from) return '';
-    const first = this.#place(from);
-    const last = this.#place(to - 1);
-    let text = '';
-    for (let line = first.line; line <= last.line; line++) {
-      const {text: whole, newline} = this.#lines[line];
-      const end = line < last.line ? whole.length : last.offset + (last.char === '\n' ? 0 : last.char.length);
-      text += whole.slice(line === first.line ? first.offset : 0, end);
-      if (newline && (line < last.line || last.char === '\n')) text += '\n';
-    }
-    return text;
-  }
-
-  // The text handed after byte `at`, which gcd never read, from the next whole
-  // character. It is '' for white space only.
+  // What gcd never read of the text handed, from byte `at` on, as a sentence,
+  // or null. Text that shows nothing, such as the line end of the last line
+  // read, is not worth the sentence.
   #unread(at) {
-    const place = this.#place(at);
-    if (place.char === null) return '';
-    const offset = place.offset + (place.byte > 0 ? place.char.length : 0);
-    return this.#lines
-      .slice(place.line)
-      .map(({text}, i) => (i === 0 ? text.slice(offset) : text))
-      .join('\n')
-      .trim();
+    const unread = this.#handed.after(at).trim();
+    return unread === '' ? null : `It never read ${quote(unread)}.`;
   }
 
   // One integer of a pass as the note tells it, {text, value, clamped, joined},
@@ -354,20 +306,31 @@ export class Reading {
   // none, and joined says its characters run over a line handed without '\n'.
   #number(conversion, from, to, value) {
     if (to <= from) return null;
-    const text = this.#text(from, to);
+    const text = this.#handed.text(from, to);
     if (conversion === NONE) return {text, value: null};
-    return {text, value, clamped: conversion === CLAMPED, joined: this.#place(from).line !== this.#place(to - 1).line};
+    const handed = this.#handed;
+    return {
+      text,
+      value,
+      clamped: conversion === CLAMPED,
+      joined: handed.place(from).line !== handed.place(to - 1).line,
+    };
   }
 
   // The record of pass `k` of gcd's reports.
   #record(k) {
     const report = named(PASS, this.#run.passes[k]);
+    const handed = this.#handed;
+    const unknown = [report.firstConversion, ...(report.commaAt >= 0 ? [report.secondConversion] : [])].filter(
+      (code) => CONVERSIONS[code] === undefined,
+    );
+    for (const code of unknown) unworded('the conversion', code);
     const comma = report.commaAt >= 0;
     const a = this.#number(report.firstConversion, report.firstFrom, report.firstTo, report.first);
     const b = comma ? this.#number(report.secondConversion, report.secondFrom, report.secondTo, report.second) : null;
     let skipped = null;
     if (report.discarded >= 0) {
-      const place = this.#place(report.end - 1);
+      const place = handed.place(report.end - 1);
       skipped = {
         char: place.char,
         byte: place.byte,
@@ -382,11 +345,11 @@ export class Reading {
       skipped !== null && !skipped.space
         ? report.end
         : Math.max(report.firstTo, comma ? report.commaAt + 1 : 0, comma ? report.secondTo : 0, report.begin + 1);
-    const start = this.#place(report.begin);
-    const last = this.#place(solid - 1);
+    const start = handed.place(report.begin);
+    const last = handed.place(solid - 1);
     const [startLine, endLine] = [start.line, last.line];
     const endOffset = last.offset + (last.char === '\n' ? 0 : last.char.length);
-    const lines = this.#lines.slice(startLine, endLine + 1).map(({text}) => text);
+    const lines = handed.lines.slice(startLine, endLine + 1).map(({text}) => text);
     const typed = lines.join('\n');
     const read =
       lines.length === 1
@@ -395,7 +358,13 @@ export class Reading {
     const kept = {first: a?.value == null, second: b?.value == null};
     const clamped = Boolean(a?.clamped || b?.clamped);
     const clean =
-      !kept.first && !kept.second && !clamped && !a.joined && !b.joined && (skipped === null || skipped.space);
+      unknown.length === 0 &&
+      !kept.first &&
+      !kept.second &&
+      !clamped &&
+      !a.joined &&
+      !b.joined &&
+      (skipped === null || skipped.space);
     // A pair read the ordinary way gets a note too when it shares a line
     // with a pass that was not: the learner typed that line as one.
     const mistyped = !clean || this.#mistyped.has(startLine);
@@ -404,8 +373,11 @@ export class Reading {
     }
     let note = null;
     const zeros = this.#run.ending?.[0] === ZEROS && k === this.#run.passes.length - 1;
-    if (mistyped) {
-      const visible = (line) => this.#lines[line].text;
+    // How far the pass reached, the byte it discarded included.
+    const reach = skipped?.at ?? last;
+    if (unknown.length > 0) {
+      note = UNWORDED_PASS;
+    } else if (mistyped) {
       const said = noteSentences({
         a,
         b,
@@ -416,15 +388,15 @@ export class Reading {
         earlier: k > 0,
         typed: lines,
         read: read.split('\n'),
-        whole: start.offset <= visible(startLine).length - visible(startLine).trimStart().length,
-        rest: endOffset >= visible(endLine).trimEnd().length,
-        // A blank between the first number and a comma after it, on the line as typed.
-        spaced:
-          !comma &&
-          skipped !== null &&
-          skipped.space &&
-          skipped.char !== '\n' &&
-          /^\s*,/.test(this.#lines[skipped.at.line].text.slice(skipped.at.offset + 1)),
+        // Whether no earlier pass took a character of the line the pass starts on,
+        whole: k === 0 || this.#run.passes[k - 1][PASS.indexOf('end')] <= handed.lines[startLine].start,
+        // and whether it reached the end of the line it ends on.
+        rest:
+          reach.line > endLine ||
+          reach.char === '\n' ||
+          reach.offset + reach.char.length >= handed.lines[endLine].text.length,
+        // What gcd passed over between the first number and the byte it discarded for want of a comma.
+        passedOver: !comma && a !== null && skipped !== null ? handed.text(report.firstTo, report.end - 1) : '',
       });
       if (zeros) {
         said.push(

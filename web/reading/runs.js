@@ -39,14 +39,20 @@ export function notes(runs, from, to, Reading) {
   return found;
 }
 
+// What the page says of an end of gcd's that it has no words for.
+export const UNWORDED_END = 'gcd ended in a way this page has no words for.';
+
 // Why the latest run ended, in sentences said before its status. They say what
 // ended it when that was not a typed 0,0, what it never read, and which lines
 // of a link were never typed.
 export function ended(runs, Reading) {
   const run = runs.at(-1);
   const ending = run === undefined ? null : readingOf(run, Reading).ending();
-  if (ending?.reason !== 'zeros') return [];
-  return [ending.note, ending.unread, untyped(run.untyped ?? [], ending.lines[1] + 1)].filter((said) => said !== null);
+  const left = run?.untyped ?? [];
+  let said = [];
+  if (ending?.reason === 'zeros') said = [ending.note, ending.unread, untyped(left, ending.lines[1] + 1)];
+  else if (ending?.reason === 'unworded') said = [UNWORDED_END, ending.unread, untypedAfter(left, run.handed)];
+  return said.filter((sentence) => sentence !== null);
 }
 
 // What a link says of `left`, its lines never typed, once gcd has ended on a
@@ -54,11 +60,21 @@ export function ended(runs, Reading) {
 export function untyped(left, last) {
   if (left.length === 0) return null;
   const shown = left[0] === '' ? 'an empty line' : quote(left[0]);
-  const which =
-    left.length === 1
-      ? `Line ${last + 1} of the link, ${shown}, was`
-      : `Lines ${last + 1} to ${last + left.length} of the link, from ${shown} on, were`;
-  return `${which} not typed: gcd ended at line ${last}, which it read as 0,0.`;
+  return left.length === 1
+    ? `Line ${last + 1} of the link, ${shown}, was not typed: gcd ended at line ${last}, which it read as 0,0.`
+    : `Lines ${last + 1} to ${last + left.length} of the link, from ${shown} on, were not typed: gcd ended at line ${last}, which it read as 0,0.`;
+}
+
+// What a link says of `left`, its lines never typed, once gcd has ended in a
+// way the page has no words for, after the texts `handed`. It is null when
+// none are left.
+function untypedAfter(left, handed) {
+  if (left.length === 0) return null;
+  const first = handed.join('').split('\n').length;
+  const shown = left[0] === '' ? 'an empty line' : quote(left[0]);
+  return left.length === 1
+    ? `Line ${first} of the link, ${shown}, was not typed: gcd ended before it.`
+    : `Lines ${first} to ${first + left.length - 1} of the link, from ${shown} on, were not typed: gcd ended before them.`;
 }
 
 // What gcd has of a pair in the latest run while it waits for the rest of

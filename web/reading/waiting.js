@@ -9,6 +9,7 @@ import {integer} from '../working/notation.js';
 // What to say of `state`, reading/notes.js's waiting(), or '' for nothing.
 export function waitingWords(state) {
   if (state === null) return '';
+  if (state.unworded) return 'gcd waits for more input, at a point of its reading that this page has no words for.';
   if (state.blank) {
     return 'gcd passes over empty lines without a new prompt: it still waits for two numbers, such as 12,18.';
   }

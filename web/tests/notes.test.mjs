@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {parseAnswer} from '../working/euclid.js';
 import {integer} from '../working/notation.js';
-import {Reading} from '../reading/notes.js';
+import {CONVERSIONS, PASS, Reading} from '../reading/notes.js';
 import {resultLines} from './gcd_wasm.mjs';
 import {runPage} from './page_gcd.mjs';
 import {generator} from './random.mjs';
@@ -155,12 +155,12 @@ const EXAMPLES = [
       [
         1071,
         5,
-        /^You typed \u201c1071 462\u201d\. There is no comma after \u201c1071\u201d, so gcd read 1071 as the first number and kept 5, the second number of the pair before\.$/,
+        /^You typed \u201c1071 462\u201d\. Right after \u201c1071\u201d, gcd found the blank, not a comma, and discarded it, so it read 1071 as the first number and kept 5, the second number of the pair before\.$/,
       ],
       [
         462,
         5,
-        /^This answer comes from \u201c462\u201d, the rest of the line \u201c1071 462\u201d\. There is no comma after \u201c462\u201d.*kept 5, the second number of the pair before\.$/,
+        /^This answer comes from \u201c462\u201d, the rest of the line \u201c1071 462\u201d\. Right after \u201c462\u201d, gcd found the line end, not a comma.*kept 5, the second number of the pair before\.$/,
       ],
     ],
   ],
@@ -168,7 +168,7 @@ const EXAMPLES = [
     '1,071,462\n',
     [
       [1, 71, /The comma after \u201c071\u201d is the one character gcd skips after a pair.*\u201c071\u201d is 71\./],
-      [462, 71, /no comma after \u201c462\u201d.*kept 71/],
+      [462, 71, /Right after \u201c462\u201d, gcd found the line end, not a comma.*kept 71/],
     ],
   ],
   [
@@ -232,13 +232,9 @@ const EXAMPLES = [
       [
         12,
         0,
-        /After the comma comes \u201c\uff11\u201d, not a number.*\u201c\uff11\u201d looks like a digit but is not one: gcd reads only the digits 0 to 9\./,
+        /After the comma comes \u201c\uff11\u201d, not a number.*\u201c\uff11\u201d looks like a digit, but gcd did not read it as one\./,
       ],
-      [
-        12,
-        0,
-        /\u201c\uff11\u201d looks like a digit but is not one of the digits 0 to 9 that gcd reads, so gcd found no number/,
-      ],
+      [12, 0, /\u201c\uff11\u201d looks like a digit, but gcd did not read it as one, so it found no number/],
       [12, 0, /here the third of the 3\.$/],
     ],
   ],
@@ -254,7 +250,7 @@ const EXAMPLES = [
   [
     '1.5,3\n',
     [
-      [1, 0, /no comma after \u201c1\u201d.*here \u201c\.\u201d after \u201c1\u201d/],
+      [1, 0, /Right after \u201c1\u201d, gcd found \u201c\.\u201d, not a comma, and discarded it, so it read 1/],
       [
         5,
         3,
@@ -315,14 +311,21 @@ const EXAMPLES = [
       [12, 18, /The character U\+0000 is not a number/],
     ],
   ],
-  [
-    '12 ,18\n',
+  // White space before a comma: what gcd found after the number, and the next pass's start.
+  ...['12 ,18\n', '12\v,18\n'].map((text) => [
+    text,
     [
-      [12, 0, /The comma must follow \u201c12\u201d directly, but the blank comes first/],
-      [12, 0, /The comma is not a number/],
-      [18, 0, /no comma after \u201c18\u201d/],
+      [
+        12,
+        0,
+        new RegExp(
+          `^You typed \u201c${text.trim()}\u201d\\. Right after \u201c12\u201d, gcd found the ${text[2] === ' ' ? 'blank' : 'vertical tab'}, not a comma, and discarded it, so it read 12 as the first number and kept 0 as the second number \\(no earlier pair, so 0\\)\\.$`,
+        ),
+      ],
+      [12, 0, /^This answer comes from \u201c,\u201d, part of the line .*\. The comma is not a number/],
+      [18, 0, /Right after \u201c18\u201d, gcd found the line end, not a comma/],
     ],
-  ],
+  ]),
 ];
 
 test('what gcd read, in words, for the inputs that surprise', async () => {
@@ -339,6 +342,46 @@ test('what gcd read, in words, for the inputs that surprise', async () => {
   }
 });
 
+// A pass as gcd reports it, from its fields by name.
+const reported = (fields) => PASS.map((name) => fields[name] ?? 0);
+
+test('the notes follow what gcd reports, not a rule of their own', () => {
+  // As a reader that passed over blanks before the comma would report "12 \v,18".
+  const run = {
+    handed: ['12 \v,18\n'],
+    passes: [
+      reported({
+        begin: 0,
+        end: 4,
+        firstConversion: 1,
+        firstTo: 2,
+        commaAt: -1,
+        discarded: 11,
+        discardedSpace: 1,
+        first: 12,
+      }),
+    ],
+    ending: null,
+    waiting: null,
+  };
+  assert.equal(
+    new Reading(run).answer(0).note,
+    'You typed \u201c12 \v,18\u201d. After \u201c12\u201d, gcd passed over the blank and found the vertical tab, not a comma, and discarded it, so it read 12 as the first number and kept 0 as the second number (no earlier pair, so 0).',
+  );
+});
+
+test('a pass whose numbers the page has no words for is said plainly and logged', async (t) => {
+  const logged = t.mock.method(console, 'error', () => {});
+  const {record} = await runPage(['12,18\n']);
+  record.passes[0][PASS.indexOf('secondConversion')] = CONVERSIONS.length;
+  const answer = new Reading(record).answer(0);
+  assert.deepEqual(
+    [answer.clean, answer.note],
+    [false, 'gcd read the numbers of this answer in a way this page has no words for.'],
+  );
+  assert.equal(logged.mock.calls.length, 1);
+});
+
 test('how a run ends: two zeros, kept or typed, or the end of the input', async () => {
   const cases = [
     // Letters at the first prompt: what was typed, no number, 0 and 0 kept, and so the end.
@@ -351,13 +394,13 @@ test('how a run ends: two zeros, kept or typed, or the end of the input', async 
     [
       '\uff11\uff12\n',
       'zeros',
-      /^You typed \u201c\uff11\uff12\u201d\. \u201c\uff11\u201d looks like a digit but is not one of the digits 0 to 9 that gcd reads, so gcd found no number and kept 0 and 0/,
+      /^You typed \u201c\uff11\uff12\u201d\. \u201c\uff11\u201d looks like a digit, but gcd did not read it as one, so it found no number and kept 0 and 0/,
       'It never read \u201c\uff12\u201d.',
     ],
     [
       '5,0\n0\n',
       'zeros',
-      /no comma after \u201c0\u201d.*kept 0, the second number of the pair before\. So gcd had 0 and 0, and ended, as 0,0 ends it\.$/,
+      /Right after \u201c0\u201d, gcd found the line end, not a comma.*kept 0, the second number of the pair before\. So gcd had 0 and 0, and ended, as 0,0 ends it\.$/,
       null,
     ],
     ['0,0x\n', 'zeros', /skips one character.*\u201cx\u201d after \u201c0\u201d\. A pair of zeros ends gcd\.$/, null],

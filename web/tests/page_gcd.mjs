@@ -12,6 +12,7 @@ import {join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {newRun, reportsInto} from '../console/session.js';
 import {run} from '../console/wasi.js';
+import {CONVERSIONS, ENDINGS, PASS, STAGES} from '../reading/notes.js';
 import {ran} from './gcd_wasm.mjs';
 
 let program = null;
@@ -22,6 +23,31 @@ function compiled() {
   assert.ok(existsSync(wasm), `no ${wasm}: build the site (cmake --build --preset wasi --target web) or set GCD_SITE`);
   program ??= WebAssembly.compile(readFileSync(wasm));
   return program;
+}
+
+// The imports of `record`, each report checked to be one that the page has
+// words for: a new kind fails every test that meets it, not only the one on
+// the codes.
+function checkedReports(record) {
+  const into = reportsInto(record);
+  const known = (list, code, what) =>
+    assert.ok(list[code] !== undefined, `gcd reported ${what} ${code}, which the page has no words for`);
+  return {
+    pass: (...pass) => {
+      known(CONVERSIONS, pass[PASS.indexOf('firstConversion')], 'the conversion');
+      if (pass[PASS.indexOf('commaAt')] >= 0)
+        known(CONVERSIONS, pass[PASS.indexOf('secondConversion')], 'the conversion');
+      into.pass(...pass);
+    },
+    waiting: (...wait) => {
+      known(STAGES, wait[0], 'the stage');
+      into.waiting(...wait);
+    },
+    ended: (...ending) => {
+      known(ENDINGS, ending[0], 'the run end');
+      into.ended(...ending);
+    },
+  };
 }
 
 // A run of the page's gcd on `pieces`, one a read, then the end of the input
@@ -35,7 +61,7 @@ export async function runPage(pieces, {end = true, look = () => {}} = {}) {
   const decoder = new TextDecoder();
   let output = '';
   const terminal = {
-    reading: reportsInto(record),
+    reading: checkedReports(record),
     write: (bytes) => {
       output += decoder.decode(bytes, {stream: true});
     },

@@ -2,7 +2,7 @@
 // transcript belongs to, what gcd read for it, and the lines a link types.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {Reading} from '../reading/notes.js';
+import {ENDINGS, Reading} from '../reading/notes.js';
 import {chosenInLatest, ended, latestLines, note, untyped} from '../reading/runs.js';
 import {runPage} from './page_gcd.mjs';
 
@@ -17,7 +17,7 @@ test('each answer is read in its own run', async () => {
   // A new run: nothing is kept from the one before.
   runs.push(await runOf(3, ['1071', ' 462\n'], false)); // the first as Ctrl-D hands it
   assert.equal(note(runs, 0, 17, 5, Reading), null);
-  assert.match(note(runs, 1, 1071, 5, Reading), /no comma after .1071.*kept 5/);
+  assert.match(note(runs, 1, 1071, 5, Reading), /Right after .1071., gcd found the blank, not a comma.*kept 5/);
   assert.match(note(runs, 2, 462, 5, Reading), /rest of the line/);
   assert.match(note(runs, 3, 1071, 0, Reading), /kept 0|no earlier pair/);
   // An answer that disagrees with the reading gets no note, and one not yet read neither.
@@ -102,4 +102,26 @@ test("the answer chosen, as a place in the latest run: none for an earlier run's
     assert.equal(chosenInLatest(runs, answers, chosen), place, chosen);
   }
   assert.equal(chosenInLatest([], [], null), null);
+});
+
+test('a run end that the page has no words for is said plainly, logged, and with what gcd never read', async (t) => {
+  const logged = t.mock.method(console, 'error', () => {});
+  const run = await runOf(0, ['12,18\n']);
+  // As gcd would report a new kind of end, on a line holding "q 5,5", after the "q".
+  run.handed.push('q 5,5\n');
+  run.ending = [ENDINGS.length, 7];
+  run.untyped = ['7,9', '0,0'];
+  assert.deepEqual(ended([run], Reading), [
+    'gcd ended in a way this page has no words for.',
+    'It never read \u201c5,5\u201d.',
+    'Lines 3 to 4 of the link, from \u201c7,9\u201d on, were not typed: gcd ended before them.',
+  ]);
+  run.untyped = ['7,9'];
+  run.reading = undefined;
+  assert.equal(ended([run], Reading)[2], 'Line 3 of the link, \u201c7,9\u201d, was not typed: gcd ended before it.');
+  assert.ok(logged.mock.calls.length > 0, 'nothing logged');
+  assert.match(
+    logged.mock.calls[0].arguments[0],
+    new RegExp(`the run end ${ENDINGS.length}, which this page has no words for`),
+  );
 });

@@ -2,7 +2,7 @@
 // page's gcd reports it has, in words, as lines are handed to it.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {Reading} from '../reading/notes.js';
+import {Reading, STAGES} from '../reading/notes.js';
 import {waitingWords} from '../reading/waiting.js';
 import {runPage} from './page_gcd.mjs';
 
@@ -42,6 +42,12 @@ test('what gcd has while it waits, after each kind of handed text', async () => 
     [['12,-'], 'gcd has 12 and the comma, then \u201c-\u201d, and waits for the digits after it.'],
     [['12,1', '8\n'], ''],
     [['0,0\n'], ''],
+    // A line that a pass read part of is not one gcd passed over.
+    [['12,18x\n'], ''],
+    [
+      ['12,18x\n', '\n'],
+      'gcd passes over empty lines without a new prompt: it still waits for two numbers, such as 12,18.',
+    ],
     [['abc\n'], ''],
   ];
   for (const [texts, words] of cases) {
@@ -50,4 +56,18 @@ test('what gcd has while it waits, after each kind of handed text', async () => 
   // The input ended: gcd waits no more, and says nothing.
   const ended = await runPage(['5,']);
   assert.equal(new Reading(ended.record).waiting(), null, 'the input ended: nothing waits');
+});
+
+test('a stage that the page has no words for is said plainly and logged', async (t) => {
+  const logged = t.mock.method(console, 'error', () => {});
+  let word = '';
+  await runPage(['12,'], {
+    end: false,
+    look: (record) => {
+      record.waiting = [STAGES.length, 0, 3, 12];
+      word = waitingWords(new Reading(record).waiting());
+    },
+  });
+  assert.equal(word, 'gcd waits for more input, at a point of its reading that this page has no words for.');
+  assert.equal(logged.mock.calls.length, 1);
 });

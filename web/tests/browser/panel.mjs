@@ -326,7 +326,7 @@ const SUITE = suite('the panel and what gcd read', [
     };
     const cases = [
       [['17,5'], 'GCD(17,5) = 1', []],
-      [['1071 462'], 'GCD(462,5) = 1', ['1071 462', 'no comma after', 'kept 5']],
+      [['1071 462'], 'GCD(462,5) = 1', ['1071 462', 'not a comma', 'kept 5']],
       [['1,071,462'], 'GCD(462,71) = 1', ['1,071,462', 'kept 71']],
       [['12,18,24'], 'GCD(24,18) = 6', ['12,18,24', 'kept 18']],
       [
@@ -376,7 +376,7 @@ const SUITE = suite('the panel and what gcd read', [
     // An earlier answer chosen shows its own note.
     await (await page.$$('#transcript .answer'))[1].click();
     const chosen = await latest('GCD(1071,5) = 1, answer 2 of');
-    if (!chosen.note.includes('no comma after')) throw new Error(`the note on GCD(1071,5) is "${chosen.note}"`);
+    if (!chosen.note.includes('not a comma')) throw new Error(`the note on GCD(1071,5) is "${chosen.note}"`);
     await page.close();
   }),
 
