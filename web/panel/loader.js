@@ -19,6 +19,7 @@ export const BASE = [
   'reading/waiting.js',
   'panel/back_to_line.js',
   'panel/answer_wrap.js',
+  'panel/link_fragment.js',
   'panel/pair_boxes.js',
   'panel/elements.js',
   'panel/gcd_line.js',

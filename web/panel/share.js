@@ -5,14 +5,9 @@
 // Rule: what a link carries is only ever handed to gcd as typed text, never put
 // into the page as markup, and is at most LIMIT characters. A longer one is not
 // typed at all.
+import {fromFragment} from './link_fragment.js';
 
 export const LIMIT = 4096;
-
-// A link's lines go in the fragment, which browsers send to no server and which
-// the offline copy serves like the bare page. Where an answer other than the
-// run's latest was chosen, the lines are followed by which one, counted from 1.
-// Links made before there was a chosen answer are the lines alone.
-const FRAGMENT = /^#?type=(.*?)(?:&answer=([1-9][0-9]{0,8}))?$/s;
 
 // The most characters of the link that Copy link's word shows; the whole is
 // its address.
@@ -20,7 +15,7 @@ const SHOWN = 60;
 
 // The link on `base` (the page's address) that types as many whole lines of
 // `lines` from the first as fit in LIMIT, each handed over with Enter, and how
-// many lines it holds. It opens with the answer at `chosen` (from 0, or null
+// many lines it holds, in its fragment (link_fragment.js). It opens with the answer at `chosen` (from 0, or null
 // for the latest) chosen.
 export function linkFor(base, lines, chosen = null) {
   let text = '';
@@ -41,20 +36,16 @@ export function linkFor(base, lines, chosen = null) {
 // {lines: [], refused} when it asks for too much or cannot be read, and null
 // when it asks for nothing.
 export function linesFrom(hash) {
-  const match = FRAGMENT.exec(hash);
-  if (match === null) return null;
-  let text;
-  try {
-    text = decodeURIComponent(match[1]);
-  } catch {
-    return {lines: [], refused: 'the link is damaged, so nothing was typed'};
-  }
+  const read = fromFragment(hash, 'type');
+  if (read === null) return null;
+  if (read.damaged) return {lines: [], refused: 'the link is damaged, so nothing was typed'};
+  const {text, answer} = read;
   if (text.length > LIMIT) {
     return {lines: [], refused: `the link holds more than ${LIMIT} characters, so nothing was typed`};
   }
   const lines = text.split(/\r\n|\r|\n/);
   // A last line with no line end is typed but not handed over.
-  return {lines: lines.slice(0, -1), rest: lines.at(-1), answer: match[2] === undefined ? null : match[2] - 1};
+  return {lines: lines.slice(0, -1), rest: lines.at(-1), answer};
 }
 
 // Types the lines of the link the page was opened with, `hash`, into a new run

@@ -24,10 +24,14 @@ test('the page loads every file of its sources in web/, and no other', () => {
 
 test('the panel loader fetches every module each part of the panel imports, before importing it', () => {
   // What the loader imports: panel/panel.js second, after the first part is
-  // in, and practice third; Copy link's share.js apart, since it may fail alone.
+  // in, and practice third; Copy link's share.js apart, since it may fail
+  // alone, but what it imports with the first part.
   const roots = imports('panel/loader.js', 'dynamic').filter((path) => path !== 'panel/share.js');
   assert.ok(roots.includes('panel/panel.js') && roots.includes('modes/practice.js'));
-  const base = importClosure(roots.filter((path) => path !== 'panel/panel.js' && path !== 'modes/practice.js'));
+  const base = importClosure([
+    ...roots.filter((path) => path !== 'panel/panel.js' && path !== 'modes/practice.js'),
+    ...imports('panel/share.js'),
+  ]);
   assert.deepEqual([...BASE].sort(), [...base].sort());
   assert.deepEqual([...STEPS].sort(), without(importClosure(['panel/panel.js']), base));
   const before = new Set([...base, ...STEPS]);

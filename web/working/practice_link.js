@@ -7,13 +7,13 @@
 // it is refused whole, saying why, never in part.
 import {MINUS} from './notation.js';
 import {quote} from '../reading/notes.js';
+import {fromFragment} from '../panel/link_fragment.js';
 
 // The most pairs a link carries: a lesson's worth, and a short address.
 export const MOST_PAIRS = 100;
 
 const INT32_MIN = -2147483648;
 const INT32_MAX = 2147483647;
-const FRAGMENT = /^#?practice=(.*)$/s;
 const PAIR = /^\s*([-+\u2212]?)\s*([0-9]+)\s*,\s*([-+\u2212]?)\s*([0-9]+)\s*$/;
 
 // `text`, one pair as a person types it, "12,18" or "−7, 0", as [first,
@@ -57,14 +57,9 @@ export function practiceLink(base, pairs) {
 // {refused}, a sentence, when it cannot be read, and null when it is no
 // practice link.
 export function pairsOfLink(hash) {
-  const match = FRAGMENT.exec(hash);
-  if (match === null) return null;
-  let text;
-  try {
-    text = decodeURIComponent(match[1]);
-  } catch {
-    return {refused: 'The link is damaged, so it gives no pairs.'};
-  }
-  const read = pairsFrom(text, ';');
+  const link = fromFragment(hash, 'practice');
+  if (link === null) return null;
+  if (link.damaged) return {refused: 'The link is damaged, so it gives no pairs.'};
+  const read = pairsFrom(link.text, ';');
   return read.wrong === undefined ? read : {refused: `The link gives no pairs: ${read.wrong}`};
 }
