@@ -18,10 +18,59 @@ namespace {
 
 using namespace std::string_literals;
 
+// The names of the enums' values, each by a switch without a default: a value
+// added to an enum fails the build (-Wswitch, an error here) until it is named.
+const char* name(Conversion conversion) {
+  switch (conversion) {
+    case Conversion::kNone:
+      return "-";
+    case Conversion::kInRange:
+      return "=";
+    case Conversion::kClamped:
+      return "!";
+  }
+  return "?";  // not reached: the switch names every value
+}
+
+const char* name(RunEnd end) {
+  switch (end) {
+    case RunEnd::kZeros:
+      return "zeros";
+    case RunEnd::kEndOfInput:
+      return "end of input";
+    case RunEnd::kReadFailed:
+      return "read failed";
+    case RunEnd::kWriteFailed:
+      return "write failed";
+  }
+  return "?";
+}
+
+const char* name(Stage stage) {
+  switch (stage) {
+    case Stage::kBetweenPairs:
+      return "between";
+    case Stage::kFirstSign:
+      return "first-sign";
+    case Stage::kFirstDigits:
+      return "first-digits";
+    case Stage::kAfterFirst:
+      return "after-first";
+    case Stage::kAfterComma:
+      return "after-comma";
+    case Stage::kSecondSign:
+      return "second-sign";
+    case Stage::kSecondDigits:
+      return "second-digits";
+    case Stage::kAfterSecond:
+      return "after-second";
+  }
+  return "?";
+}
+
 std::string range(const IntegerRead& integer) {
   std::ostringstream text;
-  text << "-=!"[static_cast<int>(integer.conversion)] << '[' << integer.from << ',' << integer.to
-       << ')';
+  text << name(integer.conversion) << '[' << integer.from << ',' << integer.to << ')';
   return text.str();
 }
 
@@ -36,8 +85,7 @@ std::string shown(const PassRead& pass) {
 }
 
 std::string shown(RunEnd end, std::uint64_t at) {
-  const char* const names[] = {"zeros", "end of input", "read failed", "write failed"};
-  return std::string(names[static_cast<int>(end)]) + "@" + std::to_string(at);
+  return std::string(name(end)) + "@" + std::to_string(at);
 }
 
 // Every pass, then the end, one a line.
@@ -134,15 +182,13 @@ TEST(ReadingReport, HowTheRunEnded) {
 }
 
 std::string waits(const std::string& input) {
-  const char* const stages[] = {"between",     "first-sign",  "first-digits",  "after-first",
-                                "after-comma", "second-sign", "second-digits", "after-second"};
   MemorySource source(input, 1);
   StringSink sink;
   ReadingRecord record;
   run_recorded(source, sink, false, record);
   std::string text;
   for (const WaitRead& wait : record.waits) {
-    text += std::string(text.empty() ? "" : " | ") + stages[static_cast<int>(wait.stage)] + " " +
+    text += std::string(text.empty() ? "" : " | ") + name(wait.stage) + " " +
             std::to_string(wait.from) + "@" + std::to_string(wait.at);
     if (wait.stage >= Stage::kAfterComma) text += " (" + std::to_string(wait.first_value) + ")";
   }
