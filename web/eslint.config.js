@@ -15,5 +15,5 @@ export default [
   {files: ['**/*.mjs'], languageOptions: {globals: {...globals.node, ...globals.browser}}},
   // The browser tests' pages hold axe-core, which the tests load into them.
   {files: ['web/tests/browser.mjs', 'web/tests/browser/**/*.mjs'], languageOptions: {globals: {axe: 'readonly'}}},
-  {files: ['tools/plant-faults'], languageOptions: {sourceType: 'commonjs', globals: globals.node}},
+  {files: ['tools/plant-faults', 'tools/notes'], languageOptions: {sourceType: 'commonjs', globals: globals.node}},
 ];

@@ -51,19 +51,24 @@ function checkedReports(record) {
 }
 
 // A run of the page's gcd on `pieces`, one a read, then the end of the input
-// (`end`), or else a wait: {output, status (null for a run left waiting),
-// record, left: the pieces never read}. `look(record)` is called while gcd
-// waits, before the run is stopped.
-export async function runPage(pieces, {end = true, look = () => {}} = {}) {
+// (`end`), or else a wait: {output, status (null for a run left waiting
+// that gcd did not end), record, left: the pieces never read, transcript:
+// the output with each piece where gcd read it, as the page's console shows
+// them}. `look(record)` is called while gcd waits, before the run is stopped.
+// A report the page has no words for fails the run, unless `unworded`.
+export async function runPage(pieces, {end = true, look = () => {}, unworded = false} = {}) {
   const record = newRun(0);
   const left = [...pieces];
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
   let output = '';
+  let transcript = '';
   const terminal = {
-    reading: checkedReports(record),
+    reading: unworded ? reportsInto(record) : checkedReports(record),
     write: (bytes) => {
-      output += decoder.decode(bytes, {stream: true});
+      const text = decoder.decode(bytes, {stream: true});
+      output += text;
+      transcript += text;
     },
     read: async (size) => {
       if (left.length > 0) {
@@ -76,6 +81,7 @@ export async function runPage(pieces, {end = true, look = () => {}} = {}) {
         text = text.slice(0, cut);
         const bytes = encoder.encode(text);
         record.handed.push(text);
+        transcript += text;
         return bytes;
       }
       if (end) {
@@ -89,5 +95,5 @@ export async function runPage(pieces, {end = true, look = () => {}} = {}) {
   };
   const status = await run(await compiled(), 'asyncify', terminal);
   ran();
-  return {output, status: end ? status : null, record, left};
+  return {output, status: end || record.ending !== null ? status : null, record, left, transcript};
 }
