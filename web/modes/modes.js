@@ -22,13 +22,15 @@ export class Modes {
   #worked = null; // the working of the answer shown
   #printed = null; // and the answer gcd printed for it
   #left;
+  #optionsFor;
 
   // Builds the modes' controls into `panel` after `after`, one of its elements.
   // `left()` is called when the learner leaves a mode, so that the panel can
   // catch up with answers that came meanwhile. `veil(hidden)` is called when
   // Try it hides the answer while the learner works it out, and when it shows
-  // it again.
-  constructor(document, panel, after, left, veil = () => {}) {
+  // it again. `optionsFor(part)` gives a part's options as the panel holds them.
+  constructor(document, panel, after, left, veil = () => {}, optionsFor = () => ({})) {
+    this.#optionsFor = optionsFor;
     this.#left = left;
     this.#starts = Object.assign(document.createElement('div'), {className: 'modes'});
     this.#startWalk = Object.assign(document.createElement('button'), {type: 'button', textContent: 'Step by step'});
@@ -39,7 +41,7 @@ export class Modes {
     const area = Object.assign(document.createElement('section'), {className: 'try'});
     after.after(this.#starts, bar, area);
     this.#walk = new Walk(document, panel, bar, () => this.leave());
-    this.#try = new Try(document, panel, area, () => this.leave(), veil);
+    this.#try = new Try(document, panel, area, () => this.leave(), veil, optionsFor);
     this.#startWalk.addEventListener('click', () => {
       if (this.#worked === null) return;
       this.#started = this.#startWalk;
@@ -64,9 +66,9 @@ export class Modes {
   }
 
   // Starts Try it on `part` (one of modes/try_checks.js's PARTS) of the answer shown,
-  // with `options` for it (modes/try_checks.js's questions()); Leave gives the focus
-  // back to the Try it button.
-  tryIt(part = 'divisions', options = {}) {
+  // with `options` for it (modes/try_checks.js's questions(), by default the
+  // panel's); Leave gives the focus back to the Try it button.
+  tryIt(part = 'divisions', options = this.#optionsFor(part)) {
     if (this.#worked === null) return;
     this.#walk.stop();
     this.#started = this.#startTry;

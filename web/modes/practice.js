@@ -202,11 +202,14 @@ export class Practice {
   #checkZero() {
     const zero = this.#zero;
     const field = this.#view.zeroField;
+    const {right, sentence} = checkZero(zero.question, field.value);
+    // An empty field is said to be so, and is no try.
     if (field.value.trim() === '') {
+      field.setAttribute('aria-invalid', 'true');
+      this.#sayZero(sentence, null);
       field.focus();
       return;
     }
-    const {right, sentence} = checkZero(zero.question, field.value);
     if (right) {
       this.#zeroDone(sentence, null, false);
       return;

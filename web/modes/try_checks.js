@@ -7,17 +7,19 @@
 //
 // Rule: it works from the answer's working (working/work_out.js) and the
 // learner's text alone. Every sentence is true of what the learner typed and
-// never names the value asked for, and a hint names only numbers the learner
-// already has.
+// never names the value asked for, nor arithmetic that makes it. Hints come in
+// steps, first where to look and then the rule, and name only numbers the
+// learner already has; the value comes only with Show this step.
 import {sum} from '../working/bezout.js';
-import {divisionHint, divisionWrong} from './try_division.js';
+import {divisionHints, divisionWrong} from './try_division.js';
 import {equationClosing, equationQuestions} from './try_equation.js';
 import {inverseClosing, inverseQuestions} from './try_inverse.js';
 import {tableClosing, tableQuestions} from './try_table.js';
 import {MINUS, factor, integer} from '../working/notation.js';
 import {readWhole} from '../working/whole.js';
 
-// Wrong tries at one entry before a hint comes with the sentence.
+// Wrong tries at one entry before the first hint comes with the sentence;
+// each try after it brings the next hint, up to the last.
 export const HINT_AFTER = 2;
 
 // The parts of an answer a learner may try, and how the panel names them.
@@ -69,12 +71,12 @@ function divisionQuestion(d, index) {
         r === 0n ? `, and the remainder 0 ends the divisions: the last divisor, ${divisor}, is the answer` : '';
       return {right: true, sentence: `Right: ${written([q, r])}${end}.`};
     },
-    hint: () => `Hint: ${divisionHint(`divide ${which}`, dividend, divisor, names)}.`,
+    hints: divisionHints(`divide ${which}`, dividend, divisor, names).map((clause) => `Hint: ${clause}.`),
   });
 }
 
 // A row of the working back: g = [x]·a + [y]·b.
-function rowQuestion(row, index, g, before, first) {
+function rowQuestion(row, index, g, first) {
   const numbers = row.terms.map(({number}) => number);
   const [a, b] = numbers;
   const answer = row.terms.map(({coefficient}) => coefficient);
@@ -86,23 +88,25 @@ function rowQuestion(row, index, g, before, first) {
     ];
     return `${g} = ${sum(terms)}`;
   };
-  const from =
-    put === null
-      ? `the one division, ${division(first)},`
-      : index === 0
-        ? `turning ${division(put)} round`
-        : `putting in ${subtracted(put)} for ${put.remainder}`;
-  let hint;
+  const where = put === null ? null : `division ${row.step + 1}, ${division(put)}`;
+  let hints;
   if (put === null) {
-    hint = `Hint: ${division(first)} leaves nothing over, so ${g}, the answer, is one of the two numbers.`;
+    hints = [
+      `Hint: ${division(first)} leaves nothing over, so ${g}, the answer, is one of the two numbers.`,
+      `Hint: ${g} is ${g} taken once; the other number may be taken no times at all.`,
+    ];
   } else if (index === 0) {
-    hint =
-      `Hint: take ${put.quotient} \u00d7 ${put.divisor} from both sides of ${division(put)}, so that ${g} ` +
-      'stands alone.';
+    hints = [
+      `Hint: ${g} is the remainder of ${where}.`,
+      'Hint: a division turned round gives its remainder as the dividend taken once, less the quotient times ' +
+        'the divisor; write that as a factor of each of the two numbers.',
+    ];
   } else {
-    hint =
-      `Hint: in ${before.written(before.answer)}, write (${subtracted(put)}) where ${put.remainder} stands, ` +
-      `then gather the terms in ${put.divisor}.`;
+    hints = [
+      `Hint: the ${put.remainder} in the row above is the remainder of ${where}.`,
+      `Hint: turn that division round to write ${put.remainder} with ${put.dividend} and ${put.divisor}, put it in ` +
+        `where ${put.remainder} stands in the row above, then gather the terms in each number.`,
+    ];
   }
   return Object.freeze({
     kind: 'row',
@@ -124,16 +128,16 @@ function rowQuestion(row, index, g, before, first) {
     written,
     judge([x, y]) {
       const value = x * a + y * b;
-      // With the two numbers equal, any factors that make the answer are as good.
-      if ((x === answer[0] && y === answer[1]) || (value === g && a === b)) {
-        return {right: true, sentence: `Right: ${written([x, y])}.`};
-      }
+      // Any factors that make the answer are right, as the working's are.
+      if (value === g) return {right: true, sentence: `Right: ${written([x, y])}.`};
       const wrong = a === b ? [true, true] : [x !== answer[0], y !== answer[1]];
-      const shown = `${factor(x)}\u00b7${a} + ${factor(y)}\u00b7${b} = ${integer(value)}`;
-      if (value !== g) return {right: false, sentence: `${shown}, not ${g}.`, wrong};
-      return {right: false, sentence: `${shown} too, but it is not what ${from} gives.`, wrong};
+      return {
+        right: false,
+        sentence: `${factor(x)}\u00b7${a} + ${factor(y)}\u00b7${b} = ${integer(value)}, not ${g}.`,
+        wrong,
+      };
     },
-    hint: () => hint,
+    hints,
   });
 }
 
@@ -142,7 +146,7 @@ function divisionQuestions(worked) {
   const {divisions} = worked.steps;
   const asked = divisions.map(divisionQuestion);
   const {rows, result: g} = worked.identity;
-  rows.forEach((row, index) => asked.push(rowQuestion(row, index, g, asked.at(-1), divisions[0])));
+  rows.forEach((row, index) => asked.push(rowQuestion(row, index, g, divisions[0])));
   return asked;
 }
 
@@ -156,7 +160,10 @@ const MADE = {
 
 // What the learner is asked in `part` (one of PARTS) of `worked`, in order.
 // Each is a {kind, index, ask, names, answer, numeric, layout, written(values),
-// judge(values), hint()}, with answer and values BigInts. layout is the row to
+// judge(values), hints}, with answer and values BigInts, and hints the hints in
+// the order they come. A question with `none` may be answered that it has no
+// solution: none.right says whether that is so, none.sentence what saying it
+// is answered. Its answer is then null, and written(null) says there is none. layout is the row to
 // fill in, its texts with the places of the fields as numbers. A question may
 // have `numbered`, the number its step is shown by in the learner's working. A
 // question built on the entries done so far is instead a function of them that
@@ -209,9 +216,11 @@ export function check(question, texts) {
   };
 }
 
-// A hint for `question`, which points the way and gives nothing of the entry.
-export function hint(question) {
-  return question.hint();
+// The hint for `question` after `tries` wrong tries, or null: it points the
+// way and gives nothing of the entry.
+export function hint(question, tries) {
+  if (tries < HINT_AFTER) return null;
+  return question.hints[Math.min(tries - HINT_AFTER, question.hints.length - 1)];
 }
 
 // The heading over the working done so far: "Your working" only where the
@@ -271,7 +280,20 @@ export class Trial {
       return {right, sentence, wrong, hint: null};
     }
     if (checked.counts) this.#tries += 1;
-    return {right, sentence, wrong, hint: this.#tries >= HINT_AFTER ? hint(question) : null};
+    return {right, sentence, wrong, hint: hint(question, this.#tries)};
+  }
+
+  // The learner says the question at hand has no solution: {right, sentence,
+  // hint}, as enter() gives them.
+  claimNone() {
+    const question = this.question;
+    const {right, sentence} = question.none;
+    if (right) {
+      this.#record(null, false);
+      return {right, sentence, hint: null};
+    }
+    this.#tries += 1;
+    return {right, sentence, hint: hint(question, this.#tries)};
   }
 
   // Shows the step at hand, as the learner asked: its sentence.
@@ -320,9 +342,11 @@ function closingDivisions(trial, printed) {
   }
   const back = trial.done.filter(({question}) => question.kind === 'row');
   if (back.length > 0 && back.length === identity.rows.length) {
-    said.push(
-      `In the pair's own order and signs, ${mine(back.at(-1), 'your', 'the')} last row gives ${identity.line}.`,
-    );
+    // The last row names the magnitudes in the pair's order; the signs are the pair's own.
+    const {first, second} = steps;
+    const [x, y] = back.at(-1).values.map((value, i) => ([first, second][i] < 0 ? -value : value));
+    const line = `${factor(first)}·${factor(x)} + ${factor(second)}·${factor(y)} = ${identity.result}`;
+    said.push(`In the pair's own order and signs, ${mine(back.at(-1), 'your', 'the')} last row gives ${line}.`);
   }
   return said;
 }

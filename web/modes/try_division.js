@@ -3,30 +3,45 @@
 // says which of the two entries is wrong, with a sentence that shows it.
 //
 // Rule: the sentence names only the numbers given and those the learner typed,
-// with their product. It never works out the remainder, which would give it
-// away once the quotient is right.
+// with what they make when put in. It never takes the learner's product from
+// the dividend, which would work out the remainder once the quotient is right.
 import {factor, integer} from '../working/notation.js';
 
 // What is wrong with quotient `q` and remainder `r` (BigInts) for `dividend`
-// divided by `divisor`, both given. It is null when both are right, else
-// {sentence, wrong: [q is wrong, r is wrong]}.
+// divided by `divisor`, both given and not negative. It is null when both are
+// right, else {sentence, wrong: [q is wrong, r is wrong]}.
 export function divisionWrong(dividend, divisor, q, r) {
   const remainder = dividend % divisor;
   const quotient = dividend / divisor;
   if (q === quotient && r === remainder) return null;
   const wrong = [q !== quotient, r !== remainder];
+  if (q < 0n) {
+    return {
+      sentence: `A quotient here is never negative: it counts how many whole times ${divisor} fits into ${dividend}.`,
+      wrong,
+    };
+  }
+  if (r < 0n) {
+    return {
+      sentence: `A remainder is never negative: it is what is left over, at least 0 and smaller than ${divisor}.`,
+      wrong,
+    };
+  }
   const product = q * divisor;
   const said = `${integer(q)} \u00d7 ${divisor} = ${integer(product)}`;
   if (product > dividend) return {sentence: `${said}, which is more than ${dividend}.`, wrong};
-  const taken = `${dividend} \u2212 ${factor(product)}`;
-  if (r !== dividend - product) return {sentence: `${said}, and ${taken} is not ${integer(r)}.`, wrong};
+  const made = product + r;
+  const added = `${product} + ${factor(r)} = ${made}`;
+  if (made !== dividend) return {sentence: `${said}, and ${added}, not ${dividend}.`, wrong};
   // The remainder fits the quotient, which is then too small.
-  return {sentence: `${said}, and ${taken} = ${integer(r)}, which is not smaller than ${divisor}.`, wrong};
+  return {sentence: `${said}, and ${added}, but ${r} is not smaller than ${divisor}.`, wrong};
 }
 
-// The hint for a division of `dividend` by `divisor`, called `what`, as a
-// clause without its full stop. It says how the two entries, `names`, come from
-// it, with no number but those given.
-export const divisionHint = (what, dividend, divisor, [q, r]) =>
-  `${what}; the ${q} is how many whole times ${divisor} fits into ${dividend}, and the ${r} is what is ` +
-  `left over, at least 0 and smaller than ${divisor}`;
+// The hints for a division of `dividend` by `divisor`, `what` ("divide 1071 by
+// 462"), whose two entries are `names`: first where to look, then the rule.
+// Each is a clause without its full stop, with no number but those given.
+export const divisionHints = (what, dividend, divisor, [q, r]) => [
+  `${what}: the ${q} is how many whole times ${divisor} fits into ${dividend}`,
+  `the ${q} is the largest whole number whose product with ${divisor} is not more than ${dividend}, and the ` +
+    `${r} is what that product leaves of ${dividend}: at least 0 and smaller than ${divisor}`,
+];

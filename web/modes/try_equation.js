@@ -1,35 +1,42 @@
-// Try it on a·x + b·y = c. The learner's own solution comes first, checked by
-// putting it in. Then comes every solution from theirs, as steps in x and y
-// that cancel, checked the same way.
+// Try it on a·x + b·y = c, for the c the learner chose. The learner's own
+// solution comes first, checked by putting it in, or the learner says there is
+// none. Then comes every solution from theirs, as steps in x and y that
+// cancel, checked the same way.
 //
 // Rule: any x and y that make c are right, and so is either pair of steps that
-// gives every solution. c is a multiple of the answer, twice it unless the
-// caller names another, so that a solution exists.
+// gives every solution. Whether there is one is the learner's to say: the
+// question, its sentences and its hints read the same either way until then.
 import {linear} from '../working/equation.js';
 import {factor, integer} from '../working/notation.js';
 
 // The pair's a·x + b·y with `x` and `y` in it: "1071·3 + 462·(−7)".
 const put = (a, b, x, y) => `${factor(a)}\u00b7${factor(x)} + ${factor(b)}\u00b7${factor(y)}`;
 
-// The questions for `worked`, with `options.c` (a BigInt multiple of the
-// answer) for c.
-export function equationQuestions(worked, {c = 2n * worked.identity.result} = {}) {
+// The questions for `worked`, with `options.c` (a BigInt, or null for none
+// chosen, when it is twice the answer) for c.
+export function equationQuestions(worked, {c: chosen = null} = {}) {
   const {first, second} = worked.steps;
   const [a, b] = [BigInt(first), BigInt(second)];
   const g = worked.identity.result;
+  const c = chosen ?? 2n * g;
+  const solvable = c % g === 0n;
   const [stepX, stepY] = [b / g, -a / g];
-  const pair = `GCD(${first},${second})`;
+  const sum = `${factor(a)}·x + ${factor(b)}·y`;
+  const divisor = `the greatest common divisor of ${integer(a)} and ${integer(b)}`;
+  const none = `there are no whole numbers x and y with ${sum} = ${integer(c)}: ${divisor} does not divide ${integer(c)}`;
   const solution = Object.freeze({
     kind: 'solution',
     index: 0,
     names: ['x', 'y'],
-    answer: [worked.identity.x * (c / g), worked.identity.y * (c / g)],
+    answer: solvable ? [worked.identity.x * (c / g), worked.identity.y * (c / g)] : null,
     numeric: [false, false],
     c,
+    solvable,
     pair: [a, b],
-    ask: `Find whole numbers x and y with ${factor(a)}·x + ${factor(b)}·y = ${integer(c)}.`,
+    ask: `Find whole numbers x and y with ${sum} = ${integer(c)}, or say that there are none.`,
     layout: [`${factor(a)}\u00b7`, 0, `+ ${factor(b)}\u00b7`, 1, `= ${integer(c)}`],
-    written: ([x, y]) => `${put(a, b, x, y)} = ${integer(a * x + b * y)}`,
+    written: (values) =>
+      values === null ? none : `${put(a, b, ...values)} = ${integer(a * values[0] + b * values[1])}`,
     judge([x, y]) {
       const value = a * x + b * y;
       if (value === c) return {right: true, sentence: `Right: ${put(a, b, x, y)} = ${integer(c)}.`};
@@ -39,11 +46,21 @@ export function equationQuestions(worked, {c = 2n * worked.identity.result} = {}
         wrong: [true, true],
       };
     },
-    hint: () =>
-      `Hint: first find whole numbers x and y with ${factor(a)}·x + ${factor(b)}·y = ${pair}, ` +
-      `Bézout's identity, by working back or by the table; ${integer(c)} is a whole number of times ${pair}, so ` +
-      'take that x and that y as many times.',
+    none: solvable
+      ? {right: false, sentence: `There are: ${divisor} divides ${integer(c)}.`}
+      : {
+          right: true,
+          sentence:
+            `Right: there are none. Every ${sum} is a whole number of times ${divisor}, and ` + `${integer(c)} is not.`,
+        },
+    hints: [
+      `Hint: look at ${divisor}, and at Bézout's identity for them, by working back or by the table.`,
+      `Hint: every ${sum} is a whole number of times ${divisor}, and Bézout's identity makes it once. So when ` +
+        `that divisor divides ${integer(c)}, Bézout's x and y taken as many times are a solution; when it does ` +
+        'not, there is none.',
+    ],
   });
+  if (!solvable) return [solution];
   // Every solution, from the learner's own (or the one shown).
   const every = (done) => {
     const [x0, y0] = done[0].values;
@@ -87,18 +104,29 @@ export function equationQuestions(worked, {c = 2n * worked.identity.result} = {}
         }
         return {right: true, sentence: `Right: every solution is ${written([sx, sy])}, for any whole number k.`};
       },
-      hint: () =>
+      hints: [
+        `Hint: a step in x and a step in y, taken together, must leave ${sum} as it was.`,
         `Hint: steps that cancel make ${factor(a)}·(step of x) + ${factor(b)}·(step of y) = 0: divide ` +
-        `${integer(a)} and ${integer(b)} by ${pair}, swap the two, and change the sign of one.`,
+          `${integer(a)} and ${integer(b)} by their greatest common divisor, swap the two, and change the sign of ` +
+          'one.',
+      ],
     });
   };
   return [solution, every];
 }
 
-// The learner's solutions beside the answer gcd printed.
+// The learner's solutions, or their word that there are none, beside the
+// answer gcd printed.
 export function equationClosing(trial, printed) {
   const [solution, every] = trial.done;
-  const said = [`gcd printed ${printed}, which divides ${integer(solution.question.c)}, so there are solutions.`];
+  const {c, solvable} = solution.question;
+  if (!solvable) {
+    return [
+      `gcd printed ${printed}, which does not divide ${integer(c)}, so there are no solutions.`,
+      solution.shown ? 'There are none, as the step shown says.' : 'There are none, as you said.',
+    ];
+  }
+  const said = [`gcd printed ${printed}, which divides ${integer(c)}, so there are solutions.`];
   said.push(`${solution.shown ? 'The' : 'Your'} solution: ${solution.question.written(solution.values)}.`);
   if (every !== undefined) {
     said.push(`Every solution, ${every.shown ? 'shown' : 'as you wrote it'}: ${every.question.written(every.values)}.`);

@@ -41,10 +41,11 @@ function inverseQuestion({number, modulus: m, inverse}, index) {
       }
       return {right: true, sentence: `Right: ${written([x])}.`};
     },
-    hint: () =>
-      `Hint: Bézout's identity for ${integer(a)} and ${m} gives whole numbers x and y with ` +
-      `${factor(a)}·x + ${m}·y = 1, so ${factor(a)}·x is 1 more than a multiple of ${m}; bring that x into 0 … ${top} ` +
-      `by adding or taking away ${m}.`,
+    hints: [
+      `Hint: look at Bézout's identity for ${integer(a)} and ${m}, by working back or by the table.`,
+      `Hint: Bézout's identity gives whole numbers x and y with ${factor(a)}·x + ${m}·y = 1, so ${factor(a)}·x is ` +
+        `1 more than a multiple of ${m}; bring that x into 0 … ${top} by adding or taking away ${m}.`,
+    ],
   });
 }
 

@@ -34,17 +34,21 @@ export class Try {
   #end;
   #again;
   #veil;
+  #none;
+  #optionsFor;
   #trial = null;
   #printed = '';
 
   // Builds the try's area, hidden, into `area`, an element of `panel`. Its
   // Leave calls `leave()`, and `veil(hidden)` is called as the answer is hidden
-  // for the try and shown at its end.
-  constructor(document, panel, area, leave, veil = () => {}) {
+  // for the try and shown at its end. `optionsFor(part)` gives the options of a
+  // part chosen among the parts, as the panel holds them (the c of its section).
+  constructor(document, panel, area, leave, veil = () => {}, optionsFor = () => ({})) {
     this.#document = document;
     this.#panel = panel;
     this.#area = area;
     this.#veil = veil;
+    this.#optionsFor = optionsFor;
     area.setAttribute('role', 'group');
     area.setAttribute('aria-label', 'Try it');
     // Which part of the answer to try: choosing one starts it afresh.
@@ -52,12 +56,14 @@ export class Try {
     this.#ask = element(document, 'p', 'try-ask');
     this.#fields = element(document, 'div', 'try-fields');
     const show = button(document, 'Show this step');
+    // For a question that may have no solution: the learner's word that it has none.
+    this.#none = button(document, 'There are none');
     this.#form = element(
       document,
       'form',
       'try-form',
       this.#fields,
-      element(document, 'div', 'try-buttons', button(document, 'Check', 'submit'), show),
+      element(document, 'div', 'try-buttons', button(document, 'Check', 'submit'), show, this.#none),
     );
     // What checking said, heard once, as it comes.
     this.#said = element(document, 'div', 'try-said');
@@ -91,6 +97,11 @@ export class Try {
       this.#check();
     });
     show.addEventListener('click', () => this.#after(this.#trial.show()));
+    this.#none.addEventListener('click', () => {
+      const {right, sentence, hint} = this.#trial.claimNone();
+      if (right) this.#after(sentence);
+      else this.#say(sentence, hint);
+    });
     goOn.addEventListener('click', () => {
       this.#trial.goOn();
       this.#said.replaceChildren();
@@ -148,7 +159,7 @@ export class Try {
         checked: part === tried,
       });
       radio.addEventListener('change', () => {
-        this.start(worked, this.#printed, part, part === tried ? options : {}, false);
+        this.start(worked, this.#printed, part, part === tried ? options : this.#optionsFor(part), false);
         this.#parts.querySelector('input:checked').focus();
       });
       return element(document, 'label', 'way', radio, ` ${label}`);
@@ -226,6 +237,7 @@ export class Try {
     } else {
       this.#ask.textContent = question.ask;
       this.#fields.replaceChildren(...this.#row(question));
+      this.#none.hidden = question.none === undefined;
       next = this.#fields.querySelector('input');
     }
     if (focus) next.focus();

@@ -3,8 +3,9 @@
 //
 // Rule: a row is judged in the order it is worked, q and r first, then s and t.
 // The sentence is on the first entry found wrong, and names only the rows
-// above, which the learner has, and what the learner typed.
-import {divisionHint, divisionWrong} from './try_division.js';
+// above, which the learner has, what the learner typed and what it makes: s and
+// t are put into r = s·a + t·b, never worked out from the rows above.
+import {divisionHints, divisionWrong} from './try_division.js';
 import {factor, integer} from '../working/notation.js';
 
 const NAMES = ['q', 'r', 's', 't'];
@@ -19,18 +20,19 @@ const entries = (names, values) => names.map((name, i) => is(name, values[i])).j
 const held = ({remainder, s, t}) => entries(['r', 's', 't'], [remainder, s, t]);
 
 // A row to fill in, from `before` and `above`, the rows two above and just
-// above it.
-function rowQuestion(row, index, before, above) {
+// above it. `a` and `b` are the r of the two starting rows.
+function rowQuestion(row, index, before, above, [a, b]) {
   const answer = [row.quotient, row.remainder, row.s, row.t];
   const written = (values) => entries(NAMES, values);
   const divide = `divide ${before.remainder} by ${above.remainder}`;
   // The table's own number for the row, which the working shows too: two rows start it.
   const number = index + 3;
-  const worked = (column, q) => `${integer(before[column])} \u2212 ${integer(q)}\u00b7${factor(above[column])}`;
+  const [where, rule] = divisionHints(divide, before.remainder, above.remainder, NAMES);
   return Object.freeze({
     kind: 'table',
     index,
     numbered: number,
+    start: [a, b],
     names: NAMES,
     answer,
     numeric: [true, true, false, false],
@@ -42,35 +44,31 @@ function rowQuestion(row, index, before, above) {
       const wrong = values.map((value, i) => value !== answer[i]);
       const divided = divisionWrong(before.remainder, above.remainder, q, r);
       if (divided !== null) return {right: false, sentence: `For q and r: ${divided.sentence}`, wrong};
-      for (const [column, entry] of [
-        ['s', s],
-        ['t', t],
-      ]) {
-        if (entry !== before[column] - q * above[column]) {
-          return {
-            right: false,
-            wrong,
-            sentence:
-              `The ${column} two rows above less q times the ${column} just ` +
-              `above, ${worked(column, q)}, is not ${integer(entry)}.`,
-          };
-        }
+      if (s !== answer[2] || t !== answer[3]) {
+        const made = s * a + t * b;
+        const sum = `${factor(s)}\u00b7${a} + ${factor(t)}\u00b7${b} = ${integer(made)}`;
+        const sentence =
+          made === r
+            ? `${sum} too, but a row's s and t come from the two rows above it, as its r does.`
+            : `In every row r = s\u00b7${a} + t\u00b7${b}, and here ${sum}, not ${integer(r)}.`;
+        return {right: false, wrong, sentence};
       }
       const end =
         r === 0n ? ', and the remainder 0 ends the table: the row above holds the answer, with its s and t' : '';
       return {right: true, sentence: `Right: ${written(values)}${end}.`};
     },
-    hint: () =>
-      `Hint: ${divisionHint(divide, before.remainder, above.remainder, NAMES)}; ` +
-      `then s is the s two rows above, ${integer(before.s)}, less q times the s just above, ${integer(above.s)}, ` +
-      `and t is worked out the same way, from ${integer(before.t)} and ${integer(above.t)}.`,
+    hints: [
+      `Hint: ${where}; s and t come from the two rows above, as r does.`,
+      `Hint: ${rule}; each of r, s and t is the one two rows above less q times the one just above.`,
+    ],
   });
 }
 
 // The table's rows below the two it starts with, one a division.
 export function tableQuestions(worked) {
   const {rows} = worked.table;
-  return rows.slice(2).map((row, index) => rowQuestion(row, index, rows[index], rows[index + 1]));
+  const start = [rows[0].remainder, rows[1].remainder];
+  return rows.slice(2).map((row, index) => rowQuestion(row, index, rows[index], rows[index + 1], start));
 }
 
 // The learner's table beside the answer gcd printed.

@@ -175,6 +175,8 @@ export class Steps {
         this.#reading,
         () => this.showLatest(),
         (hidden) => this.#veil(hidden),
+        // Try it's a·x + b·y = c takes the c typed in its section.
+        (part) => (part === 'equation' ? {c: this.#kept.equation.c} : {}),
       );
       // The larger type's button, beside the modes'.
       new LargeType(document, this.#panel, this.#panel.querySelector('.modes'));

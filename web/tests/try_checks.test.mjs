@@ -36,7 +36,7 @@ const DIVIDING = {
         [String(x), `${y} 0`],
       ];
     },
-    made: ({divisor}, [a]) => [a * divisor],
+    made: ({divisor}, [a, b]) => [a * divisor, a * divisor + b],
     proves(question, [a, b], sentence, where) {
       provesDivision(question.dividend, question.divisor, a, b, sentence, where);
     },
@@ -51,21 +51,23 @@ const DIVIDING = {
         text([x, y - 1n]),
         text([y, x]),
         text([-x, -y]),
-        text([x + second / g, y - first / g]),
         ['', String(y)],
         [String(x), '--1'],
       ];
-      // With equal numbers, any factors that make the answer are right.
+      // Any factors that make the answer are right.
       return entries.filter((texts) => {
         const [a, b] = texts.map(whole);
-        return a === null || b === null || (first === second ? a * first + b * second !== g : a !== x || b !== y);
+        return a === null || b === null || a * first + b * second !== g;
       });
     },
+    // Other factors that make the answer, as the learner may find them.
+    right: ({answer: [x, y], numbers: [first, second], g}) => [
+      [x + second / g, y - first / g],
+      [x - 2n * (second / g), y + 2n * (first / g)],
+    ],
     made: ({numbers: [first, second]}, [a, b]) => [a * first + b * second],
     proves(question, [a, b], sentence, where) {
-      const found = new RegExp(
-        `^${F}·(\\d+) \\+ ${F}·(\\d+) = (${N})(?:, not (\\d+)| too, but it is not what .+ gives)\\.$`,
-      ).exec(sentence);
+      const found = new RegExp(`^${F}·(\\d+) \\+ ${F}·(\\d+) = (${N}), not (\\d+)\\.$`).exec(sentence);
       assert.ok(found, `${where}: no such sentence: ${sentence}`);
       const [x, first, y, second, value] = found.slice(1, 6).map(big);
       assert.deepEqual(
@@ -73,8 +75,7 @@ const DIVIDING = {
         [a, question.numbers[0], b, question.numbers[1], value],
         where,
       );
-      if (found[6] !== undefined) assert.ok(big(found[6]) === question.g && value !== question.g, where);
-      else assert.ok(value === question.g && (a !== question.answer[0] || b !== question.answer[1]), where);
+      assert.ok(big(found[6]) === question.g && value !== question.g, where);
     },
   },
 };
@@ -87,26 +88,45 @@ test('1071,462: sentences for wrong entries, a hint after two, the step shown, t
     hint: null,
     wrong: [false, false],
   });
-  assert.equal(trial.enter(['2', '21']).sentence, '2 \u00d7 147 = 294, and 462 \u2212 294 is not 21.');
-  assert.equal(trial.enter(['4', '0']).sentence, '4 \u00d7 147 = 588, which is more than 462.');
-  assert.match(trial.enter(['2', '168']).hint, /^Hint: divide 462, the divisor before, by 147, the remainder before;/);
+  assert.equal(trial.enter(['2', '21']).sentence, '2 \u00d7 147 = 294, and 294 + 21 = 315, not 462.');
+  // The hints come in steps: where to look, then the rule; the step itself only when asked.
+  assert.deepEqual(trial.enter(['4', '0']), {
+    right: false,
+    sentence: '4 \u00d7 147 = 588, which is more than 462.',
+    wrong: [true, true],
+    hint:
+      'Hint: divide 462, the divisor before, by 147, the remainder before: the quotient is how many whole times ' +
+      '147 fits into 462.',
+  });
+  assert.equal(
+    trial.enter(['2', '168']).hint,
+    'Hint: the quotient is the largest whole number whose product with 147 is not more than 462, and the ' +
+      'remainder is what that product leaves of 462: at least 0 and smaller than 147.',
+  );
   assert.equal(trial.show(), 'The step: 462 = 3 \u00d7 147 + 21.');
   assert.equal(
     trial.enter(['6', '21']).sentence,
-    '6 \u00d7 21 = 126, and 147 \u2212 126 = 21, which is not smaller than 21.',
+    '6 \u00d7 21 = 126, and 126 + 21 = 147, but 21 is not smaller than 21.',
   );
-  assert.equal(trial.enter(['7', '21']).sentence, '7 \u00d7 21 = 147, and 147 \u2212 147 is not 21.');
+  assert.equal(trial.enter(['7', '21']).sentence, '7 \u00d7 21 = 147, and 147 + 21 = 168, not 147.');
+  // A negative quotient is answered with the rule, not with arithmetic that only hints at it.
+  assert.equal(
+    trial.enter(['-1', '168']).sentence,
+    'A quotient here is never negative: it counts how many whole times 21 fits into 147.',
+  );
   trial.enter(['7', '0']);
   assert.equal(trial.stage, 'choose');
   trial.goOn();
   assert.equal(trial.question.ask, 'Back, row 1: turn 462 = 3 \u00d7 147 + 21 round, to give 21.');
   assert.equal(trial.enter(['1', '3']).sentence, '1·462 + 3·147 = 903, not 21.');
+  assert.equal(trial.enter(['1', '4']).hint, 'Hint: 21 is the remainder of division 2, 462 = 3 \u00d7 147 + 21.');
+  assert.doesNotMatch(trial.enter(['1', '5']).hint, /\b3 \u00d7 147\b|\u22123/, 'the rule, not the step');
   trial.enter(['1', '-3']);
   // The last row names the two numbers in the pair's order.
   assert.equal(trial.enter(['7', '-3']).sentence, '7·1071 + (\u22123)·462 = 6111, not 21.');
   assert.equal(
-    trial.enter(['19', '-44']).sentence,
-    '19·1071 + (\u221244)·462 = 21 too, but it is not what putting in 1071 \u2212 2·462 for 147 gives.',
+    trial.enter(['7', '-4']).hint,
+    'Hint: the 147 in the row above is the remainder of division 1, 1071 = 2 \u00d7 462 + 147.',
   );
   assert.equal(trial.enter(['-3', '7']).right, true);
   assert.deepEqual(
@@ -114,8 +134,8 @@ test('1071,462: sentences for wrong entries, a hint after two, the step shown, t
     [
       [false, 0],
       [true, 3],
-      [false, 2],
-      [false, 1],
+      [false, 3],
+      [false, 3],
       [false, 2],
     ],
   );
@@ -123,6 +143,21 @@ test('1071,462: sentences for wrong entries, a hint after two, the step shown, t
     'Your last divisor, 21, is the answer gcd printed.',
     "In the pair's own order and signs, your last row gives 1071·(\u22123) + 462·7 = 21.",
   ]);
+  // Another identity that makes the answer is right too, and the closing gives the learner's own.
+  const other = new Trial(workOut(1071, 462));
+  while (other.stage === 'ask') other.show();
+  other.goOn();
+  assert.deepEqual(other.enter(['8', '-25']), {
+    right: true,
+    sentence: 'Right: 21 = 8·462 \u2212 25·147.',
+    wrong: [false, false],
+    hint: null,
+  });
+  assert.equal(other.enter(['-25', '58']).right, true);
+  assert.equal(
+    closing(other, 21)[1],
+    "In the pair's own order and signs, your last row gives 1071·(\u221225) + 462·58 = 21.",
+  );
   const equal = new Trial(workOut(7, -7));
   equal.enter(['1', '0']);
   equal.goOn();
@@ -132,20 +167,20 @@ test('1071,462: sentences for wrong entries, a hint after two, the step shown, t
 
 test('a right quotient with a wrong remainder: the sentence names what is wrong, never the remainder', () => {
   const trial = new Trial(workOut(1071, 462));
-  for (const wrong of ['168', '146', '0', '-1', '462', '924']) {
+  for (const wrong of ['168', '146', '0', '462', '924']) {
     const {sentence, wrong: flags} = trial.enter(['2', wrong]);
-    assert.equal(sentence, `2 \u00d7 462 = 924, and 1071 \u2212 924 is not ${wrong.replace('-', '\u2212')}.`);
-    assert.ok(!/\b147\b/.test(sentence), sentence);
+    assert.equal(sentence, `2 \u00d7 462 = 924, and 924 + ${wrong} = ${924 + Number(wrong)}, not 1071.`);
+    assert.ok(!/\b147\b|1071 \u2212 924/.test(sentence), sentence);
     assert.deepEqual(flags, [false, true], `${wrong}: only the remainder is flagged`);
   }
+  assert.deepEqual(trial.enter(['2', '-1']).wrong, [false, true], 'a negative remainder');
   // A quotient too small: the remainder it leaves is the learner's own.
   assert.deepEqual(trial.enter(['1', '609']), {
     right: false,
     hint:
-      'Hint: divide the larger number, 1071, by the ' +
-      'smaller, 462; the quotient is how many whole times 462 fits into 1071, and the remainder is what is left over, ' +
-      'at least 0 and smaller than 462.',
-    sentence: '1 \u00d7 462 = 462, and 1071 \u2212 462 = 609, which is not ' + 'smaller than 462.',
+      'Hint: the quotient is the largest whole number whose product with 462 is not more than 1071, and the ' +
+      'remainder is what that product leaves of 1071: at least 0 and smaller than 462.',
+    sentence: '1 \u00d7 462 = 462, and 462 + 609 = 1071, but 609 is not smaller than 462.',
     wrong: [true, true],
   });
 });

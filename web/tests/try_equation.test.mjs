@@ -15,7 +15,16 @@ const EQUATION = {
   solution: {
     unique: false,
     given: (question) => [...pairOf(question), question.c],
-    wrong({answer: [x, y], pair: [a, b], c}) {
+    wrong({answer, pair: [a, b], c}) {
+      // With no solution, any entries are wrong.
+      if (answer === null)
+        return [
+          ['0', '0'],
+          ['1', '-1'],
+          [String(c), '1'],
+          ['', '1'],
+        ];
+      const [x, y] = answer;
       return [
         [String(x + 1n), String(y)],
         [String(x), String(y - 1n)],
@@ -75,8 +84,13 @@ const isEvery = ([sx, sy], [stepX, stepY]) => sx * stepY === sy * stepX && gcd(s
 
 test('1071,462: a solution of 1071·x + 462·y = 42 by substitution, then every solution', () => {
   const trial = new Trial(workOut(1071, 462), 'equation');
-  assert.equal(trial.question.ask, 'Find whole numbers x and y with 1071·x + 462·y = 42.');
+  assert.equal(trial.question.ask, 'Find whole numbers x and y with 1071·x + 462·y = 42, or say that there are none.');
   assert.equal(trial.enter(['-6', '15']).sentence, '1071·(\u22126) + 462·15 = 504, not 42.');
+  assert.deepEqual(trial.claimNone(), {
+    right: false,
+    sentence: 'There are: the greatest common divisor of 1071 and 462 divides 42.',
+    hint: "Hint: look at the greatest common divisor of 1071 and 462, and at Bézout's identity for them, by working back or by the table.",
+  });
   // Any solution is right, not only the one the lesson finds.
   assert.equal(trial.enter(['16', '-37']).sentence, 'Right: 1071·16 + 462·(\u221237) = 42.');
   assert.equal(
@@ -104,8 +118,43 @@ test('1071,462: a solution of 1071·x + 462·y = 42 by substitution, then every 
   ]);
   assert.equal(
     new Trial(workOut(1071, 462), 'equation', {c: 63n}).question.ask,
-    'Find whole numbers x and y with 1071·x + 462·y = 63.',
+    'Find whole numbers x and y with 1071·x + 462·y = 63, or say that there are none.',
   );
+});
+
+test('12,-18 and a c with no solution: the learner says there is none', () => {
+  const trial = new Trial(workOut(12, -18), 'equation', {c: 7n});
+  assert.equal(
+    trial.question.ask,
+    'Find whole numbers x and y with 12·x + (\u221218)·y = 7, or say that there are none.',
+  );
+  assert.equal(trial.enter(['2', '1']).sentence, '12·2 + (\u221218)·1 = 6, not 7.');
+  // The sign as the page writes it, in the hint as in the question: gcd's own text is not quoted.
+  const {hint} = trial.enter(['1', '1']);
+  assert.equal(
+    hint,
+    "Hint: look at the greatest common divisor of 12 and \u221218, and at Bézout's identity for them, by working back or by the table.",
+  );
+  assert.doesNotMatch(trial.enter(['0', '0']).hint, /GCD|-18/);
+  assert.equal(
+    trial.show(),
+    'The step: there are no whole numbers x and y with 12·x + (\u221218)·y = 7: the greatest common divisor of 12 and \u221218 does not divide 7.',
+  );
+  assert.equal(trial.stage, 'done');
+  assert.deepEqual(closing(trial, 6), [
+    'gcd printed 6, which does not divide 7, so there are no solutions.',
+    'There are none, as the step shown says.',
+  ]);
+  const said = new Trial(workOut(12, -18), 'equation', {c: -20n});
+  assert.deepEqual(said.claimNone(), {
+    right: true,
+    sentence:
+      'Right: there are none. Every 12·x + (\u221218)·y is a whole number of times the greatest common divisor of 12 and \u221218, and \u221220 is not.',
+    hint: null,
+  });
+  assert.deepEqual(closing(said, 6)[1], 'There are none, as you said.');
+  // No c chosen: twice the answer, which has solutions.
+  assert.equal(new Trial(workOut(12, -18), 'equation', {c: null}).question.c, 12n);
 });
 
 test('edge pairs and 10,000 random pairs: solutions checked by substitution, against gcd.wasm', async () => {
@@ -121,10 +170,22 @@ test('edge pairs and 10,000 random pairs: solutions checked by substitution, aga
       ...EQUATION,
       solution: {
         ...EQUATION.solution,
-        right: ({answer: [x, y]}) => [1n, -2n].map((k) => [x + k * (b / printed), y - k * (a / printed)]),
+        right: ({answer}) =>
+          answer === null ? [] : [1n, -2n].map((k) => [answer[0] + k * (b / printed), answer[1] - k * (a / printed)]),
       },
     };
-    const trial = walkTry(worked, 'equation', kinds, label, i < EDGE_PAIRS.length || i % 10 === 0);
+    const thorough = i < EDGE_PAIRS.length || i % 10 === 0;
+    // A c with no solution, where there is one: the learner says so, and the try ends.
+    if (printed > 1n) {
+      const c = printed * BigInt(i % 7) + 1n;
+      const none = walkTry(worked, 'equation', kinds, `${label}, c = ${c}`, thorough, {c});
+      assert.deepEqual(
+        none.done.map(({values}) => values),
+        [null],
+        label,
+      );
+    }
+    const trial = walkTry(worked, 'equation', kinds, label, thorough);
     const [
       {
         values: [x, y],

@@ -30,8 +30,13 @@ const TABLE = {
         [String(q), String(r), String(s), `${t} 1`],
       ];
     },
-    // What the learner's q makes with the row above: q times its r.
-    made: (question, [q]) => [q * above(question)[4]],
+    // What the learner's entries make: q times the r above, that and r, and
+    // s and t put into r = s·a + t·b, a and b the first two rows' r.
+    made: (question, [q, r, s, t], [a, b] = question.start) => [
+      q * above(question)[4],
+      q * above(question)[4] + r,
+      s * a + t * b,
+    ],
     proves(question, values, sentence, where) {
       const [rBefore, sBefore, tBefore, rAbove, sAbove, tAbove] = above(question).slice(1);
       const [q, r, s, t] = values;
@@ -39,21 +44,24 @@ const TABLE = {
         provesDivision(rBefore, rAbove, q, r, sentence.slice('For q and r: '.length), where);
         return;
       }
+      const [a, b] = question.start;
       const found = new RegExp(
-        `^The ([st]) two rows above less q times the \\1 just above, (${N}) \u2212 (${N})·${F}, ` + `is not (${N})\\.$`,
+        `^(?:In every row r = s·(\\d+) \\+ t·(\\d+), and here )?${F}·(\\d+) \\+ ${F}·(\\d+) = (${N})` +
+          "(, not (\\d+)| too, but a row's s and t come from the two rows above it, as its r does)\\.$",
       ).exec(sentence);
       assert.ok(found, `${where}: no such sentence: ${sentence}`);
-      const [before, times, upper, entry] = found.slice(2).map(big);
-      const column = found[1];
-      assert.deepEqual(
-        [before, times, upper, entry],
-        column === 's' ? [sBefore, q, sAbove, s] : [tBefore, q, tAbove, t],
-        where,
-      );
-      assert.notEqual(before - times * upper, entry, where);
-      // q and r were right, and s too when t is found wrong.
+      const [xs, one, ys, other, made] = found.slice(3, 8).map(big);
+      assert.deepEqual([xs, one, ys, other, made], [s, a, t, b, s * a + t * b], where);
+      if (found[9] !== undefined) {
+        assert.deepEqual([big(found[1]), big(found[2]), big(found[9])], [a, b, r], where);
+        assert.notEqual(made, r, where);
+      } else {
+        assert.equal(found[1], undefined, where);
+        assert.equal(made, r, where);
+      }
+      // q and r were right, and s or t is wrong.
       assert.ok(rBefore / rAbove === q && rBefore % rAbove === r, where);
-      if (column === 't') assert.equal(s, sBefore - q * sAbove, where);
+      assert.ok(s !== sBefore - q * sAbove || t !== tBefore - q * tAbove, where);
     },
   },
 };
@@ -72,13 +80,25 @@ test('1071,462: each row worked from the two above it', () => {
     right: false,
     hint: null,
     wrong: [false, true, false, false],
-    sentence: 'For q and r: 2 \u00d7 462 = 924, and 1071 \u2212 924 is not 168.',
+    sentence: 'For q and r: 2 \u00d7 462 = 924, and 924 + 168 = 1092, not 1071.',
   });
+  // A wrong t is put into the identity of every row, never worked out from the rows above.
   const said = trial.enter(['2', '147', '1', '2']);
-  assert.equal(said.sentence, 'The t two rows above less q times the t just above, 0 \u2212 2·1, is not 2.');
-  assert.match(
+  assert.equal(said.sentence, 'In every row r = s·1071 + t·462, and here 1·1071 + 2·462 = 1995, not 147.');
+  assert.equal(
     said.hint,
-    /^Hint: divide 1071 by 462; .* then s is the s two rows above, 1, less q times the s just above, 0, /,
+    'Hint: divide 1071 by 462: the q is how many whole times 462 fits into 1071; s and t come from the two rows ' +
+      'above, as r does.',
+  );
+  const other = trial.enter(['2', '147', '-21', '49']);
+  assert.equal(
+    other.sentence,
+    "(\u221221)·1071 + 49·462 = 147 too, but a row's s and t come from the two rows above it, as its r does.",
+  );
+  assert.deepEqual(other.wrong, [false, false, true, true]);
+  assert.match(
+    other.hint,
+    /^Hint: the q is the largest .*; each of r, s and t is the one two rows above less q times the one just above\.$/,
   );
   assert.equal(trial.enter(['2', '147', '1', '-2']).sentence, tight('Right: q = 2, r = 147, s = 1, t = \u22122.'));
   assert.equal(trial.show(), tight('The step: q = 3, r = 21, s = \u22123, t = 7.'));

@@ -58,6 +58,12 @@ export class EquationField {
     );
   }
 
+  // The c typed, as a BigInt, while it is one the field works out; else null.
+  get c() {
+    const made = solve(this.#worked, this.#input.value);
+    return made.kind === 'solved' || made.kind === 'none' ? made.c : null;
+  }
+
   // The field for `worked`, an answer's working (working/work_out.js). Returns the
   // element, for its section.
   show(worked) {

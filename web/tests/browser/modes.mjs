@@ -124,8 +124,8 @@ async function expectTry(page, ask, said, what) {
   return page.evaluate(TRY);
 }
 const HINT_462_147 =
-  'Hint: divide 462, the divisor before, by 147, the remainder before; the quotient is how many ' +
-  'whole times 147 fits into 462, and the remainder is what is left over, at least 0 and smaller than 147.';
+  'Hint: divide 462, the divisor before, by 147, the remainder before: the quotient is how many whole times ' +
+  '147 fits into 462.';
 
 // On a phone's window, by touch, then at 683x384 at 2x (1366x768 at 200%, a
 // projector's), by click: a page showing the steps of `pair`, headed
@@ -349,7 +349,7 @@ const SUITE = suite('step by step and try it', [
       await expectTry(
         page,
         'Division 2: divide 462 by 147.',
-        ['2 \u00d7 147 = 294, and 462 \u2212 294 is not 21.'],
+        ['2 \u00d7 147 = 294, and 294 + 21 = 315, not 462.'],
         'a wrong remainder',
       );
       // The wrong entry is selected, to be typed over.
@@ -474,7 +474,7 @@ const SUITE = suite('step by step and try it', [
         await expectTry(
           page,
           'Division 2: divide 462 by 147.',
-          ['2 \u00d7 147 = 294, and 462 \u2212 294 is not 1.', HINT_462_147],
+          ['2 \u00d7 147 = 294, and 294 + 1 = 295, not 462.', HINT_462_147],
           `${name}: two wrong tries`,
         );
         const placed = await page.evaluate(() => {

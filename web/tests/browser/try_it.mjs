@@ -102,6 +102,50 @@ const START_1071 = 'Division 1: divide the larger number, 1071, by the smaller, 
 
 const SUITE = suite('try it: the answer hidden, every part', [
   once(
+    "try it's a·x + b·y = c takes the section's c, and one with no solution is said to have none",
+    async ({browser, origin, problems}) => {
+      const url = `${origin}/`;
+      const page = await openPage(browser, origin, problems);
+      await answered(page, url, '12,-18', 'The steps of GCD(12,-18) = 6, the latest answer:');
+      await page.click('#part-equation summary');
+      await page.click('#equation-c');
+      await page.keyboard.type('-20');
+      await page.click('.modes button:nth-child(2)');
+      await page.click('.try-parts input[value="equation"]');
+      await expectTry(
+        page,
+        {
+          part: 'equation',
+          ask: 'Find whole numbers x and y with 12·x + (\u221218)·y = \u221220, or say that there are none.',
+        },
+        'the c of the section',
+      );
+      await page.focus('.try-fields input');
+      await enter(page, '1', '2');
+      await expectTry(
+        page,
+        {said: ['12·1 + (\u221218)·2 = \u221224, not \u221220.'], fields: ['x!', 'y!']},
+        'a pair that makes another c',
+      );
+      await page.click('.try-form .try-buttons button:nth-child(3)');
+      const end = await expectTry(
+        page,
+        {
+          ask: 'Done: your working, beside the answer gcd printed.',
+          heading: 'The steps of GCD(12,-18) = 6, the latest answer:',
+        },
+        'there are none',
+      );
+      const closing = [
+        'gcd printed 6, which does not divide \u221220, so there are no solutions.',
+        'There are none, as you said.',
+      ];
+      if (!closing.every((sentence) => end.working.includes(sentence)))
+        throw new Error(`the end shows ${JSON.stringify(end.working)}`);
+      await closePage(page);
+    },
+  ),
+  once(
     'try it with the keyboard: the answer hidden, wrong entries flagged, no message kept, the working shown',
     async ({browser, origin, problems}) => {
       const url = `${origin}/`;
@@ -144,7 +188,7 @@ const SUITE = suite('try it: the answer hidden, every part', [
       await expectTry(
         page,
         {
-          said: ['2 \u00d7 462 = 924, and 1071 \u2212 924 is not 168.'],
+          said: ['2 \u00d7 462 = 924, and 924 + 168 = 1092, not 1071.'],
           fields: ['quotient', 'remainder!'],
           focus: 'remainder',
         },
@@ -259,7 +303,7 @@ const SUITE = suite('try it: the answer hidden, every part', [
         await expectTry(
           page,
           {
-            said: ['The s two rows above less q times the s just above, 0 \u2212 1·1, is not 1.'],
+            said: ['In every row r = s·26 + t·7, and here 1·26 + 4·7 = 54, not 2.'],
             fields: ['q', 'r', 's!', 't'],
           },
           `${name}: a wrong s`,
@@ -299,7 +343,7 @@ const SUITE = suite('try it: the answer hidden, every part', [
         await tap('.try-parts input[value="equation"]');
         await expectTry(
           page,
-          {part: 'equation', ask: 'Find whole numbers x and y with 7·x + 26·y = 2.'},
+          {part: 'equation', ask: 'Find whole numbers x and y with 7·x + 26·y = 2, or say that there are none.'},
           `${name}: a·x + b·y = c`,
         );
         await fill('4', '-1');
