@@ -37,9 +37,6 @@ function box(document, id, label) {
 
 // Wires the Two boxes button of `document`, laid out disabled until now.
 export function wirePairBoxes(document) {
-  document.head.append(
-    Object.assign(document.createElement('link'), {rel: 'stylesheet', href: 'panel/pair_boxes.css'}),
-  );
   const toggle = document.getElementById('two-boxes');
   const first = box(document, 'box-first', 'First number');
   const second = box(document, 'box-second', 'Second number');

@@ -30,6 +30,7 @@ export class Steps {
   #modes = null;
   #panel;
   #notesOf;
+  #numbersOf;
   #heard = 0; // the answers counted when the panel last showed the latest
   #shown = null; // the answer element whose steps are shown
   #worked = new WeakMap(); // each answer element's working, once worked out
@@ -40,7 +41,8 @@ export class Steps {
   // element of the console, which shows that pair, when it was not one clean
   // pair, else null. `notesOf(from, to)` gives the notes on the answers from
   // index `from` up to `to`, as [{index, first, second, note}].
-  constructor(panel, console, {readingOf = () => null, notesOf = () => []} = {}) {
+  // `numbersOf(answer)` gives the numbers gcd read on an answer's line.
+  constructor(panel, console, {readingOf = () => null, notesOf = () => [], numbersOf = () => []} = {}) {
     this.#pair = panel.querySelector('#steps-pair');
     this.#reading = panel.querySelector('#steps-reading');
     this.#divisions = panel.querySelector('#steps-divisions');
@@ -50,6 +52,7 @@ export class Steps {
     this.#readingOf = readingOf;
     this.#panel = panel;
     this.#notesOf = notesOf;
+    this.#numbersOf = numbersOf;
   }
 
   // Shows the latest answer once it appears, whatever was chosen before. A
@@ -128,6 +131,13 @@ export class Steps {
     this.#pair.textContent = heading(parsed, which);
     this.#reading.textContent = this.#readingOf(answer, parsed) ?? '';
     this.#reading.classList.remove('heard-only');
+    // Made only now: the panel comes before any answer, while the page is
+    // still busy starting gcd.
+    this.#kept ??= keptViews(document);
+    // A line of more than two numbers: the note offers their chain.
+    const {chain} = this.#kept;
+    if (!chain.offer.isConnected) this.#reading.after(chain.offer);
+    chain.offerFor(this.#reading.textContent === '' ? [] : this.#numbersOf(answer));
     if (!this.#worked.has(answer)) this.#worked.set(answer, workOut(parsed.first, parsed.second));
     const worked = this.#worked.get(answer);
     const {steps} = worked;
@@ -164,9 +174,6 @@ export class Steps {
         return paragraph;
       }),
     );
-    // Made only now: the panel comes before any answer, while the page is
-    // still busy starting gcd.
-    this.#kept ??= keptViews(document);
     // Step by step and Try it: while one is on, the panel holds its answer.
     if (this.#modes === null) {
       this.#modes = new Modes(

@@ -11,7 +11,7 @@
 import {quote} from './notes.js';
 
 // The reading of `run`, made once with `Reading` (reading/notes.js's).
-const readingOf = (run, Reading) => (run.reading ??= new Reading(run));
+export const readingOf = (run, Reading) => (run.reading ??= new Reading(run));
 
 // The record of the transcript's answer at `index`, or null.
 function recordOf(runs, index, Reading) {

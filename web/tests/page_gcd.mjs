@@ -97,3 +97,63 @@ export async function runPage(pieces, {end = true, look = () => {}, unworded = f
   ran();
   return {output, status: end || record.ending !== null ? status : null, record, left, transcript};
 }
+
+// One run of the page's gcd that waits for each line, as the page's own
+// controls type into its line: typeLine(text) hands it `text` and gives what
+// gcd wrote before it next waited (its answers to the line and the prompt);
+// end() ends its input and gives the run's {status, record}.
+export function liveRun() {
+  const record = newRun(0);
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+  let output = '';
+  let handOver = null; // gives gcd's waiting read its next text, or null for the end
+  let waiting = null; // resolves once gcd waits for a line
+  let entered = new Promise((resolve) => (waiting = resolve));
+  let answered = null; // {resolve, from}: the line handed that gcd answers
+  const terminal = {
+    reading: reportsInto(record),
+    write: (bytes) => {
+      output += decoder.decode(bytes, {stream: true});
+    },
+    read: (size) =>
+      new Promise((give) => {
+        if (answered !== null) answered.resolve(output.slice(answered.from));
+        answered = null;
+        handOver = (text) => {
+          handOver = null;
+          if (text === null) {
+            record.ended = true;
+            give(new Uint8Array(0));
+            return;
+          }
+          const bytes = encoder.encode(text);
+          assert.ok(bytes.length <= size, `a line of ${bytes.length} bytes for a read of ${size}`);
+          record.handed.push(text);
+          give(bytes);
+        };
+        waiting();
+      }),
+  };
+  const status = compiled().then((program) => run(program, 'asyncify', terminal));
+  const turn = async () => {
+    await entered;
+    entered = new Promise((resolve) => (waiting = resolve));
+  };
+  return {
+    async typeLine(text) {
+      await turn();
+      return new Promise((resolve) => {
+        answered = {resolve, from: output.length};
+        handOver(`${text}\n`);
+      });
+    },
+    async end() {
+      await turn();
+      handOver(null);
+      const ended = await status;
+      ran();
+      return {status: ended, record};
+    },
+  };
+}

@@ -1,20 +1,25 @@
 // The rest of an answer's working, below Euclid's divisions: why the method
 // works and how long it takes, his picture, Bézout's identity worked back
 // from the divisions or as a table, the modular inverses, every solution of
-// a·x + b·y = c, the least common multiple, and the prime-factor method
-// taught before Euclid's.
+// a·x + b·y = c, the least common multiple, the prime-factor method
+// taught before Euclid's, and the chain for more than two numbers.
 //
 // Rule: working() builds every section afresh from the answer's working
 // (working/work_out.js), as text and SVG elements, never from markup. Only the
 // views kept across answers are not built afresh, and it is handed those.
 import {BezoutViews} from './identity.js';
+import {ChainField} from './chain_view.js';
 import {breakable, element, paragraphs} from '../panel/elements.js';
 import {EquationField} from './solutions.js';
 import {inversesView, tableView, whyView} from './lesson.js';
 import {picture} from './picture.js';
 
 // The views kept across answers, for working().
-export const keptViews = (document) => ({bezout: new BezoutViews(document), equation: new EquationField(document)});
+export const keptViews = (document) => ({
+  bezout: new BezoutViews(document),
+  equation: new EquationField(document),
+  chain: new ChainField(document),
+});
 
 // `made`, marked as belonging to the division of index `index`, as each
 // division's part of every view is.
@@ -88,5 +93,6 @@ export function working(document, worked, kept) {
       make('ul', 'rows', ...primes.numbers.map((number) => make('li', '', number.text))),
       ...primes.sentences,
     ),
+    section('chain', 'More than two numbers', kept.chain.show()),
   ];
 }

@@ -39,7 +39,7 @@ const LESSON = [
       await expectPanel(page, 'The steps of GCD(270,192) = 6, the latest answer:', `${size}: 270,192`);
       // The divisions first; every section closed until opened.
       const closed = await page.$$eval('#working details', (all) => all.map((details) => details.open));
-      if (closed.length !== 7 || closed.some(Boolean)) throw new Error(`${size}: the sections start as ${closed}`);
+      if (closed.length !== 8 || closed.some(Boolean)) throw new Error(`${size}: the sections start as ${closed}`);
       for (const part of ['why', 'bezout', 'inverses', 'equation']) await tap(`#part-${part} summary`);
       await waitUntil(
         page,
@@ -153,10 +153,10 @@ const LESSON = [
     'every section open',
     async ({page, size, browserName, tap}) => {
       // No sideways scrolling of the page, and axe-core.
-      for (const part of ['picture', 'lcm', 'primes']) await tap(`#part-${part} summary`);
+      for (const part of ['picture', 'lcm', 'primes', 'chain']) await tap(`#part-${part} summary`);
       await waitUntil(
         page,
-        () => document.querySelectorAll('#working details[open]').length === 7,
+        () => document.querySelectorAll('#working details[open]').length === 8,
         null,
         () => `${size}: not every section opened`,
       );
@@ -187,7 +187,7 @@ const LESSON = [
           (bodies) => bodies.filter((body) => body.checkVisibility()).length,
         );
         await page.emulateMediaType(null);
-        if (printed !== 7) throw new Error(`${size}: printed, ${printed} of 7 sections show`);
+        if (printed !== 8) throw new Error(`${size}: printed, ${printed} of 8 sections show`);
       }
     },
   ],
@@ -226,7 +226,7 @@ const SUITE = suite('the lesson', [
           await waitUntil(
             again,
             () =>
-              document.querySelectorAll('#working details[open]').length === 6 &&
+              document.querySelectorAll('#working details[open]').length === 7 &&
               !document.getElementById('part-lcm').open &&
               document.getElementById('bezout-table')?.checked,
             null,

@@ -11,6 +11,7 @@ import {
   axeViolations,
   closePage,
   expectScreen,
+  line,
   once,
   openPage,
   runAlone,
@@ -55,6 +56,41 @@ const boxes = (page) => page.evaluate(BOXES);
 
 // Taps or clicks `selector`, as the device does.
 const tap = (page, selector, touch) => (touch ? page.tap(selector) : page.click(selector));
+
+// The test's own arithmetic, on BigInts: the gcd and lcm of a list.
+const abs = (n) => (n < 0n ? -n : n);
+const gcd2 = (a, b) => (b === 0n ? abs(a) : gcd2(b, a % b));
+const lcm2 = (a, b) => (a === 0n || b === 0n ? 0n : abs(a * b) / gcd2(a, b));
+const MINUS = '\u2212';
+const said = (numbers) => {
+  const list = numbers.map((n) => String(n).replace('-', MINUS)).join(', ');
+  return `gcd(${list}) = ${numbers.reduce(gcd2)} and lcm(${list}) = ${numbers.map(abs).reduce(lcm2)}.`;
+};
+
+// In the page: the chain's part of the panel as the learner sees it.
+const CHAIN = () => {
+  const offer = document.querySelector('.chain-offer');
+  const field = document.getElementById('chain-numbers');
+  return {
+    offer: offer?.checkVisibility() ? offer.textContent : null,
+    open: document.getElementById('part-chain')?.open ?? null,
+    said: document.querySelector('.chain-said')?.textContent ?? null,
+    steps: [...document.querySelectorAll('.chain-steps li')].map((li) => li.textContent),
+    invalid: field?.getAttribute('aria-invalid') ?? null,
+    line: document.getElementById('line').value,
+    sideways: document.documentElement.scrollWidth > innerWidth,
+  };
+};
+const chainOf = (page) => page.evaluate(CHAIN);
+
+// Waits until the chain's status says `words`.
+const chainSays = (page, words, what) =>
+  waitUntil(
+    page,
+    (words) => document.querySelector('.chain-said')?.textContent === words,
+    words,
+    async () => `${what}: the chain shows ${JSON.stringify(await chainOf(page))}, not "${words}"`,
+  );
 
 const SUITE = suite('more numbers', [
   once(
@@ -121,6 +157,99 @@ const SUITE = suite('more numbers', [
           shown = await boxes(page);
           if (shown.shown || shown.expanded !== 'false')
             throw new Error(`${name}: Two boxes again leaves ${JSON.stringify(shown)}`);
+        } finally {
+          await closePage(page);
+        }
+      }
+    },
+  ),
+  once(
+    "more than two numbers: the chain from the note on a line and from its field, each gcd typed into gcd's line",
+    async ({browser, origin, problems, setup}) => {
+      for (const [name, viewport] of [
+        ['desktop', DESKTOP],
+        ['phone', PHONE],
+      ]) {
+        const touch = viewport.hasTouch === true;
+        const page = await openPage(browser, origin, problems, {viewport});
+        const seen = [P];
+        try {
+          await start(page, `${origin}/`);
+          await page.focus('#line');
+          await line(page, '12,18,24');
+          seen.push('12,18,24', ...answer('GCD(12,18) = 6'), ...answer('GCD(24,18) = 6'));
+          await expectScreen(page, seen, `${name}: 12,18,24`);
+          const offer = 'Work out gcd(12, 18, 24) and lcm(12, 18, 24) as a chain';
+          await waitUntil(
+            page,
+            (offer) =>
+              document.querySelector('.chain-offer')?.checkVisibility() &&
+              document.querySelector('.chain-offer').textContent === offer,
+            offer,
+            async () => `${name}: after 12,18,24 the note offers ${JSON.stringify(await chainOf(page))}`,
+          );
+          // The offer: gcd answers each pair of the chain, the lcm's first from the gcd's.
+          await page.keyboard.type('7');
+          await tap(page, '.chain-offer button', touch);
+          await chainSays(page, said([12n, 18n, 24n]), `${name}: the offer`);
+          seen.push(
+            '12,18',
+            ...answer('GCD(12,18) = 6'),
+            '6,24',
+            ...answer('GCD(6,24) = 6'),
+            '36,24',
+            ...answer('GCD(36,24) = 12'),
+          );
+          await expectScreen(page, seen, `${name}: the chain of 12,18,24`);
+          let shown = await chainOf(page);
+          if (!shown.open || shown.offer !== null || shown.line !== '7' || shown.steps.length !== 4 || shown.sideways) {
+            throw new Error(`${name}: after the chain of 12,18,24, ${JSON.stringify(shown)}`);
+          }
+          // The field: a refused entry reaches no one.
+          await page.$eval('#chain-numbers', (input) => (input.value = ''));
+          await page.focus('#chain-numbers');
+          await page.keyboard.type('12, 1.5, 3');
+          await page.keyboard.press('Enter');
+          await chainSays(
+            page,
+            '\u201c1.5\u201d has a decimal point: a whole number is written in digits alone.',
+            `${name}: 1.5`,
+          );
+          if ((await chainOf(page)).invalid !== 'true') throw new Error(`${name}: 1.5 is not flagged`);
+          // Signs, a zero and both ends of gcd's range; the lcm passes 32 bits.
+          for (const [numbers, byPage, signed] of [
+            [[2147483647n, 2147483646n, -6n], true, false],
+            [[-2147483648n, -2147483648n, 0n, 6n], false, true],
+          ]) {
+            await page.$eval('#chain-numbers', (input) => (input.value = ''));
+            await page.focus('#chain-numbers');
+            await page.keyboard.type(numbers.join(', '));
+            await page.keyboard.press('Enter');
+            await chainSays(page, said(numbers), `${name}: ${numbers}`);
+            // The page says where it worked a gcd out itself, past gcd's 32 bits, and where it typed 2³¹ as −2³¹.
+            const {steps} = await chainOf(page);
+            const says = (words) => steps.some((step) => step.includes(words));
+            if (says('worked this one out itself') !== byPage || says('one more than gcd takes') !== signed) {
+              throw new Error(`${name}: the chain of ${numbers} says ${JSON.stringify(steps)}`);
+            }
+          }
+          // Typed: each pair once, 2³¹ as −2³¹, and never 0,0.
+          seen.push(
+            '2147483647,2147483646',
+            ...answer('GCD(2147483647,2147483646) = 1     (relatively prime)'),
+            '1,-6',
+            ...answer('GCD(1,-6) = 1     (relatively prime)'),
+            '-2147483648,-2147483648',
+            ...answer('GCD(-2147483648,-2147483648) = 2147483648'),
+            '-2147483648,0',
+            ...answer('GCD(-2147483648,0) = 2147483648'),
+            '-2147483648,6',
+            ...answer('GCD(-2147483648,6) = 2'),
+          );
+          await expectScreen(page, seen, `${name}: the chains typed from the field`);
+          for (const violation of await axeViolations(page))
+            problems.push(`axe-core, ${name}, the chain: ${violation}`);
+          await page.screenshot({path: shot(`chain-${name}-${setup.name}.png`), fullPage: true});
         } finally {
           await closePage(page);
         }
