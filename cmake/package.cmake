@@ -22,12 +22,12 @@ set(CPACK_GCD_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 if(WIN32)
   # A folder to unpack anywhere: the program and its two documents.
   install(FILES README.md LICENSE DESTINATION .)
-  set(CPACK_PACKAGE_FILE_NAME gcd-${PROJECT_VERSION}-win64)
+  set(CPACK_PACKAGE_FILE_NAME gcd-${GCD_VERSION}-win64)
   include(CPack)
   return()
 endif()
 
-# The man page's footer names the version, from project() like every other.
+# The man page's footer names the version (GCD_VERSION).
 configure_file(man/gcd.1.in ${CMAKE_BINARY_DIR}/gcd.1 @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/gcd.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 if(NOT GCD_INSTALL_DOCS)

@@ -355,10 +355,10 @@ const pngSize = (file) => {
 };
 
 // Before any browser: the cache's name tells one release from another by the
-// version, and the manifest names icons of the sizes an installed app needs,
-// each as large as it says.
+// version (a snapshot's has "+" and more after it), and the manifest names
+// icons of the sizes an installed app needs, each as large as it says.
 const problems = [];
-if (!RELEASE.startsWith(`${VERSION}-`)) {
+if (!RELEASE.startsWith(`${VERSION}-`) && !RELEASE.startsWith(`${VERSION}+`)) {
   problems.push(`the worker's release ${RELEASE} is not named by the version ${VERSION}`);
 }
 const {icons} = JSON.parse(readFileSync(join(site, 'manifest.webmanifest'), 'utf8'));
