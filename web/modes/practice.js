@@ -16,11 +16,8 @@ import {workOut} from '../working/work_out.js';
 import {Tally} from '../panel/tally.js';
 import {practiceView} from '../views/practice_view.js';
 import {pairsFrom, pairsOfLink, practiceLink} from '../working/practice_link.js';
-import {levelNamed, practicePair} from '../working/practice_pairs.js';
+import {freshPair, levelNamed, pairKey} from '../working/practice_pairs.js';
 import {HINT_AFTER, checkZero, zeroHint, zeroQuestion, zeroShown} from '../working/zero_pair.js';
-
-// Draws before a pair the transcript has answered is given all the same.
-const REDRAWS = 100;
 
 // What Try it shows that practice watches for (trying.js): a hint given or a
 // step shown is help; its end shown is the pair done.
@@ -45,6 +42,7 @@ export class Practice {
   #typed = false; // whether the pair at hand has been typed into gcd's line
   #zero = null; // the question of a pair with a zero: {question, tries}
   #given = []; // the pairs given this visit, for a teacher's link
+  #seen = new Set(); // and their pairKey()s, so that none comes twice
 
   // Builds practice, hidden, into the steps panel of `document`.
   constructor(document, random = pageRandom) {
@@ -111,18 +109,16 @@ export class Practice {
     this.#link = null;
     const level = levelNamed(this.#view.radios.find((radio) => radio.checked)?.value);
     const done = ended ? "That was the link's last pair. " : '';
-    this.#begin(this.#unanswered(level), `${done}A pair with ${level.label.toLowerCase()}:`, focus);
+    this.#begin(this.#fresh(level), `${done}A pair with ${level.label.toLowerCase()}:`, focus);
   }
 
-  // A new pair of `level` that the transcript has not answered yet, in either
-  // order, since its answer would then be in view already. A level has few
-  // enough pairs that a repeat comes up now and then.
-  #unanswered(level) {
+  // A new pair of `level`, neither given this visit nor answered in the
+  // transcript, in either order, since its answer would then be in view
+  // already.
+  #fresh(level) {
     const transcript = this.#document.getElementById('transcript').textContent;
     const answered = ([a, b]) => transcript.includes(`GCD(${a},${b}) =`) || transcript.includes(`GCD(${b},${a}) =`);
-    let pair = practicePair(level, this.#random);
-    for (let draw = 1; answered(pair) && draw < REDRAWS; draw++) pair = practicePair(level, this.#random);
-    return pair;
+    return freshPair(level, this.#random, (pair) => this.#seen.has(pairKey(pair)) || answered(pair));
   }
 
   // Works the pairs of a teacher's link, `hash`, from its first.
@@ -166,6 +162,7 @@ export class Practice {
     this.#show();
     this.#pair = pair;
     this.#given.push(pair);
+    this.#seen.add(pairKey(pair));
     this.#helped = false;
     this.#typed = false;
     view.section.classList.remove('answered');

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {workOut} from '../working/work_out.js';
-import {LEVELS, divisionCounts, levelNamed, practicePair} from '../working/practice_pairs.js';
+import {LEVELS, divisionCounts, freshPair, levelNamed, pairKey, practicePair} from '../working/practice_pairs.js';
 import {MAX, MIN, gcdAnswers} from './gcd_wasm.mjs';
 import {generator} from './random.mjs';
 
@@ -74,6 +74,26 @@ test('a source that gives the largest quotients still makes a pair of the level,
       divisionCounts(level).includes(count) && Math.max(Math.abs(first), Math.abs(second)) <= level.largest,
       `${level.name}: ${first},${second}`,
     );
+  }
+});
+
+test('a visit meets no pair twice, in either order or sign, and many divisions no zero', () => {
+  for (const level of LEVELS) {
+    const random = generator(61 + level.least);
+    const seen = new Set();
+    for (let draw = 0; draw < 200; draw++) {
+      const pair = freshPair(level, random, (made) => seen.has(pairKey(made)));
+      assert.ok(!seen.has(pairKey(pair)), `${level.name}: ${pair} came twice in ${draw + 1} draws`);
+      seen.add(pairKey(pair));
+    }
+  }
+  assert.equal(pairKey([2, 1]), pairKey([1, -2]));
+  assert.notEqual(pairKey([2, 1]), pairKey([2, 3]));
+  const many = levelNamed('many');
+  const random = generator(10);
+  for (let draw = 0; draw < PER_LEVEL; draw++) {
+    const pair = practicePair(many, random);
+    assert.ok(!pair.includes(0), `many divisions gave ${pair}, which takes none`);
   }
 });
 

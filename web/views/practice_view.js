@@ -32,8 +32,11 @@ export function practiceView(document, panel) {
       name: 'practice-level',
       value: level.name,
     });
-    const signs = level.negative + level.zero > 0 ? ', signs and zeros' : '';
-    levels.append(part('label', '', radio, ` ${level.label} (${level.least} to ${level.most})${signs}`));
+    const {label, least, most} = level;
+    let named = ` ${label} (${least} to ${most})`;
+    if (level.zero > 0) named = ` ${label} (${least} to ${most}), signs and zeros`;
+    else if (level.negative > 0) named = ` ${label} (${least} to ${most}), signs`;
+    levels.append(part('label', '', radio, named));
     return radio;
   });
   // Where the pair comes from and the pair itself, heard once it changes.

@@ -14,7 +14,8 @@ export const LEVELS = Object.freeze(
   [
     {name: 'few', label: 'A few divisions', least: 1, most: 3, largest: 100, negative: 0, zero: 0},
     {name: 'some', label: 'Some divisions', least: 4, most: 6, largest: 1000, negative: 4, zero: 10},
-    {name: 'many', label: 'Many divisions', least: 7, most: 10, largest: 10000, negative: 3, zero: 10},
+    // A pair with a zero takes no division, so it has no place among many.
+    {name: 'many', label: 'Many divisions', least: 7, most: 10, largest: 10000, negative: 3, zero: 0},
   ].map((level) => Object.freeze(level)),
 );
 
@@ -49,6 +50,19 @@ function built(count, random, smallest) {
     [larger, smaller] = [(smallest ? 1 : pick(QUOTIENTS, random)) * larger + smaller, larger];
   }
   return [larger, smaller];
+}
+
+// The key a visit knows a pair by: its two magnitudes, in either order, since
+// (1,2), (2,1) and (−1,2) are worked out alike.
+export const pairKey = ([first, second]) => [Math.abs(first), Math.abs(second)].sort((a, b) => a - b).join(',');
+
+// A pair of `level` that `taken(pair)` does not refuse, drawn up to `draws`
+// times; after that the last one drawn, since a level's pairs are many but not
+// endless.
+export function freshPair(level, random, taken, draws = 100) {
+  let pair = practicePair(level, random);
+  for (let draw = 1; taken(pair) && draw < draws; draw++) pair = practicePair(level, random);
+  return pair;
 }
 
 // A pair of `level` (one of LEVELS), [first, second], two integers whose

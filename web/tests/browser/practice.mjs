@@ -420,6 +420,40 @@ const SUITE = suite('practice', [
     },
   ),
 
+  once(
+    'a visit meets no pair twice, in either order, at the level with the fewest pairs',
+    async ({browser, origin, problems}) => {
+      const page = await openPage(browser, origin, problems);
+      await startPractice(page, `${origin}/`);
+      await newPairByKeys(page);
+      await expectNewPair(page, 'A pair with a few divisions:', 'New pair');
+      // 1.7.0 gave 1,2 five times in 61 pairs.
+      const seen = new Map();
+      for (let draw = 1; draw <= 61; draw++) {
+        const pair = await page.evaluate(() => window.practisingNow().pair);
+        const key = pair
+          .map(Math.abs)
+          .sort((a, b) => a - b)
+          .join(',');
+        if (seen.has(key)) throw new Error(`pair ${draw}, ${pair}, came as pair ${seen.get(key)} too`);
+        seen.set(key, draw);
+        await page.evaluate(() => {
+          document.querySelector('.practice-pair').textContent = '';
+          [...document.querySelectorAll('.practice button')]
+            .find((button) => button.textContent === 'Next pair')
+            .click();
+        });
+        await waitUntil(
+          page,
+          () => document.querySelector('.practice-pair').textContent !== '',
+          null,
+          () => `Next pair after pair ${draw} gave none`,
+        );
+      }
+      await closePage(page);
+    },
+  ),
+
   once('Try it paused by practice comes back with its part still chosen', async ({browser, origin, problems}) => {
     const page = await openPage(browser, origin, problems);
     await startPractice(page, `${origin}/`);
