@@ -14,12 +14,9 @@
 //   that fails. One suite runs alone as node web/tests/browser/SUITE.mjs SITE.
 //
 // Rule: every file in web/tests/browser/ but helpers.mjs is a suite, whose
-// default export is what suite() makes; this runs them all, by file name.
-import {readdirSync} from 'node:fs';
+// default export is what suite() makes; this runs them all, by file name
+// (suites.mjs).
 import {run} from './browser/helpers.mjs';
+import {suites} from './suites.mjs';
 
-const folder = new URL('./browser/', import.meta.url);
-const files = readdirSync(folder)
-  .filter((file) => file.endsWith('.mjs') && file !== 'helpers.mjs')
-  .sort();
-await run(await Promise.all(files.map(async (file) => (await import(new URL(file, folder))).default)));
+await run((await suites()).map(([, suite]) => suite));

@@ -8,7 +8,19 @@
 // with GCD_BROWSERS, GCD_CASES and GCD_FAIL_FAST as for web/tests/browser.mjs;
 // each case has a browser context of its own, as what one opens and chooses
 // is kept.
-import {P, axeViolations, line, once, openPage, runAlone, shot, suite, waitUntil} from './helpers.mjs';
+import {
+  P,
+  axeViolations,
+  expectWalk,
+  line,
+  once,
+  openPage,
+  runAlone,
+  shot,
+  suite,
+  waitUntil,
+  walkOf,
+} from './helpers.mjs';
 import {settled} from '../browsers.mjs';
 
 const PROJECTOR = {width: 683, height: 384, deviceScaleFactor: 2};
@@ -36,50 +48,6 @@ async function answered(page, url, pair, result) {
   );
 }
 
-// In the page: the walk as the class sees it: its count and sentence, and
-// each part marked current as [view, data-step, in sight], in sight meaning
-// whole in the window and the panel, below the walk's bar.
-const WALK = () => {
-  const bar = document.querySelector('.walk-bar');
-  const top = bar.checkVisibility() ? bar.getBoundingClientRect().bottom : 0;
-  const bottom = Math.min(innerHeight, document.getElementById('steps').getBoundingClientRect().bottom);
-  const view = (part) =>
-    part.closest('#steps-divisions')
-      ? 'division'
-      : part.closest('svg')
-        ? 'band'
-        : part.closest('[data-walk="back"]')
-          ? 'back'
-          : part.closest('table')
-            ? 'table'
-            : part.matches('.identity')
-              ? 'identity'
-              : part.nodeName;
-  return {
-    count: document.querySelector('.walk-count').textContent,
-    said: document.querySelector('.walk-said').textContent,
-    current: [...document.querySelectorAll('#steps .current')].map((part) => {
-      const box = part.getBoundingClientRect();
-      return [view(part), part.dataset.step ?? null, box.top >= top - 1 && box.bottom <= bottom + 1];
-    }),
-  };
-};
-const walkOf = (page) => page.evaluate(WALK);
-
-// Waits until the walk shows step `count` ("Step 3 of 8").
-async function atStep(page, count, what) {
-  await waitUntil(
-    page,
-    (count) => document.querySelector('.walk-count')?.textContent === count,
-    count,
-    async () => `${what}: the walk is at ${JSON.stringify(await walkOf(page))}, not ${count}`,
-    'raf',
-  );
-  // Scrolled in the frame the step is drawn in; read after it.
-  await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
-  return walkOf(page);
-}
-
 // Shows the steps of 1836311903,1134903170, the longest walk in range, and
 // walks them by → to step 60, on the way back; returns the walk there.
 async function longestAt60(page, what) {
@@ -93,7 +61,7 @@ async function longestAt60(page, what) {
   );
   await page.click('.modes button');
   for (let i = 1; i < 60; i++) await page.keyboard.press('ArrowRight');
-  return atStep(page, 'Step 60 of 88', `${what}, 1836311903,1134903170`);
+  return expectWalk(page, 'Step 60 of 88', null, `${what}, 1836311903,1134903170`);
 }
 
 // Whether the views `wanted` ([view, data-step]) are among `current`, each in sight.
@@ -132,7 +100,7 @@ async function chooseWay(page, way, tap) {
 // table in sight, and no word of working back; then the answer, marked.
 async function walkTable(page, name, go, problems, browser) {
   for (let step = 1; step <= 3; step++) {
-    const state = await atStep(page, `Step ${step} of 4`, `${name}, the table`);
+    const state = await expectWalk(page, `Step ${step} of 4`, null, `${name}, the table`);
     const row = String(step - 1);
     if (
       !inSight(state.current, [['table', row]]) ||
@@ -149,7 +117,7 @@ async function walkTable(page, name, go, problems, browser) {
     }
     await go();
   }
-  const state = await atStep(page, 'Step 4 of 4', `${name}, the table's answer`);
+  const state = await expectWalk(page, 'Step 4 of 4', null, `${name}, the table's answer`);
   if (
     !state.said.startsWith('So the answer is 21') ||
     !inSight(state.current, [['identity', null]]) ||
@@ -166,7 +134,7 @@ async function walkBack(page, name, go, browser) {
     ['Step 4 of 6', '1'],
     ['Step 5 of 6', '0'],
   ]) {
-    const state = await atStep(page, count, `${name}, the way back`);
+    const state = await expectWalk(page, count, null, `${name}, the way back`);
     if (
       !inSight(state.current, [
         ['back', row],
@@ -178,7 +146,7 @@ async function walkBack(page, name, go, browser) {
     if (row === '0') await page.screenshot({path: shot(`walk-back-${name}-${browser.name}.png`)});
     await go();
   }
-  const state = await atStep(page, 'Step 6 of 6', `${name}, the answer`);
+  const state = await expectWalk(page, 'Step 6 of 6', null, `${name}, the answer`);
   if (!state.said.startsWith('So the answer is 21') || !inSight(state.current, [['identity', null]])) {
     throw new Error(`${name}, the last step marks ${JSON.stringify(state)}`);
   }
@@ -281,14 +249,14 @@ const SUITE = suite('the panel for a class', [
       await click('[aria-label="Leave the walk"]');
       await chooseWay(page, 'back', click);
       await click('.modes button');
-      await atStep(page, 'Step 1 of 6', 'projector, working back');
+      await expectWalk(page, 'Step 1 of 6', null, 'projector, working back');
       await walkBack(page, 'projector', () => click('[aria-label="Next step"]'), browser);
       await click('[aria-label="Leave the walk"]');
       // The longest walk in range: at step 60, on the way back, its row in sight.
       let state = await longestAt60(page, 'projector');
       if (!inSight(state.current, [['back', '27']])) throw new Error(`at step 60 of 88: ${JSON.stringify(state)}`);
       for (let i = 60; i < 88; i++) await page.keyboard.press('ArrowRight');
-      state = await atStep(page, 'Step 88 of 88', 'projector, 1836311903,1134903170');
+      state = await expectWalk(page, 'Step 88 of 88', null, 'projector, 1836311903,1134903170');
       if (!inSight(state.current, [['identity', null]])) throw new Error(`at step 88 of 88: ${JSON.stringify(state)}`);
       await settled(page);
       await page.close();
@@ -371,7 +339,7 @@ const SUITE = suite('the panel for a class', [
       await page.focus('#equation-c');
       await page.keyboard.press('Backspace');
       await page.click('.modes button');
-      await atStep(page, 'Step 1 of 10', 'a walk to print');
+      await expectWalk(page, 'Step 1 of 10', null, 'a walk to print');
       shown = await printed();
       if (shown !== '#part-equation,#part-bezout') throw new Error(`printed in a walk, the page shows ${shown}`);
       await settled(page);
@@ -431,7 +399,7 @@ const SUITE = suite('the panel for a class', [
             () => 'no steps of the first answer',
           );
           await page.click('.modes button');
-          await atStep(page, 'Step 1 of 88', 'a walk beside the transcript');
+          await expectWalk(page, 'Step 1 of 88', null, 'a walk beside the transcript');
           broken = [...broken, ...(await page.evaluate(BROKEN_NUMBERS, '#transcript .answer'))];
           await page.screenshot({path: shot(`numbers-transcript-${browser.name}.png`)});
         }
@@ -533,7 +501,7 @@ const SUITE = suite('the panel for a class', [
         ]) {
           const wanted = Number(/\d+/.exec(count)[0]);
           while (Number(/\d+/.exec((await walkOf(page)).count)[0]) < wanted) await page.keyboard.press('ArrowRight');
-          const state = await atStep(page, count, 'a walk in the larger type');
+          const state = await expectWalk(page, count, null, 'a walk in the larger type');
           if (!inSight(state.current, [[view, step]]))
             throw new Error(`in the larger type, ${count}: ${JSON.stringify(state)}`);
           if (count === 'Step 60 of 88') await page.screenshot({path: shot(`large-type-walk-${browser.name}.png`)});
@@ -600,7 +568,7 @@ const SUITE = suite('the panel for a class', [
         );
         await page.click('.modes button');
         for (const step of [1, 2, 3]) {
-          await atStep(page, `Step ${step} of 6`, `${name}, 1071,462 in the larger type`);
+          await expectWalk(page, `Step ${step} of 6`, null, `${name}, 1071,462 in the larger type`);
           const placed = await page.evaluate(BAR_AND_ROW);
           if (!fits(placed)) throw new Error(`${name}, 1071,462, step ${step}: ${JSON.stringify(placed)}`);
           if (step === 2) await page.screenshot({path: shot(`large-type-bar-${name}-${browser.name}.png`)});

@@ -33,6 +33,8 @@ import {
   shot,
   start,
   suite,
+  RELATIVELY_PRIME,
+  answerLine,
 } from './helpers.mjs';
 
 // The line being typed.
@@ -79,7 +81,7 @@ function column(count) {
     let [a, b] = [Math.abs(first), Math.abs(second)];
     while (b !== 0) [a, b] = [b, a % b];
     pairs.push(`${first},${second}`);
-    answers.push(`GCD(${first},${second}) = ${a}${a === 1 ? '     (relatively prime)' : ''}`);
+    answers.push(answerLine(first, second, a));
   }
   return {pairs, answers, text: pairs.map((pair) => `${pair}\r\n`).join('')};
 }
@@ -397,7 +399,7 @@ const SUITE = suite('the console and its keys', [
     // The panel waits for the paste to be answered; Ctrl-C ends the wait too.
     await expectPanel(
       page,
-      `The steps of ${shown.answers[count - 1].replace(/ +\(relatively prime\)$/, '')}, ` + 'the latest answer:',
+      `The steps of ${shown.answers[count - 1].replace(RELATIVELY_PRIME, '')}, ` + 'the latest answer:',
       'Ctrl-C during the paste',
     );
     await page.keyboard.press('Enter');

@@ -19,14 +19,22 @@ export {PATIENCE, waitUntil};
 
 // usage: node web/tests/browser/SUITE.mjs SITE [SCREENSHOTS], and the same for
 // the runner of them all, web/tests/browser.mjs.
-const [SITE, SHOTS = mkdtempSync(join(tmpdir(), 'gcd-shots-'))] = process.argv.slice(2);
+const [SITE, NAMED_SHOTS] = process.argv.slice(2);
+// The folder of screenshots, made when the first case runs, not when a suite
+// is imported only to list its cases.
+let shots = NAMED_SHOTS;
+const shotsFolder = () => (shots ??= mkdtempSync(join(tmpdir(), 'gcd-shots-')));
 // Where a screenshot or a printed page named `file` goes.
-export const shot = (file) => join(SHOTS, file);
+export const shot = (file) => join(shotsFolder(), file);
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 export const P = 'Input two integers or zeros to terminate (separated by a comma)';
 export const answer = (line) => [line, '', P];
-export const coprime = (line) => answer(`${line}     (relatively prime)`);
+// gcd's note after an answer of 1.
+export const RELATIVELY_PRIME = '     (relatively prime)';
+export const coprime = (line) => answer(`${line}${RELATIVELY_PRIME}`);
+// gcd's line for the pair `first`,`second` whose answer is `g`.
+export const answerLine = (first, second, g) => `GCD(${first},${second}) = ${g}${g === 1 ? RELATIVELY_PRIME : ''}`;
 export const AGAIN = 'Press Enter or Start again to run it again.';
 export const ENDED_0 = ['gcd ended with status 0: every pair it read had both its numbers.', AGAIN];
 export const ENDED_2 = ['gcd ended with status 2: some pair had a number missing or too large.', AGAIN];
@@ -149,6 +157,78 @@ export async function expectPanel(page, pair, what) {
       `${await page.$$eval('#transcript .chosen', (chosen) => chosen.length)} answers marked chosen`,
   );
 }
+// In the page: the walk as a learner sees it, or null when there is none: its
+// count ("Step 3 of 8") and sentence, each part marked current as [view,
+// data-step or null, in sight] (whole in the window and the panel, below the
+// walk's bar), how many parts wait ahead, the focus and gcd's line.
+const WALK = () => {
+  window.walkNow = () => {
+    const bar = document.querySelector('.walk-bar');
+    if (bar === null) return null;
+    const top = bar.checkVisibility() ? bar.getBoundingClientRect().bottom : 0;
+    const bottom = Math.min(innerHeight, document.getElementById('steps').getBoundingClientRect().bottom);
+    const view = (part) =>
+      part.closest('#steps-divisions')
+        ? 'division'
+        : part.closest('svg')
+          ? 'band'
+          : part.closest('[data-walk="back"]')
+            ? 'back'
+            : part.closest('table')
+              ? 'table'
+              : part.matches('.identity')
+                ? 'identity'
+                : part.nodeName;
+    return {
+      count: document.querySelector('.walk-count').textContent,
+      said: document.querySelector('.walk-said').textContent,
+      current: [...document.querySelectorAll('#steps .current')].map((part) => {
+        const box = part.getBoundingClientRect();
+        return [view(part), part.dataset.step ?? null, box.top >= top - 1 && box.bottom <= bottom + 1];
+      }),
+      ahead: document.querySelectorAll('#steps .ahead').length,
+      focus: document.activeElement.getAttribute('aria-label') ?? document.activeElement.id,
+      line: document.getElementById('line').value,
+    };
+  };
+};
+// Gives the page `window.walkNow()`, WALK's walk, for the states a case waits
+// for; walkOf() and the waits below give it themselves.
+export const watchWalk = (page) => page.evaluate(WALK);
+// The walk now, as WALK gives it.
+export const walkOf = async (page) => {
+  await watchWalk(page);
+  return page.evaluate(() => window.walkNow());
+};
+
+// Waits until the walk shows step `count`, with the parts marked `current`
+// ([view, data-step, in sight], null where either will do), or with any when
+// `current` is null; returns the walk as drawn in the frame after it.
+export async function expectWalk(page, count, current, what) {
+  await watchWalk(page);
+  await waitUntil(
+    page,
+    ([count, current]) => {
+      const state = window.walkNow();
+      return (
+        state?.count === count &&
+        (current === null ||
+          (state.current.length === current.length &&
+            state.current.every((part, i) =>
+              part.every((value, j) => current[i][j] === null || value === current[i][j]),
+            )))
+      );
+    },
+    [count, current],
+    async () =>
+      `${what}: the walk is at ${JSON.stringify(await walkOf(page))}, not ${count} with ${JSON.stringify(current)}`,
+    'raf',
+  );
+  // Scrolled in the frame the step is drawn in; read after it.
+  await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
+  return walkOf(page);
+}
+
 export const alt = async (page, key) => {
   await page.keyboard.down('Alt');
   await page.keyboard.press(key);
@@ -242,7 +322,7 @@ export async function run(suites) {
     console.error(`usage: node ${process.argv[1]} SITE [SCREENSHOTS]`);
     process.exit(2);
   }
-  mkdirSync(SHOTS, {recursive: true});
+  mkdirSync(shotsFolder(), {recursive: true});
   const parent = mkdtempSync(join(tmpdir(), 'gcd-site-'));
   cpSync(resolve(SITE), join(parent, 'gcd'), {recursive: true});
   const scratch = join(parent, 'scratch');
@@ -315,7 +395,7 @@ export async function run(suites) {
   }
   console.log(
     `browser tests: ${failures} failed, in ${((Date.now() - started) / 1000).toFixed(1)} s; ` +
-      `screenshots in ${SHOTS}`,
+      `screenshots in ${shotsFolder()}`,
   );
   process.exitCode = failures === 0 ? 0 : 1;
 }

@@ -13,6 +13,7 @@ import {
   closePage,
   expectPanel,
   expectScreen,
+  expectWalk,
   line,
   once,
   openPage,
@@ -22,66 +23,10 @@ import {
   screen,
   shot,
   start,
+  walkOf,
   suite,
   waitUntil,
 } from './helpers.mjs';
-
-// Gives the page `walkNow()`: the walk as a learner sees it: its count and
-// sentence, each part marked current as [view, data-step, in sight] (in the
-// window and the panel, below the walk's bar), how many parts are hidden for
-// now, the focus and gcd's line.
-const watchWalk = (page) =>
-  page.evaluate(() => {
-    window.walkNow = () => {
-      const bar = document.querySelector('.walk-bar');
-      const top = bar.checkVisibility() ? bar.getBoundingClientRect().bottom : 0;
-      const panel = document.getElementById('steps').getBoundingClientRect();
-      const bottom = Math.min(innerHeight, panel.bottom);
-      const view = (part) =>
-        part.closest('#steps-divisions')
-          ? 'division'
-          : part.closest('svg')
-            ? 'band'
-            : part.closest('[data-walk="back"]')
-              ? 'back'
-              : part.nodeName;
-      return {
-        count: document.querySelector('.walk-count').textContent,
-        said: document.querySelector('.walk-said').textContent,
-        current: [...document.querySelectorAll('#steps .current')].map((part) => {
-          const box = part.getBoundingClientRect();
-          return [view(part), part.dataset.step, box.top >= top - 1 && box.bottom <= bottom + 1];
-        }),
-        ahead: document.querySelectorAll('#steps .ahead').length,
-        focus: document.activeElement.getAttribute('aria-label') ?? document.activeElement.id,
-        line: document.getElementById('line').value,
-      };
-    };
-  });
-const walkState = (page) => page.evaluate(() => window.walkNow());
-
-// Waits until the walk shows step `count` ("Step 3 of 8"), whose parts
-// marked are `current` ([view, data-step, in sight], in sight null where it
-// may be either).
-async function expectWalk(page, count, current, what) {
-  await waitUntil(
-    page,
-    ([count, current]) => {
-      const state = window.walkNow();
-      return (
-        state.count === count &&
-        state.current.length === current.length &&
-        state.current.every((part, i) => part.every((value, j) => current[i][j] === null || value === current[i][j]))
-      );
-    },
-    [count, current],
-    async () =>
-      `${what}: the walk is at ${JSON.stringify(await walkState(page))}, ` +
-      `not ${count} with ${JSON.stringify(current)}`,
-    'raf',
-  );
-  return walkState(page);
-}
 
 // 270,192's walk: each step's parts marked current, in sight, by view.
 const WALK_270_192 = [
@@ -174,7 +119,6 @@ const SUITE = suite('step by step and try it', [
         '270,192',
         'The steps of GCD(270,192) = 6, the latest answer:',
       );
-      await watchWalk(page);
       // From the panel, Tab to Step by step.
       await page.keyboard.press('Tab');
       await page.keyboard.press('Enter');
@@ -224,7 +168,7 @@ const SUITE = suite('step by step and try it', [
         'Step 8 of 8',
         [
           ['division', '3', true],
-          ['P', null, true],
+          ['identity', null, true],
         ],
         'the answer, and → past it',
       );
@@ -235,7 +179,7 @@ const SUITE = suite('step by step and try it', [
       await page.focus('#line');
       await press(page, 'ArrowLeft', ' ', 'Escape');
       await page.keyboard.type('8,12');
-      state = await walkState(page);
+      state = await walkOf(page);
       if (state.count !== 'Step 8 of 8' || state.line !== ' 8,12') {
         throw new Error(`keys at gcd's line moved the walk or left the line: ${JSON.stringify(state)}`);
       }
@@ -271,7 +215,6 @@ const SUITE = suite('step by step and try it', [
       '270,192',
       'The steps of GCD(270,192) = 6, the latest answer:',
       async (page, name, tap) => {
-        await watchWalk(page);
         await tap('.modes button');
         await expectWalk(page, 'Step 1 of 8', WALK_270_192[0], `${name}: Step by step`);
         await tap('[aria-label="Next step"]');

@@ -10,6 +10,7 @@ import {
   answer,
   axeViolations,
   closePage,
+  coprime,
   expectScreen,
   line,
   once,
@@ -236,9 +237,9 @@ const SUITE = suite('more numbers', [
           // Typed: each pair once, 2³¹ as −2³¹, and never 0,0.
           seen.push(
             '2147483647,2147483646',
-            ...answer('GCD(2147483647,2147483646) = 1     (relatively prime)'),
+            ...coprime('GCD(2147483647,2147483646) = 1'),
             '1,-6',
-            ...answer('GCD(1,-6) = 1     (relatively prime)'),
+            ...coprime('GCD(1,-6) = 1'),
             '-2147483648,-2147483648',
             ...answer('GCD(-2147483648,-2147483648) = 2147483648'),
             '-2147483648,0',

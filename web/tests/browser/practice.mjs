@@ -22,6 +22,7 @@ import {
   start,
   suite,
   waitUntil,
+  answerLine,
 } from './helpers.mjs';
 
 const PHONE = {width: 393, height: 851, isMobile: true, hasTouch: true};
@@ -118,7 +119,7 @@ const answered = (pairs) => [
   P,
   ...pairs.flatMap(([first, second]) => {
     const g = workOut(first, second).steps.result;
-    return [`${first},${second}`, `GCD(${first},${second}) = ${g}${g === 1 ? '     (relatively prime)' : ''}`, '', P];
+    return [`${first},${second}`, answerLine(first, second, g), '', P];
   }),
 ];
 

@@ -23,6 +23,7 @@ import {
   start,
   suite,
   waitUntil,
+  answerLine,
 } from './helpers.mjs';
 
 // A run that ends, then what a screen reader hears as it comes (text in a
@@ -46,7 +47,7 @@ async function checkReaders(page, origin, problems, scheme) {
     'raf',
   );
   const announced = await page.evaluate(HEARD);
-  const expected = ['GCD(12,18) = 6', 'GCD(7,9) = 1     (relatively prime)', ...ENDED_0];
+  const expected = ['GCD(12,18) = 6', answerLine(7, 9, 1), ...ENDED_0];
   if (JSON.stringify(announced) !== JSON.stringify(expected)) {
     throw new Error(`screen readers would hear ${JSON.stringify(announced)}`);
   }

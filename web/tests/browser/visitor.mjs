@@ -23,6 +23,7 @@ import {
   start,
   suite,
   waitUntil,
+  RELATIVELY_PRIME,
 } from './helpers.mjs';
 
 // Types `pair` at gcd's line and waits until the panel shows its steps.
@@ -391,10 +392,13 @@ const SUITE = suite('what a visitor sees, as a visitor meets it', [
       await page.keyboard.press('v', {commands: ['paste']});
       await page.keyboard.up('Control');
       // The whole lines handed to gcd, as a paste event hands them, and gcd's answers to them.
-      const RP = '     (relatively prime)';
       const wanted = {
         echoed: ['5,1', '2 3,4'],
-        answers: [`GCD(5,1) = 1${RP}`, `GCD(2,1) = 1${RP}`, `GCD(3,4) = 1${RP}`],
+        answers: [
+          `GCD(5,1) = 1${RELATIVELY_PRIME}`,
+          `GCD(2,1) = 1${RELATIVELY_PRIME}`,
+          `GCD(3,4) = 1${RELATIVELY_PRIME}`,
+        ],
       };
       await waitUntil(
         page,
