@@ -59,7 +59,7 @@ if(GCD_LIBRARY_ASSERTIONS)
   endif()
 endif()
 
-# Buffers that short fuzz inputs fill many times over (see src/buffer_size.h).
+# Buffers that short fuzz inputs fill many times over (see src/build_choices.h).
 if(GCD_SMALL_BUFFERS)
   target_compile_definitions(gcd_options INTERFACE GCD_SMALL_BUFFERS)
 endif()

@@ -7,6 +7,7 @@
 #ifndef GCD_GREATEST_COMMON_DIVISOR_H_
 #define GCD_GREATEST_COMMON_DIVISOR_H_
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +45,7 @@ inline constexpr std::size_t kLanes = 8;
 // Each division waits for the one before it in the same pair, but not for
 // those of other pairs, so kLanes pairs are stepped in turn and the processor
 // overlaps their divisions. A lane whose pair is done takes the next one.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the pairs, in the order typed
 inline void greatest_common_divisors(const std::int32_t* firsts, const std::int32_t* seconds,
                                      std::uint32_t* divisors, std::size_t count) noexcept {
   // A lane with nothing to divide and no pair (`pair` == count) is idle.
@@ -67,10 +69,10 @@ inline void greatest_common_divisors(const std::int32_t* firsts, const std::int3
         pair[lane] = count;
       }
       if (next == count) continue;
-      const std::uint32_t a = magnitude(firsts[next]);
-      const std::uint32_t b = magnitude(seconds[next]);
-      larger[lane] = a < b ? b : a;
-      smaller[lane] = a < b ? a : b;
+      const std::uint32_t of_first = magnitude(firsts[next]);
+      const std::uint32_t of_second = magnitude(seconds[next]);
+      larger[lane] = std::max(of_first, of_second);
+      smaller[lane] = std::min(of_first, of_second);
       pair[lane] = next++;
     }
   }

@@ -18,9 +18,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
-#include "buffer_size.h"
+#include "build_choices.h"
 #include "byte_stream.h"
+#include "digit_words.h"
 #include "reading_report.h"
 
 namespace gcd {
@@ -46,13 +48,18 @@ constexpr std::int32_t with_sign(bool negative, std::uint64_t magnitude) noexcep
   return static_cast<std::int32_t>(negative ? 0U - bits : bits);
 }
 
-// The most digits the fast path takes: their value cannot overflow 64 bits.
+// Moves `p` past white space. One byte of it (a blank, the second byte of a
+// line end) is passed without a branch, which would often be mispredicted.
+inline void skip_space_from(const char*& p) noexcept {
+  p += is_space(*p) ? 1 : 0;
+  while (is_space(*p)) ++p;
+}
+
+// The most digits the byte-at-a-time scan takes: their value cannot overflow 64 bits.
 constexpr std::size_t kFastDigits = 18;
 
-// Scans "[sign]digits" at `p` for the fast path. Returns the end, or nullptr
-// for what the general path must clamp or report: no digits, too many, or a
-// value out of range.
-inline const char* scan_integer(const char* p, std::int32_t& value) noexcept {
+// Scans "[sign]digits" at `p` a byte at a time, as scan_integer() does.
+inline const char* scan_integer_by_bytes(const char* p, std::int32_t& value) noexcept {
   const bool negative = *p == '-';
   if (negative || *p == '+') ++p;
   // Unsigned bytes spare a sign extension per digit.
@@ -67,6 +74,23 @@ inline const char* scan_integer(const char* p, std::int32_t& value) noexcept {
   if (absolute > largest_magnitude(negative)) return nullptr;
   value = with_sign(negative, absolute);
   return end;
+}
+
+// Scans "[sign]digits" at `p` by words, as scan_integer() does.
+inline const char* scan_integer_by_words(const char* p, std::int32_t& value) noexcept {
+  const digit_words::SignedDigits scanned = digit_words::scan_digit_words(p);
+  if (scanned.end == nullptr || scanned.magnitude > largest_magnitude(scanned.negative)) {
+    return nullptr;
+  }
+  value = with_sign(scanned.negative, scanned.magnitude);
+  return scanned.end;
+}
+
+// Scans "[sign]digits" at `p` for the fast path, which has kWordRoom bytes of
+// the buffer on either side. Returns the end, or nullptr for what the general
+// path must clamp or report: no digits, too many, or a value out of range.
+inline const char* scan_integer(const char* p, std::int32_t& value) noexcept {
+  return kSmallCode ? scan_integer_by_bytes(p, value) : scan_integer_by_words(p, value);
 }
 
 }  // namespace reading
@@ -90,6 +114,19 @@ class BasicInputReader {
   // Reads one pair, storing each integer it converts.
   Pair read_pair(std::int32_t& first, std::int32_t& second) noexcept {
     return read_whole_pair(first, second) ? Pair::kBoth : read_pair_piecewise(first, second);
+  }
+
+  // Reads a pair that read_pair() would find kBoth without waiting, and the
+  // byte discarded after it; or, if there is no such pair, reads nothing and
+  // returns false. It reports nothing, so only a reader with NoReport has it.
+  bool read_whole_pair_and_discard(std::int32_t& first, std::int32_t& second) noexcept requires
+      std::is_same_v<Report, NoReport> {
+    WholePair pair{};
+    if (!scan_whole_pair(pos_, pair)) return false;
+    first = pair.first;
+    second = pair.second;
+    pos_ = pair.end + 1;  // the discarded byte, which the scan saw in the buffer
+    return true;
   }
 
   // Reads and discards one byte; returns it, or -1 at the end of the input.
@@ -118,6 +155,18 @@ class BasicInputReader {
  private:
   // Refills the buffer once it is used up; false at the end of the input.
   bool refill() noexcept;
+  // Where scan_whole_pair() found a pair's parts, and their values.
+  struct WholePair {
+    const char* first_begin;
+    const char* comma;
+    const char* second_begin;
+    const char* end;  // just past the second integer, before the byte to discard
+    std::int32_t first;
+    std::int32_t second;
+  };
+  // Scans a well-formed pair that stands whole in the buffer from `p`, the byte
+  // to discard after it too; false if there is none.
+  bool scan_whole_pair(const char* p, WholePair& pair) const noexcept;
   // The fast path: reads a well-formed pair that stands whole in the buffer,
   // or reads nothing and returns false.
   bool read_whole_pair(std::int32_t& first, std::int32_t& second) noexcept;
@@ -134,9 +183,11 @@ class BasicInputReader {
   // The byte after the data is always a NUL sentinel, which is neither white
   // space nor a digit. Every scanning loop stops there, so it needs no bounds
   // check per byte, only one check of whether it stopped at the end.
-  std::array<char, kBufferSize + 1> buffer_{};
-  const char* pos_ = buffer_.data();
-  const char* end_ = buffer_.data();
+  // The data starts kWordRoom bytes in, and as much room follows the sentinel.
+  std::array<char, digit_words::kWordRoom + kBufferSize + digit_words::kWordRoom> buffer_{};
+  char* const data_ = buffer_.data() + digit_words::kWordRoom;
+  const char* pos_ = data_;
+  const char* end_ = data_;
   bool ended_ = false;
   bool failed_ = false;
   [[no_unique_address]] Report report_;
@@ -146,15 +197,15 @@ template <class Report>
 bool BasicInputReader<Report>::refill() noexcept {
   if (ended_) return false;
   report_.waits();
-  const std::ptrdiff_t n = source_.read({buffer_.data(), kBufferSize});
+  const std::ptrdiff_t n = source_.read({data_, kBufferSize});
   if (n <= 0) {
     ended_ = true;
     failed_ = n < 0;
     return false;
   }
   report_.refilled(static_cast<std::size_t>(n));
-  buffer_[static_cast<std::size_t>(n)] = '\0';
-  pos_ = buffer_.data();
+  data_[n] = '\0';
+  pos_ = data_;
   end_ = pos_ + n;
   return true;
 }
@@ -198,33 +249,37 @@ Conversion BasicInputReader<Report>::read_integer(std::int32_t& value) noexcept 
 }
 
 template <class Report>
-bool BasicInputReader<Report>::read_whole_pair(std::int32_t& first, std::int32_t& second) noexcept {
+bool BasicInputReader<Report>::scan_whole_pair(const char* p, WholePair& pair) const noexcept {
   using namespace reading;
-  const char* p = pos_;
-  while (is_space(*p)) ++p;
-  const char* const first_begin = p;
-  std::int32_t first_read = 0;
-  p = scan_integer(p, first_read);
+  skip_space_from(p);
+  pair.first_begin = p;
+  p = scan_integer(p, pair.first);
   if (p == nullptr || *p != ',') return false;
-  const char* const comma = p;
+  pair.comma = p;
   ++p;
-  while (is_space(*p)) ++p;
-  const char* const second_begin = p;
-  std::int32_t second_read = 0;
-  p = scan_integer(p, second_read);
+  skip_space_from(p);
+  pair.second_begin = p;
+  p = scan_integer(p, pair.second);
+  pair.end = p;
   // At the end of the buffer the second integer's digits may go on in the next read.
-  if (p == nullptr || p == end_) return false;
-  first = first_read;
-  second = second_read;
-  pos_ = p;
-  report_.pass_begins(left(first_begin));
-  report_.integer_begins(left(first_begin));
+  return p != nullptr && p != end_;
+}
+
+template <class Report>
+bool BasicInputReader<Report>::read_whole_pair(std::int32_t& first, std::int32_t& second) noexcept {
+  WholePair pair{};
+  if (!scan_whole_pair(pos_, pair)) return false;
+  first = pair.first;
+  second = pair.second;
+  pos_ = pair.end;
+  report_.pass_begins(left(pair.first_begin));
+  report_.integer_begins(left(pair.first_begin));
   report_.digits_begin();
-  report_.integer_read(Conversion::kInRange, left(comma), first_read);
-  report_.comma(left(comma));
-  report_.integer_begins(left(second_begin));
+  report_.integer_read(Conversion::kInRange, left(pair.comma), pair.first);
+  report_.comma(left(pair.comma));
+  report_.integer_begins(left(pair.second_begin));
   report_.digits_begin();
-  report_.integer_read(Conversion::kInRange, left(p), second_read);
+  report_.integer_read(Conversion::kInRange, left(pair.end), pair.second);
   return true;
 }
 

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "buffer_size.h"
+#include "build_choices.h"
 #include "byte_stream.h"
 
 namespace gcd {

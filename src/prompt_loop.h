@@ -10,9 +10,13 @@
 #ifndef GCD_PROMPT_LOOP_H_
 #define GCD_PROMPT_LOOP_H_
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
+#include "build_choices.h"
 #include "byte_stream.h"
 #include "console_text.h"
 #include "greatest_common_divisor.h"
@@ -48,6 +52,46 @@ class FlushBeforeRead final : public Source {
 inline constexpr std::size_t kAnswer = kMaxResultLine + kPromptLine.size();
 static_assert(kAnswer <= OutputBuffer::kMaxPiece);
 
+// Writes the answer to `first`,`second` and the next pass's prompt, in one piece.
+inline void answer(OutputBuffer& out, std::int32_t first, std::int32_t second,
+                   std::uint32_t result) noexcept {
+  char* const end = format_result_line(out.reserve(kAnswer), first, second, result);
+  std::memcpy(end, kPromptLine.data(), kPromptLine.size());
+  out.commit(end + kPromptLine.size());
+  out.end_lines();
+}
+
+// The most pairs a batch takes: enough that its lanes are rarely idle.
+inline constexpr std::size_t kBatch = 256;
+
+// Pairs read together whole from the reader's buffer, and their divisors.
+struct Batch {
+  std::array<std::int32_t, kBatch> firsts;
+  std::array<std::int32_t, kBatch> seconds;
+  std::array<std::uint32_t, kBatch> divisors;
+};
+
+// Reads the whole, well-formed pairs in the reader's buffer, up to a batch of
+// them, and answers them in order: passes that need no reading beyond the
+// buffer, so their divisions are stepped together. Returns how many it
+// answered. At 0,0 it stops, sets `zeros` and answers nothing more.
+template <class Reader>
+std::size_t answer_whole_pairs(Reader& reader, OutputBuffer& out, Batch& batch,
+                               bool& zeros) noexcept {
+  std::size_t count = 0;
+  while (count < kBatch &&
+         reader.read_whole_pair_and_discard(batch.firsts[count], batch.seconds[count])) {
+    zeros = batch.firsts[count] == 0 && batch.seconds[count] == 0;
+    if (zeros) break;
+    ++count;
+  }
+  greatest_common_divisors(batch.firsts.data(), batch.seconds.data(), batch.divisors.data(), count);
+  for (std::size_t i = 0; i < count; ++i) {
+    answer(out, batch.firsts[i], batch.seconds[i], batch.divisors[i]);
+  }
+  return count;
+}
+
 }  // namespace prompt_loop
 
 template <class Report>
@@ -65,7 +109,19 @@ int run_reported_prompt_loop(Source& input, Sink& output, bool output_is_termina
   bool zeros = false;  // only the report asks
   out.append(kPromptLine);
   out.end_lines();
+  [[maybe_unused]] prompt_loop::Batch batch;
   while (!out.failed()) {
+    // A report follows the passes one by one, so a reported loop takes them
+    // one at a time.
+    if constexpr (!kSmallCode && std::is_same_v<Report, NoReport>) {
+      const std::size_t count = prompt_loop::answer_whole_pairs(reader, out, batch, zeros);
+      if (zeros) break;
+      if (count != 0) {
+        first = batch.firsts[count - 1];
+        second = batch.seconds[count - 1];
+        continue;
+      }
+    }
     const Pair pair = reader.read_pair(first, second);
     if (pair == Pair::kEnd) break;
     misfit |= pair != Pair::kBoth;
@@ -73,12 +129,7 @@ int run_reported_prompt_loop(Source& input, Sink& output, bool output_is_termina
     reader.report_pass(first, second);
     zeros = first == 0 && second == 0;
     if (zeros) break;
-    const std::uint32_t result = greatest_common_divisor(first, second);
-    // The answer and the next pass's prompt, in one piece.
-    char* const end = format_result_line(out.reserve(prompt_loop::kAnswer), first, second, result);
-    std::memcpy(end, kPromptLine.data(), kPromptLine.size());
-    out.commit(end + kPromptLine.size());
-    out.end_lines();
+    prompt_loop::answer(out, first, second, greatest_common_divisor(first, second));
   }
   const bool written = out.flush();
   reader.report_end(!written          ? RunEnd::kWriteFailed

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "memory_stream.h"
 #include "show_byte.h"
@@ -157,6 +160,51 @@ TEST(InputReader, OutOfRangeIsClampedAtEveryLength) {
         "-2147483648,2147483647! EOF | end";
     for (const std::size_t chunk : kChunks) {
       EXPECT_EQ(trace(input, chunk), passes) << number << " in chunks of " << chunk;
+    }
+  }
+}
+
+// The value of a decimal `digits`, with its sign, clamped to the int32 range,
+// and whether it was clamped: a digit at a time, as a person reads it.
+std::pair<std::int64_t, bool> clamped_value(bool negative, const std::string& digits) {
+  std::int64_t value = 0;
+  for (const char digit : digits)
+    value = std::min<std::int64_t>(value * 10 + (digit - '0'), 1LL << 40);
+  if (negative) value = -value;
+  const std::int64_t clamped = std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX);
+  return {clamped, clamped != value};
+}
+
+// Integers of every length, signed or not, near the ends of the range and
+// with leading zeros, read as the first and the second of a pair, and as the
+// second after a short first: the same by the fast path, which scans a whole
+// pair in the buffer, as a byte at a time.
+TEST(InputReader, IntegersOfEveryLength) {
+  for (std::size_t length = 1; length <= 24; ++length) {
+    // All nines, a one and zeros, zeros and a one, and a mix.
+    std::string digits[4] = {std::string(length, '9'), std::string(length, '0'),
+                             std::string(length, '0'), std::string(length, '0')};
+    digits[1].front() = '1';
+    digits[2].back() = '1';
+    for (std::size_t i = 0; i < length; ++i)
+      digits[3][i] = static_cast<char>('0' + (i * 7 + 3) % 10);
+    for (const std::string& digit_string : digits) {
+      for (const std::string_view sign : {"", "+", "-"}) {
+        const auto [value, clamped] = clamped_value(sign == "-", digit_string);
+        const std::string number = std::string(sign).append(digit_string);
+        const std::string shown = std::to_string(value);
+        // Blanks before the pair move it against the buffer's start.
+        for (const std::string_view blanks : {"", " ", "   "}) {
+          const std::string input =
+              "1,1\n" + std::string(blanks) + number + "," + number + "\n7," + number + "\n";
+          const std::string mark = clamped ? "!" : "";
+          const std::string passes = "1,1 <0a> | " + shown + "," + shown + mark + " <0a> | 7," +
+                                     shown + mark + " <0a> | end";
+          for (const std::size_t chunk : kChunks) {
+            EXPECT_EQ(trace(input, chunk), passes) << number << " in chunks of " << chunk;
+          }
+        }
+      }
     }
   }
 }

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console_text.h"
+#include "greatest_common_divisor.h"
+#include "input_reader.h"
 #include "memory_stream.h"
 #include "output_buffer.h"
+#include "reading_report.h"
 
 namespace gcd {
 namespace {
@@ -196,6 +200,118 @@ TEST(PromptLoop, FailedReadEndsWithStatus1) {
     StringSink sink;
     EXPECT_EQ(run_prompt_loop(source, sink, false), 1) << input;
     EXPECT_EQ(sink.text(), output);
+  }
+}
+
+// A report that says nothing, like NoReport, but is another type: the loop
+// then takes every pass one at a time, as it does for any report.
+struct OnePairAtATime : NoReport {};
+
+struct Outcome {
+  std::string output;
+  int status = 0;
+  bool operator==(const Outcome&) const = default;
+};
+
+template <class Report>
+Outcome run_loop(const std::string& input, std::size_t chunk, Report report) {
+  MemorySource source(input, chunk);
+  StringSink sink;
+  const int status = run_reported_prompt_loop(source, sink, false, report);
+  return {sink.text(), status};
+}
+
+// One pass of a batch, and the byte discarded after it.
+struct Pass {
+  std::string text;
+  char discarded = '\n';
+};
+
+// The pairs of a batch take from 0 to 44 divisions, so that lanes finish out
+// of order; some are negative, signed or have leading zeros, all are in range.
+const char* const kWholePairs[] = {
+    "12,18",   "1836311903,1134903170",
+    "-7,9",    "6,3",
+    "0,5",     "-2147483648,2147483647",
+    "+12,018", "5,0",
+    "270,192", "1,1",
+    "89,55",   "-2147483648,-2147483648",
+};
+
+// Every kind of byte a pair can end on: white space, a sign, the comma, a
+// letter, NUL and a high byte. After a sign or a comma comes a pair, so that
+// the byte not being discarded would change what follows.
+constexpr char kDiscarded[] = {'\n', ' ', '\r', '\t', '\v', '\f', '-', '+', ',', 'x', '\0', '\xff'};
+
+// What stands in place of a whole pair at some position of a batch.
+const char* const kBreaks[] = {
+    "0,0",                       // ends the run: nothing after it is answered
+    "30",                        // a partial pass, which keeps the second value
+    ",",                         // converts nothing
+    "99999999999,5",             // clamped
+    "12,-",                      // a sign without digits
+    "1234567890123456789012,7",  // too long for the fast path, yet in range
+};
+
+// The batch path answers exactly as one pass at a time does: batches of every
+// length up to past the lanes and past a batch, each broken at every position
+// by 0,0, a pass that does not fit or a clamped number, with every kind of
+// discarded byte, and with a read ending in every place of a pair.
+TEST(PromptLoop, BatchesAnswerAsOnePairAtATime) {
+  std::vector<std::size_t> lengths;
+  for (std::size_t length = 1; length <= 2 * kLanes + 2; ++length) lengths.push_back(length);
+  for (const std::size_t length : {prompt_loop::kBatch - 1, prompt_loop::kBatch,
+                                   prompt_loop::kBatch + 1, 2 * prompt_loop::kBatch + 3}) {
+    lengths.push_back(length);
+  }
+  const auto check = [](const std::string& input, std::size_t chunk) {
+    const Outcome one = run_loop(input, chunk, OnePairAtATime{});
+    const Outcome batched = run_loop(input, chunk, NoReport{});
+    EXPECT_TRUE(batched == one) << "input \"" << input << "\" in chunks of " << chunk
+                                << "\n  batched, status " << batched.status << ":\n"
+                                << batched.output << "\n  one at a time, status " << one.status
+                                << ":\n"
+                                << one.output;
+  };
+  for (const std::size_t length : lengths) {
+    std::vector<Pass> passes;
+    for (std::size_t i = 0; i < length; ++i) {
+      passes.push_back(
+          {kWholePairs[i % std::size(kWholePairs)], kDiscarded[i % std::size(kDiscarded)]});
+    }
+    const auto text = [](const std::vector<Pass>& of) {
+      std::string input;
+      for (const Pass& pass : of) input += pass.text + pass.discarded;
+      return input;
+    };
+    const std::string whole = text(passes);
+    // Whole, then with the end of the input in the middle of the last pair and
+    // right after it, where its discarded byte would be.
+    check(whole, std::string::npos);
+    check(whole.substr(0, whole.size() - 3), std::string::npos);
+    check(whole.substr(0, whole.size() - 1), std::string::npos);
+    const bool short_batch = length <= 2 * kLanes + 2;
+    for (std::size_t at = 0; at < length; ++at) {
+      if (!short_batch && at > 2 && at + 2 < length) continue;
+      for (const char* const other : kBreaks) {
+        std::vector<Pass> broken = passes;
+        broken[at].text = other;
+        check(text(broken), std::string::npos);
+      }
+      for (const char discarded : kDiscarded) {
+        std::vector<Pass> changed = passes;
+        changed[at].discarded = discarded;
+        check(text(changed), std::string::npos);
+      }
+      // A read that ends in each place of pass `at`: in either integer, on
+      // the comma, and right at the end of its second integer.
+      std::size_t begin = 0;
+      for (std::size_t i = 0; i < at; ++i) begin += passes[i].text.size() + 1;
+      const std::size_t pass_size = passes[at].text.size();
+      for (std::size_t end = begin + 1; end <= begin + pass_size + 1; ++end) {
+        check(whole, end);
+      }
+    }
   }
 }
 
