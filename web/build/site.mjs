@@ -10,7 +10,21 @@ import {existsSync, readFileSync, readdirSync, statSync} from 'node:fs';
 import {extname} from 'node:path';
 
 const WEB = new URL('../', import.meta.url);
-const read = (path) => readFileSync(new URL(path, WEB), 'utf8');
+
+// A file of an npm package that the page loads is at vendor/PACKAGE/FILE in
+// the site, copied from node_modules/PACKAGE/FILE, where npm ci put it as the
+// lockfile pins it. Only package.json's dependencies are shipped so.
+export const VENDOR = 'vendor/';
+export const origin = (path) => (path.startsWith(VENDOR) ? `node_modules/${path.slice(VENDOR.length)}` : path);
+// The package of a vendored path, scoped or not: vendor/qr/index.js is qr's.
+export const packageOf = (path) =>
+  path
+    .slice(VENDOR.length)
+    .split('/')
+    .slice(0, path.startsWith(`${VENDOR}@`) ? 2 : 1)
+    .join('/');
+
+const read = (path) => readFileSync(new URL(origin(path), WEB), 'utf8');
 // A path in the site, from `specifier` relative to the file at `from`.
 export const resolved = (specifier, from) => new URL(specifier, new URL(from, WEB)).href.slice(WEB.href.length);
 
@@ -56,18 +70,37 @@ export function referenced() {
   const visit = (path) => {
     if (found.has(path)) return;
     found.add(path);
-    if (!existsSync(new URL(path, WEB))) return;
+    if (!existsSync(new URL(origin(path), WEB))) return;
+    // A package's own code is followed by its imports alone: its strings are
+    // not the page's names of files.
+    const vendored = path.startsWith(VENDOR);
     const more =
-      extname(path) === '.js' ? [...imports(path), ...imports(path, 'dynamic'), ...named(path)] : named(path);
+      extname(path) === '.js'
+        ? [...imports(path), ...imports(path, 'dynamic'), ...(vendored ? [] : named(path))]
+        : named(path);
     for (const next of more) visit(next);
   };
   visit('index.html');
   return found;
 }
 
+// The licence files of the packages that `paths` vendor, which ship beside them.
+const LICENCE = /^(?:LICEN[CS]E|COPYING)(?:[-.][\w.-]+)?$/i;
+const licences = (paths) =>
+  [...new Set(paths.filter((path) => path.startsWith(VENDOR)).map(packageOf))]
+    .filter((name) => existsSync(new URL(`node_modules/${name}/`, WEB)))
+    .flatMap((name) =>
+      readdirSync(new URL(`node_modules/${name}/`, WEB))
+        .filter((file) => LICENCE.test(file))
+        .map((file) => `${VENDOR}${name}/${file}`),
+    );
+
 // The files that the build copies into the site: all that the page loads but
-// the built ones, sorted.
-export const copied = () => [...referenced()].filter((path) => !BUILT.includes(path)).sort();
+// the built ones, and the licences of the packages among them, sorted.
+export const copied = () => {
+  const loaded = [...referenced()].filter((path) => !BUILT.includes(path));
+  return [...loaded, ...licences(loaded)].sort();
+};
 
 // The page's sources in web/: the root's page, its module and its manifest,
 // and every file in a folder other than the build's, the tests' and npm's.

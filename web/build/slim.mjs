@@ -14,10 +14,10 @@
 //
 // usage: node build/slim.mjs SITE
 import {createHash} from 'node:crypto';
-import {copyFileSync, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
+import {copyFileSync, existsSync, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {dirname, extname, join} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
-import {copied} from './site.mjs';
+import {VENDOR, copied, origin} from './site.mjs';
 
 const lines = (text, keep) =>
   text
@@ -94,8 +94,10 @@ const SLIMMERS = {
 // Run as a command, not imported by the tests.
 const [site] = import.meta.url === pathToFileURL(process.argv[1] ?? '').href ? process.argv.slice(2) : [];
 for (const path of site === undefined ? [] : copied()) {
-  const file = fileURLToPath(new URL(`../${path}`, import.meta.url));
-  const slim = SLIMMERS[extname(file)];
+  const file = fileURLToPath(new URL(`../${origin(path)}`, import.meta.url));
+  // A package's files ship as npm gives them, their licence notices kept.
+  const slim = path.startsWith(VENDOR) ? undefined : SLIMMERS[extname(file)];
+  if (path.startsWith(VENDOR) && !existsSync(file)) throw new Error(`${file}: missing; run npm ci --prefix web first`);
   const target = join(site, path);
   mkdirSync(dirname(target), {recursive: true});
   if (slim === undefined) {

@@ -18,6 +18,9 @@ import {practiceView} from '../views/practice_view.js';
 import {pairsFrom, pairsOfLink, practiceLink} from '../working/practice_link.js';
 import {freshPair, levelNamed, pairKey} from '../working/practice_pairs.js';
 import {HINT_AFTER, checkZero, zeroHint, zeroQuestion, zeroShown} from '../working/zero_pair.js';
+import {QrDialog} from '../views/qr_dialog.js';
+import {LinkResult} from './link_result.js';
+import {ResultTable} from '../views/result_table.js';
 
 // What Try it shows that practice watches for (trying.js): a hint given or a
 // step shown is help; its end shown is the pair done.
@@ -36,13 +39,16 @@ export class Practice {
   #try;
   #tally = new Tally();
   #random;
-  #link = null; // a teacher's link being worked: {pairs, at}
+  #link = null; // a teacher's link being worked: {pairs, at, results}
   #pair = null; // the pair at hand, [first, second]
   #helped = false;
   #typed = false; // whether the pair at hand has been typed into gcd's line
   #zero = null; // the question of a pair with a zero: {question, tries}
   #given = []; // the pairs given this visit, for a teacher's link
   #seen = new Set(); // and their pairKey()s, so that none comes twice
+  #qr;
+  #result; // the student's result at the end of a link
+  #table = null; // a student's result opened by the teacher
 
   // Builds practice, hidden, into the steps panel of `document`.
   constructor(document, random = pageRandom) {
@@ -52,6 +58,8 @@ export class Practice {
     const view = practiceView(document, this.#panel);
     this.#view = view;
     this.#try = new Try(document, view.section, view.area, () => this.leave());
+    this.#qr = new QrDialog(document);
+    this.#result = new LinkResult(document, view.end, this.#qr);
     const chosen = levelNamed(recall('practice.level', 'few')).name;
     for (const radio of view.radios) {
       radio.checked = radio.value === chosen;
@@ -90,6 +98,7 @@ export class Practice {
         view.pairs.value = this.#given.map((p) => p.join(',')).join('; ');
     });
     view.copy.addEventListener('click', () => this.#copyLink());
+    view.showCode.addEventListener('click', () => this.#showLinkCode());
     // Once the pair is done, an answer chosen in the transcript shows its steps
     // and practice gives way. While the pair is worked, practice holds.
     document.getElementById('transcript').addEventListener('click', (event) => {
@@ -106,6 +115,7 @@ export class Practice {
       return;
     }
     const ended = this.#link !== null;
+    if (ended) this.#showResult();
     this.#link = null;
     const level = levelNamed(this.#view.radios.find((radio) => radio.checked)?.value);
     const done = ended ? "That was the link's last pair. " : '';
@@ -134,8 +144,16 @@ export class Practice {
       this.#view.pair.textContent = '';
       return;
     }
-    this.#link = {pairs: read.pairs, at: 0};
+    this.#link = {pairs: read.pairs, at: 0, results: []};
+    this.#result.hide();
     this.#begin(read.pairs[0], this.#linkSource());
+  }
+
+  // Shows the student's result that the fragment `hash` carries, opened by
+  // the teacher.
+  openResult(hash) {
+    this.#table ??= new ResultTable(this.#document, this.#panel);
+    this.#table.open(hash);
   }
 
   // Leaves practice, back to the panel's steps; the focus to New pair
@@ -242,6 +260,10 @@ export class Practice {
     if (this.#typed) return;
     this.#typed = true;
     this.#tally.add(this.#helped);
+    if (this.#link !== null) {
+      this.#link.results[this.#link.at] = this.#helped ? 'helped' : 'alone';
+      if (this.#link.at === this.#link.pairs.length - 1) this.#showResult();
+    }
     this.#view.tallied.textContent = this.#tally.said;
     const pair = this.#pair;
     this.#whenAnswered(pair, (answer) => {
@@ -295,16 +317,46 @@ export class Practice {
     watch.observe(transcript, {childList: true, subtree: true});
   }
 
-  async #copyLink() {
+  // The result of the link worked so far: each pair not worked out counts
+  // as not finished.
+  #showResult() {
+    this.#result.show(this.#link.pairs, this.#link.results);
+  }
+
+  // The teacher's pairs, as {pairs, url}; else null, with what is wrong told.
+  #teachersLink() {
     const view = this.#view;
     const read = pairsFrom(view.pairs.value);
     if (read.wrong !== undefined) {
       view.pairs.setAttribute('aria-invalid', 'true');
       view.status.textContent = read.wrong;
-      return;
+      return null;
     }
     view.pairs.removeAttribute('aria-invalid');
-    const url = practiceLink(this.#document.location.href, read.pairs);
+    return {pairs: read.pairs, url: practiceLink(this.#document.location.href, read.pairs)};
+  }
+
+  // The teacher's link as a QR code, for a class to scan.
+  #showLinkCode() {
+    const link = this.#teachersLink();
+    if (link === null) return;
+    const view = this.#view;
+    view.status.textContent = '';
+    const {length} = link.pairs;
+    this.#qr.show(link.url, {
+      title: length === 1 ? 'Scan to practise this pair' : `Scan to practise these ${length} pairs, in order`,
+      label: 'QR code of the practice link',
+      told: (sentence) => {
+        view.status.textContent = sentence;
+      },
+    });
+  }
+
+  async #copyLink() {
+    const view = this.#view;
+    const read = this.#teachersLink();
+    if (read === null) return;
+    const {url} = read;
     let copied = true;
     try {
       await navigator.clipboard.writeText(url);

@@ -1,7 +1,8 @@
 // What a link to the page carries in its fragment, which browsers send to no
 // server and which the offline copy serves like the bare page: `#KIND=TEXT`,
 // TEXT percent-encoded. Copy link makes links of the kind `type`, lines to
-// type; a teacher's link is of the kind `practice`, pairs to practise on.
+// type; a teacher's link is of the kind `practice`, pairs to practise on; a
+// student's result for those pairs is of the kind `result`.
 //
 // Rule: a fragment whose text does not decode is damaged, and nothing of it
 // may be used.
@@ -12,6 +13,7 @@ const KINDS = {
   // chosen answer are the lines alone.
   type: /^#?type=(.*?)(?:&answer=([1-9][0-9]{0,8}))?$/s,
   practice: /^#?practice=(.*)$/s,
+  result: /^#?result=(.*)$/s,
 };
 
 // What the fragment `hash` (location.hash) carries as a link of `kind`, as

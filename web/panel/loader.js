@@ -66,6 +66,10 @@ export const PRACTICE = [
   'working/practice_link.js',
   'working/zero_pair.js',
   'panel/tally.js',
+  'views/qr_dialog.js',
+  'modes/link_result.js',
+  'working/result_link.js',
+  'views/result_table.js',
 ];
 // The panel's style sheets, one a view, all loaded with the first part. In this
 // order: of two rules of the same weight, the later sheet's wins.
@@ -80,6 +84,7 @@ export const STYLES = [
   'views/practice.css',
   'panel/pair_boxes.css',
   'views/chain.css',
+  'views/class.css',
 ];
 
 // Resolves in a task of its own, after whatever else waits. It uses a message,
@@ -222,6 +227,7 @@ export class PanelLoader {
     const fromLink = () => {
       const {hash} = document.location;
       if (/^#practice=/.test(hash)) practise((practice) => practice.openLink(hash));
+      if (/^#result=/.test(hash)) practise((practice) => practice.openResult(hash));
     };
     fromLink();
     document.defaultView.addEventListener('hashchange', fromLink);

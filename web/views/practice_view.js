@@ -74,6 +74,7 @@ export function practiceView(document, panel) {
   const pairs = Object.assign(document.createElement('textarea'), {id: 'practice-pairs', rows: 2, spellcheck: false});
   pairs.setAttribute('autocomplete', 'off');
   const copy = button(document, 'Copy practice link');
+  const showCode = button(document, 'Show as QR code');
   const status = part('p', 'practice-link');
   status.setAttribute('role', 'status');
   const teacher = part(
@@ -81,7 +82,7 @@ export function practiceView(document, panel) {
     'practice-teacher',
     part('summary', '', 'For a teacher: a link with your pairs'),
     part('label', '', 'Pairs in the order to work them, such as 12,18; 270,192', part('br', ''), pairs),
-    part('div', 'try-buttons', copy),
+    part('div', 'try-buttons', copy, showCode),
     status,
   );
 
@@ -123,6 +124,7 @@ export function practiceView(document, panel) {
     teacher,
     pairs,
     copy,
+    showCode,
     status,
   };
 }

@@ -1,0 +1,93 @@
+// A student's result at the end of a teacher's link of pairs: how each pair
+// was worked, without help, with help or not finished, to show the teacher as
+// a QR code or to copy as a link (working/result_link.js), which the
+// teacher's page opens as a table. Practice tells it the results.
+//
+// Rule: the result holds the link's pairs and their results, nothing else:
+// no name and no entry of the student's.
+import {element} from '../panel/elements.js';
+import {resultLink, summary} from '../working/result_link.js';
+
+const SAID = {
+  heading: 'Your result for the link',
+  send: 'Show it to your teacher as a QR code, or copy the link and send it to them.',
+  show: 'Show result as QR code',
+  copy: 'Copy result link',
+  copied: 'Copied the result link.',
+  notCopied: 'The result link could not be copied: select it here and copy it.',
+  title: 'Your result: scan it to see it as a table',
+  label: 'QR code of your result link',
+};
+
+export class LinkResult {
+  #document;
+  #qr;
+  #section;
+  #summary;
+  #link;
+  #status;
+  #url = null;
+
+  // Builds the result, hidden, after `place` in practice; `qr` is the
+  // QrDialog that shows it as a code.
+  constructor(document, place, qr) {
+    this.#document = document;
+    this.#qr = qr;
+    const part = (name, className, ...parts) => element(document, name, className, ...parts);
+    const button = (text) => Object.assign(document.createElement('button'), {type: 'button', textContent: text});
+    const show = button(SAID.show);
+    const copy = button(SAID.copy);
+    this.#summary = part('p', 'result-summary');
+    this.#link = part('a', '');
+    this.#status = part('p', 'result-status');
+    this.#status.setAttribute('role', 'status');
+    this.#section = part(
+      'section',
+      'link-result',
+      part('h4', '', SAID.heading),
+      this.#summary,
+      part('p', '', SAID.send),
+      part('div', 'try-buttons', show, copy),
+      part('p', 'result-link', this.#link),
+      this.#status,
+    );
+    this.#section.setAttribute('aria-label', SAID.heading);
+    this.#section.hidden = true;
+    place.after(this.#section);
+    show.addEventListener('click', () =>
+      this.#qr.show(this.#url, {
+        title: SAID.title,
+        label: SAID.label,
+        told: (sentence) => {
+          this.#status.textContent = sentence;
+        },
+      }),
+    );
+    copy.addEventListener('click', () => this.#copy());
+  }
+
+  // Shows the result of `pairs`, the link's, where `results[i]` is 'alone'
+  // or 'helped' for each pair worked out, and nothing for one not finished.
+  show(pairs, results) {
+    const made = pairs.map((pair, i) => ({pair, result: results[i] ?? 'unfinished'}));
+    this.#url = resultLink(this.#document.location.href, made);
+    this.#summary.textContent = summary(made);
+    Object.assign(this.#link, {href: this.#url, textContent: this.#url});
+    this.#status.textContent = '';
+    this.#section.hidden = false;
+  }
+
+  hide() {
+    this.#section.hidden = true;
+  }
+
+  async #copy() {
+    let copied = true;
+    try {
+      await navigator.clipboard.writeText(this.#url);
+    } catch {
+      copied = false;
+    }
+    this.#status.textContent = copied ? SAID.copied : SAID.notCopied;
+  }
+}
