@@ -7,7 +7,8 @@
 // Rule: run alone as node web/tests/browser/class_links.mjs SITE
 // [SCREENSHOTS], with GCD_BROWSERS, GCD_CASES and GCD_FAIL_FAST as for
 // web/tests/browser.mjs; each case has pages of its own.
-import {writeFileSync} from 'node:fs';
+import {renameSync, writeFileSync} from 'node:fs';
+import {join} from 'node:path';
 import jsQR from 'jsqr';
 import {axeViolations, closePage, once, openPage, runAlone, shot, start, suite, waitUntil} from './helpers.mjs';
 
@@ -312,6 +313,51 @@ const SUITE = suite('class links', [
       }
       await closePage(teacher);
     },
+  ),
+
+  once(
+    'a QR package that fails to load is told, and loaded when asked again',
+    async ({browser, origin, problems, folder}) => {
+      const path = join(folder, QR_PACKAGE);
+      renameSync(path, `${path}.away`);
+      // A browser of its own, whose cache has not seen the package.
+      const context = await browser.createBrowserContext();
+      const page = await openPage(context, origin, problems, {viewport: ROOM, expected: /404|vendor\/qr/});
+      const told = () => document.querySelector('.practice-link')?.textContent;
+      try {
+        await opened(page, `${origin}/`);
+        await page.click('#new-pair');
+        await page.waitForSelector('.practice-teacher summary');
+        await page.click('.practice-teacher summary');
+        await page.click('.practice-teacher ::-p-text(Show as QR code)');
+        await waitUntil(
+          page,
+          () => (document.querySelector('.practice-link')?.textContent ?? '') !== '',
+          null,
+          async () => `with the package missing the page says ${await page.evaluate(told)}`,
+        );
+      } finally {
+        renameSync(`${path}.away`, path);
+      }
+      const said = await page.evaluate(told);
+      if (said !== 'The QR code could not be loaded. Check the connection and try again.')
+        throw new Error(`with the package missing the page says ${JSON.stringify(said)}`);
+      if (await page.$('dialog.qr-dialog')) throw new Error('a QR dialog shows with no code');
+      const link = await page.evaluate(() => {
+        const pairs = document.getElementById('practice-pairs').value.replace(/\s/g, '');
+        return new URL(`#practice=${pairs}`, location.href).href;
+      });
+      await expectCode(
+        page,
+        ['.practice-teacher ::-p-text(Show as QR code)', 'Show as QR code'],
+        {link, title: 'Scan to practise this pair', least: 0.75},
+        problems,
+        'the package back',
+      );
+      await closePage(page);
+      await context.close();
+    },
+    {scratch: true},
   ),
 ]);
 
