@@ -146,7 +146,7 @@ export class Practice {
     }
     this.#link = {pairs: read.pairs, at: 0, results: []};
     this.#result.hide();
-    this.#begin(read.pairs[0], this.#linkSource());
+    this.#begin(read.pairs[0], read.told === null ? this.#linkSource() : `${read.told} ${this.#linkSource()}`);
   }
 
   // Shows the student's result that the fragment `hash` carries, opened by

@@ -10,22 +10,30 @@
 const KINDS = {
   // Where an answer other than the run's latest was chosen, the lines are
   // followed by which one, counted from 1. Links made before there was a
-  // chosen answer are the lines alone.
-  type: /^#?type=(.*?)(?:&answer=([1-9][0-9]{0,8}))?$/s,
+  // chosen answer are the lines alone. The lines are encoded, so a bare "&"
+  // is never theirs.
+  type: /^#?type=(.*?)(?:&answer=(.*))?$/s,
   practice: /^#?practice=(.*)$/s,
   result: /^#?result=(.*)$/s,
 };
 
+// An answer's number as a link names it, counted from 1.
+const NUMBER = /^[1-9][0-9]{0,8}$/;
+
 // What the fragment `hash` (location.hash) carries as a link of `kind`, as
-// {text, answer}: `answer` is the one to choose (from 0), or null. It is
-// {damaged: true} when its text does not decode, and null when `hash` is no
-// link of that kind.
+// {text, answer}: `answer` is the one to choose (from 0), or null. A link that
+// names as its answer what is no answer's number has `unread`, that text, and
+// answer null. It is {damaged: true} when its text does not decode, and null
+// when `hash` is no link of that kind.
 export function fromFragment(hash, kind) {
   const match = KINDS[kind].exec(hash);
   if (match === null) return null;
   const [, encoded, answer] = match;
   try {
-    return {text: decodeURIComponent(encoded), answer: answer === undefined ? null : answer - 1};
+    const text = decodeURIComponent(encoded);
+    if (answer === undefined) return {text, answer: null};
+    if (NUMBER.test(answer)) return {text, answer: answer - 1};
+    return {text, answer: null, unread: decodeURIComponent(answer)};
   } catch {
     return {damaged: true};
   }

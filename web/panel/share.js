@@ -6,6 +6,7 @@
 // into the page as markup, and is at most LIMIT characters. A longer one is not
 // typed at all.
 import {fromFragment} from './link_fragment.js';
+import {quote} from '../reading/notes.js';
 
 export const LIMIT = 4096;
 
@@ -32,20 +33,35 @@ export function linkFor(base, lines, chosen = null) {
 
 // The lines that the fragment `hash` (location.hash) asks to type, with a line
 // end after each, as {lines, rest, answer}. `rest` is left in the line, and
-// `answer` is the one to choose once they are answered (from 0), or null. It is
-// {lines: [], refused} when it asks for too much or cannot be read, and null
+// `answer` is the one to choose once they are answered (from 0), or null; with
+// `unread`, the text the link gave for an answer that is no answer's number. It
+// is {lines: [], refused} when it asks for too much or cannot be read, and null
 // when it asks for nothing.
 export function linesFrom(hash) {
   const read = fromFragment(hash, 'type');
   if (read === null) return null;
   if (read.damaged) return {lines: [], refused: 'the link is damaged, so nothing was typed'};
-  const {text, answer} = read;
+  const {text, answer, unread} = read;
   if (text.length > LIMIT) {
     return {lines: [], refused: `the link holds more than ${LIMIT} characters, so nothing was typed`};
   }
   const lines = text.split(/\r\n|\r|\n/);
   // A last line with no line end is typed but not handed over.
-  return {lines: lines.slice(0, -1), rest: lines.at(-1), answer};
+  const replay = {lines: lines.slice(0, -1), rest: lines.at(-1), answer};
+  return unread === undefined ? replay : {...replay, unread};
+}
+
+// What the page says of the answer a link names when it cannot choose it:
+// `asked`, its number from 0, of `count` answers; or `unread`, the text of
+// one that is no answer's number. Null when there is nothing to say.
+export function unchosen({answer: asked, unread}, count) {
+  if (unread !== undefined) {
+    return `The link names its answer as ${quote(unread)}, which is no answer's number (they count from 1), so the latest answer is shown.`;
+  }
+  if (asked === null || asked < count) return null;
+  if (count === 0) return `The link names answer ${asked + 1}, but its lines gave no answer.`;
+  if (count === 1) return `The link names answer ${asked + 1}, but its lines gave one answer, so that one is shown.`;
+  return `The link names answer ${asked + 1}, but its lines gave ${count} answers, so the latest is shown.`;
 }
 
 // Types the lines of the link the page was opened with, `hash`, into a new run
@@ -62,11 +78,15 @@ export function openLink(hash, {start, note, transcript, choose}) {
   }
   if (replay.answer !== null) {
     replay.done = () => {
-      const answer = transcript.getElementsByClassName('answer')[replay.answer];
-      if (answer !== undefined) choose(answer);
+      const answers = transcript.getElementsByClassName('answer');
+      const said = unchosen(replay, answers.length);
+      if (said !== null) note(said);
+      else choose(answers[replay.answer]);
     };
   }
   start(replay);
+  // An answer that is no answer's number is told at once, as a refused link is.
+  if (replay.unread !== undefined) note(unchosen(replay, 0));
 }
 
 // Copy link's word for a link of `count` of the run's `total` lines.

@@ -26,7 +26,7 @@ test("a link carries its pairs back exactly, in order, on the page's own address
     const url = practiceLink(BASE, pairs);
     const link = new URL(url);
     assert.equal(link.origin + link.pathname + link.search, 'http://127.0.0.1:8000/gcd/?route=jspi');
-    assert.deepEqual(pairsOfLink(link.hash), {pairs}, url);
+    assert.deepEqual(pairsOfLink(link.hash), {pairs, told: null}, url);
   }
   assert.equal(
     new URL(
@@ -84,7 +84,7 @@ test('pairs as a teacher types them, and what is wrong with those that are not',
   }
 });
 
-test('a link that is damaged, or carries anything but pairs, gives none of them; others are no practice link', () => {
+test('a link that is damaged, or carries no pair, gives none; others are no practice link', () => {
   assert.equal(pairsOfLink(''), null);
   assert.equal(pairsOfLink('#type=12%2C18%0A'), null);
   assert.deepEqual(pairsOfLink('#practice=12%2C18%3B7%2C9'), {
@@ -92,10 +92,49 @@ test('a link that is damaged, or carries anything but pairs, gives none of them;
       [12, 18],
       [7, 9],
     ],
+    told: null,
   });
-  assert.deepEqual(pairsOfLink('practice=12,18'), {pairs: [[12, 18]]});
+  assert.deepEqual(pairsOfLink('practice=12,18'), {pairs: [[12, 18]], told: null});
   assert.deepEqual(pairsOfLink('#practice=%E0%A4%A'), {refused: 'The link is damaged, so it gives no pairs.'});
-  for (const hash of ['#practice=', '#practice=12,18;<img src=x>', '#practice=12,18%0A7,9', '#practice=0,0']) {
+  for (const hash of ['#practice=12,18%0A7,9', '#practice=0,0', '#practice=abc;1.5,2']) {
     assert.match(pairsOfLink(hash).refused ?? '', /^The link gives no pairs: /, hash);
   }
+  // A student is told of an empty link in a student's words, not asked to type pairs.
+  for (const hash of ['#practice=', '#practice=;%20;']) {
+    assert.deepEqual(pairsOfLink(hash), {refused: 'The link holds no pairs to practise on.'}, hash);
+  }
+});
+
+test("a link's pairs are kept, what is wrong left out and said, and pairs past the most cut off", () => {
+  assert.deepEqual(pairsOfLink('#practice=12,18;<img src=x>;7,9'), {
+    pairs: [
+      [12, 18],
+      [7, 9],
+    ],
+    told:
+      'One part of the link was left out: \u201c<img src=x>\u201d is not two whole numbers with a comma between, ' +
+      'such as 12,18.',
+  });
+  assert.deepEqual(pairsOfLink('#practice=0,0;5,x;3,4;99999999999,1'), {
+    pairs: [[3, 4]],
+    told: "3 parts of the link were left out; the first: 0,0 has no greatest common divisor: it ends gcd's input.",
+  });
+  const many = Array.from({length: MOST_PAIRS + 2}, (_, i) => `${i + 1},7`).join(';');
+  const read = pairsOfLink(`#practice=${many};x`);
+  assert.deepEqual(read.pairs.at(-1), [MOST_PAIRS, 7]);
+  assert.equal(read.pairs.length, MOST_PAIRS);
+  assert.equal(
+    read.told,
+    'One part of the link was left out: \u201cx\u201d is not two whole numbers with a comma between, such as ' +
+      `12,18. The link carries more than ${MOST_PAIRS} pairs, so the last 2 were left out.`,
+  );
+  assert.match(
+    pairsOfLink(
+      `#practice=${many
+        .split(';')
+        .slice(0, MOST_PAIRS + 1)
+        .join(';')}`,
+    ).told,
+    /the last one was left out\.$/,
+  );
 });

@@ -1,7 +1,7 @@
 // The links that Copy link makes, read back as the page reads them when opened.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {LIMIT, copied, linesFrom, linkFor} from '../panel/share.js';
+import {LIMIT, copied, linesFrom, linkFor, unchosen} from '../panel/share.js';
 
 const BASE = 'http://127.0.0.1:8000/gcd/?route=jspi#steps';
 
@@ -28,7 +28,34 @@ test('a link made while an earlier answer was chosen opens with it chosen; older
   // As 1.5.0 made them, and as typed by hand.
   assert.deepEqual(linesFrom('#type=12%2C18%0A7%2C9%0A'), {lines: ['12,18', '7,9'], rest: '', answer: null});
   assert.deepEqual(linesFrom('#type=1,2&x=3%0A'), {lines: ['1,2&x=3'], rest: '', answer: null});
-  assert.deepEqual(linesFrom('#type=1,2%0A&answer=0'), {lines: ['1,2'], rest: '&answer=0', answer: null});
+  // An answer that is no answer's number is told, and never left typed in gcd's line.
+  for (const [fragment, unread] of [
+    ['#type=1,2%0A&answer=0', '0'],
+    ['#type=1,2%0A&answer=-1', '-1'],
+    ['#type=1,2%0A&answer=', ''],
+    ['#type=1,2%0A&answer=2&answer=3', '2&answer=3'],
+    ['#type=1,2%0A&answer=%3Cb%3E', '<b>'],
+  ]) {
+    assert.deepEqual(linesFrom(fragment), {lines: ['1,2'], rest: '', answer: null, unread}, fragment);
+  }
+  assert.equal(
+    unchosen(linesFrom('#type=1,2%0A&answer=-1'), 1),
+    "The link names its answer as \u201c-1\u201d, which is no answer's number (they count from 1), so the latest answer is shown.",
+  );
+});
+
+test('an answer past those the lines gave is told, with how many they gave', () => {
+  assert.equal(unchosen({answer: 1, unread: undefined}, 2), null);
+  assert.equal(unchosen({answer: null, unread: undefined}, 0), null);
+  assert.equal(
+    unchosen({answer: 4}, 3),
+    'The link names answer 5, but its lines gave 3 answers, so the latest is shown.',
+  );
+  assert.equal(
+    unchosen({answer: 1}, 1),
+    'The link names answer 2, but its lines gave one answer, so that one is shown.',
+  );
+  assert.equal(unchosen({answer: 0}, 0), 'The link names answer 1, but its lines gave no answer.');
 });
 
 test("Copy link's word: how many of the run's lines the link types", () => {

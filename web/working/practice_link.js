@@ -3,8 +3,9 @@
 // Made from the pairs a teacher types; read back when the page is opened.
 //
 // Rule: a link's pairs are read as numbers and written out again, so that only
-// digits, signs and a comma ever reach gcd's line. A link with anything else in
-// it is refused whole, saying why, never in part.
+// digits, signs and a comma ever reach gcd's line. Of a link, what is not a pair
+// is left out and said to be; a teacher's own pairs are refused whole, saying
+// why, to be put right.
 import {MINUS} from './notation.js';
 import {quote} from '../reading/notes.js';
 import {fromFragment} from '../panel/link_fragment.js';
@@ -53,13 +54,38 @@ export function practiceLink(base, pairs) {
   return url.href;
 }
 
-// The pairs that the fragment `hash` (location.hash) carries, as {pairs}. It is
-// {refused}, a sentence, when it cannot be read, and null when it is no
-// practice link.
+// What a student hears of the parts of a link left out: `wrong`, the sentences
+// on those that are no pair, and `past`, how many pairs came after the most a
+// link carries. Null when nothing was.
+function leftOut(wrong, past) {
+  const said = [];
+  if (wrong.length === 1) said.push(`One part of the link was left out: ${wrong[0]}`);
+  if (wrong.length > 1) said.push(`${wrong.length} parts of the link were left out; the first: ${wrong[0]}`);
+  if (past === 1) said.push(`The link carries more than ${MOST_PAIRS} pairs, so the last one was left out.`);
+  if (past > 1) said.push(`The link carries more than ${MOST_PAIRS} pairs, so the last ${past} were left out.`);
+  return said.length === 0 ? null : said.join(' ');
+}
+
+// The pairs that the fragment `hash` (location.hash) carries, at most
+// MOST_PAIRS, as {pairs, told}: told says what of the link was left out, or is
+// null. It is {refused}, a sentence, when it gives no pair, and null when it is
+// no practice link.
 export function pairsOfLink(hash) {
   const link = fromFragment(hash, 'practice');
   if (link === null) return null;
   if (link.damaged) return {refused: 'The link is damaged, so it gives no pairs.'};
-  const read = pairsFrom(link.text, ';');
-  return read.wrong === undefined ? read : {refused: `The link gives no pairs: ${read.wrong}`};
+  const pairs = [];
+  const wrong = [];
+  for (const part of link.text.split(';')) {
+    if (part.trim() === '') continue;
+    const pair = pairOf(part);
+    if (typeof pair === 'string') wrong.push(pair);
+    else pairs.push(pair);
+  }
+  if (pairs.length === 0) {
+    return {
+      refused: wrong.length === 0 ? 'The link holds no pairs to practise on.' : `The link gives no pairs: ${wrong[0]}`,
+    };
+  }
+  return {pairs: pairs.slice(0, MOST_PAIRS), told: leftOut(wrong, Math.max(0, pairs.length - MOST_PAIRS))};
 }

@@ -10,6 +10,7 @@ import {
   PATIENCE,
   answer,
   closePage,
+  coprime,
   expectPanel,
   expectScreen,
   line,
@@ -160,6 +161,32 @@ const SUITE = suite('links', [
     await expectScreen(refused, [words, P, '12,18', ...answer('GCD(12,18) = 6')], 'a line typed after a link too long');
     await closePage(refused);
   }),
+  once(
+    "a link's answer that is not there, or no answer's number, is told, never typed",
+    async ({browser, origin, problems}) => {
+      const lines = ['12,18', ...answer('GCD(12,18) = 6'), '7,9', ...coprime('GCD(7,9) = 1')];
+      for (const [answerText, shown] of [
+        [
+          '-1',
+          [
+            "The link names its answer as \u201c-1\u201d, which is no answer's number (they count from 1), so the " +
+              'latest answer is shown.',
+            P,
+            ...lines,
+          ],
+        ],
+        ['5', [P, ...lines, 'The link names answer 5, but its lines gave 2 answers, so the latest is shown.']],
+      ]) {
+        const page = await openPage(browser, origin, problems);
+        await page.goto(`${origin}/#type=${encodeURIComponent('12,18\n7,9\n')}&answer=${answerText}`);
+        await expectScreen(page, shown, `a link with &answer=${answerText}`);
+        await expectPanel(page, 'The steps of GCD(7,9) = 1, the latest answer:', `a link with &answer=${answerText}`);
+        const typed = await page.$eval('#line', (input) => input.value);
+        if (typed !== '') throw new Error(`a link with &answer=${answerText} left "${typed}" in gcd's line`);
+        await closePage(page);
+      }
+    },
+  ),
 ]);
 
 export default SUITE;

@@ -587,18 +587,29 @@ const SUITE = suite('practice', [
         {tally: 'No pairs worked out yet on this device.'},
         'the next visit, storage refused',
       );
-      // A damaged link gives no pair, and says so.
+      // A link with a part that is no pair keeps its pairs, and says what was left out.
       await startPractice(student, `${origin}/#practice=12,18;abc`, true);
       await expectPractice(
         student,
         {
           shown: true,
-          pair: null,
+          pair: [12, 18],
           source:
-            'The link gives no pairs: \u201cabc\u201d is not ' +
-            'two whole numbers with a comma between, such as 12,18. Next pair gives one of the level chosen.',
+            'One part of the link was left out: \u201cabc\u201d is not two whole numbers with a comma between, ' +
+            'such as 12,18. Pair 1 of the 1 of the link:',
         },
-        'a damaged link',
+        'a link with a part that is no pair',
+      );
+      // An empty one says so in a student's words.
+      await startPractice(student, `${origin}/#practice=`, true);
+      await expectPractice(
+        student,
+        {
+          shown: true,
+          pair: null,
+          source: 'The link holds no pairs to practise on. Next pair gives one of the level chosen.',
+        },
+        'an empty link',
       );
       await closePage(student);
     },
