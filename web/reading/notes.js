@@ -4,8 +4,9 @@
 // while it waits. All of it is worded from what gcd itself reported of its
 // reading (the imports of src/page_main-wasi.cpp, kept by session.js), placed
 // in the text the page handed it (handed_text.js), so none of gcd's rules of
-// input is worked out here again: nothing here judges white space, digits or
-// the comma in what was typed.
+// input is worked out here again. Nothing here judges white space, digits or
+// the comma in what was typed; of a character gcd did not read as a digit it
+// asks only whether a reader would take it for one.
 //
 // Rule: `run` is session.js's record of a run, {handed, passes, ending,
 // waiting}, read as it grows. Records come lazily, each final once given. A
