@@ -1,7 +1,8 @@
 // Try it: the learner works a part of an answer out, entry by entry. The part
 // is each division's quotient and remainder and, should they go on, each row of
 // the working back. It may instead be each row of the extended table, the
-// inverses, or a solution of a·x + b·y = c and every other. A wrong entry is
+// inverses, a solution of a·x + b·y = c and every other, or the prime factor
+// ladders of both numbers with their gcd and lcm. A wrong entry is
 // answered in one plain sentence, with a hint after two wrong tries and the
 // step shown when asked.
 //
@@ -14,6 +15,7 @@ import {sum} from '../working/bezout.js';
 import {divisionHints, divisionWrong} from './try_division.js';
 import {equationClosing, equationQuestions} from './try_equation.js';
 import {inverseClosing, inverseQuestions} from './try_inverse.js';
+import {primeClosing, primeQuestions} from './try_primes.js';
 import {tableClosing, tableQuestions} from './try_table.js';
 import {MINUS, factor, integer} from '../working/notation.js';
 import {readWhole} from '../working/whole.js';
@@ -28,6 +30,7 @@ export const PARTS = Object.freeze([
   ['table', 'The table'],
   ['inverse', 'The inverses'],
   ['equation', 'a·x + b·y = c'],
+  ['primes', 'Prime factors and the lcm'],
 ]);
 
 // A whole number as typed (working/whole.js), as a BigInt; else null.
@@ -156,6 +159,7 @@ const MADE = {
   table: [tableQuestions, tableClosing],
   inverse: [inverseQuestions, inverseClosing],
   equation: [equationQuestions, equationClosing],
+  primes: [primeQuestions, primeClosing],
 };
 
 // What the learner is asked in `part` (one of PARTS) of `worked`, in order.
@@ -174,8 +178,10 @@ export function questions(worked, part = 'divisions', options = {}) {
 }
 
 // The parts of `worked` that have something to try: the inverses only with an
-// inverse to find.
-export const partsOf = (worked) => PARTS.filter(([part]) => part !== 'inverse' || questions(worked, part).length > 0);
+// inverse to find, the prime factors only without a 0.
+const ONLY_WITH_QUESTIONS = ['inverse', 'primes'];
+export const partsOf = (worked) =>
+  PARTS.filter(([part]) => !ONLY_WITH_QUESTIONS.includes(part) || questions(worked, part).length > 0);
 
 // The step of `question` as written with `values` in it.
 export function written(question, values) {

@@ -57,6 +57,7 @@ export const STEPS = [
   'modes/try_table.js',
   'modes/try_inverse.js',
   'modes/try_equation.js',
+  'modes/try_primes.js',
   'working/whole.js',
 ];
 export const PRACTICE = [

@@ -229,11 +229,16 @@ test('"Your" only for what the learner did: every step shown is the working show
   assert.equal(workingTitle(mixed.done), 'Your working');
   assert.deepEqual(
     partsOf(workOut(1071, 462)).map(([part]) => part),
-    ['divisions', 'table', 'equation'],
+    ['divisions', 'table', 'equation', 'primes'],
   );
   assert.deepEqual(
     partsOf(workOut(7, 26)).map(([part]) => part),
-    ['divisions', 'table', 'inverse', 'equation'],
+    ['divisions', 'table', 'inverse', 'equation', 'primes'],
+  );
+  // A 0 has no prime factors to climb down.
+  assert.deepEqual(
+    partsOf(workOut(5, 0)).map(([part]) => part),
+    ['divisions', 'table', 'equation'],
   );
 });
 

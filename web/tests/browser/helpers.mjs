@@ -279,6 +279,23 @@ export const HEARD = () => {
   return heard;
 };
 
+// Waits until Try it shows `expected`, each of its keys as given, as the
+// page's `tryNow()` sees it, which the suite gives the page.
+export async function expectTry(page, expected, what) {
+  await waitUntil(
+    page,
+    (expected) => {
+      const now = window.tryNow();
+      return Object.entries(expected).every(([key, value]) => JSON.stringify(now[key]) === JSON.stringify(value));
+    },
+    expected,
+    async () =>
+      `${what}: Try it shows ${JSON.stringify(await page.evaluate(() => window.tryNow()))}, ` +
+      `not ${JSON.stringify(expected)}`,
+  );
+  return page.evaluate(() => window.tryNow());
+}
+
 // axe-core's rules on the page as it is now, each broken one as
 // "rule: what it asks (the elements that break it)".
 export async function axeViolations(page) {

@@ -12,6 +12,7 @@ import {
   closePage,
   coprime,
   expectScreen,
+  expectTry,
   line,
   once,
   openPage,
@@ -92,6 +93,31 @@ const chainSays = (page, words, what) =>
     words,
     async () => `${what}: the chain shows ${JSON.stringify(await chainOf(page))}, not "${words}"`,
   );
+
+// Gives the page `tryNow()`: Try it as the learner sees it: the heading, the
+// answer lines marked chosen, the part, the question, what checking said, the
+// fields with their flags (!) and keyboards, the working and what is past the
+// window.
+const watchTry = (page) =>
+  page.evaluate(() => {
+    window.tryNow = () => {
+      const title = document.querySelector('.try-mine h3');
+      return {
+        heading: document.getElementById('steps-pair').textContent,
+        chosen: document.querySelectorAll('#transcript .chosen').length,
+        part: document.querySelector('.try-parts input:checked')?.value,
+        ask: document.querySelector('.try-ask')?.textContent,
+        said: [...document.querySelectorAll('.try-said p')].map((p) => p.textContent),
+        fields: [...document.querySelectorAll('.try-fields input')].map(
+          (input) =>
+            `${input.getAttribute('aria-label')}${input.getAttribute('aria-invalid') === 'true' ? '!' : ''} ${input.inputMode}`,
+        ),
+        title: title?.checkVisibility() ? title.textContent : '',
+        working: [...document.querySelectorAll('.try-done li, .try-end:not([hidden]) p')].map((p) => p.textContent),
+        sideways: document.documentElement.scrollWidth > innerWidth,
+      };
+    };
+  });
 
 const SUITE = suite('more numbers', [
   once(
@@ -251,6 +277,133 @@ const SUITE = suite('more numbers', [
           for (const violation of await axeViolations(page))
             problems.push(`axe-core, ${name}, the chain: ${violation}`);
           await page.screenshot({path: shot(`chain-${name}-${setup.name}.png`), fullPage: true});
+        } finally {
+          await closePage(page);
+        }
+      }
+    },
+  ),
+  once(
+    'Try it on prime factors and the lcm: two ladders, then the gcd and the lcm, by keyboard and by touch',
+    async ({browser, origin, problems, setup}) => {
+      for (const [name, viewport] of [
+        ['desktop', DESKTOP],
+        ['phone', PHONE],
+        ['projector', {width: 683, height: 384, deviceScaleFactor: 2}],
+      ]) {
+        const touch = viewport.hasTouch === true;
+        const page = await openPage(browser, origin, problems, {viewport});
+        // Fills the fields in order, by keyboard or by touch, and checks them.
+        const fill = async (...entries) => {
+          for (const [i, entry] of entries.entries()) {
+            const field = `.try-fields input:nth-of-type(${i + 1})`;
+            if (touch) await page.tap(field);
+            else await page.focus(field);
+            await page.$eval(field, (input) => input.select());
+            await page.keyboard.type(entry);
+          }
+          if (touch) await page.tap('.try-form button[type="submit"]');
+          else await page.keyboard.press('Enter');
+        };
+        try {
+          await start(page, `${origin}/`);
+          await page.focus('#line');
+          await line(page, '1071,462');
+          const heading = 'The steps of GCD(1071,462) = 21, the latest answer:';
+          await waitUntil(
+            page,
+            (heading) =>
+              document.getElementById('steps-pair').textContent === heading &&
+              document.querySelector('.modes button') !== null,
+            heading,
+            () => `${name}: no steps of 1071,462`,
+          );
+          await watchTry(page);
+          await tap(page, '.modes button:nth-child(2)', touch);
+          await tap(page, '.try-parts input[value="primes"]', touch);
+          const fields = (n, flags = ['', '']) => [
+            `prime factor of ${n}${flags[0]} numeric`,
+            `other factor of ${n}${flags[1]} numeric`,
+          ];
+          await expectTry(
+            page,
+            {
+              part: 'primes',
+              chosen: 0,
+              ask: 'The ladder of 1071: at each rung write what is left as a prime times another whole number, until 1 is left. Rung 1: 1071.',
+              fields: fields(1071),
+            },
+            `${name}: the ladders`,
+          );
+          // Wrong rungs: told without the prime asked for, flagged, then a hint.
+          await fill('21', '51');
+          await expectTry(
+            page,
+            {
+              said: ['21 divides 1071, but 21 is not a prime: it has a factor other than 1 and itself.'],
+              fields: fields(1071, ['!', '']),
+            },
+            `${name}: a composite rung`,
+          );
+          await fill('7', '150');
+          await expectTry(
+            page,
+            {
+              said: [
+                '7 \u00d7 150 = 1050, not 1071.',
+                'Hint: try dividing 1071 by each prime in turn, from the smallest.',
+              ],
+              fields: fields(1071, ['', '!']),
+            },
+            `${name}: a wrong other factor, and the hint`,
+          );
+          for (const [p, q, n] of [
+            ['17', '63', 1071],
+            ['3', '21', 63],
+            ['3', '7', 21],
+          ]) {
+            await fill(p, q);
+            await expectTry(page, {said: [`Right: ${n} = ${p} \u00d7 ${q}.`]}, `${name}: ${n}`);
+          }
+          await fill('7', '1');
+          await expectTry(
+            page,
+            {
+              said: ['Right: 7 = 7 \u00d7 1, and 1 ends the ladder: 1071 = 3\u00b2 \u00d7 7 \u00d7 17.'],
+              fields: fields(462),
+            },
+            `${name}: the ladder's end`,
+          );
+          // The second ladder shown, rung by rung; then the gcd and the lcm.
+          for (let rung = 0; rung < 4; rung++) await tap(page, '.try-buttons button:not([type="submit"])', touch);
+          await expectTry(page, {fields: ['greatest common divisor numeric']}, `${name}: the gcd`);
+          await fill('42');
+          await expectTry(
+            page,
+            {said: ['42 is not a factor of 1071: 1071 \u00f7 42 is not a whole number.']},
+            `${name}: 42`,
+          );
+          await fill('21');
+          await expectTry(page, {fields: ['least common multiple numeric']}, `${name}: the lcm`);
+          await fill('23562');
+          const end = await expectTry(
+            page,
+            {ask: 'Done: your working, beside the answer gcd printed.', chosen: 1, heading},
+            `${name}: the end`,
+          );
+          for (const expected of [
+            'gcd printed: GCD(1071,462) = 21',
+            'Your ladder of 1071: 1071 = 3\u00b2 \u00d7 7 \u00d7 17.',
+            'The ladder of 462: 462 = 2 \u00d7 3 \u00d7 7 \u00d7 11.',
+            "Your least common multiple, 23562; from gcd's answer, 1071 \u00d7 462 / 21 = 23562.",
+          ]) {
+            if (!end.working.includes(expected))
+              throw new Error(`${name}: the end lacks "${expected}": ${JSON.stringify(end.working)}`);
+          }
+          if (end.sideways) throw new Error(`${name}: the page scrolls sideways at the end of the ladders`);
+          for (const violation of await axeViolations(page))
+            problems.push(`axe-core, ${name}, the ladders: ${violation}`);
+          await page.screenshot({path: shot(`try-primes-${name}-${setup.name}.png`)});
         } finally {
           await closePage(page);
         }

@@ -10,6 +10,7 @@ import {
   axeViolations,
   closePage,
   expectPanel,
+  expectTry,
   line,
   once,
   openPage,
@@ -17,7 +18,6 @@ import {
   shot,
   start,
   suite,
-  waitUntil,
 } from './helpers.mjs';
 
 // The page at `url` with `pair` typed, its steps shown.
@@ -51,22 +51,6 @@ const watchTry = (page) =>
       };
     };
   });
-// Waits until Try it shows `expected`, each of its keys as given.
-async function expectTry(page, expected, what) {
-  await waitUntil(
-    page,
-    (expected) => {
-      const now = window.tryNow();
-      return Object.entries(expected).every(([key, value]) => JSON.stringify(now[key]) === JSON.stringify(value));
-    },
-    expected,
-    async () =>
-      `${what}: Try it shows ${JSON.stringify(await page.evaluate(() => window.tryNow()))}, ` +
-      `not ${JSON.stringify(expected)}`,
-  );
-  return page.evaluate(() => window.tryNow());
-}
-
 // axe-core's rules on the page as it is now, each broken one a problem.
 async function axe(page, problems, what) {
   for (const violation of await axeViolations(page)) problems.push(`axe-core, ${what}: ${violation}`);
