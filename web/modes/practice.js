@@ -9,6 +9,7 @@
 // line, once a pair and through the line's own form. The learner's entries stay
 // in Try it.
 import {parseAnswer} from '../working/euclid.js';
+import {typeLine} from '../panel/gcd_line.js';
 import {integer} from '../working/notation.js';
 import {recall, remember} from '../panel/remembered.js';
 import {Try} from './try_row.js';
@@ -279,18 +280,9 @@ export class Practice {
         );
       }
     });
-    this.#type(pair);
+    // As the learner would type it, what they had typed there left as it was.
+    typeLine(this.#document, `${pair[0]},${pair[1]}`);
     this.#view.next.focus();
-  }
-
-  // Types `pair` into gcd's line and hands it over, as the learner would,
-  // leaving what they had typed there as it was.
-  #type([first, second]) {
-    const input = this.#document.getElementById('line');
-    const draft = input.value;
-    input.value = `${first},${second}`;
-    this.#document.getElementById('entry').requestSubmit();
-    input.value = draft;
   }
 
   // Calls `then(text)` with gcd's answer line to `pair` once the transcript
