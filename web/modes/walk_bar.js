@@ -1,7 +1,7 @@
 // The walk in the panel: its bar of controls (Back, Next, Leave), the step's
-// sentence in a live region, and every view's part of the current division
-// marked, with what has not come yet hidden. modes/walk_steps.js says what each
-// step is.
+// sentence in a live region under it, and every view's part of the current
+// division marked, with what has not come yet hidden. modes/walk_steps.js says
+// what each step is.
 //
 // Rule: the walk draws only on elements that carry `data-step` or, for what its
 // last step shows, `data-walk="answer"`. Rows that come on the way back also
@@ -35,6 +35,14 @@ const rank = (part) => {
   return at < 0 ? FIRST.length : at;
 };
 
+// The box inside `panel`, short of it, in which `part` scrolls by itself, or null.
+function ownScroller(part, panel, window) {
+  for (let box = part.parentElement; box !== panel && box !== null; box = box.parentElement) {
+    if (box.scrollHeight > box.clientHeight && window.getComputedStyle(box).overflowY !== 'visible') return box;
+  }
+  return null;
+}
+
 export class Walk {
   #panel;
   #bar;
@@ -46,8 +54,10 @@ export class Walk {
   #at = 0;
   #opened = []; // the closed sections that the walk opened
 
-  // Builds the walk's bar, hidden, into `bar`, an element of `panel`. The bar's
-  // Leave calls `leave()`.
+  // Builds the walk's bar, hidden, into `bar`, an element of `panel`, and its
+  // sentence after it. The bar's Leave calls `leave()`. The bar sticks and
+  // keeps one height, so the sentence, which may take a line or five, is not
+  // in it.
   constructor(document, panel, bar, leave) {
     this.#panel = panel;
     this.#bar = bar;
@@ -62,8 +72,10 @@ export class Walk {
     keys.append(this.#back, this.#next, out, this.#count);
     bar.setAttribute('role', 'group');
     bar.setAttribute('aria-label', 'Step by step');
-    bar.append(keys, this.#said);
+    bar.append(keys);
+    bar.after(this.#said);
     bar.hidden = true;
+    this.#said.hidden = true;
     this.#back.addEventListener('click', () => this.go(-1));
     this.#next.addEventListener('click', () => this.go(1));
     out.addEventListener('click', leave);
@@ -85,6 +97,7 @@ export class Walk {
     this.#steps = walkThrough(worked, back ? 'back' : 'table');
     this.#panel.classList.add('walking');
     this.#bar.hidden = false;
+    this.#said.hidden = false;
     this.#draw();
     this.#next.focus({preventScroll: true});
   }
@@ -107,6 +120,7 @@ export class Walk {
     this.#panel.classList.remove('walking');
     delete this.#panel.dataset.walkPhase;
     this.#bar.hidden = true;
+    this.#said.hidden = true;
     this.#said.textContent = '';
     for (const part of this.#panel.querySelectorAll(PARTS)) {
       part.classList.remove('ahead', 'current');
@@ -144,17 +158,31 @@ export class Walk {
     // Not disabled, which would drop the focus from a button pressed to the end.
     this.#back.setAttribute('aria-disabled', String(this.#at === 0));
     this.#next.setAttribute('aria-disabled', String(this.#at === this.#steps.length - 1));
-    this.#reveal(current.sort((one, other) => rank(one) - rank(other)));
+    // The sentence last: in sight where the window has room for it too.
+    this.#reveal([...current.sort((one, other) => rank(one) - rank(other)), this.#said]);
   }
 
   // Scrolls `parts` into view below the bar, which sticks to the top of the
-  // panel where the panel scrolls, else of the window. The first comes into
-  // view, then each of the others that fits with those before it. This is done
-  // by hand because Firefox does not scroll to an SVG group.
+  // panel where the panel scrolls, else of the window. Each first comes into
+  // view in a view that scrolls by itself, as a list does on a short screen.
+  // Then the first comes into the panel's view, then each of the others that
+  // fits with those before it. This is done by hand because Firefox does not
+  // scroll to an SVG group.
   #reveal(parts) {
     if (parts.length === 0) return;
     const panel = this.#panel;
     const window = panel.ownerDocument.defaultView;
+    for (const part of parts) {
+      const box = ownScroller(part, panel, window);
+      if (box === null) continue;
+      const [inside, view] = [part.getBoundingClientRect(), box.getBoundingClientRect()];
+      // Its own header, such as the table's, sticks at its top.
+      const header = box.querySelector('thead')?.getBoundingClientRect().height ?? 0;
+      const [top, bottom] = [view.top + header, view.top + box.clientHeight];
+      let by = Math.max(inside.bottom - bottom, 0);
+      if (inside.top - by < top) by = inside.top - top;
+      if (by !== 0) box.scrollBy(0, by);
+    }
     const scrolls = window.getComputedStyle(panel).overflowY !== 'visible';
     const view = scrolls ? panel.getBoundingClientRect() : {top: 0, bottom: window.innerHeight};
     const top = view.top + this.#bar.offsetHeight + MARGIN;

@@ -53,6 +53,7 @@ export const STEPS = [
   'views/lesson.js',
   'views/solutions.js',
   'panel/large_type.js',
+  'panel/console_end.js',
   'modes/try_division.js',
   'modes/try_table.js',
   'modes/try_inverse.js',

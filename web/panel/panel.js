@@ -9,6 +9,7 @@
 import {LATEST, heading, movedTo, placeOf} from './choosing.js';
 import {largerFirst, parseAnswer, workingInWords} from '../working/euclid.js';
 import {LargeType} from './large_type.js';
+import {keepAtEnd} from './console_end.js';
 import {Modes} from '../modes/modes.js';
 import {Sections} from './sections.js';
 import {workOut} from '../working/work_out.js';
@@ -187,6 +188,8 @@ export class Steps {
       );
       // The larger type's button, beside the modes'.
       new LargeType(document, this.#panel, this.#panel.querySelector('.modes'));
+      // Both widen the panel: gcd's line must not be cut off below.
+      keepAtEnd(document.getElementById('console'));
     }
     this.#sections.show(working(document, worked, this.#kept));
     this.#modes.show(worked, parsed.result);

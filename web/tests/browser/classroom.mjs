@@ -235,6 +235,34 @@ const fits = ({height, bar, row}) =>
   row.top >= bar.bottom - 1 &&
   row.bottom <= height + 1;
 
+// In the page: each part the walk's step marks, whether it is in sight:
+// whole inside the window, inside every box about it that clips, and below
+// the walk's bar; the bar's height; and whether gcd's line is in sight.
+const MARKS_IN_SIGHT = () => {
+  const bar = document.querySelector('.walk-bar').getBoundingClientRect();
+  const seen = (element, below = -Infinity) => {
+    const box = element.getBoundingClientRect();
+    let [top, bottom, left, right] = [Math.max(0, below), innerHeight, 0, innerWidth];
+    for (let up = element.parentElement; up !== null; up = up.parentElement) {
+      const style = getComputedStyle(up);
+      if (style.overflowX === 'visible' && style.overflowY === 'visible') continue;
+      const clip = up.getBoundingClientRect();
+      [top, bottom] = [Math.max(top, clip.top), Math.min(bottom, clip.bottom)];
+      [left, right] = [Math.max(left, clip.left), Math.min(right, clip.right)];
+    }
+    return box.top >= top - 1 && box.bottom <= bottom + 1 && box.left >= left - 1 && box.right <= right + 1;
+  };
+  // A part as "LI 2 in steps-divisions".
+  const named = (part) => `${part.nodeName} ${part.dataset.step ?? ''} in ${part.parentElement.closest('[id]').id}`;
+  return {
+    count: document.querySelector('.walk-count').textContent,
+    bar: bar.height,
+    hidden: [...document.querySelectorAll('#steps .current')].filter((part) => !seen(part, bar.bottom)).map(named),
+    marked: document.querySelectorAll('#steps .current').length,
+    line: seen(document.getElementById('line')),
+  };
+};
+
 const SUITE = suite('the panel for a class', [
   own(
     'step by step with the table chosen and on the way back, at 683x384 at 2x, by touch and by keyboard',
@@ -459,9 +487,16 @@ const SUITE = suite('the panel for a class', [
                 .map((element) => parseFloat(getComputedStyle(element).fontSize)),
             ),
             line: document.getElementById('line').value,
+            // The console's type: the typed line's and gcd's latest answer's.
+            console: Math.min(
+              ...['#line', '#transcript .answer'].map((selector) =>
+                parseFloat(getComputedStyle(document.querySelector(selector)).fontSize),
+              ),
+            ),
           }));
         let now = await size();
-        if (now.pressed !== 'false' || now.smallest >= 24) throw new Error(`before: ${JSON.stringify(now)}`);
+        if (now.pressed !== 'false' || now.smallest >= 24 || now.console >= 24)
+          throw new Error(`before: ${JSON.stringify(now)}`);
         await page.click('.type-choice');
         await waitUntil(
           page,
@@ -472,7 +507,7 @@ const SUITE = suite('the panel for a class', [
         await openPart(page, 'bezout', (selector) => page.click(selector));
         // From the back of a room: 24-point type on a slide as tall, and nothing wider than the window.
         now = await size();
-        if (now.smallest < 30) throw new Error(`in the larger type, text of ${now.smallest} px`);
+        if (now.smallest < 30 || now.console < 30) throw new Error(`in the larger type: ${JSON.stringify(now)}`);
         const wide = await page.evaluate(
           () =>
             document.documentElement.scrollWidth > innerWidth ||
@@ -519,7 +554,8 @@ const SUITE = suite('the panel for a class', [
           () => 'Alt-L did not set the type back',
         );
         now = await size();
-        if (now.line !== '' || now.smallest >= 24) throw new Error(`after Alt-L: ${JSON.stringify(now)}`);
+        if (now.line !== '' || now.smallest >= 24 || now.console >= 24)
+          throw new Error(`after Alt-L: ${JSON.stringify(now)}`);
         await page.keyboard.down('Alt');
         await page.keyboard.press('KeyL');
         await page.keyboard.up('Alt');
@@ -579,6 +615,80 @@ const SUITE = suite('the panel for a class', [
         const placed = await page.evaluate(BAR_AND_ROW);
         if (!fits(placed)) throw new Error(`${name}, 1836311903,1134903170, step 60: ${JSON.stringify(placed)}`);
         await page.screenshot({path: shot(`large-type-bar-60-${name}-${browser.name}.png`)});
+        await settled(page);
+        await page.close();
+      }
+    },
+  ),
+
+  own(
+    'at a projector every part a step marks is in sight, in both ways, under a bar of one height',
+    async (browser, origin, problems) => {
+      for (const [name, viewport, large] of [
+        ['683x384 at 2x', PROJECTOR, false],
+        ['1366x768 in the larger type', ROOM, true],
+      ]) {
+        const page = await openPage(browser, origin, problems, {viewport});
+        await answered(page, `${origin}/`, '270,192', '6');
+        await page.focus('#line');
+        await line(page, '1071,462');
+        await waitUntil(
+          page,
+          () => document.getElementById('steps-pair').textContent.includes('GCD(1071,462)'),
+          null,
+          () => `${name}: no steps of 1071,462`,
+        );
+        // The choice is kept from the page before.
+        const isLarge = () => page.$eval('#steps', (steps) => steps.classList.contains('large-type'));
+        if ((await isLarge()) !== large) await page.click('.type-choice');
+        await waitUntil(
+          page,
+          (large) => document.getElementById('steps').classList.contains('large-type') === large,
+          large,
+          () => `${name}: the type not set`,
+        );
+        for (const [pair, answer] of [
+          ['1071,462', 1],
+          ['270,192', 0],
+        ]) {
+          await page.$$eval('#transcript .answer', (answers, answer) => answers[answer].click(), answer);
+          await waitUntil(
+            page,
+            (pair) => document.getElementById('steps-pair').textContent.includes(`GCD(${pair})`),
+            pair,
+            () => `${name}: no steps of ${pair}`,
+          );
+          for (const way of ['table', 'back']) {
+            await chooseWay(page, way, (selector) => page.click(selector));
+            await page.click('.modes button');
+            await waitUntil(
+              page,
+              () => document.querySelector('.walk-count')?.textContent.startsWith('Step 1 of'),
+              null,
+              () => `${name}, ${pair}, ${way}: no walk`,
+            );
+            const steps = Number((await page.$eval('.walk-count', (count) => count.textContent)).split(' of ')[1]);
+            const heights = new Set();
+            for (let step = 1; step <= steps; step++) {
+              await expectWalk(page, `Step ${step} of ${steps}`, null, `${name}, ${pair}, ${way}`);
+              const placed = await page.evaluate(MARKS_IN_SIGHT);
+              const where = `${name}, ${pair}, ${way}, ${placed.count}`;
+              if (placed.marked === 0 || placed.hidden.length > 0)
+                problems.push(`${where}: ${placed.hidden.join(', ')} out of sight of ${placed.marked} marked`);
+              if (placed.bar > viewport.height / 4)
+                problems.push(`${where}: the bar, ${placed.bar} px, covers more than a quarter of the window`);
+              if (!placed.line) problems.push(`${where}: gcd's line is cut off`);
+              heights.add(Math.round(placed.bar));
+              if (step === 2) {
+                const file = `marks-${way}-${pair.replace(',', '-')}-${name.replace(/ /g, '-')}-${browser.name}.png`;
+                await page.screenshot({path: shot(file)});
+              }
+              if (step < steps) await page.click('[aria-label="Next step"]');
+            }
+            if (heights.size > 1) problems.push(`${name}, ${pair}, ${way}: the bar changes height, ${[...heights]}`);
+            await page.click('[aria-label="Leave the walk"]');
+          }
+        }
         await settled(page);
         await page.close();
       }
