@@ -59,8 +59,9 @@ function divisionQuestion(d, index) {
     dividend,
     divisor,
     names,
+    labels: [`quotient of division ${index + 1}`, `remainder of division ${index + 1}`],
     answer,
-    numeric: [true, true],
+    signed: [false, false],
     ask:
       index === 0
         ? `Division 1: divide the larger number, ${dividend}, by the smaller, ${divisor}.`
@@ -117,10 +118,15 @@ function rowQuestion(row, index, g, first) {
     step: row.step,
     numbers,
     names: numbers.map((n) => `factor of ${n}`),
+    // Two equal numbers are told apart by their place.
+    labels:
+      a === b
+        ? [`first factor of ${a} in row ${index + 1} back`, `second factor of ${b} in row ${index + 1} back`]
+        : numbers.map((n) => `factor of ${n} in row ${index + 1} back`),
     answer,
     put,
     g,
-    numeric: [false, false],
+    signed: [true, true],
     ask:
       put === null
         ? `Back: write ${g} as whole numbers of ${a} and ${b}.`
@@ -163,11 +169,13 @@ const MADE = {
 };
 
 // What the learner is asked in `part` (one of PARTS) of `worked`, in order.
-// Each is a {kind, index, ask, names, answer, numeric, layout, written(values),
-// judge(values), hints}, with answer and values BigInts, and hints the hints in
-// the order they come. A question with `none` may be answered that it has no
-// solution: none.right says whether that is so, none.sentence what saying it
-// is answered. Its answer is then null, and written(null) says there is none. layout is the row to
+// Each is a {kind, index, ask, names, labels, answer, signed, layout,
+// written(values), judge(values), hints}, with answer and values BigInts, and
+// hints the hints in the order they come. labels name the fields with their
+// row, for screen readers; signed says which fields may need a minus. A
+// question with `none` may be answered that it has no solution: none.right
+// says whether that is so, none.sentence what saying it is answered. Its
+// answer is then null, and written(null) says there is none. layout is the row to
 // fill in, its texts with the places of the fields as numbers. A question may
 // have `numbered`, the number its step is shown by in the learner's working. A
 // question built on the entries done so far is instead a function of them that

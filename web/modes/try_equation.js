@@ -28,8 +28,12 @@ export function equationQuestions(worked, {c: chosen = null} = {}) {
     kind: 'solution',
     index: 0,
     names: ['x', 'y'],
+    labels: [
+      `x in ${factor(a)}·x + ${factor(b)}·y = ${integer(c)}`,
+      `y in ${factor(a)}·x + ${factor(b)}·y = ${integer(c)}`,
+    ],
     answer: solvable ? [worked.identity.x * (c / g), worked.identity.y * (c / g)] : null,
-    numeric: [false, false],
+    signed: [true, true],
     c,
     solvable,
     pair: [a, b],
@@ -69,8 +73,9 @@ export function equationQuestions(worked, {c: chosen = null} = {}) {
       kind: 'steps',
       index: 1,
       names: ['step of x', 'step of y'],
+      labels: ['step of x in every solution', 'step of y in every solution'],
       answer: [stepX, stepY],
-      numeric: [false, false],
+      signed: [true, true],
       pair: [a, b],
       ask:
         `Every solution: from x = ${integer(x0)} and y = ${integer(y0)}, give the steps in x and in y, for any ` +

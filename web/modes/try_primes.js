@@ -51,8 +51,12 @@ const rungQuestion = (number, ladder, rung, index) => (done) => {
     magnitude: BigInt(magnitude),
     primes: Object.freeze(rest),
     names: [`prime factor of ${n}`, `other factor of ${n}`],
+    labels: [
+      `prime factor of ${n}, rung ${rung + 1} of ladder ${ladder + 1}`,
+      `other factor of ${n}, rung ${rung + 1} of ladder ${ladder + 1}`,
+    ],
     answer: [smallest, n / smallest],
-    numeric: [true, true],
+    signed: [false, false],
     ask:
       rung === 0
         ? `The ladder of ${whose}: at each rung write what is left as a prime times another whole number, ` +
@@ -116,8 +120,9 @@ function endQuestion(kind, a, b, answer, index, shown) {
     a,
     b,
     names: [name],
+    labels: [`${name} of ${a} and ${b}`],
     answer: [answer],
-    numeric: [true],
+    signed: [false],
     ask: `The ${name} of ${a} and ${b}, from their two ladders.`,
     layout: [`${kind}(${a}, ${b}) =`, 0],
     written,

@@ -7,6 +7,8 @@
 // nothing of them goes to gcd's line or its runs. While a try is on, the answer
 // is hidden (veil), and it is shown again at its end.
 import {Trial, closing, partsOf, workingTitle, written} from './try_checks.js';
+import {MINUS} from '../working/notation.js';
+import {signTurned} from '../working/whole.js';
 
 // An element of `name` with `className` and, as its children, `parts`.
 function element(document, name, className, ...parts) {
@@ -52,7 +54,13 @@ export class Try {
     area.setAttribute('role', 'group');
     area.setAttribute('aria-label', 'Try it');
     // Which part of the answer to try: choosing one starts it afresh.
-    this.#parts = element(document, 'fieldset', 'ways try-parts', element(document, 'legend', '', 'Try'));
+    // Its legend is shown as a heading, and is one for screen readers too.
+    this.#parts = element(
+      document,
+      'fieldset',
+      'ways try-parts',
+      element(document, 'legend', '', element(document, 'h3', '', 'Try')),
+    );
     this.#ask = element(document, 'p', 'try-ask');
     this.#fields = element(document, 'div', 'try-fields');
     const show = button(document, 'Show this step');
@@ -244,21 +252,33 @@ export class Try {
   }
 
   // The question's row to fill in, from its layout: "192 = [ ] × 78 + [ ]".
+  // Each field is named with its row. A field that may need a minus has a
+  // +/− button beside it, as the number pads of some phones have no minus key.
   #row(question) {
     const document = this.#document;
     const field = (index) => {
       const input = Object.assign(document.createElement('input'), {type: 'text', autocomplete: 'off'});
-      // A phone's number pad, where no minus sign is needed.
-      input.inputMode = question.numeric[index] ? 'numeric' : 'text';
+      input.inputMode = 'numeric';
       input.enterKeyHint = 'done';
       input.spellcheck = false;
-      input.setAttribute('aria-label', question.names[index]);
+      input.setAttribute('aria-label', question.labels[index]);
       input.setAttribute('autocorrect', 'off');
       input.setAttribute('autocapitalize', 'none');
-      return input;
+      if (!question.signed[index]) return [input];
+      const sign = button(document, `+/${MINUS}`);
+      sign.className = 'sign';
+      // Out of the order of Tab, which goes field to field: a keyboard has its minus key.
+      sign.tabIndex = -1;
+      // Its name begins with what it shows, as speech input and screen readers expect.
+      sign.setAttribute('aria-label', `+/${MINUS}, the sign of the ${question.labels[index]}`);
+      sign.addEventListener('click', () => {
+        input.value = signTurned(input.value);
+        input.focus();
+      });
+      return [input, sign];
     };
-    return question.layout.map((part) =>
-      typeof part === 'number' ? field(part) : element(document, 'span', '', part),
+    return question.layout.flatMap((part) =>
+      typeof part === 'number' ? field(part) : [element(document, 'span', '', part)],
     );
   }
 }

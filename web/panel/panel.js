@@ -114,11 +114,15 @@ export class Steps {
   }
 
   // While the learner works the answer out, the heading leaves out the
-  // answer and the transcript's answer line is not marked chosen.
+  // answer, and the transcript's answer line is masked, unmarked and unheard,
+  // keeping its place.
   #veil(hidden) {
     if (this.#named === null) return;
     this.#pair.textContent = heading(...this.#named, !hidden);
     this.#shown?.classList.toggle('chosen', !hidden);
+    this.#shown?.classList.toggle('masked', hidden);
+    if (hidden) this.#shown?.setAttribute('aria-hidden', 'true');
+    else this.#shown?.removeAttribute('aria-hidden');
   }
 
   #render(answer, which) {
@@ -142,7 +146,7 @@ export class Steps {
     if (!this.#worked.has(answer)) this.#worked.set(answer, workOut(parsed.first, parsed.second));
     const worked = this.#worked.get(answer);
     const {steps} = worked;
-    const {columns, sentences} = workingInWords(steps);
+    const {divisions, columns, sentences} = workingInWords(steps);
     const why = largerFirst(steps);
     if (why !== null) sentences.push(why);
     this.#divisions.replaceChildren(
@@ -151,6 +155,10 @@ export class Steps {
         item.dataset.step = index;
         // The last division, whose divisor is the answer, which a walk's last step marks.
         if (index === columns.length - 1) item.dataset.walk = 'answer';
+        // Heard as one sentence; the cells, each a column, would be heard as seven pieces.
+        const heard = Object.assign(document.createElement('span'), {className: 'unseen'});
+        heard.textContent = divisions[index];
+        item.append(heard);
         for (const [text, kind] of [
           [dividend, 'number'],
           ['=', ''],
@@ -163,6 +171,7 @@ export class Steps {
           const cell = document.createElement('span');
           if (kind) cell.className = kind;
           cell.textContent = text;
+          cell.setAttribute('aria-hidden', 'true');
           item.append(cell, ' ');
         }
         return item;

@@ -54,7 +54,10 @@ export const readPanel = () => {
   const shown = (selector) => [...document.querySelectorAll(selector)].filter((e) => e.checkVisibility()).map(text);
   return {
     pair: text(document.getElementById('steps-pair')),
-    divisions: shown('#steps-divisions li'),
+    // Each row's cells, as shown; screen readers hear the row as one sentence instead.
+    divisions: [...document.querySelectorAll('#steps-divisions li')]
+      .filter((row) => row.checkVisibility())
+      .map((row) => [...row.querySelectorAll('[aria-hidden="true"]')].map(text).join(' ')),
     sentences: shown('#steps-sentences p'),
     why: shown('#part-why p'),
     identity: shown('#part-bezout > .part-body > p.identity'),

@@ -136,6 +136,7 @@ export function walkTry(worked, part, kinds, label, thorough, options) {
   const trial = new Trial(worked, part, options);
   const known = new Set([0n, 1n]);
   const learn = (numbers) => numbers.forEach((n) => known.add(abs(BigInt(n))));
+  const labels = new Set(); // the fields' names for screen readers, each said once in a try
   for (let guard = 0; trial.stage !== 'done'; guard++) {
     assert.ok(guard < 200, `${label}: the try never ends`);
     if (trial.stage === 'choose') {
@@ -146,6 +147,13 @@ export function walkTry(worked, part, kinds, label, thorough, options) {
     const kind = kinds[question.kind];
     const where = `${label}: ${part} ${question.kind} ${question.index + 1}`;
     learn(kind.given(question));
+    // Each field named with its row, so no two fields of the try share a name,
+    // and a field whose answer is negative has a minus to hand.
+    question.labels.forEach((name, i) => {
+      assert.ok(name.includes(question.names[i]) && !labels.has(name), `${where}: a field named "${name}"`);
+      labels.add(name);
+      assert.ok((question.answer?.[i] ?? 0n) >= 0n || question.signed[i], `${where}: "${name}" has no minus`);
+    });
     learn(numbersIn(question.ask));
     if (thorough) {
       for (const texts of kind.wrong(question)) {

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {solve} from '../working/equation.js';
 import {check, questions} from '../modes/try_checks.js';
-import {readWhole} from '../working/whole.js';
+import {readWhole, signTurned} from '../working/whole.js';
 import {workOut} from '../working/work_out.js';
 
 test('whole numbers read, and what is not one refused with its reason', () => {
@@ -40,5 +40,21 @@ test('whole numbers read, and what is not one refused with its reason', () => {
     // The same sentence in Try it and, with what c takes after it, in the c field.
     assert.equal(check(division, [text, '147']).sentence, problem, text);
     assert.ok(solve(worked, text).message.startsWith(problem), text);
+  }
+});
+
+test("a field's +/− button turns the sign of what is typed, whatever its sign was", () => {
+  for (const [text, turned] of [
+    ['42', '−42'],
+    [' -7 ', '7'],
+    ['−7', '7'],
+    ['+007', '−007'],
+    ['- 3', '3'],
+    ['', '−'],
+    ['−', ''],
+  ]) {
+    assert.equal(signTurned(text), turned, text);
+    // Pressed twice, the number reads as it did.
+    assert.equal(readWhole(signTurned(turned)).value, readWhole(text).value, text);
   }
 });

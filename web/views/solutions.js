@@ -8,6 +8,7 @@
 import {DIGITS, solve} from '../working/equation.js';
 import {breakable, element, paragraphs} from '../panel/elements.js';
 import {MINUS, factor} from '../working/notation.js';
+import {signTurned} from '../working/whole.js';
 
 export class EquationField {
   element;
@@ -37,8 +38,7 @@ export class EquationField {
     // Its name begins with what it shows, as speech input and screen readers expect.
     sign.setAttribute('aria-label', `+/${MINUS}, the sign of c`);
     sign.addEventListener('click', () => {
-      const typed = this.#input.value.trim();
-      this.#input.value = /^[-\u2212]/.test(typed) ? typed.slice(1) : `${MINUS}${typed}`;
+      this.#input.value = signTurned(this.#input.value);
       this.#update();
       this.#input.focus();
     });

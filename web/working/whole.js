@@ -10,6 +10,15 @@ import {MINUS} from './notation.js';
 
 const WHOLE = /^([-+\u2212]?)\s*([0-9]+)$/;
 
+// `text` with its sign turned, as a +/− button beside a field turns it: a
+// minus taken off, else the minus sign put before what is typed.
+export function signTurned(text) {
+  const written = String(text).trim();
+  const [sign] = /^[-+\u2212]?/.exec(written);
+  const rest = written.slice(sign.length).trimStart();
+  return sign === '-' || sign === MINUS ? rest : `${MINUS}${rest}`;
+}
+
 // {value} (a BigInt, its digits in `digits`) for `text`, a whole number as
 // typed. It is {empty: true} for nothing but blanks, else {problem}, a sentence
 // on what stops it being read, which quotes the text.

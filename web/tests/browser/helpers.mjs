@@ -133,12 +133,13 @@ export const paste = (page, text) =>
     document.getElementById('line').dispatchEvent(event);
   }, text);
 
-// The steps panel's text: which answer, the divisions and the sentences.
+// The steps panel's text: which answer, the divisions as shown (each row's
+// cells, which screen readers hear as one sentence instead) and the sentences.
 export const panel = (page) =>
   page.evaluate(() => ({
     pair: document.getElementById('steps-pair').textContent,
     divisions: [...document.querySelectorAll('#steps-divisions li')].map((item) =>
-      item.textContent.replace(/\s+/g, ' ').trim(),
+      [...item.querySelectorAll('[aria-hidden="true"]')].map((cell) => cell.textContent).join(' '),
     ),
     sentences: document.getElementById('steps-sentences').textContent,
   }));

@@ -128,7 +128,7 @@ const UNINDENTED = () => {
 // or wrap.
 const MISALIGNED = () => {
   const rows = [...document.querySelectorAll('#steps-divisions li')].map((row) =>
-    [...row.children].map((cell) => cell.getBoundingClientRect()),
+    [...row.querySelectorAll('[aria-hidden="true"]')].map((cell) => cell.getBoundingClientRect()),
   );
   return rows.flatMap((cells, i) =>
     cells.some(

@@ -68,6 +68,21 @@ async function expectTry(page, ask, said, what) {
   );
   return page.evaluate(TRY);
 }
+// In the page: the transcript's latest answer line, scrolled to: whether it
+// can be read and heard, its size, and the transcript's height.
+const ANSWER_LINE = () => {
+  const answer = [...document.querySelectorAll('#transcript .answer')].at(-1);
+  answer.scrollIntoView({block: 'nearest'});
+  const style = getComputedStyle(answer);
+  const {width, height} = answer.getBoundingClientRect();
+  const clear = !/^transparent$|rgba\(.*, 0\)$/.test(style.color) && style.opacity !== '0';
+  return {
+    readable: style.visibility === 'visible' && clear,
+    heard: answer.closest('[aria-hidden="true"]') === null,
+    size: [width, height, document.getElementById('transcript').scrollHeight],
+  };
+};
+
 const HINT_462_147 =
   'Hint: divide 462, the divisor before, by 147, the remainder before: the quotient is how many whole times ' +
   '147 fits into 462.';
@@ -273,12 +288,24 @@ const SUITE = suite('step by step and try it', [
         'The steps of GCD(1071,462) = 21, the latest answer:',
       );
       const transcript = await screen(page);
+      const before = await page.evaluate(ANSWER_LINE);
       await press(page, 'Tab', 'Tab', 'Enter');
       await expectTry(page, 'Division 1: divide the larger number, 1071, by the smaller, 462.', [], 'Enter on Try it');
+      // The answer's line is masked, scrolled to or not, and keeps its place.
+      const masked = await page.evaluate(ANSWER_LINE);
+      if (
+        !before.readable ||
+        masked.readable ||
+        masked.heard ||
+        JSON.stringify(masked.size) !== JSON.stringify(before.size)
+      ) {
+        throw new Error(`the answer line before and during a try: ${JSON.stringify([before, masked])}`);
+      }
       const fields = await page.$$eval('.try-fields input', (inputs) =>
         inputs.map((input) => [input.getAttribute('aria-label'), input.inputMode]).join(),
       );
-      if (fields !== 'quotient,numeric,remainder,numeric') throw new Error(`the division's fields: ${fields}`);
+      if (fields !== 'quotient of division 1,numeric,remainder of division 1,numeric')
+        throw new Error(`the division's fields: ${fields}`);
       // The first field has the focus; Tab to the next, Enter checks.
       const enter = async (...entries) => {
         await page.keyboard.type(entries[0]);
@@ -365,6 +392,8 @@ const SUITE = suite('step by step and try it', [
       if (JSON.stringify(end.working) !== JSON.stringify(expected) || end.focus !== 'Try again') {
         throw new Error(`the try ends with ${JSON.stringify(end)}`);
       }
+      const after = await page.evaluate(ANSWER_LINE);
+      if (!after.readable || !after.heard) throw new Error(`at the end the answer line is ${JSON.stringify(after)}`);
       // None of it reached gcd; Escape leaves, the focus back on Try it.
       if ((await screen(page)) !== transcript) throw new Error(`the try reached gcd: ${await screen(page)}`);
       await page.keyboard.press('Escape');

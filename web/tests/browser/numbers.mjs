@@ -321,9 +321,10 @@ const SUITE = suite('more numbers', [
           await watchTry(page);
           await tap(page, '.modes button:nth-child(2)', touch);
           await tap(page, '.try-parts input[value="primes"]', touch);
-          const fields = (n, flags = ['', '']) => [
-            `prime factor of ${n}${flags[0]} numeric`,
-            `other factor of ${n}${flags[1]} numeric`,
+          // The fields of a rung, named with their rung and ladder.
+          const fields = (n, flags = ['', ''], rung = 'rung 1 of ladder 1') => [
+            `prime factor of ${n}, ${rung}${flags[0]} numeric`,
+            `other factor of ${n}, ${rung}${flags[1]} numeric`,
           ];
           await expectTry(
             page,
@@ -370,13 +371,13 @@ const SUITE = suite('more numbers', [
             page,
             {
               said: ['Right: 7 = 7 \u00d7 1, and 1 ends the ladder: 1071 = 3\u00b2 \u00d7 7 \u00d7 17.'],
-              fields: fields(462),
+              fields: fields(462, undefined, 'rung 1 of ladder 2'),
             },
             `${name}: the ladder's end`,
           );
           // The second ladder shown, rung by rung; then the gcd and the lcm.
           for (let rung = 0; rung < 4; rung++) await tap(page, '.try-buttons button:not([type="submit"])', touch);
-          await expectTry(page, {fields: ['greatest common divisor numeric']}, `${name}: the gcd`);
+          await expectTry(page, {fields: ['greatest common divisor of 1071 and 462 numeric']}, `${name}: the gcd`);
           await fill('42');
           await expectTry(
             page,
@@ -384,7 +385,7 @@ const SUITE = suite('more numbers', [
             `${name}: 42`,
           );
           await fill('21');
-          await expectTry(page, {fields: ['least common multiple numeric']}, `${name}: the lcm`);
+          await expectTry(page, {fields: ['least common multiple of 1071 and 462 numeric']}, `${name}: the lcm`);
           await fill('23562');
           const end = await expectTry(
             page,

@@ -137,7 +137,7 @@ async function workByKeys(page, pair, show = []) {
       page,
       (i) =>
         document.querySelectorAll('.practice .try-done li').length === i &&
-        document.activeElement.getAttribute('aria-label') === 'quotient',
+        document.activeElement.getAttribute('aria-label') === `quotient of division ${i + 1}`,
       i,
       async () => `division ${i + 1}: ${JSON.stringify(await practising(page))}`,
       'raf',
@@ -189,7 +189,7 @@ const SUITE = suite('practice', [
       await newPairByKeys(page);
       let state = await expectNewPair(page, 'A pair with a few divisions:', 'New pair');
       const first = state.pair;
-      if (state.focus !== 'quotient' || !state.ask.startsWith('Division 1: divide the larger number')) {
+      if (state.focus !== 'quotient of division 1' || !state.ask.startsWith('Division 1: divide the larger number')) {
         throw new Error(`the first pair's try begins with ${JSON.stringify(state)}`);
       }
       await axe(page, problems, 'a new pair');

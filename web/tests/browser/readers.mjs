@@ -84,6 +84,73 @@ const SUITE = suite('screen readers, axe-core and forced colours', [
   }),
 
   once(
+    'names: each division row heard as one sentence, Try it headed and its fields named with their row',
+    async ({browser, origin, problems, setup}) => {
+      const page = await openPage(browser, origin, problems);
+      await start(page, `${origin}/`);
+      await line(page, '270,192');
+      await expectPanel(page, 'The steps of GCD(270,192) = 6, the latest answer:', 'the answer');
+      // What a screen reader reads of each row: its text outside what is hidden
+      // from it, one sentence, the row as shown.
+      const rows = await page.$$eval('#steps-divisions li', (items) =>
+        items.map((item) => {
+          const heard = [];
+          const walker = document.createTreeWalker(item, NodeFilter.SHOW_TEXT);
+          for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+            if (node.data.trim() !== '' && node.parentElement.closest('[aria-hidden="true"]') === null)
+              heard.push(node.data);
+          }
+          const shown = [...item.children]
+            .filter((cell) => cell.checkVisibility({opacityProperty: true}) && cell.getBoundingClientRect().width > 1)
+            .map((cell) => cell.textContent)
+            .join(' ');
+          return {heard, shown};
+        }),
+      );
+      const wanted = [
+        '270 = 1 \u00d7 192 + 78',
+        '192 = 2 \u00d7 78 + 36',
+        '78 = 2 \u00d7 36 + 6',
+        '36 = 6 \u00d7 6 + 0',
+      ];
+      if (JSON.stringify(rows) !== JSON.stringify(wanted.map((row) => ({heard: [row], shown: row})))) {
+        problems.push(`the division rows are heard and shown as ${JSON.stringify(rows)}`);
+      }
+      if (setup.name === 'chromium') {
+        const tree = await page.accessibility.snapshot({
+          interestingOnly: false,
+          root: await page.$('#steps-divisions'),
+        });
+        // Each row's texts, as the tree has them.
+        const texts = (node) =>
+          node.role === 'StaticText' ? [node.name] : (node.children ?? []).flatMap((child) => texts(child));
+        const items = (tree.children ?? []).filter(({role}) => role === 'listitem');
+        const said = items.map((item) => texts(item).join('|'));
+        if (JSON.stringify(said) !== JSON.stringify(wanted)) {
+          problems.push(`Chromium's tree has the division rows as ${JSON.stringify(said)}`);
+        }
+      }
+      // Try it: "Try" a heading, and each field named with its row.
+      await page.click('.modes button:nth-child(2)');
+      await waitUntil(
+        page,
+        () => document.querySelector('.try-fields input') !== null,
+        null,
+        () => 'Try it did not start',
+      );
+      const named = await page.evaluate(() => ({
+        headings: [...document.querySelectorAll('.try h1, .try h2, .try h3, .try [role="heading"]')]
+          .filter((heading) => heading.checkVisibility())
+          .map((heading) => heading.textContent),
+        fields: [...document.querySelectorAll('.try-fields input')].map((input) => input.getAttribute('aria-label')),
+      }));
+      const expected = {headings: ['Try'], fields: ['quotient of division 1', 'remainder of division 1']};
+      if (JSON.stringify(named) !== JSON.stringify(expected)) problems.push(`Try it: ${JSON.stringify(named)}`);
+      await closePage(page);
+    },
+  ),
+
+  once(
     'the chosen answer in forced colours',
     async ({browser, origin, problems}) => {
       const page = await openPage(browser, origin, problems);

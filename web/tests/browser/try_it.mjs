@@ -108,7 +108,10 @@ const SUITE = suite('try it: the answer hidden, every part', [
       await enter(page, '1', '2');
       await expectTry(
         page,
-        {said: ['12·1 + (\u221218)·2 = \u221224, not \u221220.'], fields: ['x!', 'y!']},
+        {
+          said: ['12·1 + (\u221218)·2 = \u221224, not \u221220.'],
+          fields: ['x in 12·x + (\u221218)·y = \u221220!', 'y in 12·x + (\u221218)·y = \u221220!'],
+        },
         'a pair that makes another c',
       );
       await page.click('.try-form .try-buttons button:nth-child(3)');
@@ -145,7 +148,7 @@ const SUITE = suite('try it: the answer hidden, every part', [
           part: 'divisions',
           ask: START_1071,
           title: '',
-          focus: 'quotient',
+          focus: 'quotient of division 1',
         },
         'Try it',
       );
@@ -154,8 +157,8 @@ const SUITE = suite('try it: the answer hidden, every part', [
         page,
         {
           said: ['\u201cabc\u201d is not a whole number written in digits.'],
-          fields: ['quotient!', 'remainder'],
-          focus: 'quotient',
+          fields: ['quotient of division 1!', 'remainder of division 1'],
+          focus: 'quotient of division 1',
         },
         'letters',
       );
@@ -166,15 +169,19 @@ const SUITE = suite('try it: the answer hidden, every part', [
         }),
       );
       await page.keyboard.press('Enter');
-      await expectTry(page, {said: ['Enter the quotient.'], fields: ['quotient!', 'remainder!']}, 'cleared, Check');
+      await expectTry(
+        page,
+        {said: ['Enter the quotient.'], fields: ['quotient of division 1!', 'remainder of division 1!']},
+        'cleared, Check',
+      );
       // A right quotient, a wrong remainder: the remainder flagged, never given.
       await enter(page, '2', '168');
       await expectTry(
         page,
         {
           said: ['2 \u00d7 462 = 924, and 924 + 168 = 1092, not 1071.'],
-          fields: ['quotient', 'remainder!'],
-          focus: 'remainder',
+          fields: ['quotient of division 1', 'remainder of division 1!'],
+          focus: 'remainder of division 1',
         },
         'a wrong remainder',
       );
@@ -182,7 +189,11 @@ const SUITE = suite('try it: the answer hidden, every part', [
       await page.keyboard.press('Enter');
       await expectTry(
         page,
-        {ask: 'Division 2: divide 462 by 147.', fields: ['quotient', 'remainder'], title: 'Your working'},
+        {
+          ask: 'Division 2: divide 462 by 147.',
+          fields: ['quotient of division 2', 'remainder of division 2'],
+          title: 'Your working',
+        },
         'right, the flags cleared',
       );
       await axe(page, problems, 'a division to enter');
@@ -276,7 +287,7 @@ const SUITE = suite('try it: the answer hidden, every part', [
           {
             part: 'table',
             focus: 'table',
-            fields: ['q', 'r', 's', 't'],
+            fields: ['q in row 3', 'r in row 3', 's in row 3', 't in row 3'],
             ask: tight('Row 3: the rows above hold r = 26, s = 1, t = 0, then r = 7, s = 0, t = 1.'),
           },
           `${name}: the table`,
@@ -288,7 +299,7 @@ const SUITE = suite('try it: the answer hidden, every part', [
           page,
           {
             said: ['In every row r = s·26 + t·7, and here 1·26 + 4·7 = 54, not 2.'],
-            fields: ['q', 'r', 's!', 't'],
+            fields: ['q in row 4', 'r in row 4', 's in row 4!', 't in row 4'],
           },
           `${name}: a wrong s`,
         );
@@ -337,7 +348,7 @@ const SUITE = suite('try it: the answer hidden, every part', [
           page,
           {
             said: ['7·26 + 26·7 = 364, not 0: each step would change the sum by 364.'],
-            fields: ['step of x!', 'step of y!'],
+            fields: ['step of x in every solution!', 'step of y in every solution!'],
           },
           `${name}: wrong steps`,
         );
@@ -372,6 +383,44 @@ const SUITE = suite('try it: the answer hidden, every part', [
         await page.screenshot({path: shot(`try-parts-${name}-${setup.name}.png`)});
         await closePage(page);
       }
+    },
+  ),
+
+  once(
+    'a 30-digit entry on a phone 320 px wide: nothing runs past its right edge',
+    async ({browser, origin, problems, setup}) => {
+      const page = await openPage(browser, origin, problems, {
+        viewport: {width: 320, height: 568, deviceScaleFactor: 2, isMobile: true, hasTouch: true},
+      });
+      await answered(page, `${origin}/`, '1071,462', 'The steps of GCD(1071,462) = 21, the latest answer:');
+      // Whatever is wider than the window, of what Try it shows.
+      const WIDE = () => [
+        ...(document.documentElement.scrollWidth > innerWidth ? ['the page'] : []),
+        ...[...document.querySelectorAll('.try *')]
+          .filter((element) => element.checkVisibility() && element.getBoundingClientRect().right > innerWidth + 0.5)
+          .map((element) => element.textContent.slice(0, 40)),
+      ];
+      const NUMBER = '123456789012345678901234567890';
+      await page.tap('.modes button:nth-child(2)');
+      await expectTry(page, {ask: START_1071}, 'Try it');
+      await enter(page, NUMBER, NUMBER);
+      await expectTry(page, {fields: ['quotient of division 1!', 'remainder of division 1!']}, 'a long division');
+      const divided = await page.evaluate(WIDE);
+      // A right solution of 30 digits, x = −6 + 22·10²⁸ and y = 14 − 51·10²⁸, then its every solution.
+      await page.tap('.try-parts input[value="equation"]');
+      await expectTry(page, {part: 'equation'}, 'a·x + b·y = c');
+      await page.tap('.try-fields input');
+      await enter(page, '219999999999999999999999999994', '-509999999999999999999999999986');
+      await expectTry(
+        page,
+        {fields: ['step of x in every solution', 'step of y in every solution']},
+        'a long solution',
+      );
+      const solved = await page.evaluate(WIDE);
+      if (divided.length + solved.length > 0)
+        problems.push(`past the right edge: ${JSON.stringify([...divided, ...solved])}`);
+      await page.screenshot({path: shot(`try-long-${setup.name}.png`), fullPage: true});
+      await closePage(page);
     },
   ),
 ]);

@@ -328,11 +328,17 @@ const SUITE = suite('what a visitor sees, as a visitor meets it', [
       const page = await openPage(browser, origin, problems);
       await start(page, `${origin}/`);
       await answered(page, '462,-1071');
-      // A number pad (numeric, decimal, tel or a number field) has no minus on some phones.
+      // A number pad (numeric, decimal, tel or a number field) has no minus on
+      // some phones, so a field that needs one has the +/− button beside it.
       const PAD = () =>
         [...document.querySelectorAll('.try-fields input')].map((input) => ({
           row: document.querySelector('.try-fields').innerText.replace(/\s+/g, ' '),
           pad: ['numeric', 'decimal', 'tel'].includes(input.inputMode) || input.type === 'number',
+          sign:
+            input.nextElementSibling?.matches('button') &&
+            input.nextElementSibling
+              .getAttribute('aria-label')
+              .startsWith(`+/\u2212, the sign of the ${input.getAttribute('aria-label')}`),
         }));
       await pressButton(page, 'Try it');
       const seen = [];
@@ -362,8 +368,19 @@ const SUITE = suite('what a visitor sees, as a visitor meets it', [
           seen.push(field.row);
           // A division's quotient and remainder are never negative; the factors of the working back may be.
           const minus = field.row.includes('·');
-          if (minus && field.pad) problems.push(`a field of "${field.row}" gets a number pad, with no minus`);
-          if (!minus && !field.pad) problems.push(`a field of "${field.row}" gets the full keyboard, not a number pad`);
+          if (!field.pad) problems.push(`a field of "${field.row}" gets the full keyboard, not a number pad`);
+          if (minus && !field.sign) problems.push(`a field of "${field.row}" has no +/\u2212 button beside it`);
+          if (!minus && field.sign) problems.push(`a field of "${field.row}" has a +/\u2212 button it does not need`);
+        }
+        // The button gives the sign, and the focus stays in its field for the digits.
+        if (seen.at(-1).includes('·')) {
+          await page.type('.try-fields input', '3');
+          await page.click('.try-fields input + button');
+          const signed = await page.$eval('.try-fields input', (input) => [
+            input.value,
+            document.activeElement === input,
+          ]);
+          if (signed.join() !== '\u22123,true') problems.push(`the +/\u2212 button left the field as ${signed}`);
         }
         await pressButton(page, 'Show this step');
       }
