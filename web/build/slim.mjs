@@ -75,6 +75,14 @@ export const htmlSlimmed = (text, file) => {
   return slim.replace(SCRIPT_HASHES, hashes.join(' '));
 };
 
+// Without the JSDoc types that TypeScript checks (tsconfig.json), which the
+// browser never reads: a /** comment on lines of its own, and a one-line
+// /** @type */ or /** @satisfies */ before a value. Neither may hold */ but
+// at its end.
+const JSDOC = /^[ \t]*\/\*\*(?:[^*]|\*(?!\/))*\*\/[ \t]*\n/gm;
+const CAST = /\/\*\* @(?:type|satisfies) \{(?:[^*]|\*(?!\/))*\} \*\/ /g;
+export const withoutTypes = (text) => text.replace(JSDOC, '').replace(CAST, '');
+
 const SLIMMERS = {
   '.js': (text, file) => {
     text.split('\n').forEach((line, index) => {
@@ -82,7 +90,8 @@ const SLIMMERS = {
         throw new Error(`${file}:${index + 1}: a template literal over several lines`);
       }
     });
-    return joined(lines(text.split('\n').map(withoutTrailingComment).join('\n'), (line) => !line.startsWith('//')));
+    const code = withoutTypes(text).split('\n').map(withoutTrailingComment).join('\n');
+    return joined(lines(code, (line) => !line.startsWith('//')));
   },
   // A line that ends a declaration, a block or a selector of a list runs on
   // into the next: CSS needs no line end there, nor the blank after a

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import {createHash} from 'node:crypto';
 import {test} from 'node:test';
-import {cssJoined, htmlSlimmed, joined, SCRIPT_HASHES} from '../build/slim.mjs';
+import {cssJoined, htmlSlimmed, joined, SCRIPT_HASHES, withoutTypes} from '../build/slim.mjs';
 
 test('a line runs on only where its end cannot end a statement', () => {
   const cases = [
@@ -27,6 +27,21 @@ test('a line runs on only where its end cannot end a statement', () => {
     ['f()\n.5', 'f()\n.5'],
   ];
   for (const [text, slim] of cases) assert.equal(joined(text), slim, JSON.stringify(text));
+});
+
+test('a script loses its JSDoc types and nothing of its code', () => {
+  const cases = [
+    ['/** @param {number} a */\nfunction f(a) {}\n', 'function f(a) {}\n'],
+    ['  /**\n   * @typedef {object} R\n   * @property {string[]} lines\n   */\nf();\n', 'f();\n'],
+    ['const i = /** @type {{exports: E}} */ (await g());\n', 'const i = (await g());\n'],
+    ['return /** @satisfies {B} */ ({a});\n', 'return ({a});\n'],
+    // A comment that code follows is no block of its own lines: the code stays.
+    ['/** @type {X} */ x = 1;\n/** y */\n', 'x = 1;\n'],
+    ['/** @returns {R} */ f = () => 1;\n/** y */\n', '/** @returns {R} */ f = () => 1;\n'],
+    ["const s = '/** @type {not} */';\n", "const s = '/** @type {not} */';\n"],
+    ["x = 'a/**/b';\n", "x = 'a/**/b';\n"],
+  ];
+  for (const [text, slim] of cases) assert.equal(withoutTypes(text), slim, JSON.stringify(text));
 });
 
 test('a style sheet loses only the blanks and line ends that CSS does not read', () => {
