@@ -30,6 +30,8 @@ export class Console {
   #latestAnswer = null;
   #answerCount = 0;
   #answered = null; // the last answer in #pending
+  /** @type {((answer: HTMLElement) => void) | null} set by the panel once it has loaded */
+  onAnswer = null;
   #scrolling = false; // whether a scroll to the end waits for the next frame
 
   constructor(box, transcript) {

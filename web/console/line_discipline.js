@@ -31,6 +31,7 @@ export class LineDiscipline {
   static END = Symbol('end of input');
 
   // `echo(text)` shows the lines a read hands over, line ends included.
+  /** @param {(text: string) => void} [echo] */
   constructor(echo = () => {}) {
     this.#echo = echo;
   }

@@ -50,8 +50,26 @@ const fit = (turn, spent) => {
   turn.bytes = Math.round(Math.min(Math.max(turn.bytes * scale, 1024), 65536));
 };
 
+/**
+ * A run's record, filled in as gcd reads and reports; reading/ words it.
+ * gcd's reports are its numbers in the order src/page_main-wasi.cpp passes
+ * them: a pass's as reading/notes.js's PASS names them, a wait's [stage,
+ * from, at, first] and an end's [reason, at].
+ * @typedef {object} RunRecord
+ * @property {number} firstAnswer the transcript's answer count when the run began
+ * @property {string[]} handed the texts handed to gcd, as it read them
+ * @property {boolean} ended whether its input has ended
+ * @property {number[][]} passes each pass's report
+ * @property {number[] | null} wait what gcd last reported it has, before a wait
+ * @property {number[] | null} waiting the same while gcd waits for more, else null
+ * @property {number[] | null} ending the run's end, once gcd has reported it
+ * @property {string[]} untyped a link's lines that were never typed
+ * @property {import('../reading/notes.js').Reading} [reading] made once by reading/runs.js
+ */
+
 // A run's record, before gcd has read anything: its first answer's number in
 // the transcript, the text handed to it and what gcd reported of it.
+/** @type {(firstAnswer: number) => RunRecord} */
 export const newRun = (firstAnswer) => ({
   firstAnswer,
   handed: [],
@@ -65,6 +83,7 @@ export const newRun = (firstAnswer) => ({
 
 // The imports through which gcd reports its reading (src/page_main-wasi.cpp),
 // keeping each report's numbers in `record`, one of the Runner's runs.
+/** @param {RunRecord} record */
 export const reportsInto = (record) => ({
   pass: (...pass) => record.passes.push(pass),
   waiting: (...wait) => {
@@ -88,6 +107,7 @@ class Session {
 
   // Lines to type, {lines, rest}, each as gcd waits for input, as a person
   // types after reading the answer. Then `rest` is left in the line.
+  /** @type {import('../panel/share.js').Replay | null} */
   replay = null;
 
   constructor(run) {
@@ -173,10 +193,10 @@ export class Runner {
   #session = null; // the run under way, if any
 
   // What each run read, one record a run, for the panel's notes and Copy link
-  // (reading/runs.js). Each is {firstAnswer, handed, ended, passes, wait, waiting,
-  // ending, untyped}. It holds the texts handed, gcd's reports of its reading
+  // (reading/runs.js). It holds the texts handed, gcd's reports of its reading
   // (reading/notes.js) with the last one while it waits for input, and the lines a link
   // had left to type.
+  /** @type {RunRecord[]} */
   runs = [];
 
   // gcd runs on the Console `view`, reading from the LineDiscipline `lines`

@@ -29,6 +29,7 @@ class Exit {
 // the program at once with that exit status as a signal does.
 // `terminal.reading` holds the imports through which the page's gcd reports its
 // reading (src/page_main-wasi.cpp).
+/** @param {WebAssembly.Module} module @param {'jspi' | 'asyncify'} route */
 export async function run(module, route, terminal) {
   let memory = null;
   const view = () => new DataView(memory.buffer);
@@ -93,7 +94,9 @@ export async function run(module, route, terminal) {
       view().setUint32(read, deliver(iovs, count, input), true);
       return SUCCESS;
     });
-    const instance = await WebAssembly.instantiate(module, {wasi_snapshot_preview1: wasi, gcd_page: terminal.reading});
+    const instance = /** @type {GcdInstance} */ (
+      await WebAssembly.instantiate(module, {wasi_snapshot_preview1: wasi, gcd_page: terminal.reading})
+    );
     memory = instance.exports.memory;
     try {
       await WebAssembly.promising(instance.exports._start)();
@@ -122,7 +125,9 @@ export async function run(module, route, terminal) {
     input = null;
     return SUCCESS;
   };
-  const instance = await WebAssembly.instantiate(module, {wasi_snapshot_preview1: wasi, gcd_page: terminal.reading});
+  const instance = /** @type {GcdInstance} */ (
+    await WebAssembly.instantiate(module, {wasi_snapshot_preview1: wasi, gcd_page: terminal.reading})
+  );
   ({exports} = instance);
   memory = exports.memory;
   // A page of its own past the program's memory: memory that the program

@@ -29,6 +29,7 @@ export class Modes {
   // catch up with answers that came meanwhile. `veil(hidden)` is called when
   // Try it hides the answer while the learner works it out, and when it shows
   // it again. `optionsFor(part)` gives a part's options as the panel holds them.
+  /** @param {(hidden: boolean) => void} [veil] @param {(part: string) => object} [optionsFor] */
   constructor(document, panel, after, left, veil = () => {}, optionsFor = () => ({})) {
     this.#optionsFor = optionsFor;
     this.#left = left;
@@ -59,6 +60,7 @@ export class Modes {
 
   // The answer shown is now the one worked out as `worked`, whose answer gcd
   // printed as `printed`, a number.
+  /** @param {import('../working/work_out.js').Working} worked @param {number} printed */
   show(worked, printed) {
     this.#worked = worked;
     this.#printed = printed;

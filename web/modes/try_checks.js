@@ -151,12 +151,11 @@ function rowQuestion(row, index, g, first) {
 }
 
 // The divisions, then each row of the working back.
+/** @param {import('../working/work_out.js').Working} worked */
 function divisionQuestions(worked) {
   const {divisions} = worked.steps;
-  const asked = divisions.map(divisionQuestion);
   const {rows, result: g} = worked.identity;
-  rows.forEach((row, index) => asked.push(rowQuestion(row, index, g, divisions[0])));
-  return asked;
+  return [...divisions.map(divisionQuestion), ...rows.map((row, index) => rowQuestion(row, index, g, divisions[0]))];
 }
 
 // Each part's questions and closing sentences.
@@ -181,6 +180,7 @@ const MADE = {
 // question built on the entries done so far is instead a function of them that
 // gives one.
 // `options.c` is the c of a·x + b·y = c.
+/** @param {import('../working/work_out.js').Working} worked @param {string} [part] @param {object} [options] */
 export function questions(worked, part = 'divisions', options = {}) {
   return Object.freeze(MADE[part][0](worked, options));
 }
@@ -188,6 +188,7 @@ export function questions(worked, part = 'divisions', options = {}) {
 // The parts of `worked` that have something to try: the inverses only with an
 // inverse to find, the prime factors only without a 0.
 const ONLY_WITH_QUESTIONS = ['inverse', 'primes'];
+/** @param {import('../working/work_out.js').Working} worked */
 export const partsOf = (worked) =>
   PARTS.filter(([part]) => !ONLY_WITH_QUESTIONS.includes(part) || questions(worked, part).length > 0);
 
@@ -254,6 +255,7 @@ export class Trial {
   #asked;
 
   // `worked` is workOut()'s working of the answer; `part` one of PARTS.
+  /** @param {import('../working/work_out.js').Working} worked @param {string} [part] @param {object} [options] */
   constructor(worked, part = 'divisions', options = {}) {
     this.part = part;
     this.#asked = [...questions(worked, part, options)];

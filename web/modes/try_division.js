@@ -40,6 +40,7 @@ export function divisionWrong(dividend, divisor, q, r) {
 // The hints for a division of `dividend` by `divisor`, `what` ("divide 1071 by
 // 462"), whose two entries are `names`: first where to look, then the rule.
 // Each is a clause without its full stop, with no number but those given.
+/** @type {(what: string, dividend: bigint, divisor: bigint, names: string[]) => string[]} */
 export const divisionHints = (what, dividend, divisor, [q, r]) => [
   `${what}: the ${q} is how many whole times ${divisor} fits into ${dividend}`,
   `the ${q} is the largest whole number whose product with ${divisor} is not more than ${dividend}, and the ` +

@@ -14,6 +14,7 @@ const put = (a, b, x, y) => `${factor(a)}\u00b7${factor(x)} + ${factor(b)}\u00b7
 
 // The questions for `worked`, with `options.c` (a BigInt, or null for none
 // chosen, when it is twice the answer) for c.
+/** @param {import('../working/work_out.js').Working} worked @param {{c?: bigint | null}} [options] */
 export function equationQuestions(worked, {c: chosen = null} = {}) {
   const {first, second} = worked.steps;
   const [a, b] = [BigInt(first), BigInt(second)];

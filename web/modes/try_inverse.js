@@ -9,6 +9,7 @@
 import {factor, integer} from '../working/notation.js';
 
 // n reduced modulo m > 0, to 0 … m−1.
+/** @type {(n: bigint, m: bigint) => bigint} */
 const reduced = (n, m) => ((n % m) + m) % m;
 
 // The inverse of `item` ({number, modulus, inverse}, inverse.js's) to find.
@@ -51,6 +52,7 @@ function inverseQuestion({number, modulus: m, inverse}, index) {
 }
 
 // The inverses to find: none unless the pair is relatively prime.
+/** @param {import('../working/work_out.js').Working} worked */
 export function inverseQuestions(worked) {
   return worked.inverses.items.filter(({modulus}) => modulus > 1n).map(inverseQuestion);
 }

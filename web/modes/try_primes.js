@@ -13,6 +13,7 @@ import {integer} from '../working/notation.js';
 
 // The primes of `factors` ([{prime, exponent}]) one by one, smallest first,
 // as BigInts: 3² × 7 as [3, 3, 7].
+/** @type {(factors: {prime: number, exponent: number}[]) => bigint[]} */
 const spread = (factors) => factors.flatMap(({prime, exponent}) => Array(exponent).fill(BigInt(prime)));
 
 // [{prime, exponent}] of `primes`, BigInts in any order, for product().
@@ -23,6 +24,7 @@ function gathered(primes) {
 }
 
 // The primes of `all` that are not among `taken`, each taken once for each time it is there.
+/** @param {bigint[]} all @param {bigint[]} taken */
 function left(all, taken) {
   const rest = [...all];
   for (const p of taken) rest.splice(rest.indexOf(p), 1);
@@ -64,6 +66,7 @@ const rungQuestion = (number, ladder, rung, index) => (done) => {
         : `The ladder of ${magnitude}, rung ${rung + 1}: ${n}.`,
     layout: [`${n} =`, 0, '\u00d7', 1],
     written,
+    /** @param {bigint[]} entries the learner's prime and other factor */
     judge([p, q]) {
       if (p < 2n) {
         return {
@@ -110,6 +113,7 @@ const rungQuestion = (number, ladder, rung, index) => (done) => {
 
 // The greatest common divisor or the least common multiple, `kind` 'gcd' or
 // 'lcm', of the magnitudes `a` and `b` from their ladders.
+/** @param {'gcd' | 'lcm'} kind @param {bigint} a @param {bigint} b */
 function endQuestion(kind, a, b, answer, index, shown) {
   const gcd = kind === 'gcd';
   const name = gcd ? 'greatest common divisor' : 'least common multiple';
@@ -192,6 +196,7 @@ export function primeQuestions(worked) {
 }
 
 // The learner's ladders, gcd and lcm beside the answer gcd printed.
+/** @param {import('./try_checks.js').Trial} trial @param {number} printed */
 export function primeClosing(trial, printed) {
   const {numbers} = trial.worked.primes;
   const whose = (entries) => (entries.length > 0 && entries.every(({shown}) => shown) ? 'The' : 'Your');

@@ -45,6 +45,7 @@ export class Try {
   // Leave calls `leave()`, and `veil(hidden)` is called as the answer is hidden
   // for the try and shown at its end. `optionsFor(part)` gives the options of a
   // part chosen among the parts, as the panel holds them (the c of its section).
+  /** @param {(hidden: boolean) => void} [veil] @param {(part: string) => object} [optionsFor] */
   constructor(document, panel, area, leave, veil = () => {}, optionsFor = () => ({})) {
     this.#document = document;
     this.#panel = panel;
@@ -134,6 +135,7 @@ export class Try {
   // (workOut()'s), whose answer gcd printed as the number `printed`. `options`
   // are as modes/try_checks.js's questions() takes them. `focus` false leaves
   // the focus where it is, as on the part's own choice.
+  /** @param {import('../working/work_out.js').Working} worked */
   start(worked, printed, part = 'divisions', options = {}, focus = true) {
     this.#trial = new Trial(worked, part, options);
     this.#printed = printed;

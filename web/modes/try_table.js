@@ -66,8 +66,10 @@ function rowQuestion(row, index, before, above, [a, b]) {
 }
 
 // The table's rows below the two it starts with, one a division.
+/** @param {import('../working/work_out.js').Working} worked */
 export function tableQuestions(worked) {
   const {rows} = worked.table;
+  /** @type {[bigint, bigint]} */
   const start = [rows[0].remainder, rows[1].remainder];
   return rows.slice(2).map((row, index) => rowQuestion(row, index, rows[index], rows[index + 1], start));
 }

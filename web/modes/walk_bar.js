@@ -86,6 +86,7 @@ export class Walk {
   }
 
   // Starts a walk through `worked` (workOut()'s), at its first step.
+  /** @param {import('../working/work_out.js').Working} worked */
   start(worked) {
     this.#at = 0;
     // The sections that the walk goes through open with it, and close after.

@@ -66,6 +66,7 @@ function back(rows, divisions, index) {
 // or null for the answer, and divided is how many divisions have been shown.
 // backFrom is the least index of the divisions whose rows of the working back
 // have been shown, Infinity before the way back and all along the table's.
+/** @param {import('../working/work_out.js').Working} worked @param {'back' | 'table'} [way] */
 export function walkThrough(worked, way = 'back') {
   const {steps, identity, table} = worked;
   const {divisions} = steps;

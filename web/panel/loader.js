@@ -108,10 +108,10 @@ async function inTurn(calls) {
     if (made.length > 0) await nextTask();
     made.push(call());
   }
-  const settled = await Promise.allSettled(made);
-  const failed = settled.find(({status}) => status === 'rejected');
-  if (failed) throw failed.reason;
-  return settled.map(({value}) => value);
+  for (const settled of await Promise.allSettled(made)) {
+    if (settled.status === 'rejected') throw settled.reason;
+  }
+  return Promise.all(made);
 }
 const fetchAll = (names, fetched) => inTurn(names.map((name) => () => fetched(name)));
 
@@ -195,12 +195,12 @@ export class PanelLoader {
             // What gcd read for an answer: the latest is counted, an earlier one found.
             const index = (answer) =>
               answer === view.latestAnswer ? view.answerCount - 1 : view.answers.indexOf(answer);
-            return {
+            return /** @satisfies {import('./panel.js').PanelBase} */ ({
               told: () => ended(runs, Reading),
               readingOf: (answer, {first, second}) => note(runs, index(answer), first, second, Reading),
               notesOf: (from, to) => notes(runs, from, to, Reading),
               numbersOf: (answer) => numbersOnLine(runs, index(answer), Reading),
-            };
+            });
           },
         ),
     );

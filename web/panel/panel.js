@@ -19,6 +19,15 @@ import {keptViews, working} from '../views/rest_of_working.js';
 // paste is not read out note after note.
 const HEARD_MOST = 5;
 
+/**
+ * What the panel takes of the panel loader's first part: what gcd read, in words.
+ * @typedef {object} PanelBase
+ * @property {() => string[]} told why the latest run ended, in sentences said before its status
+ * @property {(answer: Element, pair: {first: number, second: number}) => string | null} readingOf
+ * @property {(from: number, to: number) => import('../reading/runs.js').AnswerNote[]} notesOf
+ * @property {(answer: Element) => bigint[]} numbersOf
+ */
+
 export class Steps {
   #pair;
   #reading;
@@ -43,6 +52,7 @@ export class Steps {
   // pair, else null. `notesOf(from, to)` gives the notes on the answers from
   // index `from` up to `to`, as [{index, first, second, note}].
   // `numbersOf(answer)` gives the numbers gcd read on an answer's line.
+  /** @param {HTMLElement} panel @param {import('../console/console.js').Console} console @param {Partial<PanelBase>} [base] */
   constructor(panel, console, {readingOf = () => null, notesOf = () => [], numbersOf = () => []} = {}) {
     this.#pair = panel.querySelector('#steps-pair');
     this.#reading = panel.querySelector('#steps-reading');
@@ -152,7 +162,7 @@ export class Steps {
     this.#divisions.replaceChildren(
       ...columns.map(([dividend, quotient, divisor, remainder], index) => {
         const item = document.createElement('li');
-        item.dataset.step = index;
+        item.dataset.step = String(index);
         // The last division, whose divisor is the answer, which a walk's last step marks.
         if (index === columns.length - 1) item.dataset.walk = 'answer';
         // Heard as one sentence; the cells, each a column, would be heard as seven pieces.

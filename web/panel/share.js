@@ -37,6 +37,17 @@ export function linkFor(base, lines, chosen = null) {
 // `unread`, the text the link gave for an answer that is no answer's number. It
 // is {lines: [], refused} when it asks for too much or cannot be read, and null
 // when it asks for nothing.
+/**
+ * A link's lines as the run types them (console/session.js's replay).
+ * @typedef {object} Replay
+ * @property {string[]} lines each handed with a line end, as gcd waits for it
+ * @property {string} [rest] left in the line once they are typed
+ * @property {number | null} [answer] the answer to choose, from 0, or null for the latest
+ * @property {string} [unread] the link's text for an answer that is no answer's number
+ * @property {string} [refused] why nothing is typed
+ * @property {() => void} [done] called once the lines are typed
+ * @returns {Replay | null}
+ */
 export function linesFrom(hash) {
   const read = fromFragment(hash, 'type');
   if (read === null) return null;
@@ -54,6 +65,7 @@ export function linesFrom(hash) {
 // What the page says of the answer a link names when it cannot choose it:
 // `asked`, its number from 0, of `count` answers; or `unread`, the text of
 // one that is no answer's number. Null when there is nothing to say.
+/** @param {Replay} link @param {number} count */
 export function unchosen({answer: asked, unread}, count) {
   if (unread !== undefined) {
     return `The link names its answer as ${quote(unread)}, which is no answer's number (they count from 1), so the latest answer is shown.`;

@@ -9,6 +9,7 @@ import {readingOf} from './runs.js';
 // The numbers, as BigInts, of the line of the transcript's answer at `index`,
 // or [] while gcd has not reported it. `runs` and `Reading` are as
 // reading/runs.js takes them.
+/** @param {import('./runs.js').RunRecord[]} runs @param {number} index @param {import('./runs.js').ReadingClass} Reading @returns {bigint[]} */
 export function numbersOnLine(runs, index, Reading) {
   const run = runs.findLast((candidate) => candidate.firstAnswer <= index);
   if (run === undefined) return [];

@@ -223,12 +223,39 @@ function noteSentences(pass) {
   return said;
 }
 
+/**
+ * An answer's record, as Reading's answer() gives it.
+ * @typedef {object} AnswerRecord
+ * @property {number} [index] the answer's place in its run, from 0
+ * @property {number} first the numbers gcd used
+ * @property {number} second
+ * @property {string} typed the line or lines they were typed on, joined by line ends
+ * @property {[number, number]} lines the first and the last of those lines, from 0
+ * @property {string} read what of those lines the pass read
+ * @property {boolean} clean whether it read a pair the ordinary way
+ * @property {string | null} note the note in words, or null for none
+ * @property {{first: boolean, second: boolean}} kept which values gcd kept from before
+ * @property {boolean} clamped whether a number was past gcd's range
+ *
+ * How a run ended, as Reading's ending() gives it.
+ * @typedef {{reason: string, unread?: string | null} & Partial<AnswerRecord>} Ending
+ *
+ * What gcd has of a pair while it waits, as Reading's waiting() gives it.
+ * @typedef {object} Waiting
+ * @property {string} [stage] one of STAGES
+ * @property {string} [text] what it has of the number it reads, as typed
+ * @property {number} [first] the first number, once read
+ * @property {boolean} [blank] whether gcd passed over a whole line since the last pair
+ * @property {boolean} [unworded] a stage the page has no words for
+ */
+
 export class Reading {
   #run;
   #handed; // the run's handed text, as lines
   #records = [];
   #mistyped = new Set(); // the lines where a pass did not read a pair the ordinary way
 
+  /** @param {import('../console/session.js').RunRecord} run */
   constructor(run) {
     this.#run = run;
     this.#handed = new HandedText(run.handed);
@@ -237,6 +264,7 @@ export class Reading {
   // The k-th answer's record (0-based), or null while gcd has not reported
   // it: {index, first, second, typed, lines: [first, last], read, clean,
   // note, kept: {first, second}, clamped}.
+  /** @returns {AnswerRecord | null} */
   answer(k) {
     while (this.#records.length <= k && this.#records.length < this.count) {
       this.#records.push(this.#record(this.#records.length));
@@ -255,6 +283,7 @@ export class Reading {
   // unread}, where the record is of the pass that ended the run and gets no
   // answer, and unread is a sentence on the text handed after it, or null. An
   // end the page has no words for is {reason: 'unworded', unread}.
+  /** @returns {Ending | null} */
   ending() {
     const {passes, ending} = this.#run;
     if (ending === null) return null;
@@ -276,6 +305,7 @@ export class Reading {
   // the first number once read. It is {blank: true} when gcd passed over a
   // whole line since the last pair, and {unworded: true} at a stage the page
   // has no words for.
+  /** @returns {Waiting | null} */
   waiting() {
     const {waiting} = this.#run;
     if (waiting == null) return null;
@@ -319,6 +349,7 @@ export class Reading {
   }
 
   // The record of pass `k` of gcd's reports.
+  /** @returns {AnswerRecord} */
   #record(k) {
     const report = named(PASS, this.#run.passes[k]);
     const handed = this.#handed;

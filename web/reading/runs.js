@@ -10,10 +10,20 @@
 // words. Answers are counted across runs, in the transcript's order.
 import {quote} from './notes.js';
 
+/**
+ * @typedef {import('../console/session.js').RunRecord} RunRecord
+ * @typedef {typeof import('./notes.js').Reading} ReadingClass
+ * @typedef {import('./notes.js').AnswerRecord} AnswerRecord
+ * The note on an answer of the transcript, as notes() gives it.
+ * @typedef {{index: number, first: number, second: number, note: string}} AnswerNote
+ */
+
 // The reading of `run`, made once with `Reading` (reading/notes.js's).
+/** @type {(run: RunRecord, Reading: ReadingClass) => InstanceType<ReadingClass>} */
 export const readingOf = (run, Reading) => (run.reading ??= new Reading(run));
 
 // The record of the transcript's answer at `index`, or null.
+/** @param {RunRecord[]} runs @param {number} index @param {ReadingClass} Reading @returns {AnswerRecord | null} */
 function recordOf(runs, index, Reading) {
   const run = runs.findLast((candidate) => candidate.firstAnswer <= index);
   return run === undefined ? null : readingOf(run, Reading).answer(index - run.firstAnswer);
@@ -22,6 +32,7 @@ function recordOf(runs, index, Reading) {
 // What gcd read for the transcript's answer at `index`, which shows the pair
 // `first`, `second`, as a note in words. It is null for one clean pair, and
 // also should the reading disagree with the answer gcd printed.
+/** @param {RunRecord[]} runs @param {number} index @param {number} first @param {number} second @param {ReadingClass} Reading @returns {string | null} */
 export function note(runs, index, first, second, Reading) {
   const record = recordOf(runs, index, Reading);
   if (record === null || record.first !== first || record.second !== second) return null;
@@ -30,6 +41,7 @@ export function note(runs, index, first, second, Reading) {
 
 // The notes on the answers from `from` up to `to` (not included), as
 // [{index, first, second, note}], those with a note only.
+/** @param {RunRecord[]} runs @param {number} from @param {number} to @param {ReadingClass} Reading @returns {AnswerNote[]} */
 export function notes(runs, from, to, Reading) {
   const found = [];
   for (let index = from; index < to; index++) {
@@ -45,6 +57,7 @@ export const UNWORDED_END = 'gcd ended in a way this page has no words for.';
 // Why the latest run ended, in sentences said before its status. They say what
 // ended it when that was not a typed 0,0, what it never read, and which lines
 // of a link were never typed.
+/** @param {RunRecord[]} runs @param {ReadingClass} Reading @returns {string[]} */
 export function ended(runs, Reading) {
   const run = runs.at(-1);
   const ending = run === undefined ? null : readingOf(run, Reading).ending();
@@ -57,6 +70,7 @@ export function ended(runs, Reading) {
 
 // What a link says of `left`, its lines never typed, once gcd has ended on a
 // 0,0 at its line `last` (from 1). It is null when none are left.
+/** @param {string[]} left @param {number} last @returns {string | null} */
 export function untyped(left, last) {
   if (left.length === 0) return null;
   const shown = left[0] === '' ? 'an empty line' : quote(left[0]);
@@ -68,6 +82,7 @@ export function untyped(left, last) {
 // What a link says of `left`, its lines never typed, once gcd has ended in a
 // way the page has no words for, after the texts `handed`. It is null when
 // none are left.
+/** @param {string[]} left @param {string[]} handed @returns {string | null} */
 function untypedAfter(left, handed) {
   if (left.length === 0) return null;
   const first = handed.join('').split('\n').length;
@@ -79,12 +94,14 @@ function untypedAfter(left, handed) {
 
 // What gcd has of a pair in the latest run while it waits for the rest of
 // it, as reading/notes.js's waiting() gives it, or null.
+/** @param {RunRecord[]} runs @param {ReadingClass} Reading @returns {import('./notes.js').Waiting | null} */
 export function waiting(runs, Reading) {
   const run = runs.at(-1);
   return run === undefined || run.ended ? null : readingOf(run, Reading).waiting();
 }
 
 // The lines of the latest run, each handed with its line end, in order.
+/** @param {RunRecord[]} runs @returns {string[]} */
 export function latestLines(runs) {
   const lines = (runs.at(-1)?.handed ?? []).join('').split('\n');
   lines.pop(); // what follows the last line end, if anything
@@ -94,6 +111,7 @@ export function latestLines(runs) {
 // The answer element `chosen` (one of the transcript's `answers`, or null) as a
 // place in the latest run, from 0. It is null in an earlier run, and for the
 // latest answer, which a link opens with anyway.
+/** @param {RunRecord[]} runs @param {Element[]} answers @param {Element | null} chosen @returns {number | null} */
 export function chosenInLatest(runs, answers, chosen) {
   const index = answers.indexOf(chosen);
   const first = runs.at(-1)?.firstAnswer ?? 0;

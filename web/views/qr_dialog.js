@@ -26,6 +26,7 @@ const SAID = {
 async function loadEncoder() {
   const response = await fetch('vendor/qr/index.js');
   if (!response.ok) throw new Error(`vendor/qr/index.js: ${response.status}`);
+  // @ts-expect-error: the site's vendor/ is the npm package's, copied by the build.
   const {encodeQR} = await import('../vendor/qr/index.js');
   return encodeQR;
 }

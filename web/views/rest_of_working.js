@@ -43,6 +43,7 @@ function backRows(made) {
 
 // The sections of an answer's working, `worked` as workOut() gives it, as
 // [{key, title, parts}]. `kept` is keptViews()'s.
+/** @param {Document} document @param {import('../working/work_out.js').Working} worked */
 export function working(document, worked, kept) {
   const make = (name, className, ...parts) => element(document, name, className, ...parts);
   const section = (key, title, ...parts) => ({key, title, parts: paragraphs(document, parts)});

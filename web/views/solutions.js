@@ -66,6 +66,7 @@ export class EquationField {
 
   // The field for `worked`, an answer's working (working/work_out.js). Returns the
   // element, for its section.
+  /** @param {import('../working/work_out.js').Working} worked */
   show(worked) {
     this.#worked = worked;
     this.#update();

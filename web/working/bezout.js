@@ -26,6 +26,8 @@ export function sum(terms, shown = terms.map(({number}) => String(number))) {
 // the smaller are left. A row's `terms` are its result, g = Σ
 // coefficient·number. `put` is the division put in, as remainder = dividend −
 // quotient·divisor, and `step` is its index among the divisions.
+/** @typedef {{coefficient: bigint, number: bigint}} Term a row's term, coefficient·number */
+/** @param {import('./euclid.js').Steps['divisions']} divisions @param {bigint} g */
 function workBack(divisions, g) {
   const big = divisions.map((d) => ({
     dividend: BigInt(d.dividend),
@@ -34,6 +36,7 @@ function workBack(divisions, g) {
     remainder: BigInt(d.remainder),
   }));
   const last = big.at(-2);
+  /** @type {Term[]} */
   let terms = [
     {coefficient: 1n, number: last.dividend},
     {coefficient: -last.quotient, number: last.divisor},
@@ -72,6 +75,7 @@ const inOrder = (terms, firstIsLarger) =>
 // names them in the pair's order. A row's step is the index of the division put
 // in, 0 for the one division that leaves no remainder. line is the identity in
 // the pair's own order and signs, e.g. "270·5 + 192·(−7) = 6".
+/** @param {import('./euclid.js').Steps} steps */
 export function bezout(steps) {
   const {first, second, larger, smaller, divisions} = steps;
   const result = BigInt(steps.result);

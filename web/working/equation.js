@@ -25,6 +25,7 @@ export function linear(start, step) {
 // message}, or {kind: 'solved', c, x0, y0, stepX, stepY, lines, sentences}.
 // When solved, x = x0 + k·stepX and y = y0 + k·stepY solve it for every whole
 // number k, and lines shows the first solution and that general form.
+/** @param {import('./work_out.js').Working} worked @param {string} text */
 export function solve(worked, text) {
   const read = readWhole(text);
   if (read.empty) return {kind: 'empty'};

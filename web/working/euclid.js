@@ -12,6 +12,8 @@ const RESULT_LINE = new RegExp(`^GCD\\((${INTEGER}),(${INTEGER})\\) = ([1-9][0-9
 const INT32_MIN = -2147483648;
 const INT32_MAX = 2147483647;
 
+/** @typedef {ReturnType<typeof euclid>} Steps a pair's divisions, as euclid() gives them */
+
 // The pair and answer of one of gcd's result lines, line end or not, else null.
 // A line gcd cannot have printed, with numbers out of its range or the suffix
 // on an answer other than 1, is not a result line.
@@ -28,6 +30,7 @@ export function parseAnswer(line) {
 // The divisions that take the pair's magnitudes, the larger first, to the
 // remainder 0. result is the last non-zero remainder, or the other magnitude
 // when one is zero, which needs no division.
+/** @param {number} first @param {number} second */
 export function euclid(first, second) {
   if (!Number.isSafeInteger(first) || !Number.isSafeInteger(second)) {
     throw new RangeError(`not a pair of safe integers: ${first}, ${second}`);
@@ -59,6 +62,7 @@ export function euclid(first, second) {
 
 // The panel's text for euclid()'s steps: each division as a line and as its four
 // numbers (for a table that aligns them), and the sentences to show beneath.
+/** @param {Steps} steps */
 export function workingInWords(steps) {
   const {first, second, larger, smaller, divisions, result} = steps;
   const columns = divisions.map((d) => [d.dividend, d.quotient, d.divisor, d.remainder].map(String));
@@ -93,6 +97,7 @@ export function workingInWords(steps) {
 // Why the divisions start with the larger magnitude, in the pair's numbers, for
 // a pair typed smaller first. It is null when the larger came first, when the
 // magnitudes are equal, and when one is 0 and there is no division at all.
+/** @param {Steps} steps */
 export function largerFirst(steps) {
   const {first, second, larger, smaller} = steps;
   if (smaller === 0 || Math.abs(first) >= Math.abs(second)) return null;

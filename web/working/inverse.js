@@ -9,8 +9,10 @@ import {factor, integer} from './notation.js';
 
 const TOP = 2147483648n; // the magnitude of -2147483648, 2^31
 
+/** @type {(n: bigint) => bigint} */
 const magnitude = (n) => (n < 0n ? -n : n);
 // n reduced modulo m > 0, to 0 … m−1.
+/** @type {(n: bigint, m: bigint) => bigint} */
 const reduced = (n, m) => ((n % m) + m) % m;
 
 // The inverse of `number` modulo `modulus`, the other's magnitude, from its
@@ -78,6 +80,7 @@ function inverseOf(number, modulus, coefficient) {
 // {exists, items, sentences} for euclid()'s `steps` and bezout()'s `identity`.
 // With the answer 1, items holds first's inverse modulo |second|, then second's
 // modulo |first|. Otherwise items is empty and a sentence says why.
+/** @param {import('./euclid.js').Steps} steps @param {ReturnType<typeof import('./bezout.js').bezout>} identity */
 export function inverses(steps, identity) {
   const {first, second} = steps;
   const [a, b] = [BigInt(first), BigInt(second)];

@@ -62,6 +62,7 @@ function thisPair({larger, smaller, divisions: {length: n}}) {
 // divisions it took, the most in gcd's range and the pair that needs them. The
 // sentences say why the method works, in the pair's own numbers, and how long
 // it can take.
+/** @param {import('./euclid.js').Steps} steps */
 export function lame(steps) {
   const {larger, divisions, result} = steps;
   const why = [];

@@ -7,6 +7,7 @@ import {factor, integer} from './notation.js';
 
 // {first, second, result, line, sentences}, where result is the least common multiple, a
 // BigInt. line reads e.g. "lcm(270,192) = |270 × 192| / 6 = 51840 / 6 = 8640".
+/** @param {import('./euclid.js').Steps} steps */
 export function lcm(steps) {
   const {first, second} = steps;
   const divisor = BigInt(steps.result);

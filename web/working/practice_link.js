@@ -33,6 +33,7 @@ function pairOf(text) {
 
 // The pairs of `text`, separated by semicolons or line ends, as {pairs}. Else
 // {wrong}, a sentence about the first that is not a pair.
+/** @param {string} text @param {RegExp | string} [separator] */
 export function pairsFrom(text, separator = /[;\n]/) {
   const pairs = [];
   for (const part of text.split(separator)) {

@@ -70,6 +70,7 @@ function label(square, scale) {
 // says whether squares [{x, y, size, band}] and labels (one a band, or null)
 // are given, and when it is false, reason says in words why they are not.
 // A pair with a zero has no area, so no bands.
+/** @param {import('./euclid.js').Steps} steps */
 export function cut(steps) {
   const {larger: width, smaller: height, result} = steps;
   const bands = steps.divisions.map(({quotient, divisor}) => ({count: quotient, size: divisor}));

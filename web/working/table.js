@@ -15,6 +15,7 @@ import {factor, integer} from './notation.js';
 // pair's own order and signs (first·x + second·y = the answer). columns holds a
 // sentence for each column, in the pair's numbers. sentences say how the last
 // row gives x and y, and how a typed sign carries over.
+/** @param {import('./euclid.js').Steps} steps */
 export function extendedTable(steps) {
   const {first, second, larger, smaller, divisions} = steps;
   const rows = [

@@ -15,10 +15,13 @@ import {primeFactors} from './primes.js';
 import {cut} from './squares.js';
 import {extendedTable} from './table.js';
 
+/** @typedef {ReturnType<typeof workOut>} Working an answer's working, as workOut() gives it */
+
 // {steps, geometry, identity, table, inverses, multiple, primes, lame} for the
 // pair first, second: euclid()'s steps, squares.js's cut() of them, bezout(),
 // extendedTable(), inverses(), lcm(), primeFactors() and lame(). The pair is
 // integers, not both 0, else it throws a RangeError as euclid() does.
+/** @param {number} first @param {number} second */
 export function workOut(first, second) {
   const steps = euclid(first, second);
   const identity = bezout(steps);
