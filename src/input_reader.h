@@ -48,13 +48,6 @@ constexpr std::int32_t with_sign(bool negative, std::uint64_t magnitude) noexcep
   return static_cast<std::int32_t>(negative ? 0U - bits : bits);
 }
 
-// Moves `p` past white space. One byte of it (a blank, the second byte of a
-// line end) is passed without a branch, which would often be mispredicted.
-inline void skip_space_from(const char*& p) noexcept {
-  p += is_space(*p) ? 1 : 0;
-  while (is_space(*p)) ++p;
-}
-
 // The most digits the byte-at-a-time scan takes: their value cannot overflow 64 bits.
 constexpr std::size_t kFastDigits = 18;
 
@@ -251,13 +244,13 @@ Conversion BasicInputReader<Report>::read_integer(std::int32_t& value) noexcept 
 template <class Report>
 bool BasicInputReader<Report>::scan_whole_pair(const char* p, WholePair& pair) const noexcept {
   using namespace reading;
-  skip_space_from(p);
+  while (is_space(*p)) ++p;
   pair.first_begin = p;
   p = scan_integer(p, pair.first);
   if (p == nullptr || *p != ',') return false;
   pair.comma = p;
   ++p;
-  skip_space_from(p);
+  while (is_space(*p)) ++p;
   pair.second_begin = p;
   p = scan_integer(p, pair.second);
   pair.end = p;
