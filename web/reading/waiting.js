@@ -7,6 +7,7 @@
 import {integer} from '../working/notation.js';
 
 // What to say of `state`, reading/notes.js's waiting(), or '' for nothing.
+/** @param {import('./notes.js').Waiting | null} state */
 export function waitingWords(state) {
   if (state === null) return '';
   if (state.unworded) return 'gcd waits for more input, at a point of its reading that this page has no words for.';
@@ -29,6 +30,7 @@ export function waitingWords(state) {
 
 // Shows, right under the console of `document`, what `state()` says gcd
 // has while it waits, checked once a frame after the transcript changes.
+/** @param {Document} document @param {() => import('./notes.js').Waiting | null} state */
 export function watchWaiting(document, state) {
   const box = document.getElementById('console');
   const word = Object.assign(document.createElement('p'), {id: 'waiting', className: 'waiting', hidden: true});

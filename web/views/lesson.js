@@ -10,6 +10,7 @@ import {integer} from '../working/notation.js';
 
 // The extended table of `table` (extendedTable()), its columns explained
 // above it, in a box that scrolls sideways on a narrow screen.
+/** @param {Document} document @param {import('../working/work_out.js').Working['table']} table */
 export function tableView(document, table) {
   const make = (name, className, ...parts) => element(document, name, className, ...parts);
   const header = make(
@@ -54,6 +55,7 @@ export function tableView(document, table) {
 
 // The inverses of `inverses` (inverses()), each with its check, or why
 // there are none.
+/** @param {Document} document @param {import('../working/work_out.js').Working['inverses']} inverses */
 export function inversesView(document, inverses) {
   const make = (name, className, ...parts) => element(document, name, className, ...parts);
   return [
@@ -67,6 +69,7 @@ export function inversesView(document, inverses) {
 }
 
 // Why the method works and how long it takes, from `lame` (lame()).
+/** @param {Document} document @param {import('../working/work_out.js').Working['lame']} lame */
 export function whyView(document, lame) {
   return [...paragraphs(document, lame.why), ...paragraphs(document, lame.long)];
 }

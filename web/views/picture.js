@@ -21,6 +21,7 @@ function listBands(bands) {
 
 // What the picture of `steps` (euclid()'s) shows, in sentences; `geometry` is
 // cut(steps).
+/** @param {import('../working/work_out.js').Working['steps']} steps @param {import('../working/work_out.js').Working['geometry']} geometry */
 export function caption(steps, geometry) {
   const {width, height, bands, toScale, reason} = geometry;
   if (bands.length === 0) return `Nothing to draw: ${reason}.`;
@@ -109,6 +110,7 @@ function drawSchematically(document, {bands}) {
 // (squares.js's cut() of them), as {element, caption, toScale}. element is an
 // <svg> with role img, named by its <title>, the caption, or null when a zero
 // leaves nothing to draw.
+/** @param {Document} document @param {import('../working/work_out.js').Working['steps']} steps @param {import('../working/work_out.js').Working['geometry']} geometry */
 export function picture(document, steps, geometry) {
   const words = caption(steps, geometry);
   if (geometry.bands.length === 0) return {element: null, caption: words, toScale: false};

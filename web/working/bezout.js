@@ -26,7 +26,21 @@ export function sum(terms, shown = terms.map(({number}) => String(number))) {
 // the smaller are left. A row's `terms` are its result, g = Σ
 // coefficient·number. `put` is the division put in, as remainder = dividend −
 // quotient·divisor, and `step` is its index among the divisions.
-/** @typedef {{coefficient: bigint, number: bigint}} Term a row's term, coefficient·number */
+/**
+ * Bézout's identity, as bezout() gives it.
+ * @typedef {object} Identity
+ * @property {number} first the pair, as typed
+ * @property {number} second
+ * @property {bigint} result the answer, first·x + second·y
+ * @property {bigint} x
+ * @property {bigint} y
+ * @property {Row[]} rows the working back, a division put in a row
+ * @property {string} line the identity in the pair's own order and signs
+ * @property {string[]} sentences
+ * @typedef {{put: BigDivision | null, step: number, terms: Term[], text: string}} Row
+ * @typedef {{dividend: bigint, quotient: bigint, divisor: bigint, remainder: bigint}} BigDivision
+ * @typedef {{coefficient: bigint, number: bigint}} Term a row's term, coefficient·number
+ */
 /** @param {import('./euclid.js').Steps['divisions']} divisions @param {bigint} g */
 function workBack(divisions, g) {
   const big = divisions.map((d) => ({
@@ -75,7 +89,7 @@ const inOrder = (terms, firstIsLarger) =>
 // names them in the pair's order. A row's step is the index of the division put
 // in, 0 for the one division that leaves no remainder. line is the identity in
 // the pair's own order and signs, e.g. "270·5 + 192·(−7) = 6".
-/** @param {import('./euclid.js').Steps} steps */
+/** @param {import('./euclid.js').Steps} steps @returns {Identity} */
 export function bezout(steps) {
   const {first, second, larger, smaller, divisions} = steps;
   const result = BigInt(steps.result);

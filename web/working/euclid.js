@@ -12,7 +12,19 @@ const RESULT_LINE = new RegExp(`^GCD\\((${INTEGER}),(${INTEGER})\\) = ([1-9][0-9
 const INT32_MIN = -2147483648;
 const INT32_MAX = 2147483647;
 
-/** @typedef {ReturnType<typeof euclid>} Steps a pair's divisions, as euclid() gives them */
+/**
+ * A pair's divisions, as euclid() gives them.
+ * @typedef {object} Steps
+ * @property {number} first the pair, as typed
+ * @property {number} second
+ * @property {number} larger the magnitudes, the larger first
+ * @property {number} smaller
+ * @property {boolean} signs whether either number is negative
+ * @property {boolean} zero whether the smaller is 0
+ * @property {Division[]} divisions
+ * @property {number} result the greatest common divisor
+ * @typedef {{dividend: number, quotient: number, divisor: number, remainder: number}} Division
+ */
 
 // The pair and answer of one of gcd's result lines, line end or not, else null.
 // A line gcd cannot have printed, with numbers out of its range or the suffix
@@ -30,7 +42,7 @@ export function parseAnswer(line) {
 // The divisions that take the pair's magnitudes, the larger first, to the
 // remainder 0. result is the last non-zero remainder, or the other magnitude
 // when one is zero, which needs no division.
-/** @param {number} first @param {number} second */
+/** @param {number} first @param {number} second @returns {Steps} */
 export function euclid(first, second) {
   if (!Number.isSafeInteger(first) || !Number.isSafeInteger(second)) {
     throw new RangeError(`not a pair of safe integers: ${first}, ${second}`);

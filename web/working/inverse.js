@@ -80,7 +80,7 @@ function inverseOf(number, modulus, coefficient) {
 // {exists, items, sentences} for euclid()'s `steps` and bezout()'s `identity`.
 // With the answer 1, items holds first's inverse modulo |second|, then second's
 // modulo |first|. Otherwise items is empty and a sentence says why.
-/** @param {import('./euclid.js').Steps} steps @param {ReturnType<typeof import('./bezout.js').bezout>} identity */
+/** @param {import('./euclid.js').Steps} steps @param {import('./bezout.js').Identity} identity */
 export function inverses(steps, identity) {
   const {first, second} = steps;
   const [a, b] = [BigInt(first), BigInt(second)];
