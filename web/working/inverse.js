@@ -18,6 +18,11 @@ const reduced = (n, m) => ((n % m) + m) % m;
 // The inverse of `number` modulo `modulus`, the other's magnitude, from its
 // Bézout coefficient, as {number, modulus, inverse, line, check, sentences}.
 // check reads a·inverse = q·m + 1 where m > 1, and inverse is null modulo 0.
+/**
+ * @typedef {{number: number, modulus: bigint, inverse: bigint, line: string, check: string, sentences: string[]}} Inverse
+ * @typedef {{exists: boolean, items: Inverse[], sentences: string[]}} Inverses
+ * @returns {Inverse}
+ */
 function inverseOf(number, modulus, coefficient) {
   const a = BigInt(number);
   const m = modulus;
@@ -80,7 +85,7 @@ function inverseOf(number, modulus, coefficient) {
 // {exists, items, sentences} for euclid()'s `steps` and bezout()'s `identity`.
 // With the answer 1, items holds first's inverse modulo |second|, then second's
 // modulo |first|. Otherwise items is empty and a sentence says why.
-/** @param {import('./euclid.js').Steps} steps @param {import('./bezout.js').Identity} identity */
+/** @param {import('./euclid.js').Steps} steps @param {import('./bezout.js').Identity} identity @returns {Inverses} */
 export function inverses(steps, identity) {
   const {first, second} = steps;
   const [a, b] = [BigInt(first), BigInt(second)];

@@ -62,7 +62,11 @@ function thisPair({larger, smaller, divisions: {length: n}}) {
 // divisions it took, the most in gcd's range and the pair that needs them. The
 // sentences say why the method works, in the pair's own numbers, and how long
 // it can take.
-/** @param {import('./euclid.js').Steps} steps */
+/**
+ * @typedef {{divisions: number, most: number, pair: number[], why: string[], long: string[]}} Lame
+ * @param {import('./euclid.js').Steps} steps
+ * @returns {Lame}
+ */
 export function lame(steps) {
   const {larger, divisions, result} = steps;
   const why = [];

@@ -7,7 +7,11 @@ import {factor, integer} from './notation.js';
 
 // {first, second, result, line, sentences}, where result is the least common multiple, a
 // BigInt. line reads e.g. "lcm(270,192) = |270 × 192| / 6 = 51840 / 6 = 8640".
-/** @param {import('./euclid.js').Steps} steps */
+/**
+ * @typedef {{first: number, second: number, result: bigint, line: string, sentences: string[]}} Multiple
+ * @param {import('./euclid.js').Steps} steps
+ * @returns {Multiple}
+ */
 export function lcm(steps) {
   const {first, second} = steps;
   const divisor = BigInt(steps.result);

@@ -79,6 +79,14 @@ function shared(a, b) {
 // is {number, magnitude, factors, text}, its factors [{prime, exponent}] or
 // null for 0. common holds the shared primes with the smaller exponents, and
 // result is their product, gcd's answer. line reads e.g. "3 × 7 = 21".
+/**
+ * @typedef {{prime: number, exponent: number}} Factor
+ * @typedef {{number: number, magnitude: number, factors: Factor[] | null, text: string}} Factored
+ * @typedef {{numbers: Factored[], common: Factor[], result: number, line: string, sentences: string[]}} Primes
+ * @param {number} first
+ * @param {number} second
+ * @returns {Primes}
+ */
 export function primeFactors(first, second) {
   if (first === 0 && second === 0) throw new RangeError('0,0 has no greatest common divisor');
   const numbers = [describe(first), describe(second)];

@@ -15,7 +15,19 @@ import {factor, integer} from './notation.js';
 // pair's own order and signs (first·x + second·y = the answer). columns holds a
 // sentence for each column, in the pair's numbers. sentences say how the last
 // row gives x and y, and how a typed sign carries over.
-/** @param {import('./euclid.js').Steps} steps */
+/**
+ * The extended table, as extendedTable() gives it.
+ * @typedef {object} Table
+ * @property {TableRow[]} rows
+ * @property {number} last the index of the last row whose remainder is not 0
+ * @property {bigint} x
+ * @property {bigint} y
+ * @property {string[][]} columns each column's name and what it holds
+ * @property {string[]} sentences
+ * @typedef {{remainder: bigint, quotient: bigint | null, s: bigint, t: bigint, step: number | null}} TableRow
+ * @param {import('./euclid.js').Steps} steps
+ * @returns {Table}
+ */
 export function extendedTable(steps) {
   const {first, second, larger, smaller, divisions} = steps;
   const rows = [
