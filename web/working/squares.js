@@ -70,7 +70,20 @@ function label(square, scale) {
 // says whether squares [{x, y, size, band}] and labels (one a band, or null)
 // are given, and when it is false, reason says in words why they are not.
 // A pair with a zero has no area, so no bands.
-/** @param {import('./euclid.js').Steps} steps */
+/**
+ * @typedef {{x: number, y: number, size: number, band: number}} Square
+ * @typedef {{x: number, y: number, text: string, font: number}} Label
+ * @typedef {object} Geometry
+ * @property {number} width
+ * @property {number} height
+ * @property {{count: number, size: number}[]} bands
+ * @property {boolean} toScale
+ * @property {string | null} reason
+ * @property {Square[]} squares
+ * @property {(Label | null)[]} labels
+ * @param {import('./euclid.js').Steps} steps
+ * @returns {Geometry}
+ */
 export function cut(steps) {
   const {larger: width, smaller: height, result} = steps;
   const bands = steps.divisions.map(({quotient, divisor}) => ({count: quotient, size: divisor}));
