@@ -36,6 +36,8 @@ export class ResultTable {
     const close = Object.assign(document.createElement('button'), {type: 'button', textContent: SAID.close});
     close.addEventListener('click', () => {
       this.#section.hidden = true;
+      // Hidden, the button would take the focus with it; gcd's line has it next.
+      document.getElementById('line').focus();
     });
     this.#section = element(
       document,

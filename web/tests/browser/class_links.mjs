@@ -294,6 +294,18 @@ const SUITE = suite('class links', [
         );
         await axe(teacher, problems, `the teacher's table at ${viewport.width}x${viewport.height}`);
         await teacher.screenshot({path: shot(`class-result-${viewport.width}.png`)});
+        // Closed by the keyboard, the table hands the focus to gcd's line, not to the page.
+        await teacher.focus('.class-result-table button');
+        await teacher.keyboard.press('Enter');
+        await waitUntil(
+          teacher,
+          () =>
+            !document.querySelector('.class-result-table').checkVisibility() && document.activeElement.id === 'line',
+          null,
+          async () =>
+            `the teacher's table closed at ${viewport.width}x${viewport.height}: the focus is on ` +
+            `${await teacher.evaluate(() => document.activeElement.outerHTML.slice(0, 80))}`,
+        );
         await closePage(teacher);
       }
 
