@@ -18,6 +18,7 @@ export const BASE = [
   'reading/runs.js',
   'reading/waiting.js',
   'reading/line_numbers.js',
+  'reading/line_meant.js',
   'panel/back_to_line.js',
   'panel/answer_wrap.js',
   'panel/link_fragment.js',
@@ -156,6 +157,7 @@ export class PanelLoader {
             () => import('../reading/runs.js'),
             () => import('../reading/waiting.js'),
             () => import('../reading/line_numbers.js'),
+            () => import('../reading/line_meant.js'),
             () => import('./back_to_line.js'),
             () => import('./answer_wrap.js'),
             () => import('./pair_boxes.js'),
@@ -164,9 +166,10 @@ export class PanelLoader {
         .then(
           ([
             {Reading},
-            {note, notes, ended, waiting, latestLines, chosenInLatest},
+            {note, notes, briefNote, ended, waiting, latestLines, chosenInLatest},
             {watchWaiting},
             {numbersOnLine},
+            {meantLine},
             {backToLine},
             {wrapAt},
             {wirePairBoxes},
@@ -200,6 +203,8 @@ export class PanelLoader {
               readingOf: (answer, {first, second}) => note(runs, index(answer), first, second, Reading),
               notesOf: (from, to) => notes(runs, from, to, Reading),
               numbersOf: (answer) => numbersOnLine(runs, index(answer), Reading),
+              briefOf: (answer, {first, second}) => briefNote(runs, index(answer), first, second, Reading),
+              meantOf: (answer) => meantLine(runs, index(answer), Reading),
             });
           },
         ),

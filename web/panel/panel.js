@@ -4,8 +4,10 @@
 //
 // Rule: the panel is read, not announced, and never takes the focus, so that
 // typing goes on undisturbed. Only what gcd read is heard with the answer, as a
-// learner may not expect it. It is heard for every answer, though the panel
-// shows only the latest.
+// learner may not expect it: in short, the rest of the note shown, with the
+// notes of the answers that came with it.
+import {typeLine} from './gcd_line.js';
+import {quote} from '../reading/notes.js';
 import {LATEST, heading, movedTo, placeOf} from './choosing.js';
 import {largerFirst, parseAnswer, workingInWords} from '../working/euclid.js';
 import {LargeType} from './large_type.js';
@@ -15,8 +17,8 @@ import {Sections} from './sections.js';
 import {workOut} from '../working/work_out.js';
 import {keptViews, working} from '../views/rest_of_working.js';
 
-// The most notes on answers before the latest that are heard at once: a long
-// paste is not read out note after note.
+// The most notes on answers before the latest that are shown at once: a long
+// paste does not fill the panel note after note.
 const HEARD_MOST = 5;
 
 /**
@@ -26,6 +28,9 @@ const HEARD_MOST = 5;
  * @property {(answer: Element, pair: {first: number, second: number}) => string | null} readingOf
  * @property {(from: number, to: number) => import('../reading/runs.js').AnswerNote[]} notesOf
  * @property {(answer: Element) => bigint[]} numbersOf
+ * @property {(answer: Element, pair: {first: number, second: number}) => string | null} briefOf what is heard of
+ *   an answer's note as it comes
+ * @property {(answer: Element) => string | null} meantOf the line the learner probably meant
  */
 
 export class Steps {
@@ -41,6 +46,10 @@ export class Steps {
   #panel;
   #notesOf;
   #numbersOf;
+  #briefOf;
+  #meantOf;
+  #told; // what a screen reader hears of the note, in short
+  #meant; // the offer to type the line probably meant, and its button
   #heard = 0; // the answers counted when the panel last showed the latest
   #shown = null; // the answer element whose steps are shown
   #worked = new WeakMap(); // each answer element's working, once worked out
@@ -51,9 +60,15 @@ export class Steps {
   // element of the console, which shows that pair, when it was not one clean
   // pair, else null. `notesOf(from, to)` gives the notes on the answers from
   // index `from` up to `to`, as [{index, first, second, note}].
-  // `numbersOf(answer)` gives the numbers gcd read on an answer's line.
+  // `numbersOf(answer)` gives the numbers gcd read on an answer's line,
+  // `briefOf(answer, {first, second})` what is heard of its note, and
+  // `meantOf(answer)` the line the learner probably meant, or null.
   /** @param {HTMLElement} panel @param {import('../console/console.js').Console} console @param {Partial<PanelBase>} [base] */
-  constructor(panel, console, {readingOf = () => null, notesOf = () => [], numbersOf = () => []} = {}) {
+  constructor(
+    panel,
+    console,
+    {readingOf = () => null, notesOf = () => [], numbersOf = () => [], briefOf = () => null, meantOf = () => null} = {},
+  ) {
     this.#pair = panel.querySelector('#steps-pair');
     this.#reading = panel.querySelector('#steps-reading');
     this.#divisions = panel.querySelector('#steps-divisions');
@@ -63,6 +78,21 @@ export class Steps {
     this.#readingOf = readingOf;
     this.#panel = panel;
     this.#notesOf = notesOf;
+    this.#briefOf = briefOf;
+    this.#meantOf = meantOf;
+    this.#told = Object.assign(document.createElement('p'), {className: 'unseen'});
+    this.#told.setAttribute('role', 'status');
+    const button = Object.assign(document.createElement('button'), {type: 'button'});
+    const said = document.createElement('span');
+    this.#meant = {element: Object.assign(document.createElement('p'), {className: 'meant'}), said, button};
+    this.#meant.element.append(said, ' ', button);
+    this.#meant.element.hidden = true;
+    // Typed as the learner would type it, who goes on at the line.
+    button.addEventListener('click', () => {
+      typeLine(document, button.dataset.line);
+      document.getElementById('line').focus();
+    });
+    this.#reading.after(this.#told, this.#meant.element);
     this.#numbersOf = numbersOf;
   }
 
@@ -77,10 +107,10 @@ export class Steps {
     this.#heard = count;
     this.#render(latest, LATEST);
     if (skipped.length === 0) return;
-    // Heard, not shown: the notes on the answers that came since the panel
-    // last showed one, the latest few of them.
+    // The notes on the answers that came since the panel last showed one, the
+    // latest few of them, shown; heard only as how many there are.
     const untold = skipped.length - HEARD_MOST;
-    const before = Object.assign(document.createElement('span'), {className: 'unseen'});
+    const before = Object.assign(document.createElement('span'), {className: 'earlier'});
     before.textContent = [
       ...(untold === 1 ? ['1 more answer before these has a note: choose it to read its note.'] : []),
       ...(untold > 1 ? [`${untold} more answers before these have notes: choose one to read its note.`] : []),
@@ -89,8 +119,13 @@ export class Steps {
         .map(({index, first, second, note}) => `Answer ${index + 1}, GCD(${first},${second}): ${note}`),
       ...(this.#reading.textContent === '' ? [] : ['The latest answer:']),
     ].join(' ');
-    this.#reading.classList.toggle('heard-only', this.#reading.textContent === '');
     this.#reading.prepend(before, ' ');
+    const brief = this.#told.textContent;
+    const more =
+      skipped.length === 1
+        ? 'One answer before this one has a note too; the panel shows it.'
+        : `${skipped.length} answers before this one have notes too; the panel shows them.`;
+    this.#told.textContent = brief === '' ? more : `${brief} ${more}`;
   }
 
   // Reads what gcd read for the latest answer, without drawing it, so that a
@@ -145,7 +180,15 @@ export class Steps {
     this.#named = [parsed, which];
     this.#pair.textContent = heading(parsed, which);
     this.#reading.textContent = this.#readingOf(answer, parsed) ?? '';
-    this.#reading.classList.remove('heard-only');
+    this.#told.textContent = this.#briefOf(answer, parsed) ?? '';
+    // A line of two numbers without their comma: the offer to type it with one.
+    const meant = this.#reading.textContent === '' ? null : this.#meantOf(answer);
+    this.#meant.element.hidden = meant === null;
+    if (meant !== null) {
+      this.#meant.said.textContent = `gcd reads a pair as two numbers with a comma between them, so perhaps you meant ${quote(meant)}.`;
+      this.#meant.button.textContent = `Type ${meant} into gcd's line`;
+      this.#meant.button.dataset.line = meant;
+    }
     // Made only now: the panel comes before any answer, while the page is
     // still busy starting gcd.
     this.#kept ??= keptViews(document);

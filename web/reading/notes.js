@@ -208,8 +208,8 @@ function noteSentences(pass) {
   }
   if (said.length > 0 && skipped !== null && skipped.bytes > 1) {
     said.push(
-      `To gcd, ${quote(skipped.char)} is ${skipped.bytes} characters, not 1: it takes only plain ` +
-        `letters, digits and signs as one each. It skips one at a time, here the ${ORDINALS[skipped.byte]} of the ${skipped.bytes}.`,
+      `To gcd, ${quote(skipped.char)} is ${skipped.bytes} bytes, not one character: only plain letters, digits ` +
+        `and signs are one byte each. It skips one byte at a time, here the ${ORDINALS[skipped.byte]} of the ${skipped.bytes}.`,
     );
   }
   if (said.length > 0) {
@@ -234,6 +234,10 @@ function noteSentences(pass) {
  * @property {string} read what of those lines the pass read
  * @property {boolean} clean whether it read a pair the ordinary way
  * @property {string | null} note the note in words, or null for none
+ * @property {string[]} sentences the note's sentences, in order
+ * @property {{line?: number, offset?: number, char: string | null, space?: boolean} | null} uncomma where gcd
+ *   found no comma after the first number (char null when the input ended; space whether gcd reported it
+ *   white space), or null
  * @property {{first: boolean, second: boolean}} kept which values gcd kept from before
  * @property {boolean} clamped whether a number was past gcd's range
  *
@@ -263,7 +267,7 @@ export class Reading {
 
   // The k-th answer's record (0-based), or null while gcd has not reported
   // it: {index, first, second, typed, lines: [first, last], read, clean,
-  // note, kept: {first, second}, clamped}.
+  // note, sentences, kept: {first, second}, clamped, uncomma}.
   /** @returns {AnswerRecord | null} */
   answer(k) {
     while (this.#records.length <= k && this.#records.length < this.count) {
@@ -404,11 +408,13 @@ export class Reading {
       for (let line = startLine; line <= endLine; line++) this.#mistyped.add(line);
     }
     let note = null;
+    let sentences = [];
     const zeros = this.#run.ending?.[0] === ZEROS && k === this.#run.passes.length - 1;
     // How far the pass reached, the byte it discarded included.
     const reach = skipped?.at ?? last;
     if (unknown.length > 0) {
       note = UNWORDED_PASS;
+      sentences = [note];
     } else if (mistyped) {
       const said = noteSentences({
         a,
@@ -436,6 +442,14 @@ export class Reading {
         );
       }
       note = said.join(' ');
+      sentences = said;
+    }
+    let uncomma = null;
+    if (!comma && a?.value != null) {
+      uncomma =
+        skipped === null
+          ? {char: null}
+          : {line: skipped.at.line, offset: skipped.at.offset, char: skipped.char, space: skipped.space};
     }
     return {
       index: k,
@@ -446,8 +460,10 @@ export class Reading {
       read,
       clean,
       note,
+      sentences,
       kept,
       clamped,
+      uncomma,
     };
   }
 }

@@ -39,6 +39,15 @@ export function note(runs, index, first, second, Reading) {
   return record.note;
 }
 
+// What a screen reader hears of the note on the answer at `index` as it
+// comes, showing the pair `first`, `second`: its first two sentences, where
+// the answer came from and what gcd did; or null with no note.
+export function briefNote(runs, index, first, second, Reading) {
+  const record = recordOf(runs, index, Reading);
+  if (record === null || record.first !== first || record.second !== second || record.note === null) return null;
+  return record.sentences.slice(0, 2).join(' ');
+}
+
 // The notes on the answers from `from` up to `to` (not included), as
 // [{index, first, second, note}], those with a note only.
 /** @param {RunRecord[]} runs @param {number} from @param {number} to @param {ReadingClass} Reading @returns {AnswerNote[]} */

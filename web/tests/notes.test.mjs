@@ -280,7 +280,7 @@ const EXAMPLES = [
       [
         12,
         18,
-        /here \u201c\u00e9\u201d after \u201c18\u201d\. To gcd, \u201c\u00e9\u201d is 2 characters, not 1: it takes only plain letters, digits and signs as one each\. It skips one at a time, here the first of the 2\./,
+        /here \u201c\u00e9\u201d after \u201c18\u201d\. To gcd, \u201c\u00e9\u201d is 2 bytes, not one character: only plain letters, digits and signs are one byte each\. It skips one byte at a time, here the first of the 2\./,
       ],
       [12, 18, /\u201c\u00e9\u201d is not a number.*here the second of the 2\.$/],
     ],

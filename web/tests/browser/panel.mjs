@@ -145,13 +145,84 @@ const EDGES = [
       await line(page, '12,18');
       await line(page, 'abc');
       await expectPanel(page, 'The steps of GCD(12,18) = 6, the latest answer:', 'abc after 12,18');
+      // Heard: the latest note in short, and how many more there are; shown: every note.
       await expectHeard(
         page,
-        ['You typed \u201cabc\u201d.', 'This answer comes from \u201cb\u201d', 'This answer comes from \u201cc\u201d'],
+        ['This answer comes from \u201cc\u201d', '2 answers before this one have notes too; the panel shows them.'],
         'abc after 12,18',
       );
-      const unseen = await page.$eval('#steps-reading .unseen', (span) => span.getBoundingClientRect().width);
-      if (unseen > 1) throw new Error(`the notes on the answers before the latest show, ${unseen} px wide`);
+      // The text in sight: each piece of the note that has a box of its own to show in.
+      const shown = await page.$eval('#steps-reading', (note) =>
+        [...note.childNodes]
+          .filter((node) => {
+            const range = document.createRange();
+            range.selectNodeContents(node);
+            // An element's own box, which a visually hidden one keeps to 1 px; a text's, its lines'.
+            const box =
+              node.nodeType === Node.ELEMENT_NODE ? node.getBoundingClientRect() : range.getBoundingClientRect();
+            return box.width > 1 && box.height > 1;
+          })
+          .map((node) => node.textContent)
+          .join(' '),
+      );
+      for (const words of [
+        'You typed \u201cabc\u201d.',
+        'This answer comes from \u201cb\u201d',
+        'This answer comes from \u201cc\u201d',
+      ]) {
+        if (!shown.includes(words)) throw new Error(`after abc, the panel shows "${shown}", without "${words}"`);
+      }
+    },
+  ],
+
+  [
+    'a line without its comma, explained in sight, and the line meant typed',
+    async (page) => {
+      await line(page, '17,5');
+      await line(page, '1071 462');
+      await expectPanel(page, 'The steps of GCD(462,5) = 1, the latest answer:', '1071 462 after 17,5');
+      const shown = await page.evaluate(() => ({
+        note: document.getElementById('steps-reading').innerText,
+        offer: [...document.querySelectorAll('#steps .meant')]
+          .filter((p) => p.checkVisibility())
+          .map((p) => p.innerText),
+      }));
+      const explained = 'Right after \u201c1071\u201d, gcd found the blank, not a comma';
+      const offer =
+        'gcd reads a pair as two numbers with a comma between them, so perhaps you meant \u201c1071,462\u201d. ' +
+        "Type 1071,462 into gcd's line";
+      if (!shown.note.includes(explained) || shown.offer.join() !== offer)
+        throw new Error(`after 1071 462 the panel shows ${JSON.stringify(shown)}`);
+      await page.click('#steps .meant button');
+      await expectPanel(page, 'The steps of GCD(1071,462) = 21, the latest answer:', 'the line meant, typed');
+      const typed = await page.$eval('#line', (input) => [input.value, document.activeElement === input]);
+      if (typed.join() !== ',true') throw new Error(`after the line meant, gcd's line (value, focus) is ${typed}`);
+      const offered = await page.$$eval('#steps .meant', (all) => all.filter((p) => p.checkVisibility()).length);
+      if (offered !== 0) throw new Error('a clean pair is offered a line meant');
+    },
+  ],
+
+  [
+    'full-width digits after a pair: one short status, every note shown',
+    async (page) => {
+      await line(page, '17,5');
+      await paste(page, '\uff11\uff12,\uff11\uff18\n');
+      await waitUntil(
+        page,
+        () => document.getElementById('steps-reading').textContent.includes('the rest of the line'),
+        null,
+        async () => `after \uff11\uff12,\uff11\uff18 the panel shows ${JSON.stringify(await panel(page))}`,
+      );
+      const heard = await page.evaluate(() => {
+        const status = [...document.querySelectorAll('#steps [role="status"]')].map((e) => e.textContent);
+        return status.join(' ').trim();
+      });
+      const sentences = heard.split(/(?<=\.) /).length;
+      if (sentences > 3 || heard.length > 400 || !heard.includes('have notes too'))
+        throw new Error(`after \uff11\uff12,\uff11\uff18 a screen reader hears ${sentences} sentences: ${heard}`);
+      const shown = await page.$eval('#steps-reading', (note) => note.innerText);
+      if (!shown.includes('7 more answers before these have notes') || !shown.includes('3 bytes, not one character'))
+        throw new Error(`after \uff11\uff12,\uff11\uff18 the panel shows ${shown}`);
     },
   ],
 
@@ -314,11 +385,13 @@ const SUITE = suite('the panel and what gcd read', [
       );
       return page.evaluate(() => {
         const note = document.getElementById('steps-reading');
-        const live = note.closest('[aria-live], [role="status"], [role="log"]');
         return {
-          note: note.textContent,
-          heard:
-            live !== null && live.getAttribute('aria-live') !== 'off' && note.checkVisibility() ? note.textContent : '',
+          note: note.checkVisibility() ? note.textContent : '',
+          // Heard as it comes: the panel's status, in short.
+          heard: [...document.querySelectorAll('#steps [role="status"]')]
+            .map((live) => live.textContent)
+            .join(' ')
+            .trim(),
           // The sections' text, open or not: the lesson's case opens them.
           working: document.getElementById('working').textContent,
         };
@@ -340,7 +413,8 @@ const SUITE = suite('the panel and what gcd read', [
       for (const text of typed) await line(page, text);
       const shown = await latest(pair);
       const missing = words.filter((word) => !shown.note.includes(word));
-      if (missing.length > 0 || (words.length === 0) !== (shown.note === '') || shown.heard !== shown.note) {
+      const brief = shown.heard.split(/(?<=\.) /)[0];
+      if (missing.length > 0 || (words.length === 0) !== (shown.note === '') || !shown.note.includes(brief)) {
         throw new Error(`after ${typed} the note on ${pair} is "${shown.note}", heard as "${shown.heard}"`);
       }
     }
