@@ -311,15 +311,22 @@ const EXAMPLES = [
       [12, 18, /The character U\+0000 is not a number/],
     ],
   ],
-  // White space before a comma: what gcd found after the number, and the next pass's start.
-  ...['12 ,18\n', '12\v,18\n'].map((text) => [
+  // White space before a comma: what gcd found after the number, and the next
+  // pass's start. Two blanks get the words of one: the note quotes what gcd
+  // read, not the blanks it skipped before it.
+  ...[
+    ['12 ,18\n', 'blank'],
+    ['12  ,18\n', 'blank'],
+    ['12\t,18\n', 'tab'],
+    ['12\v,18\n', 'vertical tab'],
+  ].map(([text, name]) => [
     text,
     [
       [
         12,
         0,
         new RegExp(
-          `^You typed \u201c${text.trim()}\u201d\\. Right after \u201c12\u201d, gcd found the ${text[2] === ' ' ? 'blank' : 'vertical tab'}, not a comma, and discarded it, so it read 12 as the first number and kept 0 as the second number \\(no earlier pair, so 0\\)\\.$`,
+          `^You typed \u201c${text.trim()}\u201d\\. Right after \u201c12\u201d, gcd found the ${name}, not a comma, and discarded it, so it read 12 as the first number and kept 0 as the second number \\(no earlier pair, so 0\\)\\.$`,
         ),
       ],
       [12, 0, /^This answer comes from \u201c,\u201d, part of the line .*\. The comma is not a number/],

@@ -397,6 +397,22 @@ const SUITE = suite('the panel and what gcd read', [
         };
       });
     };
+    // The first answer of all, not the latest of its line: its note is in
+    // sight before the latest's, and heard of.
+    const twelve = 'You typed \u201c12 18\u201d. Right after \u201c12\u201d, gcd found the blank, not a comma';
+    await line(page, '12 18');
+    const both = await latest('GCD(18,0) = 18');
+    const earlier = await page.$eval('#steps-reading .earlier', (span) => {
+      const box = span.getBoundingClientRect();
+      return box.width > 1 && box.height > 1 ? span.textContent : '';
+    });
+    if (
+      !earlier.startsWith(`Answer 1, GCD(12,0): ${twelve}`) ||
+      !both.note.includes('The latest answer: This answer comes from \u201c18\u201d') ||
+      !both.heard.includes('One answer before this one has a note too')
+    ) {
+      throw new Error(`after 12 18 the panel shows "${both.note}", "${earlier}" in sight, heard as "${both.heard}"`);
+    }
     const cases = [
       [['17,5'], 'GCD(17,5) = 1', []],
       [['1071 462'], 'GCD(462,5) = 1', ['1071 462', 'not a comma', 'kept 5']],
@@ -447,10 +463,13 @@ const SUITE = suite('the panel and what gcd read', [
     ) {
       throw new Error(`the bands of 89,55 are tinted ${tints.join(', ')}`);
     }
-    // An earlier answer chosen shows its own note.
-    await (await page.$$('#transcript .answer'))[1].click();
-    const chosen = await latest('GCD(1071,5) = 1, answer 2 of');
+    // An earlier answer chosen shows its own note, the first answer's too.
+    await (await page.$$('#transcript .answer'))[3].click();
+    const chosen = await latest('GCD(1071,5) = 1, answer 4 of');
     if (!chosen.note.includes('not a comma')) throw new Error(`the note on GCD(1071,5) is "${chosen.note}"`);
+    await page.click('#transcript .answer');
+    const first = await latest('GCD(12,0) = 12, answer 1 of');
+    if (!first.heard.startsWith(twelve)) throw new Error(`the note on GCD(12,0) shows as "${first.heard}"`);
     await page.close();
   }),
 
