@@ -92,7 +92,10 @@ const LESSON = [
   [
     'a·x + b·y = c',
     async ({page, size, tap}) => {
-      // What is typed in the panel's field never reaches gcd.
+      // What is typed in the panel's field never reaches gcd. Empty, it is
+      // not announced as wrong.
+      const empty = await page.$eval('#equation-c', (c) => [c.value, c.getAttribute('aria-invalid')]);
+      if (empty[0] !== '' || empty[1] === 'true') throw new Error(`${size}: the empty c field is ${empty}`);
       await tap('#equation-c');
       await page.keyboard.type('-18');
       await page.keyboard.press('Enter');

@@ -30,9 +30,17 @@ async function answered(page, url, pair, heading) {
 
 // Gives the page `tryNow()`: Try it as the learner sees it: the heading, the
 // answer lines marked chosen, the part, the question, what checking said, the
-// fields with their flags (!), the working and the focus.
+// fields with their flags (!), the working and the focus. A field flagged
+// wrong is seen so by its dashed border, without its colour; where the two
+// disagree, the field says which it lacks.
 const watchTry = (page) =>
   page.evaluate(() => {
+    const flag = (input) => {
+      const invalid = input.getAttribute('aria-invalid') === 'true';
+      const dashed = getComputedStyle(input).borderTopStyle === 'dashed';
+      if (invalid === dashed) return invalid ? '!' : '';
+      return invalid ? '! without a dashed border' : ' dashed, not flagged';
+    };
     window.tryNow = () => {
       const title = document.querySelector('.try-mine h3');
       const focused = document.activeElement;
@@ -43,7 +51,7 @@ const watchTry = (page) =>
         ask: document.querySelector('.try-ask').textContent,
         said: [...document.querySelectorAll('.try-said p')].map((p) => p.textContent),
         fields: [...document.querySelectorAll('.try-fields input')].map(
-          (input) => `${input.getAttribute('aria-label')}${input.getAttribute('aria-invalid') === 'true' ? '!' : ''}`,
+          (input) => `${input.getAttribute('aria-label')}${flag(input)}`,
         ),
         title: title.checkVisibility() ? title.textContent : '',
         working: [...document.querySelectorAll('.try-done li, .try-end:not([hidden]) p')].map((p) => p.textContent),

@@ -2,8 +2,9 @@
 // What a visitor sees, as a visitor meets it: the panel's whole text, every
 // section open, checked by arithmetic of the test's own; the sections after
 // printing and after a walk; Try again; how the current step looks; Print;
-// the transcript under the mouse wheel; the keyboards of Try it's fields; a
-// real paste; a link's unfinished last line; division rows on a small phone.
+// the footer and the keyboard of gcd's line; the transcript under the mouse
+// wheel; the keyboards of Try it's fields; a real paste; a link's unfinished
+// last line; division rows on a small phone.
 //
 // Rule: run alone as node web/tests/browser/visitor.mjs SITE [SCREENSHOTS],
 // with GCD_BROWSERS, GCD_CASES and GCD_FAIL_FAST as for web/tests/browser.mjs.
@@ -283,6 +284,30 @@ const SUITE = suite('what a visitor sees, as a visitor meets it', [
     );
     await closePage(page);
   }),
+
+  once(
+    "the footer read as text says how 0,0 ends gcd, and gcd's line keeps a keyboard with a comma",
+    async ({browser, origin, problems}) => {
+      const page = await openPage(browser, origin, problems);
+      await start(page, `${origin}/`);
+      const read = await page.evaluate(() => {
+        const line = document.getElementById('line');
+        return {
+          footer: document.querySelector('footer p').innerText.replace(/\s+/g, ' ').trim(),
+          keyboard: [line.type, line.inputMode],
+        };
+      });
+      const told =
+        "Type two integers separated by a comma, such as 12,18, and press Enter (on a phone, the keyboard's send key); " +
+        '0,0 ends. gcd runs in this page: nothing is sent anywhere.';
+      if (read.footer !== told) problems.push(`the footer reads "${read.footer}"`);
+      // A number pad lacks the comma that every pair needs.
+      if (read.keyboard[0] !== 'text' || !['', 'text'].includes(read.keyboard[1])) {
+        problems.push(`gcd's line asks for the keyboard ${read.keyboard}, which may have no comma`);
+      }
+      await closePage(page);
+    },
+  ),
 
   once('the transcript scrolls back under the mouse wheel', async ({browser, origin, problems}) => {
     const page = await openPage(browser, origin, problems, {viewport: {width: 1000, height: 600}});
