@@ -91,3 +91,18 @@ test('what is no count in storage is read as none; never more without help than 
     });
   }
 });
+
+test('a tally of two digits or more reads back the same on the next visit', () => {
+  for (const [worked, alone] of [
+    [10, 10],
+    [12, 9],
+    [100, 42],
+    [1000, 999],
+  ]) {
+    withStorage(storage(), () => {
+      const tally = new Tally();
+      for (let i = 0; i < worked; i++) tally.add(i >= alone);
+      assert.equal(new Tally().said, `Worked out without help on this device: ${alone} of ${worked} pairs.`);
+    });
+  }
+});

@@ -242,6 +242,95 @@ const SUITE = suite('practice', [
   ),
 
   once(
+    'the tally counts a hint, Show the answer and the hint of a pair with a zero as help; after Reset, a pair alone',
+    async ({browser, origin, problems}) => {
+      const page = await openPage(browser, origin, problems);
+      await startPractice(page, `${origin}/`);
+      const pairs = [
+        [35, 14],
+        [1071, 462],
+        [0, 7],
+        [-9, 0],
+        [12, 18],
+      ];
+      await startPractice(page, `${origin}/#practice=${pairs.map((pair) => pair.join(',')).join(';')}`, true);
+      const ONE_ALONE = 'Worked out without help on this device: 1 of 1 pair.';
+      const ONE_HELPED = 'Worked out without help on this device: 0 of 1 pair.';
+      const hinted = (what) =>
+        waitUntil(
+          page,
+          () => [...document.querySelectorAll('.practice .try-hint')].some((hint) => hint.checkVisibility()),
+          null,
+          async () => `${what}: no hint after two wrong tries: ${JSON.stringify(await practising(page))}`,
+        );
+      // Each pair of the link in turn, worked as `how` works it: the tally it
+      // leaves, then Reset, before the next.
+      const ways = [
+        ['worked alone', () => workByKeys(page, pairs[0]), ONE_ALONE],
+        [
+          'a hint in the first division',
+          async () => {
+            for (let tries = 1; tries <= 2; tries++) {
+              await page.keyboard.type('1');
+              await page.keyboard.press('Tab');
+              await page.keyboard.type('147');
+              await page.keyboard.press('Enter');
+              await waitUntil(
+                page,
+                (tries) =>
+                  document.activeElement.getAttribute('aria-label') === 'quotient of division 1' &&
+                  document.querySelectorAll('.practice .try-said p').length >= tries,
+                tries,
+                async () => `wrong try ${tries}: ${JSON.stringify(await practising(page))}`,
+              );
+            }
+            await hinted('1071,462');
+            await workByKeys(page, pairs[1]);
+          },
+          ONE_HELPED,
+        ],
+        ['Show the answer', () => page.click('.practice ::-p-text(Show the answer)'), ONE_HELPED],
+        [
+          "a zero pair's hint",
+          async () => {
+            await page.keyboard.type('2');
+            await page.keyboard.press('Enter');
+            await expectPractice(page, {said: ['2 does not divide \u22129.']}, '2 for \u22129,0');
+            await page.keyboard.type('4');
+            await page.keyboard.press('Enter');
+            await hinted('\u22129,0');
+            await workByKeys(page, pairs[3]);
+          },
+          ONE_HELPED,
+        ],
+        ['worked alone after Reset', () => workByKeys(page, pairs[4]), ONE_ALONE],
+      ];
+      for (const [i, [how, work, tally]] of ways.entries()) {
+        const state = await expectNewPair(page, `Pair ${i + 1} of the 5 of the link:`, `${how}: its pair`);
+        if (JSON.stringify(state.pair) !== JSON.stringify(pairs[i]))
+          throw new Error(`${how}: the pair is ${state.pair}`);
+        await waitUntil(
+          page,
+          () =>
+            ['quotient of division 1', 'greatest common divisor'].includes(
+              document.activeElement.getAttribute('aria-label'),
+            ),
+          null,
+          async () => `${how}: no field has the focus: ${JSON.stringify(await practising(page))}`,
+          'raf',
+        );
+        await work();
+        await expectScreen(page, answered(pairs.slice(0, i + 1)), `${how}: gcd's answer`);
+        await expectPractice(page, {tally}, how);
+        await page.click('[aria-label="Reset the tally"]');
+        await expectPractice(page, {tally: 'No pairs worked out yet on this device.'}, `${how}: Reset`);
+        await page.click('.practice ::-p-text(Next pair)');
+      }
+      await closePage(page);
+    },
+  ),
+
+  once(
     "practice by touch on a phone, and at 683x384 at 2x: many divisions, gcd's answer beside the working",
     async ({browser, origin, problems, setup}) => {
       for (const [name, size] of [
