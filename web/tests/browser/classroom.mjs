@@ -472,7 +472,7 @@ const SUITE = suite('the panel for a class', [
   ),
 
   own(
-    'a larger type for a projector at 1366x768: its button and Alt-L, remembered, and a walk in it',
+    'a larger type for a projector at 1366x768: its button and Alt-L, not Alt-Shift-L, remembered on and off, a walk in it, paper',
     async (browser, origin, problems) => {
       const context = browser;
       {
@@ -494,6 +494,20 @@ const SUITE = suite('the panel for a class', [
               ),
             ),
           }));
+        // The sizes of the division rows and of gcd's answers on paper
+        // (Firefox emulates no print media for puppeteer).
+        const printed = async () => {
+          if (browser.name !== 'chromium') return null;
+          await page.emulateMediaType('print');
+          const px = await page.evaluate(() =>
+            ['#steps-divisions li', '#transcript .answer']
+              .map((selector) => getComputedStyle(document.querySelector(selector)).fontSize)
+              .join(),
+          );
+          await page.emulateMediaType(null);
+          return px;
+        };
+        const ordinary = await printed();
         let now = await size();
         if (now.pressed !== 'false' || now.smallest >= 24 || now.console >= 24)
           throw new Error(`before: ${JSON.stringify(now)}`);
@@ -508,6 +522,8 @@ const SUITE = suite('the panel for a class', [
         // From the back of a room: 24-point type on a slide as tall, and nothing wider than the window.
         now = await size();
         if (now.smallest < 30 || now.console < 30) throw new Error(`in the larger type: ${JSON.stringify(now)}`);
+        const onPaper = await printed();
+        if (onPaper !== ordinary) throw new Error(`the larger type prints at ${onPaper}, not ${ordinary}`);
         const wide = await page.evaluate(
           () =>
             document.documentElement.scrollWidth > innerWidth ||
@@ -559,27 +575,53 @@ const SUITE = suite('the panel for a class', [
         await page.keyboard.down('Alt');
         await page.keyboard.press('KeyL');
         await page.keyboard.up('Alt');
-        await waitUntil(
-          page,
-          () => document.querySelector('.type-choice').getAttribute('aria-pressed') === 'true',
-          null,
-          () => 'Alt-L did not set the larger type',
-        );
+        const pressed = (state, what) =>
+          waitUntil(
+            page,
+            (state) => document.querySelector('.type-choice').getAttribute('aria-pressed') === state,
+            state,
+            () => what,
+          );
+        await pressed('true', 'Alt-L did not set the larger type');
+        // Alt-Shift-L is another key: the Alt-L after it is the one that sets the type back.
+        await page.keyboard.down('Alt');
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('KeyL');
+        await page.keyboard.up('Shift');
+        await page.keyboard.press('KeyL');
+        await page.keyboard.up('Alt');
+        await pressed('false', 'Alt-Shift-L then Alt-L left the larger type on');
+        await page.click('.type-choice');
+        await pressed('true', 'the button did not set the larger type again');
         await settled(page);
         await page.close();
-        // Kept for the next visit.
-        const again = await openPage(context, origin, problems, {viewport: ROOM});
-        await answered(again, `${origin}/`, '12,18', '6');
-        await waitUntil(
-          again,
-          () =>
-            document.getElementById('steps').classList.contains('large-type') &&
-            document.querySelector('.type-choice').getAttribute('aria-pressed') === 'true',
-          null,
-          () => 'the larger type was not kept for the next visit',
-        );
-        await settled(again);
-        await again.close();
+        // Kept for the next visit, and once turned off, off on the one after.
+        for (const [large, what] of [
+          [true, 'the larger type was not kept for the next visit'],
+          [false, 'the larger type turned off came back on the next visit'],
+        ]) {
+          const again = await openPage(context, origin, problems, {viewport: ROOM});
+          await answered(again, `${origin}/`, '12,18', '6');
+          await waitUntil(
+            again,
+            (large) =>
+              document.getElementById('steps').classList.contains('large-type') === large &&
+              document.querySelector('.type-choice')?.getAttribute('aria-pressed') === String(large),
+            large,
+            () => what,
+          );
+          if (large) {
+            await again.click('.type-choice');
+            await waitUntil(
+              again,
+              () => !document.getElementById('steps').classList.contains('large-type'),
+              null,
+              () => 'the button did not set the type back',
+            );
+          }
+          await settled(again);
+          await again.close();
+        }
       }
     },
   ),
