@@ -190,6 +190,17 @@ const SUITE = suite('step by step and try it', [
       if (state.ahead !== 0 || !state.said.includes('270·5 + 192·(\u22127) = 6')) {
         throw new Error(`the walk's last step: ${JSON.stringify(state)}`);
       }
+      // Next is disabled there, and looks it beside Back, which is not.
+      const [back, next] = await page.$$eval('.walk-keys button', (buttons) =>
+        ['Back a step', 'Next step'].map((name) => {
+          const button = buttons.find((b) => b.getAttribute('aria-label') === name);
+          const {opacity, color, backgroundColor} = getComputedStyle(button);
+          return {disabled: button.getAttribute('aria-disabled'), look: [opacity, color, backgroundColor].join()};
+        }),
+      );
+      if (back.disabled !== 'false' || next.disabled !== 'true' || back.look === next.look) {
+        throw new Error(`at the last step, Back is ${JSON.stringify(back)} and Next ${JSON.stringify(next)}`);
+      }
       // gcd's line keeps its keys: typed there, they go to gcd, and the walk holds.
       await page.focus('#line');
       await press(page, 'ArrowLeft', ' ', 'Escape');
