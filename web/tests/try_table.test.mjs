@@ -96,9 +96,12 @@ test('1071,462: each row worked from the two above it', () => {
     "(\u221221)·1071 + 49·462 = 147 too, but a row's s and t come from the two rows above it, as its r does.",
   );
   assert.deepEqual(other.wrong, [false, false, true, true]);
-  assert.match(
+  // The rule's numbers in the order it uses them: what is divided, then what divides it.
+  assert.equal(
     other.hint,
-    /^Hint: the q is the largest .*; each of r, s and t is the one two rows above less q times the one just above\.$/,
+    'Hint: the q is the largest whole number whose product with 462 is not more than 1071, and the r is what that ' +
+      'product leaves of 1071: at least 0 and smaller than 462; each of r, s and t is the one two rows above less ' +
+      'q times the one just above.',
   );
   assert.equal(trial.enter(['2', '147', '1', '-2']).sentence, tight('Right: q = 2, r = 147, s = 1, t = \u22122.'));
   assert.equal(trial.show(), tight('The step: q = 3, r = 21, s = \u22123, t = 7.'));

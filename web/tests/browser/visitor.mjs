@@ -348,7 +348,7 @@ const SUITE = suite('what a visitor sees, as a visitor meets it', [
   }),
 
   once(
-    'each field of Try it and for c has a minus key where its number may need one',
+    "each field of Try it, the table's s and t among them, and for c has a minus key where its number may need one",
     async ({browser, origin, problems}) => {
       const page = await openPage(browser, origin, problems);
       await start(page, `${origin}/`);
@@ -357,6 +357,7 @@ const SUITE = suite('what a visitor sees, as a visitor meets it', [
       // some phones, so a field that needs one has the +/− button beside it.
       const PAD = () =>
         [...document.querySelectorAll('.try-fields input')].map((input) => ({
+          name: input.getAttribute('aria-label'),
           row: document.querySelector('.try-fields').innerText.replace(/\s+/g, ' '),
           pad: ['numeric', 'decimal', 'tel'].includes(input.inputMode) || input.type === 'number',
           sign:
@@ -365,50 +366,68 @@ const SUITE = suite('what a visitor sees, as a visitor meets it', [
               .getAttribute('aria-label')
               .startsWith(`+/\u2212, the sign of the ${input.getAttribute('aria-label')}`),
         }));
-      await pressButton(page, 'Try it');
       const seen = [];
-      // Every question to the end, each shown once its fields are looked at.
-      for (let done = 0; !(await page.$eval('.try-end', (end) => end.checkVisibility())); done++) {
-        await waitUntil(
-          page,
-          (done) =>
-            document.querySelectorAll('.try-done li').length === done &&
-            (document.querySelector('.try-form').checkVisibility() ||
-              document.querySelector('.try-choice').checkVisibility() ||
-              document.querySelector('.try-end').checkVisibility()),
-          done,
-          async () => `Try it stopped after ${done} steps`,
-        );
-        if (await page.$eval('.try-choice', (choice) => choice.checkVisibility())) {
-          await pressButton(page, "Work back to Bézout's identity");
+      // Every question of the part chosen to the end, each shown once its
+      // fields are looked at; `minus` says of a field whether its number may
+      // be negative.
+      const throughPart = async (minus) => {
+        for (let done = 0; !(await page.$eval('.try-end', (end) => end.checkVisibility())); done++) {
           await waitUntil(
             page,
-            () => document.querySelector('.try-fields')?.innerText.includes('·'),
-            null,
-            async () => 'no row of the working back came',
+            (done) =>
+              document.querySelectorAll('.try-done li').length === done &&
+              (document.querySelector('.try-form').checkVisibility() ||
+                document.querySelector('.try-choice').checkVisibility() ||
+                document.querySelector('.try-end').checkVisibility()),
+            done,
+            async () => `Try it stopped after ${done} steps`,
           );
+          if (await page.$eval('.try-choice', (choice) => choice.checkVisibility())) {
+            await pressButton(page, "Work back to Bézout's identity");
+            await waitUntil(
+              page,
+              () => document.querySelector('.try-fields')?.innerText.includes('·'),
+              null,
+              async () => 'no row of the working back came',
+            );
+          }
+          if (!(await page.$eval('.try-form', (form) => form.checkVisibility()))) break;
+          for (const field of await page.evaluate(PAD)) {
+            seen.push(field.row);
+            if (!field.pad) problems.push(`a field of "${field.row}" gets the full keyboard, not a number pad`);
+            if (minus(field) && !field.sign) {
+              problems.push(`the field ${field.name} of "${field.row}" has no +/\u2212 button beside it`);
+            }
+            if (!minus(field) && field.sign) {
+              problems.push(`the field ${field.name} of "${field.row}" has a +/\u2212 button it does not need`);
+            }
+          }
+          // The button gives the sign, and the focus stays in its field for the digits.
+          if (seen.at(-1).includes('·')) {
+            await page.type('.try-fields input', '3');
+            await page.click('.try-fields input + button');
+            const signed = await page.$eval('.try-fields input', (input) => [
+              input.value,
+              document.activeElement === input,
+            ]);
+            if (signed.join() !== '\u22123,true') problems.push(`the +/\u2212 button left the field as ${signed}`);
+          }
+          await pressButton(page, 'Show this step');
         }
-        if (!(await page.$eval('.try-form', (form) => form.checkVisibility()))) break;
-        for (const field of await page.evaluate(PAD)) {
-          seen.push(field.row);
-          // A division's quotient and remainder are never negative; the factors of the working back may be.
-          const minus = field.row.includes('·');
-          if (!field.pad) problems.push(`a field of "${field.row}" gets the full keyboard, not a number pad`);
-          if (minus && !field.sign) problems.push(`a field of "${field.row}" has no +/\u2212 button beside it`);
-          if (!minus && field.sign) problems.push(`a field of "${field.row}" has a +/\u2212 button it does not need`);
-        }
-        // The button gives the sign, and the focus stays in its field for the digits.
-        if (seen.at(-1).includes('·')) {
-          await page.type('.try-fields input', '3');
-          await page.click('.try-fields input + button');
-          const signed = await page.$eval('.try-fields input', (input) => [
-            input.value,
-            document.activeElement === input,
-          ]);
-          if (signed.join() !== '\u22123,true') problems.push(`the +/\u2212 button left the field as ${signed}`);
-        }
-        await pressButton(page, 'Show this step');
-      }
+      };
+      await pressButton(page, 'Try it');
+      // A division's quotient and remainder are never negative; the factors of the working back may be.
+      await throughPart((field) => field.row.includes('·'));
+      // In the table, q and r are a division's, and s and t may be negative.
+      await page.click('.try-parts input[value="table"]');
+      await waitUntil(
+        page,
+        () => document.querySelector('.try-ask').textContent.startsWith('Row 3:'),
+        null,
+        async () => `the table's first row is not asked: ${await page.$eval('.try-ask', (ask) => ask.textContent)}`,
+      );
+      await throughPart((field) => /^[st] in row/.test(field.name));
+      if (!seen.some((row) => row.includes('s ='))) problems.push(`Try it never asked for the table: ${seen}`);
       if (!seen.some((row) => row.includes('·'))) problems.push(`Try it never asked for the working back: ${seen}`);
       // The field for c takes a minus: a number pad only with the sign's button beside it.
       const c = await page.$eval('#equation-c', (input) => ({
