@@ -18,7 +18,7 @@ import {Tally} from '../panel/tally.js';
 import {practiceView} from '../views/practice_view.js';
 import {pairsFrom, pairsOfLink, practiceLink} from '../working/practice_link.js';
 import {freshPair, levelNamed, pairKey} from '../working/practice_pairs.js';
-import {HINT_AFTER, checkZero, zeroHint, zeroQuestion, zeroShown} from '../working/zero_pair.js';
+import {checkZero, zeroHint, zeroQuestion, zeroShown} from '../working/zero_pair.js';
 import {QrDialog} from '../views/qr_dialog.js';
 import {LinkResult} from './link_result.js';
 import {ResultTable} from '../views/result_table.js';
@@ -232,7 +232,7 @@ export class Practice {
     }
     zero.tries += 1;
     field.setAttribute('aria-invalid', 'true');
-    const hint = zero.tries >= HINT_AFTER ? zeroHint(zero.question) : null;
+    const hint = zeroHint(zero.question, zero.tries);
     if (hint !== null) this.#helped = true;
     this.#sayZero(sentence, hint);
     field.select();

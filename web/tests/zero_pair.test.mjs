@@ -26,7 +26,12 @@ test("the answer asked for is gcd.wasm's, and each wrong one is told what is wro
       assert.equal(checked.right, false, `${first},${second}: ${text}`);
       assert.ok(!checked.sentence.includes(`= ${g}`), checked.sentence);
     }
-    assert.ok(!zeroHint(question).includes(`= ${g}`) && zeroShown(question).endsWith(`= ${g}.`));
+    // Hints in steps after two wrong tries, neither saying which divisor is the answer.
+    const hints = [1, 2, 3, 4].map((tries) => zeroHint(question, tries));
+    assert.deepEqual(hints.slice(0, 1), [null]);
+    assert.ok(hints[1] !== hints[2] && hints[2] === hints[3], `${first},${second}: ${hints}`);
+    for (const text of hints.slice(1)) assert.ok(!text.includes('greatest') && !text.includes(`= ${g}`), text);
+    assert.ok(zeroShown(question).endsWith(`= ${g}.`));
   });
   const q = zeroQuestion(0, -12);
   assert.equal(q.ask, 'One of the numbers is 0. What is GCD(0, \u221212)?');

@@ -1,14 +1,12 @@
 // A pair with a zero, which takes no division. The learner says its greatest
-// common divisor and hears in one plain sentence whether it is right, with a
-// hint after two wrong tries and the answer shown when asked.
+// common divisor and hears in one plain sentence whether it is right, with
+// hints in steps after two wrong tries, as Try it gives them, and the answer
+// shown when asked.
 //
 // Rule: every sentence is true of what the learner typed, and none names
 // the answer before it is entered or asked for.
-import {whole} from '../modes/try_checks.js';
+import {hint, whole} from '../modes/try_checks.js';
 import {integer} from './notation.js';
-
-// Wrong tries before a hint comes with the sentence, as in Try it.
-export {HINT_AFTER} from '../modes/try_checks.js';
 
 // The question for the pair first, second, one of them 0 and not both, as {ask,
 // pair, other, answer}. other is the number that is not 0, and numbers are
@@ -45,8 +43,18 @@ export function checkZero(question, text) {
   return {right: false, sentence: `${value} divides both 0 and ${other}, but it is not the greatest that does.`};
 }
 
-export const zeroHint = (question) =>
-  `Hint: 0 = 0 \u00d7 n for every integer n, so every divisor of ` +
-  `${integer(question.other)} divides 0 too; the answer is the greatest divisor of ${integer(question.other)}.`;
+// The hint for `question` after `tries` wrong tries, or null: first where to
+// look, then the rule.
+export const zeroHint = (question, tries) =>
+  hint(
+    {
+      hints: [
+        'Hint: look at which integers divide 0.',
+        `Hint: 0 = 0 \u00d7 n for every integer n, so every integer divides 0, and the common divisors of 0 and ` +
+          `${integer(question.other)} are the divisors of ${integer(question.other)}.`,
+      ],
+    },
+    tries,
+  );
 
 export const zeroShown = (question) => `The answer: every integer divides 0, so ${question.pair} = ${question.answer}.`;

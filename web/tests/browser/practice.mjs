@@ -638,6 +638,9 @@ const SUITE = suite('practice', [
             () => 'the pair with a zero does not ask for its answer',
             'raf',
           );
+          // Check on the empty field says what is missing, and is no try.
+          await student.keyboard.press('Enter');
+          await expectPractice(student, {said: ['Enter the greatest common divisor.']}, 'Check on an empty field');
           await student.keyboard.type('3');
           await student.keyboard.press('Enter');
           await expectPractice(student, {said: ['3 does not divide \u22127.']}, 'a wrong answer for 0,\u22127');
