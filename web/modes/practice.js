@@ -27,6 +27,8 @@ import {ResultTable} from '../views/result_table.js';
 // step shown is help; its end shown is the pair done.
 const HELP = '.try-hint, .try-done .shown';
 const END = '.try-end:not([hidden])';
+// The divisions all done, where Try it offers to work back or finish.
+const DIVISIONS_DONE = '.try-choice:not([hidden])';
 
 // The page's unsigned 32-bit random numbers.
 const pageRandom = () => crypto.getRandomValues(new Uint32Array(1))[0];
@@ -110,6 +112,8 @@ export class Practice {
   // The next pair: the next of the link being worked, else a new one of the
   // level chosen; its first field takes the focus unless `focus` is false.
   newPair(focus = true) {
+    // Gone on from the divisions without Finish, the learner has still found the answer.
+    if (this.#try.on && this.#view.area.querySelector(DIVISIONS_DONE) !== null) this.#finished();
     if (this.#link !== null && this.#link.at + 1 < this.#link.pairs.length) {
       this.#link.at += 1;
       this.#begin(this.#link.pairs[this.#link.at], this.#linkSource(), focus);

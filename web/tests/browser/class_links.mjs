@@ -271,6 +271,42 @@ const SUITE = suite('class links', [
         async () => `the last pair passed by: ${await student.$eval('.practice', (practice) => practice.innerText)}`,
       );
       await closePage(student);
+      // A pair whose divisions are all done is worked out, though the student goes on without Finish.
+      student = await openPage(browser, origin, problems, {viewport: PHONE});
+      await opened(student, `${origin}/#practice=12,18`);
+      for (const [q, r, asked] of [
+        ['1', '6', 'Division 2'],
+        ['2', '0', 'The divisions are done'],
+      ]) {
+        await waitUntil(
+          student,
+          () => document.activeElement.getAttribute('aria-label')?.startsWith('quotient'),
+          null,
+          () => 'the division asks nothing',
+          'raf',
+        );
+        await student.keyboard.type(q);
+        await student.type('.try-fields input[aria-label^="remainder"]', r);
+        await student.keyboard.press('Enter');
+        await waitUntil(
+          student,
+          (asked) => document.querySelector('.practice .try .try-ask')?.textContent.startsWith(asked),
+          asked,
+          async () => `after ${q} and ${r}: ${await student.$eval('.practice', (practice) => practice.innerText)}`,
+        );
+      }
+      await student.click('.practice ::-p-text(Next pair)');
+      await waitUntil(
+        student,
+        () =>
+          document.querySelector('.link-result')?.checkVisibility() === true &&
+          document.querySelector('.link-result .result-summary').textContent ===
+            'Of 1 pair: 1 worked without help, 0 with help, 0 not finished.' &&
+          document.querySelector('.link-result a').hash.startsWith('#result=12,18w&check='),
+        null,
+        async () => `the divisions done, then Next pair: ${await student.$eval('.practice', (p) => p.innerText)}`,
+      );
+      await closePage(student);
 
       // The teacher, on a phone as from a scan, and at a desktop.
       for (const viewport of [PHONE, ROOM]) {
