@@ -20,12 +20,11 @@ const abs = (n) => (n < 0n ? -n : n);
 
 // {numbers} (BigInts, two or more) for `text`, numbers between commas,
 // semicolons or blanks, each read as every whole-number field of the page
-// reads it (working/whole.js). Else {empty: true}, or {problem}, a sentence.
+// reads it (working/whole.js). Else {problem}, a sentence, an empty field's too.
 export function readNumbers(text) {
   const pieces = String(text)
     .split(/[\s,;]+/)
     .filter((piece) => piece !== '');
-  if (pieces.length === 0) return {empty: true};
   const numbers = [];
   for (const piece of pieces) {
     const read = readWhole(piece);

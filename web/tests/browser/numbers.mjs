@@ -235,6 +235,10 @@ const SUITE = suite('more numbers', [
           // The field: a refused entry reaches no one.
           await page.$eval('#chain-numbers', (input) => (input.value = ''));
           await page.focus('#chain-numbers');
+          // Work it out with the field empty is told, not silent.
+          await page.keyboard.press('Enter');
+          await chainSays(page, 'Type two numbers or more, between commas.', `${name}: the field empty`);
+          if ((await chainOf(page)).invalid !== 'true') throw new Error(`${name}: the empty field is not flagged`);
           await page.keyboard.type('12, 1.5, 3');
           await page.keyboard.press('Enter');
           await chainSays(
