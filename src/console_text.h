@@ -50,6 +50,57 @@ inline char* format_result_line(char* out, std::int32_t first, std::int32_t seco
   return put(out, "\n\n");
 }
 
+// How far format_result_line_copying() may read past a text's end and write
+// past its own.
+inline constexpr std::size_t kCopySlack = 16;
+
+// Whether an integer's text as read, "[sign]digits" in range, is what
+// format_result_line() prints for its value: no plus sign, no leading zero and
+// no "-0". `text` has two bytes to look at even when `size` is 1.
+inline bool is_printed_form(const char* text, std::size_t size) noexcept {
+  const char lead = text[0];
+  const bool zero_led = (lead == '0') & (size > 1);
+  const bool negative_zero = (lead == '-') & (text[1] == '0');
+  return !((lead == '+') | zero_led | negative_zero);
+}
+
+// As format_result_line(), but with the numbers' texts, each in the form that
+// format_result_line() prints, copied as whole words. The texts have
+// kCopySlack bytes to read from their start, and `out` kMaxResultLine +
+// kCopySlack bytes of room. Lengths vary from number to number, so nothing
+// here branches on them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the pair, in the order typed
+inline char* format_result_line_copying(char* out, const char* first, std::size_t first_size,
+                                        const char* second, std::size_t second_size,
+                                        std::uint32_t result) noexcept {
+  constexpr auto put = [](char* to, std::string_view text) noexcept {
+    std::memcpy(to, text.data(), text.size());
+    return to + text.size();
+  };
+  out = put(out, "GCD(");
+  std::memcpy(out, first, kCopySlack);
+  out += first_size;
+  *out++ = ',';
+  std::memcpy(out, second, kCopySlack);
+  out += second_size;
+  out = put(out, ") = ");
+  // Most divisors have one or two digits: "d?" or "dd", of which the first
+  // one or both are kept.
+  constexpr std::uint32_t kTwoDigits = 100;
+  if (result < kTwoDigits) {
+    constexpr std::uint32_t kTen = 10;
+    const bool two = result >= kTen;
+    out[0] = static_cast<char>('0' + (two ? result / kTen : result));
+    out[1] = static_cast<char>('0' + result % kTen);
+    out += two ? 2 : 1;
+  } else {
+    out = std::to_chars(out, out + kMaxUint32Chars, result).ptr;
+  }
+  std::memcpy(out, kRelativelyPrime.data(), kRelativelyPrime.size());
+  out += result == 1 ? kRelativelyPrime.size() : 0;
+  return put(out, "\n\n");
+}
+
 }  // namespace gcd
 
 #endif  // GCD_CONSOLE_TEXT_H_

@@ -109,15 +109,25 @@ class BasicInputReader {
     return read_whole_pair(first, second) ? Pair::kBoth : read_pair_piecewise(first, second);
   }
 
+  // Where a pair read whole stands in the buffer, and its values. The first
+  // integer's text is [first_begin, comma), the second's [second_begin, end);
+  // they stay in the buffer, with kWordRoom bytes after each begin, until the
+  // reader next reads its source.
+  struct WholePair {
+    const char* first_begin;
+    const char* comma;
+    const char* second_begin;
+    const char* end;  // just past the second integer, before the byte to discard
+    std::int32_t first;
+    std::int32_t second;
+  };
+
   // Reads a pair that read_pair() would find kBoth without waiting, and the
   // byte discarded after it; or, if there is no such pair, reads nothing and
   // returns false. It reports nothing, so only a reader with NoReport has it.
-  bool read_whole_pair_and_discard(std::int32_t& first, std::int32_t& second) noexcept requires
-      std::is_same_v<Report, NoReport> {
-    WholePair pair{};
+  bool read_whole_pair_and_discard(
+      WholePair& pair) noexcept requires std::is_same_v<Report, NoReport> {
     if (!scan_whole_pair(pos_, pair)) return false;
-    first = pair.first;
-    second = pair.second;
     pos_ = pair.end + 1;  // the discarded byte, which the scan saw in the buffer
     return true;
   }
@@ -148,15 +158,6 @@ class BasicInputReader {
  private:
   // Refills the buffer once it is used up; false at the end of the input.
   bool refill() noexcept;
-  // Where scan_whole_pair() found a pair's parts, and their values.
-  struct WholePair {
-    const char* first_begin;
-    const char* comma;
-    const char* second_begin;
-    const char* end;  // just past the second integer, before the byte to discard
-    std::int32_t first;
-    std::int32_t second;
-  };
   // Scans a well-formed pair that stands whole in the buffer from `p`, the byte
   // to discard after it too; false if there is none.
   bool scan_whole_pair(const char* p, WholePair& pair) const noexcept;

@@ -11,6 +11,7 @@
 #define GCD_PROMPT_LOOP_H_
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -50,7 +51,7 @@ class FlushBeforeRead final : public Source {
 
 // An answer: the result line, the empty line and the next prompt.
 inline constexpr std::size_t kAnswer = kMaxResultLine + kPromptLine.size();
-static_assert(kAnswer <= OutputBuffer::kMaxPiece);
+static_assert(kAnswer + kCopySlack <= OutputBuffer::kMaxPiece);
 
 // Writes the answer to `first`,`second` and the next pass's prompt, in one piece.
 inline void answer(OutputBuffer& out, std::int32_t first, std::int32_t second,
@@ -64,12 +65,51 @@ inline void answer(OutputBuffer& out, std::int32_t first, std::int32_t second,
 // The most pairs a batch takes: enough that its lanes are rarely idle.
 inline constexpr std::size_t kBatch = 256;
 
+// An integer of a batch as the reader's buffer holds it, with room to copy it whole.
+static_assert(kCopySlack <= digit_words::kWordRoom);
+struct Typed {
+  const char* text;
+  std::uint8_t size;
+  bool printed;  // whether the text is the form the answer prints
+};
+
 // Pairs read together whole from the reader's buffer, and their divisors.
 struct Batch {
   std::array<std::int32_t, kBatch> firsts;
   std::array<std::int32_t, kBatch> seconds;
   std::array<std::uint32_t, kBatch> divisors;
+  std::array<Typed, kBatch> first_texts;
+  std::array<Typed, kBatch> second_texts;
 };
+
+// An integer's text in the form the answer prints: as typed, or else written
+// out to `digits`.
+inline Typed printed(Typed typed, std::int32_t value,
+                     std::array<char, kCopySlack>& digits) noexcept {
+  if (typed.printed) return typed;
+  const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  return {digits.data(), static_cast<std::uint8_t>(end - digits.data()), true};
+}
+
+// As answer(), for a pair whose texts stand in the reader's buffer.
+inline void answer_typed(OutputBuffer& out, const Batch& batch, std::size_t i) noexcept {
+  std::array<char, kCopySlack> first_digits;
+  std::array<char, kCopySlack> second_digits;
+  const Typed first = printed(batch.first_texts[i], batch.firsts[i], first_digits);
+  const Typed second = printed(batch.second_texts[i], batch.seconds[i], second_digits);
+  char* const end =
+      format_result_line_copying(out.reserve(kAnswer + kCopySlack), first.text, first.size,
+                                 second.text, second.size, batch.divisors[i]);
+  std::memcpy(end, kPromptLine.data(), kPromptLine.size());
+  out.commit(end + kPromptLine.size());
+  out.end_lines();
+}
+
+// The text of one integer of a pair read whole.
+inline Typed typed(const char* begin, const char* end) noexcept {
+  const auto size = static_cast<std::size_t>(end - begin);
+  return {begin, static_cast<std::uint8_t>(size), is_printed_form(begin, size)};
+}
 
 // Reads the whole, well-formed pairs in the reader's buffer, up to a batch of
 // them, and answers them in order: passes that need no reading beyond the
@@ -79,16 +119,18 @@ template <class Reader>
 std::size_t answer_whole_pairs(Reader& reader, OutputBuffer& out, Batch& batch,
                                bool& zeros) noexcept {
   std::size_t count = 0;
-  while (count < kBatch &&
-         reader.read_whole_pair_and_discard(batch.firsts[count], batch.seconds[count])) {
-    zeros = batch.firsts[count] == 0 && batch.seconds[count] == 0;
+  typename Reader::WholePair pair{};
+  while (count < kBatch && reader.read_whole_pair_and_discard(pair)) {
+    zeros = pair.first == 0 && pair.second == 0;
     if (zeros) break;
+    batch.firsts[count] = pair.first;
+    batch.seconds[count] = pair.second;
+    batch.first_texts[count] = typed(pair.first_begin, pair.comma);
+    batch.second_texts[count] = typed(pair.second_begin, pair.end);
     ++count;
   }
   greatest_common_divisors(batch.firsts.data(), batch.seconds.data(), batch.divisors.data(), count);
-  for (std::size_t i = 0; i < count; ++i) {
-    answer(out, batch.firsts[i], batch.seconds[i], batch.divisors[i]);
-  }
+  for (std::size_t i = 0; i < count; ++i) answer_typed(out, batch, i);
   return count;
 }
 

@@ -228,7 +228,8 @@ struct Pass {
 };
 
 // The pairs of a batch take from 0 to 44 divisions, so that lanes finish out
-// of order; some are negative, signed or have leading zeros, all are in range.
+// of order; some are negative, signed or have leading zeros, all are in range;
+// their divisors have one to ten digits.
 const char* const kWholePairs[] = {
     "12,18",   "1836311903,1134903170",
     "-7,9",    "6,3",
@@ -236,6 +237,8 @@ const char* const kWholePairs[] = {
     "+12,018", "5,0",
     "270,192", "1,1",
     "89,55",   "-2147483648,-2147483648",
+    "-0,7",    "96,-60",
+    "-012,00", "600,-1000",
 };
 
 // Every kind of byte a pair can end on: white space, a sign, the comma, a
