@@ -487,9 +487,9 @@ const SUITE = suite('the panel for a class', [
                 .map((element) => parseFloat(getComputedStyle(element).fontSize)),
             ),
             line: document.getElementById('line').value,
-            // The console's type: the typed line's and gcd's latest answer's.
+            // The console's type: the typed line's, gcd's latest answer's and the two boxes'.
             console: Math.min(
-              ...['#line', '#transcript .answer'].map((selector) =>
+              ...['#line', '#transcript .answer', '#box-first', '#pair-boxes label'].map((selector) =>
                 parseFloat(getComputedStyle(document.querySelector(selector)).fontSize),
               ),
             ),
