@@ -19,6 +19,7 @@ test("each level's pairs take its numbers of divisions, gcd.wasm agreeing, withi
     const counts = new Map();
     let negatives = 0;
     let zeros = 0;
+    let largerSecond = 0;
     pairs.forEach(([first, second], i) => {
       const label = `${level.name}: ${first},${second}`;
       assert.ok(
@@ -35,6 +36,7 @@ test("each level's pairs take its numbers of divisions, gcd.wasm agreeing, withi
       counts.set(count, (counts.get(count) ?? 0) + 1);
       if (first < 0 || second < 0) negatives += 1;
       if (first === 0 || second === 0) zeros += 1;
+      if (Math.abs(second) > Math.abs(first)) largerSecond += 1;
     });
     // Every count of the level comes, and signs and zeros come as often as
     // the level says, give or take a good margin.
@@ -45,6 +47,8 @@ test("each level's pairs take its numbers of divisions, gcd.wasm agreeing, withi
     );
     const near = (seen, odds) => (odds === 0 ? seen === 0 : Math.abs(seen / PER_LEVEL - 1 / odds) < 0.03);
     assert.ok(near(zeros, level.zero), `${level.name}: ${zeros} zeros`);
+    // The larger number comes second about half the time, a zero first as often.
+    assert.ok(near(largerSecond, 2), `${level.name}: the larger second in ${largerSecond} pairs`);
     const signed = level.negative === 0 ? 0 : (1 / level.negative) * (1 - (level.zero ? 1 / level.zero / 3 : 0));
     assert.ok(
       level.negative === 0 ? negatives === 0 : Math.abs(negatives / PER_LEVEL - signed) < 0.03,

@@ -50,8 +50,9 @@ const axe = async (page, problems, when) => {
 
 // In the page: practice as the learner sees it: where the pair comes from,
 // the pair, the question at hand, what checking said, the learner's working,
-// gcd's answer beside it, the tally and the focus; and whether the answer to
-// the pair is anywhere in view.
+// gcd's answer beside it, the tally, whether the levels and Copy link and
+// Print show, and the focus; and whether the answer to the pair is anywhere
+// in view.
 const WATCH = () => {
   window.practisingNow = () => {
     const section = document.querySelector('.practice');
@@ -72,6 +73,9 @@ const WATCH = () => {
       working: seen('.try-done li'),
       end: seen('.try-end p, .practice-end'),
       tally: section.querySelector('.practice-tally span').textContent,
+      levels: section.querySelector('.practice-levels').checkVisibility(),
+      // Copy link and Print, which practice leaves in sight.
+      share: ['#copy-link', '#print'].filter((selector) => document.querySelector(selector).checkVisibility()).length,
       focus: active.getAttribute('aria-label') ?? active.textContent,
       // The panel's own working, and any answer to the pair, in view.
       steps: ['#steps-pair', '#steps-divisions', '#steps-sentences', '#working'].filter((selector) =>
@@ -104,7 +108,11 @@ async function expectPractice(page, expected, what) {
 
 // A pair just given: shown, with nothing of its answer in view.
 async function expectNewPair(page, source, what) {
-  const state = await expectPractice(page, {shown: true, source, said: [], working: [], end: [], steps: []}, what);
+  const state = await expectPractice(
+    page,
+    {shown: true, source, said: [], working: [], end: [], steps: [], share: 2},
+    what,
+  );
   if (state.pair === null || state.answered)
     throw new Error(`${what}: the pair shows with its answer: ${JSON.stringify(state)}`);
   return state;
@@ -572,7 +580,7 @@ const SUITE = suite('practice', [
   }),
 
   once(
-    "a teacher's link gives the same pairs in order; where storage is refused the tally is kept silently for the visit",
+    "a teacher's link gives the same pairs in order, no levels shown, the box filled from them copied as a link; where storage is refused the tally is kept silently for the visit",
     async ({browser, origin, problems}) => {
       const teacher = await openPage(browser, origin, problems);
       await startPractice(teacher, `${origin}/?route=asyncify`);
@@ -630,6 +638,8 @@ const SUITE = suite('practice', [
       for (const [i, pair] of pairs.entries()) {
         const state = await expectNewPair(student, `Pair ${i + 1} of the 3 of the link:`, `the link's pair ${i + 1}`);
         if (JSON.stringify(state.pair) !== JSON.stringify(pair)) throw new Error(`pair ${i + 1} is ${state.pair}`);
+        // A link's pairs come in its order, not at a level.
+        if (state.levels) throw new Error(`pair ${i + 1} of the link shows the levels to choose from`);
         if (pair.includes(0)) {
           await waitUntil(
             student,
@@ -664,10 +674,29 @@ const SUITE = suite('practice', [
         );
         await student.keyboard.press('Enter'); // Next pair
       }
-      await expectNewPair(
+      const past = await expectNewPair(
         student,
         "That was the link's last pair. A pair with a few divisions:",
         "past the link's end",
+      );
+      if (!past.levels) throw new Error("past the link's end the levels stay hidden");
+      // The teacher's box, filled with the pairs given, makes the link of them.
+      const given = [...pairs, past.pair].map((pair) => pair.join(','));
+      await student.tap('.practice-teacher summary');
+      await waitUntil(
+        student,
+        (given) => document.getElementById('practice-pairs').value === given.join('; '),
+        given,
+        async () => `the teacher's box holds "${await student.$eval('#practice-pairs', (box) => box.value)}"`,
+        'raf', // a field's value is no change of the page's elements
+      );
+      await student.tap('.practice-teacher button');
+      await waitUntil(
+        student,
+        (given) => document.querySelector('.practice-link a')?.href.endsWith(`#practice=${given.join(';')}`),
+        given,
+        async () =>
+          `Copy practice link on the box says "${await student.$eval('.practice-link', (status) => status.textContent)}"`,
       );
       // Nothing said of the storage refused, and on the next visit nothing kept.
       const said = await student.evaluate(() => document.body.innerText);
