@@ -401,11 +401,12 @@ const SUITE = suite('try it: the answer hidden, every part', [
         viewport: {width: 320, height: 568, deviceScaleFactor: 2, isMobile: true, hasTouch: true},
       });
       await answered(page, `${origin}/`, '1071,462', 'The steps of GCD(1071,462) = 21, the latest answer:');
-      // Whatever is wider than the window, of what Try it shows.
+      // Whatever runs past the phone's 320 px, of what Try it shows: not
+      // innerWidth, which Chromium's phone widens to the page.
       const WIDE = () => [
-        ...(document.documentElement.scrollWidth > innerWidth ? ['the page'] : []),
+        ...(document.documentElement.scrollWidth > 320 ? ['the page'] : []),
         ...[...document.querySelectorAll('.try *')]
-          .filter((element) => element.checkVisibility() && element.getBoundingClientRect().right > innerWidth + 0.5)
+          .filter((element) => element.checkVisibility() && element.getBoundingClientRect().right > 320.5)
           .map((element) => element.textContent.slice(0, 40)),
       ];
       const NUMBER = '123456789012345678901234567890';
