@@ -97,7 +97,7 @@ inline char* format_result_line_copying(char* out, const char* first, std::size_
     out = std::to_chars(out, out + kMaxUint32Chars, result).ptr;
   }
   std::memcpy(out, kRelativelyPrime.data(), kRelativelyPrime.size());
-  out += result == 1 ? kRelativelyPrime.size() : 0;
+  out += kRelativelyPrime.size() & (std::size_t{0} - std::size_t{result == 1});
   return put(out, "\n\n");
 }
 

@@ -75,30 +75,36 @@ constexpr std::size_t bytes_before(std::uint64_t mask) noexcept {
 // the sign and the digits fill both words, as they may go on past them.
 inline SignedDigits scan_digit_words(const char* p) noexcept {
   SignedDigits scanned;
-  scanned.negative = *p == '-';
-  const bool sign = scanned.negative || *p == '+';
+  // Signs come and go from number to number, so they are not branched on.
+  const char lead = *p;
+  scanned.negative = lead == '-';
+  const bool sign = scanned.negative | (lead == '+');
   // The sign is counted as a digit and taken off after, so that finding the
   // digits' end does not wait for the sign to be read.
-  const std::uint64_t low = non_digits(load_word(p)) & ~std::uint64_t{sign ? 0x80U : 0U};
+  const std::uint64_t low = non_digits(load_word(p)) & ~(std::uint64_t{sign} << (kByteBits - 1));
   const std::uint64_t high = non_digits(load_word(p + kWordBytes));
   const std::size_t counted = low != 0 ? bytes_before(low) : kWordBytes + bytes_before(high);
   if (counted == kWordRoom) return scanned;
   p += sign ? 1 : 0;
   const std::size_t digits = counted - (sign ? 1 : 0);
   if (digits == 0) return scanned;
-  // The two words that end with the last digit, with the bytes before the
-  // first digit cleared: the digits stand right-aligned, leading zeros before.
-  const char* const from = p + digits - kWordRoom;
-  constexpr std::size_t kWordBits = kByteBits * kWordBytes;
-  const std::size_t cleared = kByteBits * (kWordRoom - digits);  // 1 to 15 bytes
+  scanned.end = p + digits;
   constexpr std::uint64_t kAll = ~std::uint64_t{0};
-  const std::uint64_t keep_first = cleared >= kWordBits ? 0 : kAll << cleared;
-  const std::uint64_t keep_second = cleared <= kWordBits ? kAll : kAll << (cleared - kWordBits);
-  const std::uint64_t first = (load_word(from) ^ kZeros) & keep_first;
-  const std::uint64_t second = (load_word(from + kWordBytes) ^ kZeros) & keep_second;
+  // The word or two words that end with the last digit, with the bytes before
+  // the first digit cleared: the digits stand right-aligned, leading zeros
+  // before. Up to eight digits, as in most numbers but the largest, one word
+  // holds them all.
+  if (digits <= kWordBytes) {
+    const std::uint64_t word = load_word(scanned.end - kWordBytes) ^ kZeros;
+    scanned.magnitude = eight_digits(word & (kAll << (kByteBits * (kWordBytes - digits))));
+    return scanned;
+  }
+  const char* const from = p + digits - kWordRoom;
+  const std::size_t cleared = kByteBits * (kWordRoom - digits);  // 1 to 7 bytes
+  const std::uint64_t first = (load_word(from) ^ kZeros) & (kAll << cleared);
+  const std::uint64_t second = load_word(from + kWordBytes) ^ kZeros;
   constexpr std::uint64_t kEightDigits = 100'000'000;
   scanned.magnitude = std::uint64_t{eight_digits(first)} * kEightDigits + eight_digits(second);
-  scanned.end = p + digits;
   return scanned;
 }
 

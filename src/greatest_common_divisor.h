@@ -7,7 +7,6 @@
 #ifndef GCD_GREATEST_COMMON_DIVISOR_H_
 #define GCD_GREATEST_COMMON_DIVISOR_H_
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -37,8 +36,9 @@ constexpr std::uint32_t greatest_common_divisor(std::int32_t first, std::int32_t
   return larger;
 }
 
-// How many pairs greatest_common_divisors() keeps dividing at once.
-inline constexpr std::size_t kLanes = 8;
+// How many pairs greatest_common_divisors() keeps dividing at once: on x86-64,
+// six kept the divider busier than eight, whose lanes no longer fit in registers.
+inline constexpr std::size_t kLanes = 6;
 
 // divisors[i] = greatest_common_divisor(firsts[i], seconds[i]) for every i < count.
 //
@@ -69,10 +69,14 @@ inline void greatest_common_divisors(const std::int32_t* firsts, const std::int3
         pair[lane] = count;
       }
       if (next == count) continue;
+      // Which magnitude is larger is a toss-up from pair to pair, so they
+      // are ordered by masks rather than by a branch.
       const std::uint32_t of_first = magnitude(firsts[next]);
       const std::uint32_t of_second = magnitude(seconds[next]);
-      larger[lane] = std::max(of_first, of_second);
-      smaller[lane] = std::min(of_first, of_second);
+      const std::uint32_t swap =
+          (of_first ^ of_second) & (0U - std::uint32_t{of_first < of_second});
+      larger[lane] = of_first ^ swap;
+      smaller[lane] = of_second ^ swap;
       pair[lane] = next++;
     }
   }
