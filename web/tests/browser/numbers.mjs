@@ -25,6 +25,7 @@ import {
 
 const PHONE = {width: 393, height: 851, isMobile: true, hasTouch: true};
 const DESKTOP = {width: 1000, height: 900};
+const PROJECTOR = {width: 683, height: 384, deviceScaleFactor: 2};
 
 // Waits until the Two boxes button works, which it does once the panel's
 // first part has loaded after the first prompt.
@@ -55,6 +56,16 @@ const BOXES = () => {
   };
 };
 const boxes = (page) => page.evaluate(BOXES);
+// In the page: the boxes' fields and buttons that something else covers at
+// their centre, once each is scrolled into view.
+const COVERED = () =>
+  [...document.querySelectorAll('#pair-boxes input, #pair-boxes button')]
+    .filter((part) => {
+      part.scrollIntoView({block: 'nearest'});
+      const box = part.getBoundingClientRect();
+      return !part.contains(document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2));
+    })
+    .map((part) => part.id || part.textContent);
 
 // Taps or clicks `selector`, as the device does.
 const tap = (page, selector, touch) => (touch ? page.tap(selector) : page.click(selector));
@@ -126,6 +137,7 @@ const SUITE = suite('more numbers', [
       for (const [name, viewport] of [
         ['desktop', DESKTOP],
         ['phone', PHONE],
+        ['projector', PROJECTOR],
       ]) {
         const touch = viewport.hasTouch === true;
         const page = await openPage(browser, origin, problems, {viewport});
@@ -177,6 +189,8 @@ const SUITE = suite('more numbers', [
           ) {
             throw new Error(`${name}: after Ask gcd, ${JSON.stringify(shown)}`);
           }
+          const covered = await page.evaluate(COVERED);
+          if (covered.length > 0) throw new Error(`${name}: the boxes open, ${covered.join(', ')} covered`);
           for (const violation of await axeViolations(page))
             problems.push(`axe-core, ${name}, the boxes open: ${violation}`);
           await page.screenshot({path: shot(`pair-boxes-${name}-${setup.name}.png`)});
