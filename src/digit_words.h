@@ -78,15 +78,15 @@ inline SignedDigits scan_digit_words(const char* p) noexcept {
   // Signs come and go from number to number, so they are not branched on.
   const char lead = *p;
   scanned.negative = lead == '-';
-  const bool sign = scanned.negative | (lead == '+');
+  const std::size_t sign = std::size_t{scanned.negative} | std::size_t{lead == '+'};
   // The sign is counted as a digit and taken off after, so that finding the
   // digits' end does not wait for the sign to be read.
   const std::uint64_t low = non_digits(load_word(p)) & ~(std::uint64_t{sign} << (kByteBits - 1));
   const std::uint64_t high = non_digits(load_word(p + kWordBytes));
   const std::size_t counted = low != 0 ? bytes_before(low) : kWordBytes + bytes_before(high);
   if (counted == kWordRoom) return scanned;
-  p += sign ? 1 : 0;
-  const std::size_t digits = counted - (sign ? 1 : 0);
+  p += sign;
+  const std::size_t digits = counted - sign;
   if (digits == 0) return scanned;
   scanned.end = p + digits;
   constexpr std::uint64_t kAll = ~std::uint64_t{0};
