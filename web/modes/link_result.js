@@ -26,6 +26,7 @@ export class LinkResult {
   #summary;
   #link;
   #status;
+  #heading;
   #url = null;
 
   // Builds the result, hidden, after `place` in practice; `qr` is the
@@ -41,10 +42,12 @@ export class LinkResult {
     this.#link = part('a', '');
     this.#status = part('p', 'result-status');
     this.#status.setAttribute('role', 'status');
+    this.#heading = part('h4', '', SAID.heading);
+    this.#heading.tabIndex = -1;
     this.#section = part(
       'section',
       'link-result',
-      part('h4', '', SAID.heading),
+      this.#heading,
       this.#summary,
       part('p', '', SAID.send),
       part('div', 'try-buttons', show, copy),
@@ -79,6 +82,11 @@ export class LinkResult {
 
   hide() {
     this.#section.hidden = true;
+  }
+
+  // Takes the focus to the result's heading, scrolled into view.
+  focus() {
+    this.#heading.focus();
   }
 
   async #copy() {

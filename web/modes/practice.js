@@ -124,7 +124,9 @@ export class Practice {
     this.#link = null;
     const level = levelNamed(this.#view.radios.find((radio) => radio.checked)?.value);
     const done = ended ? "That was the link's last pair. " : '';
-    this.#begin(this.#fresh(level), `${done}A pair with ${level.label.toLowerCase()}:`, focus);
+    // At the link's end the focus goes to the result, to show the teacher, not to the pair after it.
+    this.#begin(this.#fresh(level), `${done}A pair with ${level.label.toLowerCase()}:`, focus && !ended);
+    if (ended && focus) this.#result.focus();
   }
 
   // A new pair of `level`, neither given this visit nor answered in the

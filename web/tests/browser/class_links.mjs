@@ -266,7 +266,9 @@ const SUITE = suite('class links', [
           document.querySelector('.link-result')?.checkVisibility() === true &&
           document.querySelector('.link-result .result-summary').textContent ===
             'Of 2 pairs: 1 worked without help, 0 with help, 1 not finished.' &&
-          document.querySelector('.link-result a').hash.startsWith('#result=0,3w;5,0n&check='),
+          document.querySelector('.link-result a').hash.startsWith('#result=0,3w;5,0n&check=') &&
+          // The focus on the result, not on the pair after the link's.
+          document.activeElement.textContent === 'Your result for the link',
         null,
         async () => `the last pair passed by: ${await student.$eval('.practice', (practice) => practice.innerText)}`,
       );
