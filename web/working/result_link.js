@@ -1,5 +1,5 @@
 // A student's result for a teacher's link of pairs, as a link that the
-// teacher's page opens as a table: #result=12,18w;270,192h;0,-7n&check=5C1A.
+// teacher's page opens as a table: #result=12,18w;270,192h;0,-7n&check=C7E5.
 // Each pair carries a letter: worked without help (w), with help (h), or not
 // finished (n). Nothing else goes in it: no name, no time, no entry.
 //
