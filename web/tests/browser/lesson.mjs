@@ -117,7 +117,9 @@ const LESSON = [
         page,
         () =>
           document.getElementById('part-equation').innerText.includes('“18x” is not a whole number') &&
-          document.getElementById('equation-c').getAttribute('aria-invalid') === 'true',
+          document.getElementById('equation-c').getAttribute('aria-invalid') === 'true' &&
+          // Seen without its colour, as every wrong field is.
+          getComputedStyle(document.getElementById('equation-c')).borderTopStyle === 'dashed',
         null,
         async () => `${size}: for c = 18x the panel says ${await partText(page, 'equation')}`,
       );

@@ -608,9 +608,10 @@ const SUITE = suite('practice', [
         () =>
           document.querySelector('.practice-link').textContent ===
             '\u201c270\u201d is not two whole numbers with a comma between, such as 12,18.' &&
-          document.getElementById('practice-pairs').getAttribute('aria-invalid') === 'true',
+          document.getElementById('practice-pairs').getAttribute('aria-invalid') === 'true' &&
+          getComputedStyle(document.getElementById('practice-pairs')).borderTopStyle === 'dashed',
         null,
-        () => "a wrong pair in the teacher's field is not told",
+        () => "a wrong pair in the teacher's field is not told, nor its field dashed",
       );
       await teacher.type('#practice-pairs', ',192\n0,\u22127');
       await teacher.click('.practice-teacher button');
