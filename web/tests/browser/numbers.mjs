@@ -89,6 +89,14 @@ const CHAIN = () => {
     open: document.getElementById('part-chain')?.open ?? null,
     said: document.querySelector('.chain-said')?.textContent ?? null,
     steps: [...document.querySelectorAll('.chain-steps li')].map((li) => li.textContent),
+    // The lcm rows whose working runs on, on the same line, into the sentence after it.
+    runOn: [...document.querySelectorAll('.chain-steps li > .identity')].filter((identity) => {
+      const after = document.createRange();
+      after.selectNodeContents(identity.parentElement);
+      after.setStartAfter(identity);
+      const [line] = after.getClientRects();
+      return line !== undefined && line.top < identity.getBoundingClientRect().bottom - 1;
+    }).length,
     invalid: field?.getAttribute('aria-invalid') ?? null,
     line: document.getElementById('line').value,
     sideways: document.documentElement.scrollWidth > innerWidth,
@@ -243,7 +251,14 @@ const SUITE = suite('more numbers', [
           );
           await expectScreen(page, seen, `${name}: the chain of 12,18,24`);
           let shown = await chainOf(page);
-          if (!shown.open || shown.offer !== null || shown.line !== '7' || shown.steps.length !== 4 || shown.sideways) {
+          if (
+            !shown.open ||
+            shown.offer !== null ||
+            shown.line !== '7' ||
+            shown.steps.length !== 4 ||
+            shown.sideways ||
+            shown.runOn > 0
+          ) {
             throw new Error(`${name}: after the chain of 12,18,24, ${JSON.stringify(shown)}`);
           }
           // The field: a refused entry reaches no one.
@@ -263,6 +278,7 @@ const SUITE = suite('more numbers', [
           if ((await chainOf(page)).invalid !== 'true') throw new Error(`${name}: 1.5 is not flagged`);
           // Signs, a zero and both ends of gcd's range; the lcm passes 32 bits.
           for (const [numbers, byPage, signed] of [
+            [[2n, 3n, 4n], false, false],
             [[2147483647n, 2147483646n, -6n], true, false],
             [[-2147483648n, -2147483648n, 0n, 6n], false, true],
           ]) {
@@ -272,14 +288,24 @@ const SUITE = suite('more numbers', [
             await page.keyboard.press('Enter');
             await chainSays(page, said(numbers), `${name}: ${numbers}`);
             // The page says where it worked a gcd out itself, past gcd's 32 bits, and where it typed 2³¹ as −2³¹.
-            const {steps} = await chainOf(page);
+            const {steps, runOn} = await chainOf(page);
             const says = (words) => steps.some((step) => step.includes(words));
-            if (says('worked this one out itself') !== byPage || says('one more than gcd takes') !== signed) {
+            if (
+              says('worked this one out itself') !== byPage ||
+              says('one more than gcd takes') !== signed ||
+              runOn > 0
+            ) {
               throw new Error(`${name}: the chain of ${numbers} says ${JSON.stringify(steps)}`);
             }
           }
           // Typed: each pair once, 2³¹ as −2³¹, and never 0,0.
           seen.push(
+            '2,3',
+            ...coprime('GCD(2,3) = 1'),
+            '1,4',
+            ...coprime('GCD(1,4) = 1'),
+            '6,4',
+            ...answer('GCD(6,4) = 2'),
             '2147483647,2147483646',
             ...coprime('GCD(2147483647,2147483646) = 1'),
             '1,-6',
