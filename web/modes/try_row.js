@@ -7,16 +7,9 @@
 // nothing of them goes to gcd's line or its runs. While a try is on, the answer
 // is hidden (veil), and it is shown again at its end.
 import {Trial, closing, partsOf, workingTitle, written} from './try_checks.js';
+import {element} from '../panel/elements.js';
 import {MINUS} from '../working/notation.js';
 import {signTurned} from '../working/whole.js';
-
-// An element of `name` with `className` and, as its children, `parts`.
-function element(document, name, className, ...parts) {
-  const made = document.createElement(name);
-  if (className) made.className = className;
-  made.append(...parts);
-  return made;
-}
 
 const button = (document, text, type = 'button') =>
   Object.assign(document.createElement('button'), {type, textContent: text});

@@ -7,8 +7,7 @@
 // alone reads a line, and its notes say what it made of one that surprised it.
 import {element} from './elements.js';
 import {typeLine} from './gcd_line.js';
-
-const MINUS = '\u2212';
+import {MINUS} from '../working/notation.js';
 
 // The box for one number, with its +/− button, since a phone's number pad
 // lacks the minus sign on some phones.
