@@ -2,10 +2,11 @@
 // of it. First comes what the console asks of it before any answer (what gcd
 // read, the word while it waits, a run's end, Copy link and Print, the two
 // boxes for a pair, the panel's styles). Euclid's steps with the rest of an
-// answer's working come once a line is typed or an answer asks for them. Practice comes after them, only once New
-// pair or a teacher's link asks. Each is handed to whatever asks for it, such
-// as the latest answer, a click on an answer, Alt-Up and Alt-Down. A load that
-// fails is told, and the next use tries again.
+// answer's working come once a line is typed or an answer asks for them.
+// Practice comes after them, only once New pair or a teacher's link asks. Each
+// is handed to whatever asks for it, such as the latest answer, a click on an
+// answer, Alt-Up and Alt-Down. A load that fails is told, and the next use
+// tries again.
 //
 // Rule: every module a part imports is in its list, BASE, STEPS or PRACTICE, by
 // its path in the site, so that each is fetched before the import. Firefox

@@ -1,7 +1,8 @@
 #!/usr/bin/env node
-// More ways in for a class: the two boxes for a pair, which type it into
-// gcd's line as typed, so that gcd answers it in the transcript; by keyboard
-// on a desktop and by touch on a phone.
+// More ways in for a class: the two boxes for a pair and Try it on prime
+// factors and the lcm, by keyboard on a desktop and by touch on a phone, and
+// the chain of more than two numbers. Each pair goes into gcd's line as typed,
+// so that gcd answers it in the transcript.
 //
 // Rule: run alone as node web/tests/browser/numbers.mjs SITE [SCREENSHOTS],
 // with GCD_BROWSERS, GCD_CASES and GCD_FAIL_FAST as for web/tests/browser.mjs.
