@@ -153,7 +153,7 @@ function endQuestion(kind, a, b, answer, index, shown) {
           right: false,
           sentence: gcd
             ? `${value} divides both ${a} and ${b}, but it is not the greatest: it leaves out a prime that both ` +
-              'ladders have, or takes one fewer times than both have it.'
+              'ladders have, or takes a prime fewer times than both ladders have it.'
             : `${value} is a multiple of both ${a} and ${b}, but not the least: it takes a prime more times than ` +
               'either ladder has it, or one that neither has.',
         };

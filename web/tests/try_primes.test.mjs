@@ -163,7 +163,7 @@ test('1071,462: the ladders, then the gcd and the lcm, as a class writes them', 
   for (const [texts, sentence] of [
     [
       ['3'],
-      '3 divides both 1071 and 462, but it is not the greatest: it leaves out a prime that both ladders have, or takes one fewer times than both have it.',
+      '3 divides both 1071 and 462, but it is not the greatest: it leaves out a prime that both ladders have, or takes a prime fewer times than both ladders have it.',
     ],
     [['42'], '42 is not a factor of 1071: 1071 \u00f7 42 is not a whole number.'],
     [['21'], 'Right: gcd(1071, 462) = 21 = 3 \u00d7 7.'],
@@ -182,6 +182,17 @@ test('1071,462: the ladders, then the gcd and the lcm, as a class writes them', 
     'Your greatest common divisor, 21, is the answer gcd printed, 21.',
     "Your least common multiple, 23562; from gcd's answer, 1071 \u00d7 462 / 21 = 23562.",
   ]);
+});
+
+test('a common divisor short of the gcd by two of a prime is told so', () => {
+  const trial = new Trial(workOut(72, 48), 'primes');
+  for (let rung = 0; rung < 10; rung++) trial.show();
+  assert.equal(trial.question.ask, 'The greatest common divisor of 72 and 48, from their two ladders.');
+  assert.equal(
+    trial.enter(['6']).sentence,
+    '6 divides both 72 and 48, but it is not the greatest: it leaves out a prime that both ladders have, or takes a ' +
+      'prime fewer times than both ladders have it.',
+  );
 });
 
 test('edge pairs and 10,000 random pairs: the ladders, gcd and lcm checked truly, against gcd.wasm', async () => {
