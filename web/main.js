@@ -15,15 +15,19 @@ const lines = new LineDiscipline((text) => {
   runner.handed(text);
 });
 
-// Fetches `name`, one of the page's files. A failure says in words which one.
+// Fetches `name`, one of the page's files. A failure names the file, and the
+// server's answer where one came: the page words it in its language.
 const fetched = (name) =>
   fetch(name).then(
     (response) => {
-      if (!response.ok) throw new Error(`${name} did not load (${response.status} ${response.statusText})`);
+      if (!response.ok) {
+        const status = `${response.status} ${response.statusText}`;
+        throw Object.assign(new Error(`${name}: ${status}`), {file: name, status});
+      }
       return response;
     },
     () => {
-      throw new Error(`${name} did not load (the connection failed)`);
+      throw Object.assign(new Error(name), {file: name});
     },
   );
 
@@ -50,9 +54,15 @@ const compiled = () => {
 // It is fetched before its import, as the panel's own modules are, so that the
 // console works on should it not load and the next answer tries again.
 let loader = null;
+// Its words come only then (console/notices.js).
 const failed = (error) => {
-  document.getElementById('steps-pair').textContent =
-    `The steps cannot be shown: ${error.message}. The next answer tries again.`;
+  const pair = document.getElementById('steps-pair');
+  const kind = error.file === undefined ? 'other' : error.status === undefined ? 'connection' : 'status';
+  const values = {file: error.file, status: error.status, failure: error.message};
+  import('./console/notices.js').then(
+    ({tell}) => tell(document, pair, kind, values),
+    () => (pair.textContent = `⚠ ${error.message}`),
+  );
 };
 const loaded = () => {
   loader ??= fetched('panel/loader.js')
@@ -89,9 +99,9 @@ const runner = new Runner({
   },
   // A run that ends before the panel has loaded, as a quick paste's may, waits
   // for it, because the panel says what gcd never read.
-  told: () =>
+  told: (ending) =>
     loaded()
-      .then((panel) => panel.told())
+      .then((panel) => panel.told(ending))
       .catch(() => []),
 });
 wireKeys({document, box, input, lines, view, runner, withSteps});
@@ -113,6 +123,9 @@ if (typeof WebAssembly === 'object') {
   }
 } else {
   document.getElementById('loading').hidden = true;
-  document.getElementById('needs').hidden = false;
+  import('./console/notices.js').then(
+    ({show}) => show(document, 'needs'),
+    () => (document.getElementById('needs').hidden = false),
+  );
   document.body.classList.add('without-webassembly');
 }

@@ -8,6 +8,7 @@
 // link, is relative to the page.
 import {existsSync, readFileSync, readdirSync, statSync} from 'node:fs';
 import {extname} from 'node:path';
+import {LANGUAGES, SOURCE} from '../messages/languages.js';
 
 const WEB = new URL('../', import.meta.url);
 
@@ -15,7 +16,14 @@ const WEB = new URL('../', import.meta.url);
 // the site, copied from node_modules/PACKAGE/FILE, where npm ci put it as the
 // lockfile pins it. Only package.json's dependencies are shipped so.
 export const VENDOR = 'vendor/';
-export const origin = (path) => (path.startsWith(VENDOR) ? `node_modules/${path.slice(VENDOR.length)}` : path);
+// A package whose npm copy lacks its licence's text ships the text kept for it
+// in build/licences/PACKAGE/.
+const KEPT_LICENCES = 'build/licences/';
+export const origin = (path) => {
+  if (!path.startsWith(VENDOR)) return path;
+  const kept = `${KEPT_LICENCES}${path.slice(VENDOR.length)}`;
+  return existsSync(new URL(kept, WEB)) ? kept : `node_modules/${path.slice(VENDOR.length)}`;
+};
 // The package of a vendored path, scoped or not: vendor/qr/index.js is qr's.
 export const packageOf = (path) =>
   path
@@ -28,13 +36,25 @@ const read = (path) => readFileSync(new URL(origin(path), WEB), 'utf8');
 // A path in the site, from `specifier` relative to the file at `from`.
 export const resolved = (specifier, from) => new URL(specifier, new URL(from, WEB)).href.slice(WEB.href.length);
 
-// The build makes these beside the copied files: gcd's two programs and the
-// offline worker, which lists all the others.
-export const BUILT = ['gcd.wasm', 'gcd-asyncify.wasm', 'service_worker.js'];
+// The messages of each language, which the page fetches by the language's
+// tag; and what the build derives from each but the source's, see
+// build/first_words.mjs.
+export const MESSAGES = (languages = LANGUAGES) => languages.map(({tag}) => `messages/${tag}.ftl`);
+export const DERIVED = (languages = LANGUAGES) =>
+  languages.flatMap(({tag}) => [
+    `messages/notices-${tag}.js`,
+    ...(tag === SOURCE ? [] : [`messages/first-${tag}.js`, `manifest-${tag}.webmanifest`]),
+  ]);
+
+// The build makes these beside the copied files: gcd's two programs, each
+// language's first words and manifest, and the offline worker, which lists
+// all the others.
+export const BUILT = ['gcd.wasm', 'gcd-asyncify.wasm', 'service_worker.js', ...DERIVED()];
 
 // The modules that `path`, a script, imports: those that load with it, or
 // (`dynamic`) those it imports later by import().
-const IMPORT = {static: /(?:\bfrom|^import)\s*'([^']+)'/gm, dynamic: /\bimport\s*\(\s*'([^']+)'/g};
+// A package's own modules may quote their specifiers with double quotes.
+const IMPORT = {static: /(?:\bfrom|^import)\s*['"]([^'"]+)['"]/gm, dynamic: /\bimport\s*\(\s*['"]([^'"]+)['"]/g};
 export const imports = (path, kind = 'static') =>
   [...read(path).matchAll(IMPORT[kind])].map(([, specifier]) => resolved(specifier, path));
 
@@ -81,6 +101,7 @@ export function referenced() {
     for (const next of more) visit(next);
   };
   visit('index.html');
+  for (const path of MESSAGES()) visit(path);
   return found;
 }
 
@@ -89,11 +110,12 @@ const LICENCE = /^(?:LICEN[CS]E|COPYING)(?:[-.][\w.-]+)?$/i;
 const licences = (paths) =>
   [...new Set(paths.filter((path) => path.startsWith(VENDOR)).map(packageOf))]
     .filter((name) => existsSync(new URL(`node_modules/${name}/`, WEB)))
-    .flatMap((name) =>
-      readdirSync(new URL(`node_modules/${name}/`, WEB))
-        .filter((file) => LICENCE.test(file))
-        .map((file) => `${VENDOR}${name}/${file}`),
-    );
+    .flatMap((name) => {
+      const files = (folder) =>
+        existsSync(new URL(folder, WEB)) ? readdirSync(new URL(folder, WEB)).filter((file) => LICENCE.test(file)) : [];
+      const npm = files(`node_modules/${name}/`);
+      return (npm.length > 0 ? npm : files(`${KEPT_LICENCES}${name}/`)).map((file) => `${VENDOR}${name}/${file}`);
+    });
 
 // The files that the build copies into the site: all that the page loads but
 // the built ones, and the licences of the packages among them, sorted.

@@ -7,17 +7,20 @@
 // Rule: a script may not hold a template literal that spans lines, whose
 // indentation would be part of its text; and a page with inline scripts names
 // them in its Content-Security-Policy by SCRIPT_HASHES, which slimming replaces
-// with their hashes as the site serves them. Slimming a file that breaks either
+// with their hashes as the site serves them, once it has put the list of
+// languages, [tag, direction] each, in place of @LANGUAGES@. Slimming a file that breaks either
 // rule fails, saying why. Each file that the page
 // loads, as build/site.mjs walks it from index.html, lands at its own path
 // under web/ in SITE.
 //
-// usage: node build/slim.mjs SITE
+// usage: node build/slim.mjs SITE [--pseudo]
 import {createHash} from 'node:crypto';
 import {copyFileSync, existsSync, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {dirname, extname, join} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 import {VENDOR, copied, origin} from './site.mjs';
+import {LANGUAGES} from '../messages/languages.js';
+import {PSEUDO} from './pseudo.mjs';
 
 const lines = (text, keep) =>
   text
@@ -64,8 +67,9 @@ export const SCRIPT_HASHES = "'sha256-@SCRIPT_HASHES@'";
 
 // The page without its comments and indentation, its inline scripts' hashes
 // in the policy: they are of the scripts as slimmed, which is how they are served.
-export const htmlSlimmed = (text, file) => {
-  const slim = lines(text.replace(/<!--[\s\S]*?-->/g, ''), () => true);
+export const htmlSlimmed = (text, file, languages = LANGUAGES) => {
+  const listed = JSON.stringify(languages.map(({tag, dir}) => [tag, dir]));
+  const slim = lines(text.replace(/<!--[\s\S]*?-->/g, ''), () => true).replace('@LANGUAGES@', listed);
   const hashes = [...slim.matchAll(/<script>([\s\S]*?)<\/script>/g)].map(
     ([, script]) => `'sha256-${createHash('sha256').update(script).digest('base64')}'`,
   );
@@ -97,11 +101,13 @@ const SLIMMERS = {
   // into the next: CSS needs no line end there, nor the blank after a
   // property's colon or before a block's brace.
   '.css': (text) => cssJoined(lines(text.replace(/\/\*[\s\S]*?\*\//g, ''), () => true)),
-  '.html': (text, file) => htmlSlimmed(text, file),
+  '.html': (text, file) => htmlSlimmed(text, file, languages),
 };
 
 // Run as a command, not imported by the tests.
-const [site] = import.meta.url === pathToFileURL(process.argv[1] ?? '').href ? process.argv.slice(2) : [];
+const [site, option] = import.meta.url === pathToFileURL(process.argv[1] ?? '').href ? process.argv.slice(2) : [];
+// The suites' site speaks the pseudo-languages too.
+const languages = option === '--pseudo' ? [...LANGUAGES, ...PSEUDO] : LANGUAGES;
 for (const path of site === undefined ? [] : copied()) {
   const file = fileURLToPath(new URL(`../${origin(path)}`, import.meta.url));
   // A package's files ship as npm gives them, their licence notices kept.
@@ -113,5 +119,10 @@ for (const path of site === undefined ? [] : copied()) {
     copyFileSync(file, target);
   } else {
     writeFileSync(target, slim(readFileSync(file, 'utf8'), file));
+  }
+  // The suites' site lists its pseudo-languages in the chooser too.
+  if (option === '--pseudo' && path === 'messages/languages.js') {
+    const listed = PSEUDO.map(({tag, name, dir}) => ({tag, name, dir}));
+    writeFileSync(target, `${readFileSync(target, 'utf8')}LANGUAGES.push(...${JSON.stringify(listed)});\n`);
   }
 }

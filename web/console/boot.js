@@ -11,15 +11,16 @@
   const loading = document.getElementById('loading');
   const startAgain = document.getElementById('start-again');
 
-  // The first of the page's modules that cannot be fetched now, or null.
+  // The first of the page's modules that cannot be fetched now, as {file,
+  // status} or {file} where no answer came, or null.
   const missing = async () => {
     for (const link of document.querySelectorAll('link[rel="modulepreload"]')) {
-      const name = link.getAttribute('href');
+      const file = link.getAttribute('href');
       try {
         const response = await fetch(link.href, {cache: 'no-store'});
-        if (!response.ok) return `${name} did not load (${response.status} ${response.statusText})`;
+        if (!response.ok) return {file, status: `${response.status} ${response.statusText}`};
       } catch {
-        return `${name} did not load (the connection failed)`;
+        return {file};
       }
     }
     return null;
@@ -33,8 +34,13 @@
   }
 
   import('../main.js').catch(async () => {
-    const failure = (await missing()) ?? 'one of its files did not load';
-    loading.textContent = `gcd could not start: ${failure}. Press Start again to try again.`;
+    // Its words come only now (notices.js).
+    const failure = (await missing()) ?? {};
+    const kind = failure.file === undefined ? 'unknown' : failure.status ? 'status' : 'connection';
+    import('./notices.js').then(
+      ({tell}) => tell(document, loading, kind, failure),
+      () => (loading.textContent = `⚠ ${failure.file ?? ''}`),
+    );
     startAgain.disabled = false;
     // A module that failed stays failed for this document: a new one tries again.
     startAgain.addEventListener('click', () => location.reload());

@@ -22,7 +22,12 @@
     return `python3 -m http.server --bind 127.0.0.1 -d ${quoted}`;
   };
 
-  document.getElementById('serve-command').textContent = serveCommand(location);
-  document.getElementById('from-disk').hidden = false;
-  document.body.classList.add('from-disk');
+  // The notice's words, in the page's language, are in messages/notices-TAG.js.
+  const shown = () => {
+    document.getElementById('serve-command').textContent = serveCommand(location);
+    document.getElementById('from-disk').hidden = false;
+    document.body.classList.add('from-disk');
+  };
+  const src = `messages/notices-${document.documentElement.lang}.js`;
+  document.head.append(Object.assign(document.createElement('script'), {src, onload: shown, onerror: shown}));
 })();

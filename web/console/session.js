@@ -11,14 +11,6 @@ import {run} from './wasi.js';
 
 export const INTERRUPTED = 130; // as a shell reports a program stopped by Ctrl-C
 
-const MEANINGS = new Map([
-  [0, 'gcd ended with status 0: every pair it read had both its numbers.'],
-  [2, 'gcd ended with status 2: some pair had a number missing or too large.'],
-  [1, 'gcd ended with status 1: reading its input or writing its output failed.'],
-  [INTERRUPTED, 'gcd was stopped with Ctrl-C.'],
-]);
-const AGAIN = 'Press Enter or Start again to run it again.';
-
 // The time that a turn of gcd's should take, its answers added to the page. The
 // browser lays out and paints only the lines in view (style.css), so the frame
 // after a turn costs about the same however many lines came. A longer turn
@@ -202,8 +194,9 @@ export class Runner {
   // gcd runs on the Console `view`, reading from the LineDiscipline `lines`
   // typed into `input`. `compiled()` gives the route's module compiled.
   // `shown(more)` is called once each turn's output is in the console, where
-  // `more` says whether more input waits for gcd, as in a long paste. `told()`
-  // gives what ended a run, in sentences said before its status.
+  // `more` says whether more input waits for gcd, as in a long paste. `told(ending)`
+  // gives the sentences that end a run: what ended it and its status, where
+  // `ending` is gcd's exit status or the error that kept it from running.
   constructor(page) {
     this.#page = page;
   }
@@ -275,13 +268,7 @@ export class Runner {
     const unfinished = current.replay;
     if (unfinished !== null)
       record.untyped = [...unfinished.lines, ...(unfinished.rest === '' ? [] : [unfinished.rest])];
-    for (const said of await told()) view.note(said);
-    view.note(
-      typeof ending === 'number'
-        ? (MEANINGS.get(ending) ?? `gcd ended with status ${ending}.`)
-        : `gcd could not run: ${ending.message ?? ending}.`,
-    );
-    view.note(AGAIN);
+    for (const said of await told(ending)) view.note(said);
     state.state = 'ended';
     state.status = String(ending);
     endInput.disabled = true;

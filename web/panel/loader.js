@@ -13,6 +13,21 @@
 // keeps a module that failed to load failed for as long as the page is open.
 // tests/site.test.mjs holds the lists to the imports.
 export const BASE = [
+  'words/language.js',
+  'words/words.js',
+  'words/later.js',
+  'words/chooser.js',
+  'messages/languages.js',
+  'vendor/@fluent/bundle/esm/index.js',
+  'vendor/@fluent/bundle/esm/bundle.js',
+  'vendor/@fluent/bundle/esm/resource.js',
+  'vendor/@fluent/bundle/esm/types.js',
+  'vendor/@fluent/bundle/esm/resolver.js',
+  'vendor/@fluent/bundle/esm/scope.js',
+  'vendor/@fluent/bundle/esm/builtins.js',
+  'vendor/@fluent/bundle/esm/memoizer.js',
+  'panel/share.js',
+  'panel/remembered.js',
   'reading/notes.js',
   'reading/handed_text.js',
   'working/notation.js',
@@ -47,7 +62,6 @@ export const STEPS = [
   'working/inverse.js',
   'working/lame.js',
   'working/equation.js',
-  'panel/remembered.js',
   'views/chain_view.js',
   'working/chain.js',
   'panel/sections.js',
@@ -152,6 +166,8 @@ export class PanelLoader {
     const {runs} = runner;
     this.#base = shared(() =>
       fetchAll(BASE, fetched)
+        .then(() => import('../words/language.js'))
+        .then(({loadWords}) => loadWords(document, fetched))
         .then(() =>
           inTurn([
             () => import('../reading/notes.js'),
@@ -162,18 +178,20 @@ export class PanelLoader {
             () => import('./back_to_line.js'),
             () => import('./answer_wrap.js'),
             () => import('./pair_boxes.js'),
+            () => import('../words/chooser.js'),
           ]),
         )
         .then(
           ([
             {Reading},
-            {note, notes, briefNote, ended, waiting, latestLines, chosenInLatest},
+            {note, notes, briefNote, ended, endOfRun, waiting, latestLines, chosenInLatest},
             {watchWaiting},
             {numbersOnLine},
             {meantLine},
             {backToLine},
             {wrapAt},
             {wirePairBoxes},
+            {wireChooser},
           ]) => {
             // The panel's own styles, the waiting word's among them.
             document.head.append(
@@ -190,6 +208,11 @@ export class PanelLoader {
                   ),
                 () => {},
               );
+            wireChooser(
+              document,
+              () => latestLines(runs),
+              () => chosenInLatest(runs, view.answers, document.querySelector('#transcript .chosen')),
+            );
             watchWaiting(document, () => waiting(runs, Reading));
             backToLine(document.getElementById('steps'), document.getElementById('line'));
             wirePairBoxes(document);
@@ -200,7 +223,7 @@ export class PanelLoader {
             const index = (answer) =>
               answer === view.latestAnswer ? view.answerCount - 1 : view.answers.indexOf(answer);
             return /** @satisfies {import('./panel.js').PanelBase} */ ({
-              told: () => ended(runs, Reading),
+              told: (ending) => [...ended(runs, Reading), ...endOfRun(ending)],
               readingOf: (answer, {first, second}) => note(runs, index(answer), first, second, Reading),
               notesOf: (from, to) => notes(runs, from, to, Reading),
               numbersOf: (answer) => numbersOnLine(runs, index(answer), Reading),
@@ -243,10 +266,11 @@ export class PanelLoader {
     document.getElementById('line').addEventListener('input', () => this.#steps().catch(() => {}), {once: true});
   }
 
-  // What ended the latest run, in sentences said before its status; fails
-  // when their part of the panel fails to load.
-  told() {
-    return this.#base().then((base) => base.told());
+  // The sentences that end the latest run, `ending` its exit status or the
+  // error that kept it from running; fails when their part of the panel fails
+  // to load.
+  told(ending) {
+    return this.#base().then((base) => base.told(ending));
   }
 
   // Calls `use(steps)` with the panel once it has loaded. A use that joins a

@@ -24,7 +24,7 @@ const HEARD_MOST = 5;
 /**
  * What the panel takes of the panel loader's first part: what gcd read, in words.
  * @typedef {object} PanelBase
- * @property {() => string[]} told why the latest run ended, in sentences said before its status
+ * @property {(ending: number | Error) => string[]} told the sentences that end the latest run: why it ended, then its status, where `ending` is gcd's exit status or the error that kept it from running
  * @property {(answer: Element, pair: {first: number, second: number}) => string | null} readingOf
  * @property {(from: number, to: number) => import('../reading/runs.js').AnswerNote[]} notesOf
  * @property {(answer: Element) => bigint[]} numbersOf

@@ -14,6 +14,15 @@ export const LIMIT = 4096;
 // its address.
 const SHOWN = 60;
 
+// The page's address in the language `tag`, the page's own unless another is
+// given, so that a link opens the page in the language it was made in.
+export function pageAddress(document, tag = document.documentElement.lang) {
+  const url = new URL(document.location.href);
+  url.searchParams.set('lang', tag);
+  url.hash = '';
+  return url.href;
+}
+
 // The link on `base` (the page's address) that types as many whole lines of
 // `lines` from the first as fit in LIMIT, each handed over with Enter, and how
 // many lines it holds, in its fragment (link_fragment.js). It opens with the answer at `chosen` (from 0, or null
@@ -119,7 +128,7 @@ export function wireSharing(document, lines, chosen = () => null) {
   const status = document.getElementById('share-status');
   document.getElementById('copy-link').addEventListener('click', async () => {
     const typed = lines();
-    const {url, count} = linkFor(document.location.href, typed, chosen());
+    const {url, count} = linkFor(pageAddress(document), typed, chosen());
     const text = url.length <= SHOWN ? url : `${url.slice(0, SHOWN - 1)}\u2026`;
     const link = Object.assign(document.createElement('a'), {href: url, textContent: text});
     let clipboard = true;

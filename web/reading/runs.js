@@ -9,6 +9,7 @@
 // has ended, and gcd's own reports of its reading, which reading/notes.js
 // words. Answers are counted across runs, in the transcript's order.
 import {quote} from './notes.js';
+import {say} from '../words/words.js';
 
 /**
  * @typedef {import('../console/session.js').RunRecord} RunRecord
@@ -62,6 +63,23 @@ export function notes(runs, from, to, Reading) {
 
 // What the page says of an end of gcd's that it has no words for.
 export const UNWORDED_END = 'gcd ended in a way this page has no words for.';
+
+// What kept a run from running, `error`, in words: the file that did not
+// load, or the browser's own words for what else went wrong.
+const notRun = (error) =>
+  error.file === undefined
+    ? say('run-failed-other', {failure: String(error.message ?? error)})
+    : error.status === undefined
+      ? say('run-failed-connection', {file: error.file})
+      : say('run-failed-status', {file: error.file, status: error.status});
+
+// The sentences that end a run, after what ended() says: its status, where
+// `ending` is gcd's exit status or the error that kept it from running, and
+// how to run it again.
+export const endOfRun = (ending) => [
+  typeof ending === 'number' ? say('run-ended', {status: ending}) : notRun(ending),
+  say('run-again'),
+];
 
 // Why the latest run ended, in sentences said before its status. They say what
 // ended it when that was not a typed 0,0, what it never read, and which lines

@@ -23,12 +23,17 @@ function opened(url) {
   const document = {
     getElementById: element,
     body: {classList: {add: (name) => classes.add(name)}},
+    documentElement: {lang: 'en'},
     createElement: () => ({}),
-    head: {append: ({src}) => started.push(src)},
+    head: {append: (script) => started.push(script)},
   };
   const location = new URL(url);
   runInNewContext(BOOT, {document, location});
-  for (const src of started) runInNewContext(src === 'console/from_disk.js' ? FROM_DISK : '', {document, location});
+  // from_disk.js, then the notices' words, each script as it is asked for.
+  for (const script of started) {
+    if (script.src === 'console/from_disk.js') runInNewContext(FROM_DISK, {document, location});
+    else if (script.src === 'messages/notices-en.js') script.onload();
+  }
   return {
     command: element('serve-command').textContent,
     notice: !element('from-disk').hidden,

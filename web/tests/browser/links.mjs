@@ -91,7 +91,8 @@ const SUITE = suite('links', [
       const chosen = await page.$eval('#steps-pair', (pair) => pair.textContent);
       const link = await copyLink(page, /^(Copied a link|A link) that types this run's 4 lines[:,]/);
       await page.close();
-      if (!link.startsWith(`${origin}/?route=asyncify#`) || !link.endsWith('&answer=2'))
+      // It carries the page's language, and the route it was opened with.
+      if (!link.startsWith(`${origin}/?route=asyncify&lang=en#`) || !link.endsWith('&answer=2'))
         throw new Error(`Copy link gave ${link}`);
       const again = await openPage(browser, origin, problems);
       await again.goto(link);

@@ -69,6 +69,8 @@ const SUITE = suite('loading and failure', [
           !document.getElementById('copy-link').disabled,
         STYLES,
         () => "the panel's styles and Copy link did not come after the first prompt",
+        // A style sheet's loading changes no element.
+        'raf',
       );
       const moved = await page.evaluate(
         (parts) =>

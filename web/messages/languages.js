@@ -1,0 +1,11 @@
+// The page's languages, one line each: its BCP 47 tag, its name in its own
+// words, and the direction it is written in. The build hands the tags and
+// directions to index.html's choice of a language, and the chooser lists the
+// names.
+//
+// Rule: a language here has its messages in messages/<tag>.ftl, and every file
+// there has its line here (tests/messages.test.mjs). English is the source of
+// every message, and the page's words where a language lacks one.
+export const SOURCE = 'en';
+
+export const LANGUAGES = [{tag: 'en', name: 'English', dir: 'ltr'}];

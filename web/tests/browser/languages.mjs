@@ -1,0 +1,224 @@
+#!/usr/bin/env node
+// The page in other languages, on the suites' own site with the
+// pseudo-languages (SITE-pseudo, built by the target web-pseudo): English
+// accented and longer, and a right-to-left one. In each, no Latin letter of the
+// page's words is left outside gcd's transcript, nothing overflows at 320 px
+// and axe-core finds nothing; the numbers of the working are English's; the
+// chooser, the choice kept, a link's language, and right to left.
+//
+// Rule: run alone as node web/tests/browser/languages.mjs SITE [SCREENSHOTS],
+// with GCD_BROWSERS, GCD_CASES and GCD_FAIL_FAST as for web/tests/browser.mjs.
+import {existsSync} from 'node:fs';
+import {resolve} from 'node:path';
+import {KEPT} from '../../build/pseudo.mjs';
+import {serve} from '../static_server.mjs';
+import {settled} from '../browsers.mjs';
+import {axeViolations, closePage, line, once, openPage, runAlone, shot, start, suite, waitUntil} from './helpers.mjs';
+
+const PSEUDO_SITE = resolve(`${process.argv[2] ?? ''}-pseudo`);
+const LANGUAGES = [
+  {tag: 'en-XA', dir: 'ltr'},
+  {tag: 'ar-XB', dir: 'rtl'},
+];
+
+// Runs `use(origin)` with the pseudo site served.
+async function withPseudo(use) {
+  if (!existsSync(PSEUDO_SITE)) throw new Error(`${PSEUDO_SITE} is missing: build the target web-pseudo first`);
+  const server = await serve(PSEUDO_SITE);
+  try {
+    await use(server.origin);
+  } finally {
+    await server.stop();
+  }
+}
+
+// The lines typed in each language: a clean pair, a relatively prime one,
+// signs, a pair gcd finishes with the next line, which ends the run.
+const LINES = ['1071,462', '7,9', '-12,+18', '5,', '0,0'];
+const ANSWERS = 4;
+
+// Opens the page in `tag` by its link and types LINES; resolves once the run
+// has ended and the panel has drawn the latest answer.
+async function typed(page, origin, tag) {
+  await start(page, `${origin}/?lang=${tag}`);
+  for (const text of LINES) await line(page, text);
+  await waitUntil(
+    page,
+    (count) =>
+      document.body.dataset.state === 'ended' &&
+      document.querySelectorAll('#transcript .answer').length === count &&
+      document.getElementById('working').children.length > 0,
+    ANSWERS,
+    () => `the answers to ${LINES.join(', ')} did not come in ${tag}`,
+  );
+}
+
+// The page's words outside gcd's transcript and the typed line, the names
+// of its controls too, in the parts that `scope` selects. What is marked as
+// in another language, such as the chooser's names of languages, is left out.
+const WORDS = (scope) => {
+  const texts = [];
+  const skipped = (element) =>
+    element.closest('#transcript, script, style, noscript, code, [hidden]') !== null ||
+    element.closest('[lang]').lang !== document.documentElement.lang;
+  for (const part of document.querySelectorAll(scope)) {
+    const walker = document.createTreeWalker(part, NodeFilter.SHOW_TEXT | NodeFilter.SHOW_ELEMENT);
+    for (let node = walker.currentNode; node !== null; node = walker.nextNode()) {
+      if (node.nodeType === Node.ELEMENT_NODE) {
+        if (skipped(node)) continue;
+        for (const name of ['aria-label', 'title', 'placeholder', 'alt']) {
+          if (node.hasAttribute(name)) texts.push(node.getAttribute(name));
+        }
+      } else if (!skipped(node.parentElement)) {
+        texts.push(node.textContent);
+      }
+    }
+  }
+  return [document.title, ...texts];
+};
+
+// What of `texts` is a Latin word: English the messages missed. The names
+// every language keeps, and the names of the languages in the chooser, are
+// no miss.
+const english = (texts) => [
+  ...new Set(
+    texts
+      .join(' ')
+      .replace(new RegExp(`(?:${KEPT.map((name) => `\\b${name}\\b`).join('|')})`, 'g'), ' ')
+      .match(/[A-Za-z]{2,}/g) ?? [],
+  ),
+];
+
+// The parts of the page whose words are in the messages.
+const SCOPE = 'header, .controls, #steps-heading, .share, footer, #transcript .note';
+
+const SUITE = suite('the page in other languages', [
+  once(
+    'in each pseudo-language at 320x568: no English outside the transcript, nothing overflows, axe-core finds nothing',
+    async ({browser, problems}) =>
+      withPseudo(async (origin) => {
+        for (const {tag, dir} of LANGUAGES) {
+          const page = await openPage(browser, origin, problems, {viewport: {width: 320, height: 568}});
+          await typed(page, origin, tag);
+          const shown = await page.evaluate(() => ({
+            lang: document.documentElement.lang,
+            dir: document.documentElement.dir,
+          }));
+          if (shown.lang !== tag || shown.dir !== dir)
+            problems.push(`${tag}: the page is <html lang=${shown.lang} dir=${shown.dir}>`);
+          const left = english(await page.evaluate(WORDS, SCOPE));
+          if (left.length > 0) problems.push(`${tag}: English on the page: ${left.join(' ')}`);
+          const wide = await page.evaluate(
+            () => document.documentElement.scrollWidth - document.documentElement.clientWidth,
+          );
+          if (wide > 0) problems.push(`${tag}: the page is ${wide} px wider than its 320 px window`);
+          for (const violation of await axeViolations(page)) problems.push(`${tag}, axe-core: ${violation}`);
+          await page.screenshot({path: shot(`language-${tag}.png`), fullPage: true});
+          await closePage(page);
+        }
+      }),
+  ),
+  once('the numbers of the working are the same in every language, for a table of pairs', async ({browser, problems}) =>
+    withPseudo(async (origin) => {
+      const digits = () => document.getElementById('steps').innerText.match(/\d+/g);
+      const seen = {};
+      for (const tag of ['en', ...LANGUAGES.map(({tag}) => tag)]) {
+        const page = await openPage(browser, origin, problems);
+        await typed(page, origin, tag);
+        seen[tag] = [];
+        for (let index = 0; index < ANSWERS; index++) {
+          await page.$$eval('#transcript .answer', (answers, index) => answers[index].click(), index);
+          await waitUntil(
+            page,
+            (index) => document.querySelectorAll('#transcript .answer')[index].classList.contains('chosen'),
+            index,
+            () => `${tag}: answer ${index + 1} was not chosen`,
+          );
+          seen[tag].push((await page.evaluate(digits)).join(' '));
+        }
+        await closePage(page);
+      }
+      for (const {tag} of LANGUAGES) {
+        if (JSON.stringify(seen[tag]) !== JSON.stringify(seen.en)) {
+          problems.push(`${tag}'s numbers: ${JSON.stringify(seen[tag])}, English's ${JSON.stringify(seen.en)}`);
+        }
+      }
+    }),
+  ),
+  once(
+    'the chooser: each language by its own name, the choice kept, the lines typed again, a link in its language',
+    async ({browser, problems}) =>
+      withPseudo(async (origin) => {
+        const page = await openPage(browser, origin, problems);
+        await start(page, `${origin}/`);
+        await line(page, '12,18');
+        await waitUntil(
+          page,
+          () => document.getElementById('language') !== null && document.getElementById('working').children.length > 0,
+          null,
+          () => 'no chooser of the language, or no working of 12,18',
+        );
+        await settled(page);
+        const options = await page.$$eval('#language option', (options) =>
+          options.map(({value, lang, textContent}) => [value, lang, textContent]),
+        );
+        const expected = [
+          ['en', 'en', 'English'],
+          ['en-XA', 'en-XA', 'Ëñĝĺíšĥ (þšéúđó)'],
+          ['ar-XB', 'ar-XB', 'عربي (زائف)'],
+        ];
+        if (JSON.stringify(options) !== JSON.stringify(expected)) {
+          problems.push(`the chooser lists ${JSON.stringify(options)}`);
+        }
+        await Promise.all([page.waitForNavigation(), page.select('#language', 'ar-XB')]);
+        await waitUntil(
+          page,
+          () =>
+            document.querySelectorAll('#transcript .answer').length === 1 &&
+            document.documentElement.lang === 'ar-XB' &&
+            document.getElementById('working').children.length > 0,
+          null,
+          () => 'the page chosen in ar-XB did not type 12,18 again',
+        );
+        await closePage(page);
+        // Kept on the device: a page opened afresh is in it, unless its link says another.
+        const again = await openPage(browser, origin, problems);
+        await start(again, `${origin}/`);
+        const kept = await again.evaluate(() => [document.documentElement.lang, document.documentElement.dir].join());
+        if (kept !== 'ar-XB,rtl') problems.push(`a new visit after choosing ar-XB is ${kept}`);
+        await closePage(again);
+        const linked = await openPage(browser, origin, problems);
+        await start(linked, `${origin}/?lang=en-XA`);
+        const shown = await linked.evaluate(() => document.documentElement.lang);
+        if (shown !== 'en-XA') problems.push(`a link with lang=en-XA opened in ${shown}`);
+        await closePage(linked);
+      }),
+  ),
+  once(
+    'right to left: the page mirrored, the transcript, the typed line and the divisions left to right',
+    async ({browser, problems}) =>
+      withPseudo(async (origin) => {
+        const page = await openPage(browser, origin, problems, {viewport: {width: 1000, height: 900}});
+        await typed(page, origin, 'ar-XB');
+        const seen = await page.evaluate(() => {
+          const direction = (selector) => getComputedStyle(document.querySelector(selector)).direction;
+          // The first of the buttons under the console starts at its right.
+          const controls = document.querySelector('.controls').getBoundingClientRect();
+          const first = document.querySelector('.controls > *').getBoundingClientRect();
+          return {
+            page: direction('body'),
+            transcript: direction('#transcript'),
+            line: direction('#line'),
+            divisions: direction('#steps-divisions'),
+            mirrored: Math.abs(controls.right - first.right) < 1 && first.left - controls.left > 1,
+          };
+        });
+        const expected = {page: 'rtl', transcript: 'ltr', line: 'ltr', divisions: 'ltr', mirrored: true};
+        if (JSON.stringify(seen) !== JSON.stringify(expected)) problems.push(`right to left: ${JSON.stringify(seen)}`);
+        await closePage(page);
+      }),
+  ),
+]);
+
+export default SUITE;
+await runAlone(import.meta.url, SUITE);

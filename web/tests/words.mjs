@@ -1,0 +1,22 @@
+// The page's words under Node.js: each language's messages made into the
+// bundle that words.js speaks from, as the panel's loader makes it.
+import {readFileSync} from 'node:fs';
+import {FluentBundle, FluentResource} from '@fluent/bundle';
+import {LANGUAGES, SOURCE} from '../messages/languages.js';
+import {PSEUDO} from '../build/pseudo.mjs';
+import {makeBundle, useWords} from '../words/words.js';
+
+export const messagesOf = (tag) => readFileSync(new URL(`../messages/${tag}.ftl`, import.meta.url), 'utf8');
+
+// Every language the page speaks, and the pseudo-languages, as {tag, dir, text}.
+export const ALL = [
+  ...LANGUAGES.map((language) => ({...language, text: messagesOf(language.tag)})),
+  ...PSEUDO.map((language) => ({...language, text: language.made(messagesOf(SOURCE))})),
+];
+
+export const bundleOf = (language) => makeBundle({FluentBundle, FluentResource}, language, language.text);
+
+// Makes `tag`'s messages the page's words, English unless another is named.
+export function speak(tag = SOURCE) {
+  useWords(bundleOf(ALL.find((language) => language.tag === tag)));
+}

@@ -1,0 +1,90 @@
+// The page's words: each message of the chosen language's file
+// (messages/<tag>.ftl), by its id, with the values that the code hands it.
+// Numbers of the working are handed as strings, gcd's own digits; a count
+// that chooses a plural form is handed as a number.
+//
+// Rule: the panel's loader hands the language's bundle to useWords() before
+// any module asks for a word. A message that is missing, or a value it names
+// and is not handed, is logged as an error, which fails the tests that meet it.
+let bundle = null;
+
+// A bundle of `text`, the messages of `language` ({tag, dir}), made with
+// Fluent's `FluentBundle` and `FluentResource`. A count is written in the
+// digits gcd writes, 0 to 9, in every language; a right-to-left language's
+// values are isolated from the words around them.
+export function makeBundle({FluentBundle, FluentResource}, {tag, dir}, text) {
+  const made = new FluentBundle(`${tag}-u-nu-latn`, {useIsolating: dir === 'rtl'});
+  const errors = made.addResource(new FluentResource(text));
+  if (errors.length > 0) throw new Error(`messages/${tag}.ftl: ${errors[0].message}`);
+  return made;
+}
+
+// The names of the variables that a message's `pattern` uses, its variants' too.
+export function variables(pattern, found = new Set()) {
+  if (typeof pattern === 'string' || pattern === null) return found;
+  const visit = (part) => {
+    if (part === null || typeof part !== 'object') return;
+    if (part.type === 'var') found.add(part.name);
+    if (part.type === 'select') {
+      visit(part.selector);
+      for (const variant of part.variants) variables(variant.value, found);
+    }
+    for (const arg of part.args ?? []) visit(arg.type === 'narg' ? arg.value : arg);
+  };
+  for (const part of pattern) visit(part);
+  return found;
+}
+
+// `made`: a FluentBundle holding the language's messages.
+export function useWords(made) {
+  bundle = made;
+}
+
+const pattern = (id, attribute) => {
+  const message = bundle?.getMessage(id);
+  const found = attribute === undefined ? message?.value : message?.attributes[attribute];
+  if (found === undefined || found === null)
+    console.error(`the page has no message ${id}${attribute ? `.${attribute}` : ''}`);
+  return found;
+};
+
+const formatted = (id, attribute, values) => {
+  const found = pattern(id, attribute);
+  if (found === undefined || found === null) return id;
+  const errors = [];
+  const text = bundle.formatPattern(found, values, errors);
+  for (const error of errors) console.error(`message ${id}: ${error.message}`);
+  return text;
+};
+
+// The text of message `id`, with `values` in its placeables.
+export const say = (id, values = {}) => formatted(id, undefined, values);
+
+// The text of `attribute` of message `id` (an element's label, say).
+export const sayAttribute = (id, attribute, values = {}) => formatted(id, attribute, values);
+
+// Markup a message may hold, each drawn as an element of its own; any other
+// text of a message is text, never markup.
+const MARKUP = /<(kbd|code|a)>([^<]*)<\/\1>/g;
+
+// A message's text as pieces: strings, and [tag, text] for its markup.
+export function pieces(text) {
+  const made = [];
+  let at = 0;
+  for (const found of text.matchAll(MARKUP)) {
+    if (found.index > at) made.push(text.slice(at, found.index));
+    made.push([found[1], found[2]]);
+    at = found.index + found[0].length;
+  }
+  if (at < text.length) made.push(text.slice(at));
+  return made;
+}
+
+// Message `id` as nodes of `document`: its markup as elements, made from
+// their text; an `a` takes the address of `link`.
+export const nodes = (document, id, values = {}, link = '') =>
+  pieces(say(id, values)).map((piece) =>
+    typeof piece === 'string'
+      ? document.createTextNode(piece)
+      : Object.assign(document.createElement(piece[0]), {textContent: piece[1]}, piece[0] === 'a' ? {href: link} : {}),
+  );
