@@ -124,7 +124,7 @@ function nextRelease(folder) {
     writeFileSync(join(folder, file), edit(readFileSync(join(folder, file), 'utf8')));
     text = text.replace(`'${before}'`, `'${sha256(file)}'`);
   };
-  change('index.html', (html) => html.replace('<title>', '<title>new release: '));
+  change('index.html', (html) => html.replace(/<title[^>]*>/, '$&new release: '));
   change('console/wasi.js', (js) => `${js}document.documentElement.dataset.release = 'new';\n`);
   writeFileSync(join(folder, 'service_worker.js'), text);
   const later = Date.now() / 1000 + 86400;

@@ -5,6 +5,7 @@
 // Rule: loadWords() settles before any of the panel's modules asks a word; it
 // fails, as any file of the panel may, when the messages do not load. It puts
 // in the words of index.html's elements that come later (later.js).
+// @ts-expect-error: the site's vendor/ is the npm package's, copied by the build.
 import {FluentBundle, FluentResource} from '../vendor/@fluent/bundle/esm/index.js';
 import {makeBundle, nodes, useWords} from './words.js';
 import {LATER} from './later.js';

@@ -8,6 +8,7 @@
 import {renameSync} from 'node:fs';
 import {join} from 'node:path';
 import {STEPS, STYLES} from '../../panel/loader.js';
+import {LANGUAGES, SOURCE} from '../../messages/languages.js';
 import {
   ENDED_0,
   HEARD,
@@ -41,6 +42,74 @@ async function expectNotice(page, needs, what) {
   }));
   if (!shown.text.includes(needs) || shown.parts.length > 0) {
     throw new Error(`${what} the page shows ${shown.parts.join(', ') || `no word that it ${needs}`}:\n${shown.text}`);
+  }
+}
+
+// A first visit in the language `tag`, with nothing cached: the bytes on the
+// wire until the first prompt shows in it, held to FIRST_VISIT_BYTES.
+async function firstVisit(browser, origin, problems, tag) {
+  const context = await browser.createBrowserContext(); // nothing cached
+  try {
+    const page = await openPage(context, origin, problems);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', {cacheDisabled: true});
+    // 1.6 Mbit/s down, 750 kbit/s up, 150 ms round trips.
+    await cdp.send('Network.emulateNetworkConditions', {
+      offline: false,
+      latency: 150,
+      downloadThroughput: 200000,
+      uploadThroughput: 93750,
+    });
+    // Requests sent before the first prompt showed, in the page's language,
+    // count towards it; those after, for the panel, come once it is there.
+    await page.evaluateOnNewDocument(() => {
+      new MutationObserver((_, observer) => {
+        const translating = document.documentElement.classList.contains('translating');
+        if (document.getElementById('transcript')?.textContent && !translating) {
+          window.promptShown = Date.now();
+          observer.disconnect();
+        }
+      }).observe(document, {subtree: true, childList: true, characterData: true, attributes: true});
+    });
+    const sent = new Map(); // request id: wall time in ms
+    let bytes = 0;
+    const finished = [];
+    const icons = new Set();
+    cdp.on('Network.requestWillBeSent', (event) => {
+      sent.set(event.requestId, event.wallTime * 1000);
+      if (event.request.url.endsWith('/icons/favicon.svg')) icons.add(event.requestId);
+    });
+    cdp.on('Network.loadingFinished', (event) => {
+      bytes += event.encodedDataLength;
+      finished.push(event);
+    });
+    const started = Date.now();
+    await start(page, `${origin}/${tag === SOURCE ? '' : `?lang=${tag}`}`);
+    await waitUntil(
+      page,
+      () => window.promptShown !== undefined,
+      null,
+      () => `the page never showed in ${tag}`,
+    );
+    const elapsed = Date.now() - started;
+    await line(page, '12,18');
+    await page.waitForSelector('#working svg');
+    const shown = await page.evaluate(() => window.promptShown);
+    // The icon is not the prompt's: the browser asks for it when it likes,
+    // before the prompt on one visit and after it on the next.
+    const first = finished
+      .filter((event) => sent.get(event.requestId) < shown && !icons.has(event.requestId))
+      .reduce((sum, event) => sum + event.encodedDataLength, 0);
+    console.log(
+      `    first visit in ${tag}: ${first} bytes on the wire to the first prompt, after ${elapsed} ms ` +
+        `at 1.6 Mbit/s and 150 ms round trips; ${bytes} once the first answer's working shows`,
+    );
+    if (first > FIRST_VISIT_BYTES) {
+      problems.push(`a first visit in ${tag} takes ${first} bytes, over ${FIRST_VISIT_BYTES}`);
+    }
+  } finally {
+    await context.close();
   }
 }
 
@@ -317,62 +386,9 @@ const SUITE = suite('loading and failure', [
   ),
 
   once(
-    'a first visit: bytes on the wire, and the first prompt on a slow connection',
+    'a first visit in each language: bytes on the wire, and the first prompt on a slow connection',
     async ({browser, origin, problems}) => {
-      const context = await browser.createBrowserContext(); // nothing cached
-      try {
-        const page = await openPage(context, origin, problems);
-        const cdp = await page.createCDPSession();
-        await cdp.send('Network.enable');
-        await cdp.send('Network.setCacheDisabled', {cacheDisabled: true});
-        // 1.6 Mbit/s down, 750 kbit/s up, 150 ms round trips.
-        await cdp.send('Network.emulateNetworkConditions', {
-          offline: false,
-          latency: 150,
-          downloadThroughput: 200000,
-          uploadThroughput: 93750,
-        });
-        // Requests sent before the first prompt showed count towards it;
-        // those after, for the panel, come once the prompt is there.
-        await page.evaluateOnNewDocument(() => {
-          new MutationObserver((_, observer) => {
-            if (document.getElementById('transcript')?.textContent) {
-              window.promptShown = Date.now();
-              observer.disconnect();
-            }
-          }).observe(document, {subtree: true, childList: true, characterData: true});
-        });
-        const sent = new Map(); // request id: wall time in ms
-        let bytes = 0;
-        const finished = [];
-        const icons = new Set();
-        cdp.on('Network.requestWillBeSent', (event) => {
-          sent.set(event.requestId, event.wallTime * 1000);
-          if (event.request.url.endsWith('/icons/favicon.svg')) icons.add(event.requestId);
-        });
-        cdp.on('Network.loadingFinished', (event) => {
-          bytes += event.encodedDataLength;
-          finished.push(event);
-        });
-        const started = Date.now();
-        await start(page, `${origin}/`);
-        const elapsed = Date.now() - started;
-        await line(page, '12,18');
-        await page.waitForSelector('#working svg');
-        const shown = await page.evaluate(() => window.promptShown);
-        // The icon is not the prompt's: the browser asks for it when it likes,
-        // before the prompt on one visit and after it on the next.
-        const first = finished
-          .filter((event) => sent.get(event.requestId) < shown && !icons.has(event.requestId))
-          .reduce((sum, event) => sum + event.encodedDataLength, 0);
-        console.log(
-          `    first visit: ${first} bytes on the wire to the first prompt, after ${elapsed} ms ` +
-            `at 1.6 Mbit/s and 150 ms round trips; ${bytes} once the first answer's working shows`,
-        );
-        if (first > FIRST_VISIT_BYTES) throw new Error(`a first visit takes ${first} bytes, over ${FIRST_VISIT_BYTES}`);
-      } finally {
-        await context.close();
-      }
+      for (const {tag} of LANGUAGES) await firstVisit(browser, origin, problems, tag);
     },
     {only: 'chromium'},
   ),

@@ -290,10 +290,17 @@ const SUITE = suite('what a visitor sees, as a visitor meets it', [
     async ({browser, origin, problems}) => {
       const page = await openPage(browser, origin, problems);
       await start(page, `${origin}/`);
+      // The footer's words come with the page's messages, after the first prompt.
+      await waitUntil(
+        page,
+        () => document.getElementById('typing').textContent !== '',
+        null,
+        () => 'the footer stays empty',
+      );
       const read = await page.evaluate(() => {
         const line = document.getElementById('line');
         return {
-          footer: document.querySelector('footer p').innerText.replace(/\s+/g, ' ').trim(),
+          footer: document.getElementById('typing').innerText.replace(/\s+/g, ' ').trim(),
           keyboard: [line.type, line.inputMode],
         };
       });
