@@ -17,6 +17,7 @@ import {workOut} from '../working/work_out.js';
 import {Tally} from '../panel/tally.js';
 import {practiceView} from '../views/practice_view.js';
 import {pairsFrom, pairsOfLink, practiceLink} from '../working/practice_link.js';
+import {pageAddress} from '../panel/share.js';
 import {freshPair, levelNamed, pairKey} from '../working/practice_pairs.js';
 import {checkZero, zeroHint, zeroQuestion, zeroShown} from '../working/zero_pair.js';
 import {QrDialog} from '../views/qr_dialog.js';
@@ -331,7 +332,7 @@ export class Practice {
       return null;
     }
     view.pairs.removeAttribute('aria-invalid');
-    return {pairs: read.pairs, url: practiceLink(this.#document.location.href, read.pairs)};
+    return {pairs: read.pairs, url: practiceLink(pageAddress(this.#document), read.pairs)};
   }
 
   // The teacher's link as a QR code, for a class to scan.

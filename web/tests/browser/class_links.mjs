@@ -177,7 +177,7 @@ const SUITE = suite('class links', [
           page,
           ['.practice-teacher ::-p-text(Show as QR code)', 'Show as QR code'],
           {
-            link: `${origin}/#practice=12,18;270,192;0,-7`,
+            link: `${origin}/?lang=en#practice=12,18;270,192;0,-7`,
             title: 'Scan to practise these 3 pairs, in order',
             least: 0.75,
           },
@@ -395,7 +395,10 @@ const SUITE = suite('class links', [
       if (await page.$('dialog.qr-dialog')) throw new Error('a QR dialog shows with no code');
       const link = await page.evaluate(() => {
         const pairs = document.getElementById('practice-pairs').value.replace(/\s/g, '');
-        return new URL(`#practice=${pairs}`, location.href).href;
+        const url = new URL(location.href);
+        url.searchParams.set('lang', document.documentElement.lang);
+        url.hash = `practice=${pairs}`;
+        return url.href;
       });
       await expectCode(
         page,

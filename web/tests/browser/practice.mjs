@@ -617,7 +617,8 @@ const SUITE = suite('practice', [
       await teacher.click('.practice-teacher button');
       await teacher.waitForSelector('.practice-link a');
       const link = await teacher.$eval('.practice-link a', (a) => a.href);
-      if (!link.endsWith('/?route=asyncify#practice=12,18;270,192;0,-7'))
+      // It carries the page's language.
+      if (!link.endsWith('/?route=asyncify&lang=en#practice=12,18;270,192;0,-7'))
         throw new Error(`the teacher's link: ${link}`);
       await closePage(teacher);
 
