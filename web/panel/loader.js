@@ -31,6 +31,7 @@ export const BASE = [
   'reading/notes.js',
   'reading/handed_text.js',
   'working/notation.js',
+  'working/gcd_range.js',
   'reading/runs.js',
   'reading/waiting.js',
   'reading/line_numbers.js',

@@ -12,11 +12,10 @@
 // waiting}, read as it grows. Records come lazily, each final once given. A
 // code gcd reports that the lists below lack is told in a plain sentence and
 // logged as an error: the page has no words for it yet.
+import {INT32_MAX, INT32_MIN} from '../working/gcd_range.js';
 import {integer} from '../working/notation.js';
 import {HandedText, bytes} from './handed_text.js';
 
-const INT32_MIN = -2147483648;
-const INT32_MAX = 2147483647;
 const NAMES = new Map([
   [' ', 'the blank'],
   ['\t', 'the tab'],

@@ -4,7 +4,8 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {euclid} from '../working/euclid.js';
-import {LARGEST, lame, mostDivisions, smallestPair} from '../working/lame.js';
+import {LARGEST} from '../working/gcd_range.js';
+import {lame, mostDivisions, smallestPair} from '../working/lame.js';
 import {EDGE_PAIRS, MIN, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 
 // Every pair larger ≥ smaller ≥ 0 with larger up to `limit`, in order: the

@@ -8,11 +8,12 @@
 // gives gcd's answer line, or null should it give none. The chain never asks
 // 0,0, which ends gcd, and asks each pair once.
 import {parseAnswer} from './euclid.js';
+import {INT32_MAX as MAX, INT32_MIN as MIN} from './gcd_range.js';
 import {integer} from './notation.js';
 import {readWhole} from './whole.js';
 
-const INT32_MIN = -(2n ** 31n);
-const INT32_MAX = 2n ** 31n - 1n;
+const INT32_MIN = BigInt(MIN);
+const INT32_MAX = BigInt(MAX);
 // The most numbers a chain takes: each asks gcd up to two lines.
 export const MOST = 20;
 

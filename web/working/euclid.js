@@ -4,13 +4,12 @@
 // Rule: numbers are plain Numbers, safe integers, in which gcd's range and its
 // unsigned answer 2147483648 fit exactly. euclid() throws a RangeError for
 // anything else, and for 0,0, which has no answer.
+import {INT32_MAX, INT32_MIN} from './gcd_range.js';
 import {integer} from './notation.js';
 
 // "GCD(a,b) = g", and the suffix when g is 1; integers as gcd writes them.
 const INTEGER = '-?[1-9][0-9]*|0';
 const RESULT_LINE = new RegExp(`^GCD\\((${INTEGER}),(${INTEGER})\\) = ([1-9][0-9]*)( {5}\\(relatively prime\\))?$`);
-const INT32_MIN = -2147483648;
-const INT32_MAX = 2147483647;
 
 /**
  * A pair's divisions, as euclid() gives them.

@@ -5,9 +5,10 @@
 //
 // Rule: it takes euclid()'s steps and bezout()'s identity of the same pair,
 // never the pair alone. Every number that comes out is a BigInt.
+import {LARGEST} from './gcd_range.js';
 import {factor, integer} from './notation.js';
 
-const TOP = 2147483648n; // the magnitude of -2147483648, 2^31
+const TOP = BigInt(LARGEST); // the magnitude of -2147483648, 2^31
 
 /** @type {(n: bigint) => bigint} */
 const magnitude = (n) => (n < 0n ? -n : n);

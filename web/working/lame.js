@@ -5,8 +5,7 @@
 //
 // Rule: the most is worked out from the Fibonacci numbers and gcd's range,
 // never written down. lame() takes euclid()'s steps.
-
-export const LARGEST = 2147483648; // the largest magnitude gcd reads, that of -2147483648
+import {LARGEST} from './gcd_range.js';
 
 // The Fibonacci numbers F(1) = 1, F(2) = 1, F(3) = 2, … up to F(count).
 function fibonacci(count) {

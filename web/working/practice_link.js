@@ -6,6 +6,7 @@
 // digits, signs and a comma ever reach gcd's line. Of a link, what is not a pair
 // is left out and said to be; a teacher's own pairs are refused whole, saying
 // why, to be put right.
+import {INT32_MAX, INT32_MIN} from './gcd_range.js';
 import {MINUS} from './notation.js';
 import {quote} from '../reading/notes.js';
 import {fromFragment} from '../panel/link_fragment.js';
@@ -13,8 +14,6 @@ import {fromFragment} from '../panel/link_fragment.js';
 // The most pairs a link carries: a lesson's worth, and a short address.
 export const MOST_PAIRS = 100;
 
-const INT32_MIN = -2147483648;
-const INT32_MAX = 2147483647;
 const PAIR = /^\s*([-+\u2212]?)\s*([0-9]+)\s*,\s*([-+\u2212]?)\s*([0-9]+)\s*$/;
 
 // `text`, one pair as a person types it, "12,18" or "−7, 0", as [first,

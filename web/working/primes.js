@@ -5,9 +5,9 @@
 // Rule: numbers are Numbers in gcd's range. The magnitudes go up to 2147483648
 // = 2³¹, so every prime factor past 46340 (the square root's floor) stands
 // alone and trial division stops there.
+import {LARGEST} from './gcd_range.js';
 import {power} from './notation.js';
 
-const LARGEST = 2147483648;
 const ROOT = 46340;
 let small = null; // the primes up to ROOT, sieved on first use
 
