@@ -50,6 +50,8 @@ const BOXES = () => {
     line: document.getElementById('line').value,
     values: [box('box-first')?.value, box('box-second')?.value],
     sideways: document.documentElement.scrollWidth > innerWidth,
+    // The +/− buttons' widths, the same for the two.
+    signs: [...(form?.querySelectorAll('.sign') ?? [])].map((sign) => Math.round(sign.getBoundingClientRect().width)),
     inWindow: [...(form?.querySelectorAll('input, button') ?? [])].every((e) => {
       const r = e.getBoundingClientRect();
       return r.left >= 0 && r.right <= innerWidth;
@@ -194,7 +196,8 @@ const SUITE = suite('more numbers', [
             shown.said !== '' ||
             shown.focus !== 'box-first' ||
             shown.sideways ||
-            !shown.inWindow
+            !shown.inWindow ||
+            shown.signs[0] !== shown.signs[1]
           ) {
             throw new Error(`${name}: after Ask gcd, ${JSON.stringify(shown)}`);
           }
