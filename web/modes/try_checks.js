@@ -167,19 +167,27 @@ const MADE = {
   primes: [primeQuestions, primeClosing],
 };
 
-// What the learner is asked in `part` (one of PARTS) of `worked`, in order.
-// Each is a {kind, index, ask, names, labels, answer, signed, layout,
-// written(values), judge(values), hints}, with answer and values BigInts, and
-// hints the hints in the order they come. labels name the fields with their
-// row, for screen readers; signed says which fields may need a minus. A
-// question with `none` may be answered that it has no solution: none.right
-// says whether that is so, none.sentence what saying it is answered. Its
-// answer is then null, and written(null) says there is none. layout is the row to
-// fill in, its texts with the places of the fields as numbers. A question may
-// have `numbered`, the number its step is shown by in the learner's working. A
-// question built on the entries done so far is instead a function of them that
-// gives one.
-// `options.c` is the c of a·x + b·y = c.
+/**
+ * One thing the learner is asked. Values and answers are BigInts.
+ * @typedef {object} Question
+ * @property {string} kind
+ * @property {number} index
+ * @property {string} ask
+ * @property {string[]} names
+ * @property {string[]} labels the fields' names with their row, for screen readers
+ * @property {bigint[] | null} answer null where the right answer is that there is none
+ * @property {boolean[]} signed which fields may need a minus
+ * @property {(string | number)[]} layout the row to fill in, a field by its place
+ * @property {(values: bigint[] | null) => string} written the step with `values` in it
+ * @property {(values: bigint[]) => object} judge
+ * @property {string[]} hints in the order they come
+ * @property {{right: boolean, sentence: string}} [none] saying there is no solution
+ * @property {number} [numbered] the number its step is shown by in the working
+ */
+
+// What the learner is asked in `part` (one of PARTS) of `worked`, in order: a
+// question built on the entries done so far is a function of them that gives
+// one. `options.c` is the c of a·x + b·y = c.
 /** @param {import('../working/work_out.js').Working} worked @param {string} [part] @param {object} [options] */
 export function questions(worked, part = 'divisions', options = {}) {
   return Object.freeze(MADE[part][0](worked, options));
@@ -193,6 +201,7 @@ export const partsOf = (worked) =>
   PARTS.filter(([part]) => !ONLY_WITH_QUESTIONS.includes(part) || questions(worked, part).length > 0);
 
 // The step of `question` as written with `values` in it.
+/** @param {Question} question @param {bigint[] | null} values */
 export function written(question, values) {
   return question.written(values);
 }
