@@ -59,9 +59,10 @@ inline constexpr std::size_t kCopySlack = 16;
 // no "-0". `text` has two bytes to look at even when `size` is 1.
 inline bool is_printed_form(const char* text, std::size_t size) noexcept {
   const char lead = text[0];
-  const bool zero_led = (lead == '0') & (size > 1);
-  const bool negative_zero = (lead == '-') & (text[1] == '0');
-  return !((lead == '+') | zero_led | negative_zero);
+  const auto flag = [](bool condition) noexcept { return static_cast<unsigned>(condition); };
+  const unsigned zero_led = flag(lead == '0') & flag(size > 1);
+  const unsigned negative_zero = flag(lead == '-') & flag(text[1] == '0');
+  return (flag(lead == '+') | zero_led | negative_zero) == 0U;
 }
 
 // As format_result_line(), but with the numbers' texts, each in the form that
@@ -69,10 +70,11 @@ inline bool is_printed_form(const char* text, std::size_t size) noexcept {
 // kCopySlack bytes to read from their start, and `out` kMaxResultLine +
 // kCopySlack bytes of room. Lengths vary from number to number, so nothing
 // here branches on them.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the pair, in the order typed
+// NOLINTBEGIN(bugprone-easily-swappable-parameters): the pair, in the order typed
 inline char* format_result_line_copying(char* out, const char* first, std::size_t first_size,
                                         const char* second, std::size_t second_size,
                                         std::uint32_t result) noexcept {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   constexpr auto put = [](char* to, std::string_view text) noexcept {
     std::memcpy(to, text.data(), text.size());
     return to + text.size();
@@ -97,7 +99,7 @@ inline char* format_result_line_copying(char* out, const char* first, std::size_
     out = std::to_chars(out, out + kMaxUint32Chars, result).ptr;
   }
   std::memcpy(out, kRelativelyPrime.data(), kRelativelyPrime.size());
-  out += kRelativelyPrime.size() & (std::size_t{0} - std::size_t{result == 1});
+  out += kRelativelyPrime.size() & (std::size_t{0} - static_cast<std::size_t>(result == 1));
   return put(out, "\n\n");
 }
 

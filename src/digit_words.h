@@ -78,7 +78,8 @@ inline SignedDigits scan_digit_words(const char* p) noexcept {
   // Signs come and go from number to number, so they are not branched on.
   const char lead = *p;
   scanned.negative = lead == '-';
-  const std::size_t sign = std::size_t{scanned.negative} | std::size_t{lead == '+'};
+  const std::size_t sign =
+      static_cast<std::size_t>(scanned.negative) | static_cast<std::size_t>(lead == '+');
   // The sign is counted as a digit and taken off after, so that finding the
   // digits' end does not wait for the sign to be read.
   const std::uint64_t low = non_digits(load_word(p)) & ~(std::uint64_t{sign} << (kByteBits - 1));

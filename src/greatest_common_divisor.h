@@ -74,7 +74,7 @@ inline void greatest_common_divisors(const std::int32_t* firsts, const std::int3
       const std::uint32_t of_first = magnitude(firsts[next]);
       const std::uint32_t of_second = magnitude(seconds[next]);
       const std::uint32_t swap =
-          (of_first ^ of_second) & (0U - std::uint32_t{of_first < of_second});
+          (of_first ^ of_second) & (0U - static_cast<std::uint32_t>(of_first < of_second));
       larger[lane] = of_first ^ swap;
       smaller[lane] = of_second ^ swap;
       pair[lane] = next++;

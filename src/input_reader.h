@@ -35,7 +35,7 @@ constexpr bool is_digit(char c) noexcept { return static_cast<unsigned char>(c -
 
 // The largest magnitude an int32 of each sign has.
 constexpr std::uint64_t largest_magnitude(bool negative) noexcept {
-  return std::uint64_t{INT32_MAX} + std::uint64_t{negative};
+  return std::uint64_t{INT32_MAX} + static_cast<std::uint64_t>(negative);
 }
 
 // Past every int32 magnitude, so that a number out of range is told apart from

@@ -92,14 +92,14 @@ inline Typed printed(Typed typed, std::int32_t value,
 }
 
 // As answer(), for a pair whose texts stand in the reader's buffer.
-inline void answer_typed(OutputBuffer& out, const Batch& batch, std::size_t i) noexcept {
+inline void answer_typed(OutputBuffer& out, const Batch& batch, std::size_t index) noexcept {
   std::array<char, kCopySlack> first_digits;
   std::array<char, kCopySlack> second_digits;
-  const Typed first = printed(batch.first_texts[i], batch.firsts[i], first_digits);
-  const Typed second = printed(batch.second_texts[i], batch.seconds[i], second_digits);
+  const Typed first = printed(batch.first_texts[index], batch.firsts[index], first_digits);
+  const Typed second = printed(batch.second_texts[index], batch.seconds[index], second_digits);
   char* const end =
       format_result_line_copying(out.reserve(kAnswer + kCopySlack), first.text, first.size,
-                                 second.text, second.size, batch.divisors[i]);
+                                 second.text, second.size, batch.divisors[index]);
   std::memcpy(end, kPromptLine.data(), kPromptLine.size());
   out.commit(end + kPromptLine.size());
   out.end_lines();
