@@ -7,7 +7,7 @@
 // nothing of them goes to gcd's line or its runs. While a try is on, the answer
 // is hidden (veil), and it is shown again at its end.
 import {Trial, closing, partsOf, workingTitle, written} from './try_checks.js';
-import {element} from '../panel/elements.js';
+import {element, typedField} from '../panel/elements.js';
 import {MINUS} from '../working/notation.js';
 import {signTurned} from '../working/whole.js';
 
@@ -252,13 +252,8 @@ export class Try {
   #row(question) {
     const document = this.#document;
     const field = (index) => {
-      const input = Object.assign(document.createElement('input'), {type: 'text', autocomplete: 'off'});
-      input.inputMode = 'numeric';
-      input.enterKeyHint = 'done';
-      input.spellcheck = false;
+      const input = typedField(document, 'numeric', {enterKeyHint: 'done'});
       input.setAttribute('aria-label', question.labels[index]);
-      input.setAttribute('autocorrect', 'off');
-      input.setAttribute('autocapitalize', 'none');
       if (!question.signed[index]) return [input];
       const sign = button(document, `+/${MINUS}`);
       sign.className = 'sign';

@@ -12,6 +12,21 @@ export function element(document, name, className, ...parts) {
   return made;
 }
 
+// A text field whose keyboard is `inputMode`, with none of a phone's
+// corrections, which would change what the learner typed.
+export function typedField(document, inputMode, properties = {}) {
+  const input = Object.assign(document.createElement('input'), {
+    type: 'text',
+    inputMode,
+    autocomplete: 'off',
+    spellcheck: false,
+    ...properties,
+  });
+  input.setAttribute('autocorrect', 'off');
+  input.setAttribute('autocapitalize', 'none');
+  return input;
+}
+
 // Paragraphs for strings, elements as they are.
 export const paragraphs = (document, parts) =>
   parts.map((part) => (typeof part === 'string' ? element(document, 'p', '', part) : part));

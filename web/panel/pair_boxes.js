@@ -5,23 +5,14 @@
 //
 // Rule: the boxes' text goes to gcd as typed, never read by the page: gcd
 // alone reads a line, and its notes say what it made of one that surprised it.
-import {element} from './elements.js';
+import {element, typedField} from './elements.js';
 import {typeLine} from './gcd_line.js';
 import {MINUS} from '../working/notation.js';
 
 // The box for one number, with its +/− button, since a phone's number pad
 // lacks the minus sign on some phones.
 function box(document, id, label) {
-  const input = Object.assign(document.createElement('input'), {
-    id,
-    type: 'text',
-    inputMode: 'numeric',
-    autocomplete: 'off',
-    spellcheck: false,
-    enterKeyHint: 'send',
-  });
-  input.setAttribute('autocorrect', 'off');
-  input.setAttribute('autocapitalize', 'none');
+  const input = typedField(document, 'numeric', {id, enterKeyHint: 'send'});
   const name = element(document, 'label', '', label);
   name.htmlFor = id;
   const sign = Object.assign(element(document, 'button', 'sign', `+/${MINUS}`), {type: 'button'});

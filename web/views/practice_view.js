@@ -5,20 +5,16 @@
 //
 // Rule: the view is built once, hidden, at the top of the panel, from text and
 // never from markup. It shows what it is told and decides nothing.
-import {element} from '../panel/elements.js';
+import {element, typedField} from '../panel/elements.js';
 import {LEVELS} from '../working/practice_pairs.js';
 
 const button = (document, text, type = 'button') =>
   Object.assign(document.createElement('button'), {type, textContent: text});
 
-// A field with its own settings for a phone's keyboard.
+// A field named `label`, with a phone's number pad where `numeric`.
 const field = (document, label, numeric) => {
-  const input = Object.assign(document.createElement('input'), {type: 'text', autocomplete: 'off'});
-  input.inputMode = numeric ? 'numeric' : 'text';
-  input.spellcheck = false;
+  const input = typedField(document, numeric ? 'numeric' : 'text');
   input.setAttribute('aria-label', label);
-  input.setAttribute('autocorrect', 'off');
-  input.setAttribute('autocapitalize', 'none');
   return input;
 };
 
