@@ -116,6 +116,7 @@ if (typeof WebAssembly === 'object') {
         note: (text) => view.note(text),
         transcript: document.getElementById('transcript'),
         choose: (answer) => withSteps((steps) => steps.show(answer)),
+        words: () => loaded().then((panel) => panel.words()),
       }),
     );
   } else {

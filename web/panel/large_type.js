@@ -7,6 +7,7 @@
 // moves as the panel loads.
 import {element} from './elements.js';
 import {recall, remember} from './remembered.js';
+import {say, sayAttribute} from '../words/words.js';
 
 const KEY = 'type';
 
@@ -18,11 +19,11 @@ export class LargeType {
   // takes Alt-L anywhere in `document`.
   constructor(document, panel, row) {
     this.#panel = panel;
-    this.#button = element(document, 'button', 'type-choice', 'Larger type');
+    this.#button = element(document, 'button', 'type-choice', say('large-type'));
     this.#button.type = 'button';
     // Its key, said to screen readers and shown where a pointer rests on it.
     this.#button.setAttribute('aria-keyshortcuts', 'Alt+L');
-    this.#button.title = 'Alt-L';
+    this.#button.title = sayAttribute('large-type', 'title');
     this.#button.addEventListener('click', () => this.#set(!this.on));
     row.append(this.#button);
     // By the key code: on a Mac, Option-L types a character of its own.

@@ -267,6 +267,12 @@ export class PanelLoader {
     document.getElementById('line').addEventListener('input', () => this.#steps().catch(() => {}), {once: true});
   }
 
+  // Resolves once the page's words are in; fails when their part of the
+  // panel fails to load.
+  words() {
+    return this.#base().then(() => {});
+  }
+
   // The sentences that end the latest run, `ending` its exit status or the
   // error that kept it from running; fails when their part of the panel fails
   // to load.

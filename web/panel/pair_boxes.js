@@ -8,15 +8,16 @@
 import {element, typedField} from './elements.js';
 import {typeLine} from './gcd_line.js';
 import {MINUS} from '../working/notation.js';
+import {say, sayAttribute} from '../words/words.js';
 
 // The box for one number, with its +/− button, since a phone's number pad
-// lacks the minus sign on some phones.
-function box(document, id, label) {
+// lacks the minus sign on some phones. `which` is 'first' or 'second'.
+function box(document, id, which) {
   const input = typedField(document, 'numeric', {id, enterKeyHint: 'send'});
-  const name = element(document, 'label', '', label);
+  const name = element(document, 'label', '', say('pair-box', {which}));
   name.htmlFor = id;
   const sign = Object.assign(element(document, 'button', 'sign', `+/${MINUS}`), {type: 'button'});
-  sign.setAttribute('aria-label', `+/${MINUS}, the sign of the ${label.toLowerCase()}`);
+  sign.setAttribute('aria-label', sayAttribute('pair-box', 'sign', {which}));
   sign.addEventListener('click', () => {
     const typed = input.value.trim();
     input.value = /^[-\u2212]/.test(typed) ? typed.slice(1) : `-${typed}`;
@@ -28,8 +29,8 @@ function box(document, id, label) {
 // Wires the Two boxes button of `document`, laid out disabled until now.
 export function wirePairBoxes(document) {
   const toggle = document.getElementById('two-boxes');
-  const first = box(document, 'box-first', 'First number');
-  const second = box(document, 'box-second', 'Second number');
+  const first = box(document, 'box-first', 'first');
+  const second = box(document, 'box-second', 'second');
   const said = element(document, 'p', 'pair-said');
   said.setAttribute('role', 'status');
   const form = element(
@@ -38,7 +39,7 @@ export function wirePairBoxes(document) {
     'pair-boxes',
     first.part,
     second.part,
-    Object.assign(element(document, 'button', '', 'Ask gcd'), {type: 'submit'}),
+    Object.assign(element(document, 'button', '', say('pair-ask')), {type: 'submit'}),
     said,
   );
   form.id = 'pair-boxes';
@@ -48,7 +49,7 @@ export function wirePairBoxes(document) {
     event.preventDefault();
     const empty = [first, second].find(({input}) => input.value.trim() === '');
     if (empty !== undefined) {
-      said.textContent = 'Type a number in each box, then Ask gcd.';
+      said.textContent = say('pair-empty');
       empty.input.focus();
       return;
     }

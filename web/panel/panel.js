@@ -15,6 +15,7 @@ import {keepAtEnd} from './console_end.js';
 import {Modes} from '../modes/modes.js';
 import {Sections} from './sections.js';
 import {workOut} from '../working/work_out.js';
+import {say} from '../words/words.js';
 import {keptViews, working} from '../views/rest_of_working.js';
 
 // The most notes on answers before the latest that are shown at once: a long
@@ -112,19 +113,17 @@ export class Steps {
     const untold = skipped.length - HEARD_MOST;
     const before = Object.assign(document.createElement('span'), {className: 'earlier'});
     before.textContent = [
-      ...(untold === 1 ? ['1 more answer before these has a note: choose it to read its note.'] : []),
-      ...(untold > 1 ? [`${untold} more answers before these have notes: choose one to read its note.`] : []),
+      ...(untold > 0 ? [say('panel-earlier-untold', {count: untold, 'count-digits': String(untold)})] : []),
       ...skipped
         .slice(-HEARD_MOST)
-        .map(({index, first, second, note}) => `Answer ${index + 1}, GCD(${first},${second}): ${note}`),
-      ...(this.#reading.textContent === '' ? [] : ['The latest answer:']),
+        .map(({index, first, second, note}) =>
+          say('panel-earlier-note', {index: String(index + 1), first: String(first), second: String(second), note}),
+        ),
+      ...(this.#reading.textContent === '' ? [] : [say('panel-earlier-latest')]),
     ].join(' ');
     this.#reading.prepend(before, ' ');
     const brief = this.#told.textContent;
-    const more =
-      skipped.length === 1
-        ? 'One answer before this one has a note too; the panel shows it.'
-        : `${skipped.length} answers before this one have notes too; the panel shows them.`;
+    const more = say('panel-earlier-heard', {count: skipped.length, 'count-digits': String(skipped.length)});
     this.#told.textContent = brief === '' ? more : `${brief} ${more}`;
   }
 
@@ -185,8 +184,8 @@ export class Steps {
     const meant = this.#reading.textContent === '' ? null : this.#meantOf(answer);
     this.#meant.element.hidden = meant === null;
     if (meant !== null) {
-      this.#meant.said.textContent = `gcd reads a pair as two numbers with a comma between them, so perhaps you meant ${quote(meant)}.`;
-      this.#meant.button.textContent = `Type ${meant} into gcd's line`;
+      this.#meant.said.textContent = say('panel-meant', {quoted: quote(meant)});
+      this.#meant.button.textContent = say('panel-meant-type', {line: meant});
       this.#meant.button.dataset.line = meant;
     }
     // Made only now: the panel comes before any answer, while the page is
@@ -216,7 +215,7 @@ export class Steps {
           [dividend, 'number'],
           ['=', ''],
           [quotient, 'number'],
-          ['\u00d7', ''],
+          [say('panel-times'), ''],
           [divisor, 'number'],
           ['+', ''],
           [remainder, 'number'],

@@ -7,6 +7,7 @@
 // typed at all.
 import {fromFragment} from './link_fragment.js';
 import {quote} from '../reading/notes.js';
+import {say} from '../words/words.js';
 
 export const LIMIT = 4096;
 
@@ -40,12 +41,30 @@ export function linkFor(base, lines, chosen = null) {
   return {url: url.href, count};
 }
 
+// The lines that the fragment `hash` asks to type, as linesFrom() gives them,
+// but a link refused has `refusal`, why in a word: 'damaged' or 'long'.
+function linesOf(hash) {
+  const read = fromFragment(hash, 'type');
+  if (read === null) return null;
+  if (read.damaged) return {lines: [], refusal: 'damaged'};
+  const {text, answer, unread} = read;
+  if (text.length > LIMIT) return {lines: [], refusal: 'long'};
+  const lines = text.split(/\r\n|\r|\n/);
+  // A last line with no line end is typed but not handed over.
+  const replay = {lines: lines.slice(0, -1), rest: lines.at(-1), answer};
+  return unread === undefined ? replay : {...replay, unread};
+}
+
+// What the page says of a link refused for `refusal` (see linesOf()).
+const refusedFor = (refusal) =>
+  refusal === 'damaged' ? say('share-link-damaged') : say('share-link-long', {limit: String(LIMIT)});
+
 // The lines that the fragment `hash` (location.hash) asks to type, with a line
 // end after each, as {lines, rest, answer}. `rest` is left in the line, and
 // `answer` is the one to choose once they are answered (from 0), or null; with
 // `unread`, the text the link gave for an answer that is no answer's number. It
-// is {lines: [], refused} when it asks for too much or cannot be read, and null
-// when it asks for nothing.
+// is {lines: [], refused}, the page's sentence, when it asks for too much or
+// cannot be read, and null when it asks for nothing.
 /**
  * A link's lines as the run types them (console/session.js's replay).
  * @typedef {object} Replay
@@ -53,22 +72,13 @@ export function linkFor(base, lines, chosen = null) {
  * @property {string} [rest] left in the line once they are typed
  * @property {number | null} [answer] the answer to choose, from 0, or null for the latest
  * @property {string} [unread] the link's text for an answer that is no answer's number
- * @property {string} [refused] why nothing is typed
+ * @property {string} [refused] what the page says of a link whose lines are not typed
  * @property {() => void} [done] called once the lines are typed
  * @returns {Replay | null}
  */
 export function linesFrom(hash) {
-  const read = fromFragment(hash, 'type');
-  if (read === null) return null;
-  if (read.damaged) return {lines: [], refused: 'the link is damaged, so nothing was typed'};
-  const {text, answer, unread} = read;
-  if (text.length > LIMIT) {
-    return {lines: [], refused: `the link holds more than ${LIMIT} characters, so nothing was typed`};
-  }
-  const lines = text.split(/\r\n|\r|\n/);
-  // A last line with no line end is typed but not handed over.
-  const replay = {lines: lines.slice(0, -1), rest: lines.at(-1), answer};
-  return unread === undefined ? replay : {...replay, unread};
+  const replay = linesOf(hash);
+  return replay?.refusal === undefined ? replay : {lines: [], refused: refusedFor(replay.refusal)};
 }
 
 // What the page says of the answer a link names when it cannot choose it:
@@ -76,48 +86,48 @@ export function linesFrom(hash) {
 // one that is no answer's number. Null when there is nothing to say.
 /** @param {Replay} link @param {number} count */
 export function unchosen({answer: asked, unread}, count) {
-  if (unread !== undefined) {
-    return `The link names its answer as ${quote(unread)}, which is no answer's number (they count from 1), so the latest answer is shown.`;
-  }
+  if (unread !== undefined) return say('share-answer-unread', {quoted: quote(unread)});
   if (asked === null || asked < count) return null;
-  if (count === 0) return `The link names answer ${asked + 1}, but its lines gave no answer.`;
-  if (count === 1) return `The link names answer ${asked + 1}, but its lines gave one answer, so that one is shown.`;
-  return `The link names answer ${asked + 1}, but its lines gave ${count} answers, so the latest is shown.`;
+  const values = {asked: String(asked + 1), count, 'count-digits': String(count)};
+  return count === 0 ? say('share-answer-none', values) : say('share-answer-missing', values);
 }
 
 // Types the lines of the link the page was opened with, `hash`, into a new run
 // through `start(replay)`. A refused link starts the run with no replay and is
-// told in `note(text)`. Once its lines are answered, or gcd has ended before
-// them, it chooses through `choose(answer)` the answer the link names in
-// `transcript`. What was never typed is then told with the run's end.
-export function openLink(hash, {start, note, transcript, choose}) {
-  const replay = linesFrom(hash);
-  if (replay.refused !== undefined) {
-    start(null);
-    note(`The link's lines were not typed: ${replay.refused}.`);
+// told in `note(text)`, once `words()` has the page's words in. Once its lines
+// are answered, or gcd has ended before them, it chooses through
+// `choose(answer)` the answer the link names in `transcript`. What was never
+// typed is then told with the run's end.
+export function openLink(hash, {start, note, transcript, choose, words}) {
+  const replay = linesOf(hash);
+  // Said when the words are in; where they cannot load, nothing is said.
+  const told = (said) =>
+    words().then(
+      () => note(said()),
+      () => {},
+    );
+  if (replay.refusal !== undefined) {
+    told(() => refusedFor(replay.refusal)).then(() => start(null));
     return;
   }
   if (replay.answer !== null) {
     replay.done = () => {
       const answers = transcript.getElementsByClassName('answer');
-      const said = unchosen(replay, answers.length);
-      if (said !== null) note(said);
-      else choose(answers[replay.answer]);
+      if (replay.answer < answers.length) choose(answers[replay.answer]);
+      else told(() => unchosen(replay, answers.length));
     };
   }
-  start(replay);
-  // An answer that is no answer's number is told at once, as a refused link is.
-  if (replay.unread !== undefined) note(unchosen(replay, 0));
+  // An answer that is no answer's number is told at once, before the run, as
+  // a refused link is.
+  if (replay.unread !== undefined) told(() => unchosen(replay, 0)).then(() => start(replay));
+  else start(replay);
 }
 
 // Copy link's word for a link of `count` of the run's `total` lines.
 export function copied(count, total, clipboard) {
-  let lines =
-    count === total
-      ? `this run's ${total === 1 ? 'line' : `${total} lines`}`
-      : `the first ${count} of this run's ${total} lines, as many as a link holds`;
-  if (count === 0 && total > 0) lines = `none of this run's lines: its first is longer than a link holds`;
-  return clipboard ? `Copied a link that types ${lines}: ` : `A link that types ${lines}, to copy from here: `;
+  const lines = count === 0 && total > 0 ? 'none' : count === total ? 'all' : 'some';
+  const values = {lines, count: String(count), total, 'total-digits': String(total)};
+  return clipboard ? say('share-copied', values) : say('share-to-copy', values);
 }
 
 // Shows Copy link and Print in `document`. Copy link copies the link on the

@@ -5,6 +5,7 @@
 // Rule: a Tally never throws and never tells. Where storage is refused, it
 // counts for this visit only and is forgotten without a word.
 import {recall, remember} from './remembered.js';
+import {say} from '../words/words.js';
 
 const KEYS = {worked: 'practice.worked', alone: 'practice.alone'};
 
@@ -38,9 +39,8 @@ export class Tally {
 
   // The tally in words.
   get said() {
-    if (this.worked === 0) return 'No pairs worked out yet on this device.';
-    const pairs = this.worked === 1 ? '1 pair' : `${this.worked} pairs`;
-    return `Worked out without help on this device: ${this.alone} of ${pairs}.`;
+    if (this.worked === 0) return say('tally-none');
+    return say('tally', {alone: String(this.alone), worked: this.worked, 'worked-digits': String(this.worked)});
   }
 
   #keep() {

@@ -2,6 +2,9 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {LIMIT, copied, linesFrom, linkFor, unchosen} from '../panel/share.js';
+import {speak} from './words.mjs';
+
+speak();
 
 const BASE = 'http://127.0.0.1:8000/gcd/?route=jspi#steps';
 

@@ -3,6 +3,9 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {Tally} from '../panel/tally.js';
+import {speak} from './words.mjs';
+
+speak();
 
 // A store like the browser's, or one whose every use throws.
 const storage = () => {

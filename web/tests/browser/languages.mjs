@@ -118,6 +118,66 @@ const SUITE = suite('the page in other languages', [
         }
       }),
   ),
+  once(
+    "in each pseudo-language, the panel's own words: its heading, the line meant, Two boxes, Copy link, Larger type",
+    async ({browser, problems}) =>
+      withPseudo(async (origin) => {
+        for (const {tag} of LANGUAGES) {
+          const page = await openPage(browser, origin, problems);
+          await start(page, `${origin}/?lang=${tag}`);
+          for (const text of ['17,5', '1071 462']) await line(page, text);
+          // The latest answer's note offers the line meant.
+          await waitUntil(
+            page,
+            () => document.querySelector('#steps .meant')?.hidden === false && document.querySelector('.type-choice'),
+            null,
+            () => `${tag}: the note on 1071 462 offers no line meant`,
+          );
+          const meant = await page.evaluate(() =>
+            [document.getElementById('steps-pair'), document.querySelector('#steps .meant')].map(
+              (element) => element.textContent,
+            ),
+          );
+          // The first answer, whose heading names its place.
+          await page.$$eval('#transcript .answer', (answers) => answers[0].click());
+          await waitUntil(
+            page,
+            () => document.querySelector('#transcript .answer').classList.contains('chosen'),
+            null,
+            () => `${tag}: the first answer was not chosen`,
+          );
+          await page.click('#two-boxes');
+          await page.click('#pair-boxes button[type=submit]');
+          await page.click('#copy-link');
+          await waitUntil(
+            page,
+            () =>
+              document.querySelector('#pair-boxes .pair-said').textContent !== '' &&
+              document.getElementById('share-status').textContent !== '',
+            null,
+            () => `${tag}: Ask gcd with empty boxes, or Copy link, said nothing`,
+          );
+          const texts = await page.evaluate(() => {
+            const button = document.querySelector('.type-choice');
+            const boxes = document.getElementById('pair-boxes');
+            return [
+              document.getElementById('steps-pair').textContent,
+              button.textContent,
+              button.title,
+              ...[...boxes.querySelectorAll('label, button')].map((element) => element.textContent),
+              ...[...boxes.querySelectorAll('[aria-label]')].map((element) => element.getAttribute('aria-label')),
+              boxes.querySelector('.pair-said').textContent,
+              // Copy link's word, without the link's address.
+              document.getElementById('share-status').firstChild.textContent,
+            ];
+          });
+          // gcd's answer line in the heading stays as gcd wrote it.
+          const left = english([...meant, ...texts].map((text) => text.replace(/GCD\([^)]*\)/g, ' ')));
+          if (left.length > 0) problems.push(`${tag}: English in the panel's words: ${left.join(' ')}`);
+          await closePage(page);
+        }
+      }),
+  ),
   once('the numbers of the working are the same in every language, for a table of pairs', async ({browser, problems}) =>
     withPseudo(async (origin) => {
       const digits = () => document.getElementById('steps').innerText.match(/\d+/g);
