@@ -229,3 +229,80 @@ tally =
         [one] Worked out without help on this device: { $alone } of { $worked-digits } pair.
        *[other] Worked out without help on this device: { $alone } of { $worked-digits } pairs.
     }
+
+## The panel's two modes, whose buttons come under an answer's working.
+
+# Walks through the working a step at a time, for a class at a projector.
+modes-walk = Step by step
+# Lets a learner work out the answer's parts and checks each.
+modes-try = Try it
+
+## Step by step: the walk through an answer's working, in the steps panel.
+## Its bar of buttons, then one sentence a step, read aloud by screen readers.
+## Numbers are gcd's own digits; a number written "−12" or "(−12)" comes with
+## its true minus sign and parentheses as the panel writes it. The signs ×, ·
+## and − may be those the language's schools write.
+
+# The name a screen reader gives the walk's bar of buttons.
+walk-bar =
+    .aria-label = Step by step
+walk-back = ← Back
+    .aria-label = Back a step
+walk-next = Next →
+    .aria-label = Next step
+walk-leave = Leave
+    .aria-label = Leave the walk
+# $step is the step shown, $steps how many the walk has.
+walk-count = Step { $step } of { $steps }
+# A division that leaves a remainder, drawn as squares cut from a rectangle:
+# the $dividend by $divisor rectangle holds $quotient squares of side $divisor
+# and leaves a strip $remainder wide. $index is the division's number, $count
+# how many there are; $squares the quotient, to choose the plural form.
+walk-division =
+    { $squares ->
+        [one] Division { $index } of { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } square of { $divisor }, and a strip { $remainder } wide is left.
+       *[other] Division { $index } of { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } squares of { $divisor }, and a strip { $remainder } wide is left.
+    }
+# The same where the extended table is walked, with that division's row of the
+# table: $sBefore and $tBefore are the s and t two rows up, $sAbove and $tAbove
+# (in parentheses if negative) those of the row above, $s and $t the row's
+# own, and $sum the remainder as s·larger + t·smaller, such as "1·270 + (−1)·192".
+walk-division-table =
+    { $squares ->
+        [one] Division { $index } of { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } square of { $divisor }, and a strip { $remainder } wide is left; in the table, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } and t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, so { $remainder } = { $sum }.
+       *[other] Division { $index } of { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } squares of { $divisor }, and a strip { $remainder } wide is left; in the table, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } and t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, so { $remainder } = { $sum }.
+    }
+# The last division, which leaves no remainder: its squares fill what is left
+# of the rectangle, and its divisor is the gcd. Variables as in walk-division.
+walk-division-last =
+    { $squares ->
+        [one] Division { $index } of { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } square of { $divisor } fills the rest exactly, so the last divisor, { $divisor }, is the answer.
+       *[other] Division { $index } of { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } squares of { $divisor } fill the rest exactly, so the last divisor, { $divisor }, is the answer.
+    }
+# The same where the extended table is walked; variables as in walk-division-table.
+walk-division-last-table =
+    { $squares ->
+        [one] Division { $index } of { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } square of { $divisor } fills the rest exactly, so the last divisor, { $divisor }, is the answer; in the table, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } and t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, so { $remainder } = { $sum }.
+       *[other] Division { $index } of { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } squares of { $divisor } fill the rest exactly, so the last divisor, { $divisor }, is the answer; in the table, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } and t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, so { $remainder } = { $sum }.
+    }
+# The rows of working back from the gcd to Bézout's identity. $row is the
+# row's number, $rows how many there are; $gcd the gcd and $sum what it equals,
+# such as "6 = 1·78 + (−2)·36".
+# With only one division, which leaves no remainder.
+walk-back-only = Back, row { $row } of { $rows }: { $dividend } = { $quotient } × { $divisor } + 0 leaves nothing over, so { $gcd } = { $sum }.
+# The first row: division number $division, its remainder written as what is
+# left of the dividend.
+walk-back-first = Back, row { $row } of { $rows }: division { $division }, { $dividend } = { $quotient } × { $divisor } + { $remainder }, turned round: { $gcd } = { $sum }.
+# Each later row: the remainder $remainder of division number $division is
+# replaced by what it equals. $place is "last" on the last row, where only the
+# pair's two numbers are left in the sum, else "before".
+walk-back-put =
+    { $place ->
+        [last] Back, row { $row } of { $rows }: put { $dividend } − { $quotient }·{ $divisor }, from division { $division }, in for { $remainder }: { $gcd } = { $sum }, which leaves only the two numbers.
+       *[before] Back, row { $row } of { $rows }: put { $dividend } − { $quotient }·{ $divisor }, from division { $division }, in for { $remainder }: { $gcd } = { $sum }.
+    }
+# The walk's last step. $gcd is the answer gcd printed; $identity Bézout's
+# identity in the pair's own order and signs, such as "12·(−1) + 18·1 = 6".
+walk-answer = So the answer is { $gcd }, as gcd printed, and in the pair's own order and signs { $identity }.
+# The last step when a number of the pair is 0, when there is no division.
+walk-answer-zero = With a 0 there is no division: every integer divides 0, so the answer is { $gcd }, and { $identity }.

@@ -8,6 +8,7 @@
 // own Escape waits for the next press.
 import {Try} from './try_row.js';
 import {Walk} from './walk_bar.js';
+import {say} from '../words/words.js';
 
 // Keys that type or move in a field are the field's own.
 const typing = (target) => target.closest('input, textarea, select, [contenteditable]') !== null;
@@ -34,8 +35,8 @@ export class Modes {
     this.#optionsFor = optionsFor;
     this.#left = left;
     this.#starts = Object.assign(document.createElement('div'), {className: 'modes'});
-    this.#startWalk = Object.assign(document.createElement('button'), {type: 'button', textContent: 'Step by step'});
-    this.#startTry = Object.assign(document.createElement('button'), {type: 'button', textContent: 'Try it'});
+    this.#startWalk = Object.assign(document.createElement('button'), {type: 'button', textContent: say('modes-walk')});
+    this.#startTry = Object.assign(document.createElement('button'), {type: 'button', textContent: say('modes-try')});
     this.#starts.append(this.#startWalk, this.#startTry);
     this.#starts.hidden = true;
     const bar = Object.assign(document.createElement('div'), {className: 'walk-bar'});

@@ -8,12 +8,13 @@
 // sit in a `data-walk="back"` list. So a view joins the walk by marking its
 // parts, not by changing this module. The way back is walked only where its
 // list is shown, and with the table chosen the table's rows are walked instead.
+import {say, sayAttribute} from '../words/words.js';
 import {hidden, walkThrough} from './walk_steps.js';
 
-// A button with `text`, its words for screen readers `label` when given.
+// A button with `text`, its words for screen readers `label`.
 function button(document, text, label) {
   const made = Object.assign(document.createElement('button'), {type: 'button', textContent: text});
-  if (label) made.setAttribute('aria-label', label);
+  made.setAttribute('aria-label', label);
   return made;
 }
 
@@ -61,9 +62,9 @@ export class Walk {
   constructor(document, panel, bar, leave) {
     this.#panel = panel;
     this.#bar = bar;
-    this.#back = button(document, '\u2190 Back', 'Back a step');
-    this.#next = button(document, 'Next \u2192', 'Next step');
-    const out = button(document, 'Leave', 'Leave the walk');
+    this.#back = button(document, say('walk-back'), sayAttribute('walk-back', 'aria-label'));
+    this.#next = button(document, say('walk-next'), sayAttribute('walk-next', 'aria-label'));
+    const out = button(document, say('walk-leave'), sayAttribute('walk-leave', 'aria-label'));
     this.#count = Object.assign(document.createElement('span'), {className: 'walk-count'});
     // One sentence a step, heard once, as it comes.
     this.#said = Object.assign(document.createElement('p'), {className: 'walk-said'});
@@ -71,7 +72,7 @@ export class Walk {
     const keys = Object.assign(document.createElement('div'), {className: 'walk-keys'});
     keys.append(this.#back, this.#next, out, this.#count);
     bar.setAttribute('role', 'group');
-    bar.setAttribute('aria-label', 'Step by step');
+    bar.setAttribute('aria-label', sayAttribute('walk-bar', 'aria-label'));
     bar.append(keys);
     bar.after(this.#said);
     bar.hidden = true;
@@ -154,7 +155,7 @@ export class Walk {
         part.removeAttribute('aria-current');
       }
     }
-    this.#count.textContent = `Step ${this.#at + 1} of ${this.#steps.length}`;
+    this.#count.textContent = say('walk-count', {step: String(this.#at + 1), steps: String(this.#steps.length)});
     this.#said.textContent = step.sentence;
     // Not disabled, which would drop the focus from a button pressed to the end.
     this.#back.setAttribute('aria-disabled', String(this.#at === 0));

@@ -10,53 +10,72 @@
 // each view has not come yet.
 import {sum} from '../working/bezout.js';
 import {factor, integer} from '../working/notation.js';
+import {say} from '../words/words.js';
 
-const squares = (count, size) => `${count} ${count === 1 ? 'square' : 'squares'} of ${size}`;
-
-// The sentence for division `index` of `divisions`.
-function division(divisions, index) {
+// The values a division's sentence names, as gcd's digits.
+function divisionValues(divisions, index) {
   const {dividend, quotient, divisor, remainder} = divisions[index];
-  const said = `Division ${index + 1} of ${divisions.length}, ${dividend} = ${quotient} \u00d7 ${divisor} + ${remainder}`;
-  if (remainder !== 0) return `${said}: ${squares(quotient, divisor)}, and a strip ${remainder} wide is left.`;
-  const fill = quotient === 1 ? 'fills' : 'fill';
-  return `${said}: ${squares(quotient, divisor)} ${fill} the rest exactly, so the last divisor, ${divisor}, is the answer.`;
+  return {
+    index: String(index + 1),
+    count: String(divisions.length),
+    dividend: String(dividend),
+    quotient: String(quotient),
+    divisor: String(divisor),
+    remainder: String(remainder),
+    squares: Number(quotient),
+  };
 }
 
 // What row `index` + 2 of the extended `table` (extendedTable()) adds to
-// division `index`'s sentence. It gives its s and t, worked out from the two
-// rows above, and the remainder they give.
-function tableRow(table, larger, smaller, index) {
-  const [before, above, {quotient: q, remainder, s, t}] = table.rows.slice(index, index + 3);
-  const worked = (name, value) =>
-    `${name} = ${integer(before[name])} \u2212 ${q}\u00b7${factor(above[name])} = ${integer(value)}`;
+// division `index`'s sentence: its s and t, worked out from the two rows
+// above, and the remainder they give as a sum.
+function tableValues(table, larger, smaller, index) {
+  const [before, above, {s, t}] = table.rows.slice(index, index + 3);
   const terms = [
     {coefficient: s, number: larger},
     {coefficient: t, number: smaller},
   ];
-  return `in the table, ${worked('s', s)} and ${worked('t', t)}, so ${remainder} = ${sum(terms)}`;
+  return {
+    sBefore: integer(before.s),
+    sAbove: factor(above.s),
+    s: integer(s),
+    tBefore: integer(before.t),
+    tAbove: factor(above.t),
+    t: integer(t),
+    sum: sum(terms),
+  };
+}
+
+// The sentence for division `index` of `divisions`, walked by `way`.
+function division(worked, index, way) {
+  const {steps, table} = worked;
+  const values = divisionValues(steps.divisions, index);
+  const last = steps.divisions[index].remainder === 0;
+  if (way !== 'table') return last ? say('walk-division-last', values) : say('walk-division', values);
+  const row = {...values, ...tableValues(table, steps.larger, steps.smaller, index)};
+  return last ? say('walk-division-last-table', row) : say('walk-division-table', row);
 }
 
 // The sentence for row `index` of Bézout's `rows`, worked back from `divisions`.
 function back(rows, divisions, index) {
   const {put, terms} = rows[index];
   const g = terms.reduce((total, {coefficient, number}) => total + coefficient * number, 0n);
-  const said = `${g} = ${sum(terms)}`;
-  const row = `Back, row ${index + 1} of ${rows.length}`;
+  const said = {row: String(index + 1), rows: String(rows.length), gcd: String(g), sum: sum(terms)};
   if (put === null) {
     const [only] = divisions;
-    return `${row}: ${only.dividend} = ${only.quotient} \u00d7 ${only.divisor} + 0 leaves nothing over, so ${said}.`;
+    const values = {...said, dividend: String(only.dividend), quotient: String(only.quotient)};
+    return say('walk-back-only', {...values, divisor: String(only.divisor)});
   }
-  if (index === 0) {
-    return (
-      `${row}: division ${rows[0].step + 1}, ${put.dividend} = ${put.quotient} \u00d7 ${put.divisor} + ` +
-      `${put.remainder}, turned round: ${said}.`
-    );
-  }
-  const last = index === rows.length - 1 ? ', which leaves only the two numbers' : '';
-  return (
-    `${row}: put ${put.dividend} \u2212 ${put.quotient}\u00b7${put.divisor}, from division ` +
-    `${rows[index].step + 1}, in for ${put.remainder}: ${said}${last}.`
-  );
+  const values = {
+    ...said,
+    division: String(rows[index].step + 1),
+    dividend: String(put.dividend),
+    quotient: String(put.quotient),
+    divisor: String(put.divisor),
+    remainder: String(put.remainder),
+  };
+  if (index === 0) return say('walk-back-first', values);
+  return say('walk-back-put', {...values, place: index === rows.length - 1 ? 'last' : 'before'});
 }
 
 // The steps, in order, of a walk through `worked` (workOut()'s), with Bézout's
@@ -68,14 +87,15 @@ function back(rows, divisions, index) {
 // have been shown, Infinity before the way back and all along the table's.
 /** @param {import('../working/work_out.js').Working} worked @param {'back' | 'table'} [way] */
 export function walkThrough(worked, way = 'back') {
-  const {steps, identity, table} = worked;
+  const {steps, identity} = worked;
   const {divisions} = steps;
-  const walk = divisions.map((_, index) => {
-    const said = division(divisions, index);
-    const sentence =
-      way === 'table' ? `${said.slice(0, -1)}; ${tableRow(table, steps.larger, steps.smaller, index)}.` : said;
-    return {phase: 'divide', current: index, divided: index + 1, backFrom: Infinity, sentence};
-  });
+  const walk = divisions.map((_, index) => ({
+    phase: 'divide',
+    current: index,
+    divided: index + 1,
+    backFrom: Infinity,
+    sentence: division(worked, index, way),
+  }));
   if (way === 'back')
     identity.rows.forEach((row, index) =>
       walk.push({
@@ -86,9 +106,8 @@ export function walkThrough(worked, way = 'back') {
         sentence: back(identity.rows, divisions, index),
       }),
     );
-  const answer = steps.zero
-    ? `With a 0 there is no division: every integer divides 0, so the answer is ${steps.result}, and ${identity.line}.`
-    : `So the answer is ${steps.result}, as gcd printed, and in the pair's own order and signs ${identity.line}.`;
+  const said = {gcd: String(steps.result), identity: identity.line};
+  const answer = steps.zero ? say('walk-answer-zero', said) : say('walk-answer', said);
   walk.push({phase: 'answer', current: null, divided: divisions.length, backFrom: -Infinity, sentence: answer});
   return Object.freeze(walk.map((step) => Object.freeze(step)));
 }

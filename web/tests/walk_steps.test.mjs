@@ -7,6 +7,9 @@ import {test} from 'node:test';
 import {hidden, walkThrough} from '../modes/walk_steps.js';
 import {workOut} from '../working/work_out.js';
 import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
+import {speak} from './words.mjs';
+
+speak();
 
 // The parts of each view of `worked` as the panel marks them: [index, back].
 const views = (worked) => ({

@@ -255,6 +255,45 @@ const SUITE = suite('the page in other languages', [
       }),
   ),
   once(
+    "in each pseudo-language, Step by step: no English in its buttons or any step's sentence",
+    async ({browser, problems}) =>
+      withPseudo(async (origin) => {
+        // The walk's own parts; the bar also holds the panel's large type.
+        const WALK = '.modes, .walk-keys, .walk-said';
+        for (const {tag} of LANGUAGES) {
+          const page = await openPage(browser, origin, problems);
+          await start(page, `${origin}/?lang=${tag}`);
+          await line(page, '270,192');
+          await waitUntil(
+            page,
+            () => document.querySelector('.modes:not([hidden]) button') !== null,
+            null,
+            () => `${tag}: no Step by step for 270,192`,
+          );
+          await page.click('.modes button');
+          const left = new Set();
+          for (let at = 1; ; at++) {
+            // Each step's count holds its own number, in gcd's digits.
+            await waitUntil(
+              page,
+              (at) =>
+                !document.querySelector('.walk-said').hidden &&
+                document.querySelector('.walk-count').textContent.match(/\d+/)?.[0] === String(at),
+              at,
+              () => `${tag}: the walk did not come to step ${at}`,
+            );
+            const label = await page.$eval('.walk-bar', (bar) => bar.getAttribute('aria-label'));
+            for (const word of english([label, ...(await page.evaluate(WORDS, WALK))])) left.add(word);
+            const [next] = await page.$$('.walk-keys button:nth-child(2)');
+            if ((await next.evaluate((button) => button.getAttribute('aria-disabled'))) === 'true') break;
+            await next.click();
+          }
+          if (left.size > 0) problems.push(`${tag}: English in Step by step: ${[...left].join(' ')}`);
+          await closePage(page);
+        }
+      }),
+  ),
+  once(
     'right to left: the page mirrored, the transcript, the typed line and the divisions left to right',
     async ({browser, problems}) =>
       withPseudo(async (origin) => {
