@@ -258,8 +258,8 @@ const SUITE = suite('the page in other languages', [
     "in each pseudo-language, Step by step: no English in its buttons or any step's sentence",
     async ({browser, problems}) =>
       withPseudo(async (origin) => {
-        // The walk's own parts; the bar also holds the panel's large type.
-        const WALK = '.modes, .walk-keys, .walk-said';
+        // The modes' own parts; their row also holds the panel's large type.
+        const WALK = '.modes button:not(.type-choice), .walk-keys, .walk-said';
         for (const {tag} of LANGUAGES) {
           const page = await openPage(browser, origin, problems);
           await start(page, `${origin}/?lang=${tag}`);
