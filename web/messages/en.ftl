@@ -306,3 +306,18 @@ walk-back-put =
 walk-answer = So the answer is { $gcd }, as gcd printed, and in the pair's own order and signs { $identity }.
 # The last step when a number of the pair is 0, when there is no division.
 walk-answer-zero = With a 0 there is no division: every integer divides 0, so the answer is { $gcd }, and { $identity }.
+
+## A student's result, at the end of a teacher's link of pairs in practice:
+## to show the teacher as a QR code, or to send as a link.
+
+link-result-heading = Your result for the link
+link-result-send = Show it to your teacher as a QR code, or copy the link and send it to them.
+link-result-show = Show result as QR code
+link-result-copy = Copy result link
+# Said once the Copy button has put the link on the clipboard, or could not.
+link-result-copied = Copied the result link.
+link-result-not-copied = The result link could not be copied: select it here and copy it.
+# The dialog that shows the link as a QR code: its title, and the name a
+# screen reader gives the code.
+link-result-qr = Your result: scan it to see it as a table
+    .aria-label = QR code of your result link

@@ -7,17 +7,7 @@
 // no name and no entry of the student's.
 import {element} from '../panel/elements.js';
 import {resultLink, summary} from '../working/result_link.js';
-
-const SAID = {
-  heading: 'Your result for the link',
-  send: 'Show it to your teacher as a QR code, or copy the link and send it to them.',
-  show: 'Show result as QR code',
-  copy: 'Copy result link',
-  copied: 'Copied the result link.',
-  notCopied: 'The result link could not be copied: select it here and copy it.',
-  title: 'Your result: scan it to see it as a table',
-  label: 'QR code of your result link',
-};
+import {say, sayAttribute} from '../words/words.js';
 
 export class LinkResult {
   #document;
@@ -36,31 +26,31 @@ export class LinkResult {
     this.#qr = qr;
     const part = (name, className, ...parts) => element(document, name, className, ...parts);
     const button = (text) => Object.assign(document.createElement('button'), {type: 'button', textContent: text});
-    const show = button(SAID.show);
-    const copy = button(SAID.copy);
+    const show = button(say('link-result-show'));
+    const copy = button(say('link-result-copy'));
     this.#summary = part('p', 'result-summary');
     this.#link = part('a', '');
     this.#status = part('p', 'result-status');
     this.#status.setAttribute('role', 'status');
-    this.#heading = part('h4', '', SAID.heading);
+    this.#heading = part('h4', '', say('link-result-heading'));
     this.#heading.tabIndex = -1;
     this.#section = part(
       'section',
       'link-result',
       this.#heading,
       this.#summary,
-      part('p', '', SAID.send),
+      part('p', '', say('link-result-send')),
       part('div', 'try-buttons', show, copy),
       part('p', 'result-link', this.#link),
       this.#status,
     );
-    this.#section.setAttribute('aria-label', SAID.heading);
+    this.#section.setAttribute('aria-label', say('link-result-heading'));
     this.#section.hidden = true;
     place.after(this.#section);
     show.addEventListener('click', () =>
       this.#qr.show(this.#url, {
-        title: SAID.title,
-        label: SAID.label,
+        title: say('link-result-qr'),
+        label: sayAttribute('link-result-qr', 'aria-label'),
         told: (sentence) => {
           this.#status.textContent = sentence;
         },
@@ -96,6 +86,6 @@ export class LinkResult {
     } catch {
       copied = false;
     }
-    this.#status.textContent = copied ? SAID.copied : SAID.notCopied;
+    this.#status.textContent = copied ? say('link-result-copied') : say('link-result-not-copied');
   }
 }
