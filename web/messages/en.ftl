@@ -307,6 +307,33 @@ walk-answer = So the answer is { $gcd }, as gcd printed, and in the pair's own o
 # The last step when a number of the pair is 0, when there is no division.
 walk-answer-zero = With a 0 there is no division: every integer divides 0, so the answer is { $gcd }, and { $identity }.
 
+## Try it on the modular inverses, for a relatively prime pair: the learner
+## finds each number's inverse modulo the other's magnitude. $number is the
+## number (written "−7" if negative), $factor the same as a factor ("(−7)"),
+## $modulus the modulus and $top the modulus less 1. $product is the learner's
+## x put in, written out, such as "7·15 = 105 = 4·26 + 1". The letter x is the
+## unknown, as in the equation the learner sees.
+
+# $index is the inverse's number in Try it.
+try-inverse-ask = Inverse { $index }: find the x from 0 to { $top } for which { $factor }·x is 1 more than a multiple of { $modulus }.
+# $left is what the product leaves over.
+try-inverse-not-one = { $product }, which leaves { $left }, not 1.
+# $x is the learner's x, an inverse but not in 0 … $top.
+try-inverse-out-of-range = { $product }, so { $x } is an inverse too, but the one asked for lies from 0 to { $top }.
+try-inverse-right = Right: { $product }.
+# Two hints, the first after two wrong tries: where to look, then the rule.
+try-inverse-hint-where = Hint: look at Bézout's identity for { $number } and { $modulus }, by working back or by the table.
+try-inverse-hint-rule = Hint: Bézout's identity gives whole numbers x and y with { $factor }·x + { $modulus }·y = 1, so { $factor }·x is 1 more than a multiple of { $modulus }; bring that x into 0 … { $top } by adding or taking away { $modulus }.
+# Once every inverse is found, beside the answer gcd printed, $gcd (always 1).
+try-inverse-closing = gcd printed { $gcd }: the two are relatively prime, so each has an inverse modulo the other's magnitude.
+# Then one line for each inverse: $whose is "shown" for one Try it showed,
+# else "yours"; $x is the inverse.
+try-inverse-closing-each =
+    { $whose ->
+        [shown] The inverse of { $number } modulo { $modulus }: { $x }, for { $product }.
+       *[yours] Your inverse of { $number } modulo { $modulus }: { $x }, for { $product }.
+    }
+
 ## A student's result, at the end of a teacher's link of pairs in practice:
 ## to show the teacher as a QR code, or to send as a link.
 

@@ -7,6 +7,7 @@
 // lies in 0 … m−1, as the lesson gives it. A modulus of 0 or 1 is not asked, as
 // there the inverse is no work (working/inverse.js says why).
 import {factor, integer} from '../working/notation.js';
+import {say} from '../words/words.js';
 
 // n reduced modulo m > 0, to 0 … m−1.
 /** @type {(n: bigint, m: bigint) => bigint} */
@@ -19,6 +20,7 @@ function inverseQuestion({number, modulus: m, inverse}, index) {
   const written = ([x]) =>
     `${factor(a)}\u00b7${factor(x)} = ${integer(a * x)} = ` +
     `${factor((a * x - reduced(a * x, m)) / m)}\u00b7${m} + ${reduced(a * x, m)}`;
+  const said = {number: integer(a), factor: factor(a), modulus: String(m), top: String(top)};
   return Object.freeze({
     kind: 'inverse',
     index,
@@ -28,26 +30,19 @@ function inverseQuestion({number, modulus: m, inverse}, index) {
     labels: [`inverse of ${integer(a)} modulo ${m}`],
     answer: [inverse],
     signed: [false],
-    ask: `Inverse ${index + 1}: find the x from 0 to ${top} for which ${factor(a)}·x is 1 more than a multiple of ${m}.`,
+    ask: say('try-inverse-ask', {...said, index: String(index + 1)}),
     layout: [`${factor(a)}\u00b7`, 0, `\u2261 1 (mod ${m})`],
     written,
     judge([x]) {
       const left = reduced(a * x, m);
-      if (left !== 1n) return {right: false, sentence: `${written([x])}, which leaves ${left}, not 1.`};
+      const product = written([x]);
+      if (left !== 1n) return {right: false, sentence: say('try-inverse-not-one', {product, left: String(left)})};
       if (x < 0n || x > top) {
-        return {
-          right: false,
-          sentence:
-            `${written([x])}, so ${integer(x)} is an inverse too, but the one asked ` + `for lies from 0 to ${top}.`,
-        };
+        return {right: false, sentence: say('try-inverse-out-of-range', {...said, product, x: integer(x)})};
       }
-      return {right: true, sentence: `Right: ${written([x])}.`};
+      return {right: true, sentence: say('try-inverse-right', {product})};
     },
-    hints: [
-      `Hint: look at Bézout's identity for ${integer(a)} and ${m}, by working back or by the table.`,
-      `Hint: Bézout's identity gives whole numbers x and y with ${factor(a)}·x + ${m}·y = 1, so ${factor(a)}·x is ` +
-        `1 more than a multiple of ${m}; bring that x into 0 … ${top} by adding or taking away ${m}.`,
-    ],
+    hints: [say('try-inverse-hint-where', said), say('try-inverse-hint-rule', said)],
   });
 }
 
@@ -60,11 +55,15 @@ export function inverseQuestions(worked) {
 // The learner's inverses beside the answer gcd printed.
 export function inverseClosing(trial, printed) {
   return [
-    `gcd printed ${printed}: the two are relatively prime, so each has an inverse modulo the other's magnitude.`,
-    ...trial.done.map(
-      ({question, values: [x], shown}) =>
-        `${shown ? 'The' : 'Your'} inverse of ${integer(question.number)} modulo ${question.modulus}: ${x}, for ` +
-        `${question.written([x])}.`,
+    say('try-inverse-closing', {gcd: String(printed)}),
+    ...trial.done.map(({question, values: [x], shown}) =>
+      say('try-inverse-closing-each', {
+        whose: shown ? 'shown' : 'yours',
+        number: integer(question.number),
+        modulus: String(question.modulus),
+        x: String(x),
+        product: question.written([x]),
+      }),
     ),
   ];
 }

@@ -6,6 +6,9 @@ import {test} from 'node:test';
 import {Trial, closing, partsOf} from '../modes/try_checks.js';
 import {workOut} from '../working/work_out.js';
 import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
+import {speak} from './words.mjs';
+
+speak();
 import {F, N, big, walkTry} from './try_rules.mjs';
 
 const reduced = (n, m) => ((n % m) + m) % m;
