@@ -307,6 +307,42 @@ walk-answer = So the answer is { $gcd }, as gcd printed, and in the pair's own o
 # The last step when a number of the pair is 0, when there is no division.
 walk-answer-zero = With a 0 there is no division: every integer divides 0, so the answer is { $gcd }, and { $identity }.
 
+## Try it on a division, dividend = quotient × divisor + remainder, where the
+## learner's quotient or remainder is wrong: each sentence shows why with the
+## numbers given and those the learner typed. $dividend and $divisor are the
+## division's; $quotient and $remainder the learner's ("−3" if negative, the
+## remainder "(−3)" where it is added); $product the learner's quotient times
+## the divisor; $made that product plus the learner's remainder. $where is
+## "table" in a row of the extended table, where the sentence says that it is
+## about that row's q and r, else "division".
+
+try-division-negative-quotient =
+    { $where ->
+        [table] For q and r: A quotient here is never negative: it counts how many whole times { $divisor } fits into { $dividend }.
+       *[division] A quotient here is never negative: it counts how many whole times { $divisor } fits into { $dividend }.
+    }
+try-division-negative-remainder =
+    { $where ->
+        [table] For q and r: A remainder is never negative: it is what is left over, at least 0 and smaller than { $divisor }.
+       *[division] A remainder is never negative: it is what is left over, at least 0 and smaller than { $divisor }.
+    }
+try-division-too-much =
+    { $where ->
+        [table] For q and r: { $quotient } × { $divisor } = { $product }, which is more than { $dividend }.
+       *[division] { $quotient } × { $divisor } = { $product }, which is more than { $dividend }.
+    }
+try-division-not-dividend =
+    { $where ->
+        [table] For q and r: { $quotient } × { $divisor } = { $product }, and { $product } + { $remainder } = { $made }, not { $dividend }.
+       *[division] { $quotient } × { $divisor } = { $product }, and { $product } + { $remainder } = { $made }, not { $dividend }.
+    }
+# The remainder fits the quotient, which is then too small.
+try-division-remainder-large =
+    { $where ->
+        [table] For q and r: { $quotient } × { $divisor } = { $product }, and { $product } + { $remainder } = { $made }, but { $remainder } is not smaller than { $divisor }.
+       *[division] { $quotient } × { $divisor } = { $product }, and { $product } + { $remainder } = { $made }, but { $remainder } is not smaller than { $divisor }.
+    }
+
 ## Try it on the modular inverses, for a relatively prime pair: the learner
 ## finds each number's inverse modulo the other's magnitude. $number is the
 ## number (written "−7" if negative), $factor the same as a factor ("(−7)"),

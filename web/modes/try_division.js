@@ -6,35 +6,28 @@
 // with what they make when put in. It never takes the learner's product from
 // the dividend, which would work out the remainder once the quotient is right.
 import {factor, integer} from '../working/notation.js';
+import {say} from '../words/words.js';
 
 // What is wrong with quotient `q` and remainder `r` (BigInts) for `dividend`
-// divided by `divisor`, both given and not negative. It is null when both are
+// divided by `divisor`, both given and not negative, in a division or, with
+// `where` 'table', in a row of the extended table. It is null when both are
 // right, else {sentence, wrong: [q is wrong, r is wrong]}.
-export function divisionWrong(dividend, divisor, q, r) {
+export function divisionWrong(dividend, divisor, q, r, where = 'division') {
   const remainder = dividend % divisor;
   const quotient = dividend / divisor;
   if (q === quotient && r === remainder) return null;
   const wrong = [q !== quotient, r !== remainder];
-  if (q < 0n) {
-    return {
-      sentence: `A quotient here is never negative: it counts how many whole times ${divisor} fits into ${dividend}.`,
-      wrong,
-    };
-  }
-  if (r < 0n) {
-    return {
-      sentence: `A remainder is never negative: it is what is left over, at least 0 and smaller than ${divisor}.`,
-      wrong,
-    };
-  }
+  const given = {where, dividend: String(dividend), divisor: String(divisor)};
+  if (q < 0n) return {sentence: say('try-division-negative-quotient', given), wrong};
+  if (r < 0n) return {sentence: say('try-division-negative-remainder', given), wrong};
   const product = q * divisor;
-  const said = `${integer(q)} \u00d7 ${divisor} = ${integer(product)}`;
-  if (product > dividend) return {sentence: `${said}, which is more than ${dividend}.`, wrong};
+  const said = {...given, quotient: integer(q), product: integer(product)};
+  if (product > dividend) return {sentence: say('try-division-too-much', said), wrong};
   const made = product + r;
-  const added = `${product} + ${factor(r)} = ${made}`;
-  if (made !== dividend) return {sentence: `${said}, and ${added}, not ${dividend}.`, wrong};
+  const added = {...said, remainder: factor(r), made: String(made)};
+  if (made !== dividend) return {sentence: say('try-division-not-dividend', added), wrong};
   // The remainder fits the quotient, which is then too small.
-  return {sentence: `${said}, and ${added}, but ${r} is not smaller than ${divisor}.`, wrong};
+  return {sentence: say('try-division-remainder-large', added), wrong};
 }
 
 // The hints for a division of `dividend` by `divisor`, `what` ("divide 1071 by

@@ -43,8 +43,8 @@ function rowQuestion(row, index, before, above, [a, b]) {
     judge(values) {
       const [q, r, s, t] = values;
       const wrong = values.map((value, i) => value !== answer[i]);
-      const divided = divisionWrong(before.remainder, above.remainder, q, r);
-      if (divided !== null) return {right: false, sentence: `For q and r: ${divided.sentence}`, wrong};
+      const divided = divisionWrong(before.remainder, above.remainder, q, r, 'table');
+      if (divided !== null) return {right: false, sentence: divided.sentence, wrong};
       if (s !== answer[2] || t !== answer[3]) {
         const made = s * a + t * b;
         const sum = `${factor(s)}\u00b7${a} + ${factor(t)}\u00b7${b} = ${integer(made)}`;

@@ -9,6 +9,9 @@ import {HINT_AFTER, Trial, closing, partsOf, whole, workingTitle} from '../modes
 import {workOut} from '../working/work_out.js';
 import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 import {F, N, big, provesDivision, walkTry} from './try_rules.mjs';
+import {speak} from './words.mjs';
+
+speak();
 
 // The divisions' and rows' entries to try, and how their sentences prove them wrong.
 const DIVIDING = {

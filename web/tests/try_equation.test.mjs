@@ -7,6 +7,9 @@ import {Trial, closing} from '../modes/try_checks.js';
 import {workOut} from '../working/work_out.js';
 import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 import {F, N, big, gcd, walkTry} from './try_rules.mjs';
+import {speak} from './words.mjs';
+
+speak();
 
 const pairOf = ({pair}) => pair;
 const SUM = `^${F}·${F} \\+ ${F}·${F} = (${N})`;

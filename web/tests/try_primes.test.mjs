@@ -8,6 +8,9 @@ import {Trial, closing, partsOf} from '../modes/try_checks.js';
 import {workOut} from '../working/work_out.js';
 import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 import {N, abs, big, gcd, walkTry} from './try_rules.mjs';
+import {speak} from './words.mjs';
+
+speak();
 
 // The test's own primes up to 46341, past the square root of 2³¹.
 const SMALL = [];

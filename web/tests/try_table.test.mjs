@@ -7,6 +7,9 @@ import {Trial, closing} from '../modes/try_checks.js';
 import {workOut} from '../working/work_out.js';
 import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 import {F, N, big, provesDivision, walkTry} from './try_rules.mjs';
+import {speak} from './words.mjs';
+
+speak();
 
 // The numbers of the rows above, which the question shows.
 const above = (question) => question.ask.match(/\u2212?\d+/g).map(big);

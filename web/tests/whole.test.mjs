@@ -7,6 +7,9 @@ import {solve} from '../working/equation.js';
 import {check, questions} from '../modes/try_checks.js';
 import {readWhole, signTurned} from '../working/whole.js';
 import {workOut} from '../working/work_out.js';
+import {speak} from './words.mjs';
+
+speak();
 
 test('whole numbers read, and what is not one refused with its reason', () => {
   const read = [
