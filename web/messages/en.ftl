@@ -75,8 +75,204 @@ app =
     .name = gcd: greatest common divisor
     .description = The greatest common divisor of pairs of integers, worked out by Euclid's method, offline in the browser.
 
+## The word under the console while gcd waits with part of a pair read.
+## gcd's prompt asks for two numbers; this says what it has of them so far.
+
+# $stage is how far gcd has read the pair (keep the keys in brackets as they
+# are). $text is what gcd has of the number it reads, as it was typed (a sign
+# such as "-", or digits); $first the first number, once read. Ctrl-D is the
+# key's name. 12,18 is typed as it is.
+waiting =
+    { $stage ->
+        [first-sign] gcd has “{ $text }” and waits for the digits after it.
+        [first-digits] gcd has { $text } so far. Ctrl-D sent the line without ending it, so gcd waits to see whether more digits follow: type a comma and the second number, then press Enter.
+        [after-first] gcd has { $first } and waits to see whether a comma follows.
+        [after-comma] gcd has { $first } and the comma, and waits for the second number.
+        [second-sign] gcd has { $first } and the comma, then “{ $text }”, and waits for the digits after it.
+        [second-digits] gcd has { $first } and the comma, then { $text } so far. Ctrl-D sent the line without ending it, so gcd waits to see whether more digits follow: press Enter to end the line.
+       *[blank] gcd passes over empty lines without a new prompt: it still waits for two numbers, such as 12,18.
+    }
+# When gcd reports a point of its reading that the page does not know.
+waiting-unworded = gcd waits for more input, at a point of its reading that this page has no words for.
+
+## The note on an answer of the transcript whose pair was not typed the
+## ordinary way (two integers and a comma): what gcd read, and why.
+## A note is a few of these sentences, one after another.
+
+# Text quoted in a note: what was typed, or a character. $text is as typed
+# (shortened with … in the middle when long).
+reading-quoted = “{ $text }”
+# Said of a line with nothing on it, in place of the quoted line.
+reading-empty-line = an empty line
+# Lines one after another, in the order typed: $before is the lines before
+# (quoted, or this same message), $line the next one (quoted).
+reading-lines = { $before } then { $line }
+# A character of the input, as a note names it: $name says which (keep the
+# keys in brackets as they are); $code is its code point in hexadecimal, such
+# as 0007; $quoted the character quoted, for any other. The attribute .start
+# is the same at the start of a sentence.
+reading-character =
+    { $name ->
+        [blank] the blank
+        [tab] the tab
+        [line-end] the line end
+        [vertical-tab] the vertical tab
+        [form-feed] the form feed
+        [carriage-return] the carriage return
+        [comma] the comma
+        [code] the character U+{ $code }
+       *[other] { $quoted }
+    }
+    .start =
+        { $name ->
+            [blank] The blank
+            [tab] The tab
+            [line-end] The line end
+            [vertical-tab] The vertical tab
+            [form-feed] The form feed
+            [carriage-return] The carriage return
+            [comma] The comma
+            [code] The character U+{ $code }
+           *[other] { $quoted }
+        }
+
+# Where the answer's pair came from, the note's first sentence. $lines, $read
+# and $line are quoted lines (reading-quoted, reading-lines). $part says
+# whether the pass read to the line's end (rest) or not (part).
+reading-typed = You typed { $lines }.
+reading-from-lines = This answer comes from { $read }; the line it starts on is { $line }.
+reading-from-line =
+    { $part ->
+        [rest] This answer comes from { $read }, the rest of the line { $line }.
+       *[part] This answer comes from { $read }, part of the line { $line }.
+    }
+# A pair read the ordinary way, on a line where another was not.
+reading-ordinary = gcd read this part as an ordinary pair.
+
+# What gcd did when it found no first number, or no second. With no number,
+# gcd keeps a number of the pair before: $earlier is yes when there was one,
+# no when there was none, and gcd kept the numbers it starts with. $first and
+# $second are those numbers; $read the first number gcd read. $character is a
+# character (reading-character), $sign a sign such as "-" quoted, $typed a
+# number as typed, quoted. $ended is yes when the input ended there, no when
+# gcd skipped $character.
+reading-lookalike-no-number =
+    { $character } looks like a digit, but gcd did not read it as one, so it found no number and kept { $earlier ->
+        [yes] { $first } and { $second } from the pair before
+       *[no] { $first } and { $second } (no earlier pair, so { $first })
+    }.
+reading-no-number =
+    { $character } is not a number, so gcd found no number and kept { $earlier ->
+        [yes] { $first } and { $second } from the pair before
+       *[no] { $first } and { $second } (no earlier pair, so { $first })
+    }.
+reading-sign-alone =
+    { $earlier ->
+        [yes]
+            { $ended ->
+                [yes] { $sign } with no digit after it is not a number, so gcd found no number and kept { $first } and { $second } from the pair before; it dropped the { $sign } and the input ended.
+               *[no] { $sign } with no digit after it is not a number, so gcd found no number and kept { $first } and { $second } from the pair before; it dropped the { $sign } and skipped { $character } after it.
+            }
+       *[no]
+            { $ended ->
+                [yes] { $sign } with no digit after it is not a number, so gcd found no number and kept { $first } and { $second } (no earlier pair, so { $first }); it dropped the { $sign } and the input ended.
+               *[no] { $sign } with no digit after it is not a number, so gcd found no number and kept { $first } and { $second } (no earlier pair, so { $first }); it dropped the { $sign } and skipped { $character } after it.
+            }
+    }
+reading-no-comma-ended =
+    The input ended after { $typed } with no comma, so gcd read { $read } as the first number and kept { $earlier ->
+        [yes] { $second }, the second number of the pair before
+       *[no] { $second } as the second number (no earlier pair, so { $second })
+    }.
+reading-no-comma =
+    Right after { $typed }, gcd found { $character }, not a comma, and discarded it, so it read { $read } as the first number and kept { $earlier ->
+        [yes] { $second }, the second number of the pair before
+       *[no] { $second } as the second number (no earlier pair, so { $second })
+    }.
+# $over is what gcd passed over: a character (reading-character) or text quoted.
+reading-no-comma-passed-over =
+    After { $typed }, gcd passed over { $over } and found { $character }, not a comma, and discarded it, so it read { $read } as the first number and kept { $earlier ->
+        [yes] { $second }, the second number of the pair before
+       *[no] { $second } as the second number (no earlier pair, so { $second })
+    }.
+reading-comma-ended =
+    The input ended after the comma, so gcd read { $read } as the first number and kept { $earlier ->
+        [yes] { $second }, the second number of the pair before
+       *[no] { $second } as the second number (no earlier pair, so { $second })
+    }.
+reading-comma-no-number =
+    After the comma comes { $character }, not a number, so gcd read { $read } as the first number and kept { $earlier ->
+        [yes] { $second }, the second number of the pair before
+       *[no] { $second } as the second number (no earlier pair, so { $second })
+    }.
+reading-comma-sign-alone =
+    { $earlier ->
+        [yes]
+            { $ended ->
+                [yes] After the comma comes { $sign } with no digit after it, not a number, so gcd read { $read } as the first number and kept { $second }, the second number of the pair before; it dropped the { $sign } and the input ended.
+               *[no] After the comma comes { $sign } with no digit after it, not a number, so gcd read { $read } as the first number and kept { $second }, the second number of the pair before; it dropped the { $sign } and skipped { $character } after it.
+            }
+       *[no]
+            { $ended ->
+                [yes] After the comma comes { $sign } with no digit after it, not a number, so gcd read { $read } as the first number and kept { $second } as the second number (no earlier pair, so { $second }); it dropped the { $sign } and the input ended.
+               *[no] After the comma comes { $sign } with no digit after it, not a number, so gcd read { $read } as the first number and kept { $second } as the second number (no earlier pair, so { $second }); it dropped the { $sign } and skipped { $character } after it.
+            }
+    }
+# After a pair, gcd skips one character; $typed is the pair's second number as
+# typed, quoted, and $character the character skipped.
+reading-comma-skipped = The comma after { $typed } is the one character gcd skips after a pair, so what follows it starts the next pair.
+reading-skipped = After each pair it reads, gcd skips one character, whatever it is: here { $character } after { $typed }.
+# $character is quoted, a character such as the full-width "１".
+reading-lookalike = { $character } looks like a digit, but gcd did not read it as one.
+# $typed is a number as typed, quoted; $min and $max the ends of gcd's range,
+# $used the number gcd used in its place.
+reading-clamped = { $typed } is beyond { $min } to { $max }, so gcd used { $used }.
+# $typed is a number as typed across two lines, quoted; $value the number gcd read.
+reading-joined = The line before was sent with Ctrl-D, which does not end a line, so gcd read straight on into the next: { $typed } is one number to it, { $value }.
+# $character is quoted; $bytes how many bytes of UTF-8 it is (2 to 4).
+reading-bytes =
+    { $bytes ->
+        [one] To gcd, { $character } is { $bytes } byte, not one character: only plain letters, digits and signs are one byte each.
+       *[other] To gcd, { $character } is { $bytes } bytes, not one character: only plain letters, digits and signs are one byte each.
+    }
+# The sentence after it: $byte is which of the $bytes bytes gcd skipped, 1 to 4.
+reading-byte-skipped =
+    { $byte ->
+        [1] It skips one byte at a time, here the first of the { $bytes }.
+        [2] It skips one byte at a time, here the second of the { $bytes }.
+        [3] It skips one byte at a time, here the third of the { $bytes }.
+       *[4] It skips one byte at a time, here the fourth of the { $bytes }.
+    }
+# A number typed otherwise than gcd writes it, such as "+007": $typed as
+# typed, quoted, and $value the number.
+reading-spelt = { $typed } is { $value }.
+# The last sentence when the pair ended gcd: 0,0 is typed as it is.
+reading-zeros-kept = So gcd had 0 and 0, and ended, as 0,0 ends it.
+reading-zeros = A pair of zeros ends gcd.
+# What gcd never read, when it ended: $text is that text, quoted.
+reading-unread = It never read { $text }.
+# When gcd reports a way of reading that the page does not know.
+reading-unworded = gcd read the numbers of this answer in a way this page has no words for.
+
 ## The end of a run of gcd, said in the transcript under gcd's last line.
 
+# When gcd reports an end that the page does not know.
+run-unworded = gcd ended in a way this page has no words for.
+# The lines of a link that were never typed, as gcd ended first: $count how
+# many; $from and $to the first and the last of them, and $last the line
+# where gcd read 0,0 (lines of the link counted from 1); $line the first of
+# them, quoted (or "an empty line"). 0,0 stays as it is.
+run-untyped =
+    { $count ->
+        [one] Line { $from } of the link, { $line }, was not typed: gcd ended at line { $last }, which it read as 0,0.
+       *[other] Lines { $from } to { $to } of the link, from { $line } on, were not typed: gcd ended at line { $last }, which it read as 0,0.
+    }
+# The same, when gcd ended in a way the page has no words for.
+run-untyped-before =
+    { $count ->
+        [one] Line { $from } of the link, { $line }, was not typed: gcd ended before it.
+       *[other] Lines { $from } to { $to } of the link, from { $line } on, were not typed: gcd ended before them.
+    }
 # $status is gcd's exit status, a number, as a shell gives it (130: stopped
 # with Ctrl-C). Keep the numbers 0, 1, 2 as they are.
 run-ended =

@@ -14,16 +14,17 @@
 // logged as an error: the page has no words for it yet.
 import {INT32_MAX, INT32_MIN} from '../working/gcd_range.js';
 import {integer} from '../working/notation.js';
+import {say, sayAttribute} from '../words/words.js';
 import {HandedText, bytes} from './handed_text.js';
 
 const NAMES = new Map([
-  [' ', 'the blank'],
-  ['\t', 'the tab'],
-  ['\n', 'the line end'],
-  ['\v', 'the vertical tab'],
-  ['\f', 'the form feed'],
-  ['\r', 'the carriage return'],
-  [',', 'the comma'],
+  [' ', 'blank'],
+  ['\t', 'tab'],
+  ['\n', 'line-end'],
+  ['\v', 'vertical-tab'],
+  ['\f', 'form-feed'],
+  ['\r', 'carriage-return'],
+  [',', 'comma'],
 ]);
 const QUOTED = 40; // the most characters a note quotes
 
@@ -76,20 +77,23 @@ function shortened(text) {
 }
 
 // Text quoted in a note.
-export const quote = (text) => `\u201c${shortened(text)}\u201d`;
+export const quote = (text) => say('reading-quoted', {text: shortened(text)});
 
-// A character as a note shows it: white space by name, others quoted when they
-// can be seen and by code point when they cannot.
-function shown(c) {
-  if (NAMES.has(c)) return NAMES.get(c);
+// A character as a note shows it, as message reading-character's values:
+// white space by name, others quoted when they can be seen and by code point
+// when they cannot.
+function character(c) {
   const code = c.codePointAt(0);
+  if (NAMES.has(c)) return {name: NAMES.get(c), code: '', quoted: ''};
   if (code < 0x20 || code === 0x7f || (code >= 0x80 && code < 0xa0)) {
-    return `the character U+${code.toString(16).toUpperCase().padStart(4, '0')}`;
+    return {name: 'code', code: code.toString(16).toUpperCase().padStart(4, '0'), quoted: ''};
   }
-  return quote(c);
+  return {name: 'other', code: '', quoted: quote(c)};
 }
 
-const capital = (text) => text[0].toUpperCase() + text.slice(1);
+// A character as a note names it, and the same at the start of a sentence.
+const shown = (c) => say('reading-character', character(c));
+const shownFirst = (c) => sayAttribute('reading-character', 'start', character(c));
 
 // A character that a reader takes for a digit, such as the full-width "１".
 // It is asked only of a character gcd did not read as one.
@@ -97,12 +101,9 @@ const lookalike = (c) => c !== null && /^\p{Nd}$/u.test(c);
 
 // A report the page has no words for is told plainly, and logged as an error
 // so that every test that meets it fails.
-const UNWORDED_PASS = 'gcd read the numbers of this answer in a way this page has no words for.';
 function unworded(what, code) {
   console.error(`gcd reported ${what} ${code}, which this page has no words for`);
 }
-
-const ORDINALS = ['first', 'second', 'third', 'fourth'];
 
 // The note's sentences for a pass that did not read a pair the ordinary way;
 // `pass` as #record() makes it.
@@ -111,43 +112,34 @@ function noteSentences(pass) {
   const said = [];
   // The values kept, as gcd reported them, or before any pair the ones it starts with.
   const [first, second] = values.map(integer);
-  const keptBoth = earlier
-    ? `${first} and ${second} from the pair before`
-    : `${first} and ${second} (no earlier pair, so ${first})`;
-  const keptSecond = earlier
-    ? `${second}, the second number of the pair before`
-    : `${second} as the second number (no earlier pair, so ${second})`;
-  const after = skipped === null ? 'the input ended' : `skipped ${shown(skipped.char)} after it`;
-  const quoted = (lines) => lines.map((line) => (line === '' ? 'an empty line' : quote(line))).join(' then ');
+  const kept = {earlier: earlier ? 'yes' : 'no', first, second};
+  // What came after a sign with no digit: the end of the input, or the character skipped.
+  const after = skipped === null ? {ended: 'yes', character: ''} : {ended: 'no', character: shown(skipped.char)};
+  const quoted = (lines) =>
+    lines
+      .map((line) => (line === '' ? say('reading-empty-line') : quote(line)))
+      .reduce((before, line) => say('reading-lines', {before, line}));
   const where = () => {
-    if (pass.whole) return `You typed ${quoted(pass.typed)}.`;
-    if (pass.typed.length > 1) {
-      return `This answer comes from ${quoted(pass.read)}; the line it starts on is ${quote(pass.typed[0])}.`;
-    }
-    return `This answer comes from ${quoted(pass.read)}, ${pass.rest ? 'the rest' : 'part'} of the line ${quote(pass.typed[0])}.`;
+    if (pass.whole) return say('reading-typed', {lines: quoted(pass.typed)});
+    const [line] = pass.typed;
+    if (pass.typed.length > 1) return say('reading-from-lines', {read: quoted(pass.read), line: quote(line)});
+    return say('reading-from-line', {read: quoted(pass.read), part: pass.rest ? 'rest' : 'part', line: quote(line)});
   };
   const anyOther = skipped !== null && !skipped.space;
-  const skipping =
-    `After each pair it reads, gcd skips one character, whatever it is: here ` +
-    `${skipped === null ? '' : shown(skipped.char)}`;
   if (pass.clean) {
     // A pair read the ordinary way, on a line where another pass was not.
-    said.push(where(), 'gcd read this part as an ordinary pair.');
+    said.push(where(), say('reading-ordinary'));
   } else if (a === null || a.value === null) {
     if (a === null) {
       const c = skipped.char;
       said.push(
         where(),
         lookalike(c)
-          ? `${quote(c)} looks like a digit, but gcd did not read it as one, so it found no number and kept ${keptBoth}.`
-          : `${capital(shown(c))} is not a number, so gcd found no number and kept ${keptBoth}.`,
+          ? say('reading-lookalike-no-number', {character: quote(c), ...kept})
+          : say('reading-no-number', {character: shownFirst(c), ...kept}),
       );
     } else {
-      said.push(
-        where(),
-        `${quote(a.text)} with no digit after it is not a number, so gcd found no ` +
-          `number and kept ${keptBoth}; it dropped the ${quote(a.text)} and ${after}.`,
-      );
+      said.push(where(), say('reading-sign-alone', {sign: quote(a.text), ...kept, ...after}));
     }
   } else if (!comma) {
     // Where gcd found no comma is where the pass discarded its byte, after what it passed over.
@@ -155,67 +147,59 @@ function noteSentences(pass) {
     const read = integer(a.value);
     const {passedOver} = pass;
     if (skipped === null) {
-      said.push(
-        where(),
-        `The input ended after ${typedA} with no comma, so gcd read ${read} as the first number and kept ${keptSecond}.`,
-      );
+      said.push(where(), say('reading-no-comma-ended', {typed: typedA, read, ...kept}));
     } else if (passedOver === '') {
-      said.push(
-        where(),
-        `Right after ${typedA}, gcd found ${shown(skipped.char)}, not a comma, and discarded it, so it read ${read} as the first number and kept ${keptSecond}.`,
-      );
+      said.push(where(), say('reading-no-comma', {typed: typedA, character: shown(skipped.char), read, ...kept}));
     } else {
       const over = [...passedOver].length === 1 ? shown(passedOver) : quote(passedOver);
       said.push(
         where(),
-        `After ${typedA}, gcd passed over ${over} and found ${shown(skipped.char)}, not a comma, and discarded it, so it read ${read} as the first number and kept ${keptSecond}.`,
+        say('reading-no-comma-passed-over', {typed: typedA, over, character: shown(skipped.char), read, ...kept}),
       );
     }
   } else if (b === null || b.value === null) {
-    const found =
-      b === null ? (skipped === null ? null : shown(skipped.char)) : `${quote(b.text)} with no digit after it`;
-    said.push(
-      where(),
-      found === null
-        ? `The input ended after the comma, so gcd read ${integer(a.value)} as the first number and kept ${keptSecond}.`
-        : `After the comma comes ${found}, not a number, so gcd read ${integer(a.value)} as the first number and kept ${keptSecond}` +
-            (b === null ? '.' : `; it dropped the ${quote(b.text)} and ${after}.`),
-    );
+    const read = integer(a.value);
+    if (b !== null) said.push(where(), say('reading-comma-sign-alone', {sign: quote(b.text), read, ...kept, ...after}));
+    else if (skipped === null) said.push(where(), say('reading-comma-ended', {read, ...kept}));
+    else said.push(where(), say('reading-comma-no-number', {character: shown(skipped.char), read, ...kept}));
   } else if (anyOther) {
     said.push(
       where(),
       skipped.char === ','
-        ? `The comma after ${quote(b.text)} is the one character gcd skips after a pair, so what follows it starts the next pair.`
-        : `${skipping} after ${quote(b.text)}.`,
+        ? say('reading-comma-skipped', {typed: quote(b.text)})
+        : say('reading-skipped', {character: shown(skipped.char), typed: quote(b.text)}),
     );
   }
   if (a !== null && skipped !== null && lookalike(skipped.char)) {
-    said.push(`${quote(skipped.char)} looks like a digit, but gcd did not read it as one.`);
+    said.push(say('reading-lookalike', {character: quote(skipped.char)}));
   }
   for (const number of [a, b]) {
     if (number === null || number.value === null) continue;
     if (number.clamped) {
       said.push(
-        `${quote(number.text)} is beyond ${integer(INT32_MIN)} to ${INT32_MAX}, so gcd used ${integer(number.value)}.`,
+        say('reading-clamped', {
+          typed: quote(number.text),
+          min: integer(INT32_MIN),
+          max: String(INT32_MAX),
+          used: integer(number.value),
+        }),
       );
     } else if (number.joined) {
-      said.push(
-        `The line before was sent with Ctrl-D, which does not end a line, so gcd read straight on ` +
-          `into the next: ${quote(number.text)} is one number to it, ${integer(number.value)}.`,
-      );
+      said.push(say('reading-joined', {typed: quote(number.text), value: integer(number.value)}));
     }
   }
   if (said.length > 0 && skipped !== null && skipped.bytes > 1) {
+    // Two sentences, said together.
+    const {bytes: count, byte} = skipped;
     said.push(
-      `To gcd, ${quote(skipped.char)} is ${skipped.bytes} bytes, not one character: only plain letters, digits ` +
-        `and signs are one byte each. It skips one byte at a time, here the ${ORDINALS[skipped.byte]} of the ${skipped.bytes}.`,
+      `${say('reading-bytes', {character: quote(skipped.char), bytes: count})} ${say('reading-byte-skipped', {byte: byte + 1, bytes: count})}`,
     );
   }
   if (said.length > 0) {
     // Once a note is needed, numbers typed otherwise than gcd writes them are spelt out.
     for (const number of [a, b]) {
       if (number?.value != null && !number.clamped && number.text !== String(number.value)) {
-        said.push(`${quote(number.text)} is ${integer(number.value)}.`);
+        said.push(say('reading-spelt', {typed: quote(number.text), value: integer(number.value)}));
       }
     }
   }
@@ -332,7 +316,7 @@ export class Reading {
   // read, is not worth the sentence.
   #unread(at) {
     const unread = this.#handed.after(at).trim();
-    return unread === '' ? null : `It never read ${quote(unread)}.`;
+    return unread === '' ? null : say('reading-unread', {text: quote(unread)});
   }
 
   // One integer of a pass as the note tells it, {text, value, clamped, joined},
@@ -412,7 +396,7 @@ export class Reading {
     // How far the pass reached, the byte it discarded included.
     const reach = skipped?.at ?? last;
     if (unknown.length > 0) {
-      note = UNWORDED_PASS;
+      note = say('reading-unworded');
       sentences = [note];
     } else if (mistyped) {
       const said = noteSentences({
@@ -436,9 +420,7 @@ export class Reading {
         passedOver: !comma && a !== null && skipped !== null ? handed.text(report.firstTo, report.end - 1) : '',
       });
       if (zeros) {
-        said.push(
-          kept.first || kept.second ? 'So gcd had 0 and 0, and ended, as 0,0 ends it.' : 'A pair of zeros ends gcd.',
-        );
+        said.push(kept.first || kept.second ? say('reading-zeros-kept') : say('reading-zeros'));
       }
       note = said.join(' ');
       sentences = said;

@@ -61,9 +61,6 @@ export function notes(runs, from, to, Reading) {
   return found;
 }
 
-// What the page says of an end of gcd's that it has no words for.
-export const UNWORDED_END = 'gcd ended in a way this page has no words for.';
-
 // What kept a run from running, `error`, in words: the file that did not
 // load, or the browser's own words for what else went wrong.
 const notRun = (error) =>
@@ -91,19 +88,20 @@ export function ended(runs, Reading) {
   const left = run?.untyped ?? [];
   let said = [];
   if (ending?.reason === 'zeros') said = [ending.note, ending.unread, untyped(left, ending.lines[1] + 1)];
-  else if (ending?.reason === 'unworded') said = [UNWORDED_END, ending.unread, untypedAfter(left, run.handed)];
+  else if (ending?.reason === 'unworded') said = [say('run-unworded'), ending.unread, untypedAfter(left, run.handed)];
   return said.filter((sentence) => sentence !== null);
 }
+
+// The first of the lines `left`, as the sentences on them quote it.
+const firstLine = (left) => (left[0] === '' ? say('reading-empty-line') : quote(left[0]));
 
 // What a link says of `left`, its lines never typed, once gcd has ended on a
 // 0,0 at its line `last` (from 1). It is null when none are left.
 /** @param {string[]} left @param {number} last @returns {string | null} */
 export function untyped(left, last) {
   if (left.length === 0) return null;
-  const shown = left[0] === '' ? 'an empty line' : quote(left[0]);
-  return left.length === 1
-    ? `Line ${last + 1} of the link, ${shown}, was not typed: gcd ended at line ${last}, which it read as 0,0.`
-    : `Lines ${last + 1} to ${last + left.length} of the link, from ${shown} on, were not typed: gcd ended at line ${last}, which it read as 0,0.`;
+  const [from, to] = [String(last + 1), String(last + left.length)];
+  return say('run-untyped', {count: left.length, from, to, last: String(last), line: firstLine(left)});
 }
 
 // What a link says of `left`, its lines never typed, once gcd has ended in a
@@ -113,10 +111,8 @@ export function untyped(left, last) {
 function untypedAfter(left, handed) {
   if (left.length === 0) return null;
   const first = handed.join('').split('\n').length;
-  const shown = left[0] === '' ? 'an empty line' : quote(left[0]);
-  return left.length === 1
-    ? `Line ${first} of the link, ${shown}, was not typed: gcd ended before it.`
-    : `Lines ${first} to ${first + left.length - 1} of the link, from ${shown} on, were not typed: gcd ended before them.`;
+  const [from, to] = [String(first), String(first + left.length - 1)];
+  return say('run-untyped-before', {count: left.length, from, to, line: firstLine(left)});
 }
 
 // What gcd has of a pair in the latest run while it waits for the rest of

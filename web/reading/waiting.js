@@ -5,27 +5,20 @@
 // Rule: the word is a status, heard once as it comes. It is rewritten only when
 // what gcd has changes, and cleared as soon as gcd goes on.
 import {integer} from '../working/notation.js';
+import {say} from '../words/words.js';
+
+// The stages of gcd's reading at which the word says what it has.
+const STAGES = new Set(['first sign', 'first digits', 'after first', 'after comma', 'second sign', 'second digits']);
 
 // What to say of `state`, reading/notes.js's waiting(), or '' for nothing.
 /** @param {import('./notes.js').Waiting | null} state */
 export function waitingWords(state) {
   if (state === null) return '';
-  if (state.unworded) return 'gcd waits for more input, at a point of its reading that this page has no words for.';
-  if (state.blank) {
-    return 'gcd passes over empty lines without a new prompt: it still waits for two numbers, such as 12,18.';
-  }
+  if (state.unworded) return say('waiting-unworded');
+  if (state.blank) return say('waiting', {stage: 'blank'});
   const {stage, text, first} = state;
-  const sent = 'Ctrl-D sent the line without ending it, so gcd waits to see whether more digits follow';
-  const had = `gcd has ${integer(first)} and the comma`;
-  const words = {
-    'first sign': `gcd has \u201c${text}\u201d and waits for the digits after it.`,
-    'first digits': `gcd has ${text} so far. ${sent}: type a comma and the second number, then press Enter.`,
-    'after first': `gcd has ${integer(first)} and waits to see whether a comma follows.`,
-    'after comma': `${had}, and waits for the second number.`,
-    'second sign': `${had}, then \u201c${text}\u201d, and waits for the digits after it.`,
-    'second digits': `${had}, then ${text} so far. ${sent}: press Enter to end the line.`,
-  };
-  return words[stage] ?? '';
+  if (!STAGES.has(stage)) return '';
+  return say('waiting', {stage: stage.replace(' ', '-'), text, first: first === undefined ? '' : integer(first)});
 }
 
 // Shows, right under the console of `document`, what `state()` says gcd

@@ -7,6 +7,9 @@ import {Reading} from '../reading/notes.js';
 import {meantLine} from '../reading/line_meant.js';
 import {briefNote} from '../reading/runs.js';
 import {runPage} from './page_gcd.mjs';
+import {speak} from './words.mjs';
+
+speak();
 
 test('a line of two numbers without their comma is offered with one, where gcd found none', async () => {
   for (const [lines, expected] of [

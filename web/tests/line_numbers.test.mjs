@@ -6,6 +6,9 @@ import {test} from 'node:test';
 import {Reading} from '../reading/notes.js';
 import {numbersOnLine} from '../reading/line_numbers.js';
 import {runPage} from './page_gcd.mjs';
+import {speak} from './words.mjs';
+
+speak();
 
 test("the numbers of an answer's line, as gcd read them", async () => {
   for (const [lines, expected] of [

@@ -11,6 +11,9 @@ import {CONVERSIONS, PASS, Reading} from '../reading/notes.js';
 import {resultLines} from './gcd_wasm.mjs';
 import {runPage} from './page_gcd.mjs';
 import {generator} from './random.mjs';
+import {speak} from './words.mjs';
+
+speak();
 
 // The records of gcd's run on `pieces`, one a read, then the end of the
 // input: {answers, ending, output, status}.

@@ -4,6 +4,9 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {MOST_PAIRS, pairsFrom, pairsOfLink, practiceLink} from '../working/practice_link.js';
 import {MAX, MIN} from './gcd_wasm.mjs';
+import {speak} from './words.mjs';
+
+speak();
 
 const BASE = 'http://127.0.0.1:8000/gcd/?route=jspi#steps';
 

@@ -6,6 +6,9 @@ import {test} from 'node:test';
 import {MOST_PAIRS} from '../working/practice_link.js';
 import {RESULTS, resultLink, resultsOfLink} from '../working/result_link.js';
 import {MAX, MIN} from './gcd_wasm.mjs';
+import {speak} from './words.mjs';
+
+speak();
 
 const BASE = 'http://127.0.0.1:8000/gcd/?route=jspi#practice=12,18';
 const DAMAGED = 'This result link is cut short or mistyped, so it shows no results. Ask for it again.';

@@ -5,6 +5,9 @@ import {test} from 'node:test';
 import {ENDINGS, Reading} from '../reading/notes.js';
 import {chosenInLatest, ended, latestLines, note, untyped} from '../reading/runs.js';
 import {runPage} from './page_gcd.mjs';
+import {speak} from './words.mjs';
+
+speak();
 
 // A run of the page's gcd on `handed`, one a read, as the Runner keeps it.
 async function runOf(firstAnswer, handed, end = true) {

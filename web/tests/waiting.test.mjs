@@ -5,6 +5,9 @@ import {test} from 'node:test';
 import {Reading, STAGES} from '../reading/notes.js';
 import {waitingWords} from '../reading/waiting.js';
 import {runPage} from './page_gcd.mjs';
+import {speak} from './words.mjs';
+
+speak();
 
 // The word while gcd waits after reading `texts`, one a read; '' when gcd
 // ended instead.
