@@ -99,9 +99,6 @@ waiting-unworded = gcd waits for more input, at a point of its reading that this
 ## ordinary way (two integers and a comma): what gcd read, and why.
 ## A note is a few of these sentences, one after another.
 
-# Text quoted in a note: what was typed, or a character. $text is as typed
-# (shortened with … in the middle when long).
-reading-quoted = “{ $text }”
 # Said of a line with nothing on it, in place of the quoted line.
 reading-empty-line = an empty line
 # Lines one after another, in the order typed: $before is the lines before
@@ -137,8 +134,8 @@ reading-character =
         }
 
 # Where the answer's pair came from, the note's first sentence. $lines, $read
-# and $line are quoted lines (reading-quoted, reading-lines). $part says
-# whether the pass read to the line's end (rest) or not (part).
+# and $line are lines quoted, “as typed”, or reading-lines. $part says whether
+# the pass read to the line's end (rest) or not (part).
 reading-typed = You typed { $lines }.
 reading-from-lines = This answer comes from { $read }; the line it starts on is { $line }.
 reading-from-line =

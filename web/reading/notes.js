@@ -77,7 +77,7 @@ function shortened(text) {
 }
 
 // Text quoted in a note.
-export const quote = (text) => say('reading-quoted', {text: shortened(text)});
+export const quote = (text) => `\u201c${shortened(text)}\u201d`;
 
 // A character as a note shows it, as message reading-character's values:
 // white space by name, others quoted when they can be seen and by code point

@@ -37,6 +37,13 @@ async function withPseudo(use) {
 const LINES = ['1071,462', '7,9', '-12,+18', '5,', '0,0'];
 const ANSWERS = 4;
 
+// Lines that gcd does not read as typed, none with a Latin letter, since a
+// note quotes them: no comma, a sign alone, a third number, a digit that only
+// looks like one, a number past gcd's range, then a pair that gcd waits to
+// finish; and how many answers gcd gives them.
+const MISTYPED = ['1071 462', '+7,-', '12,18,9', '\uff11,2', '2147483648,3', '-,5', '5,'];
+const ANSWERED = 13;
+
 // Opens the page in `tag` by its link and types LINES; resolves once the run
 // has ended and the panel has drawn the latest answer.
 async function typed(page, origin, tag) {
@@ -177,6 +184,41 @@ const SUITE = suite('the page in other languages', [
           await closePage(page);
         }
       }),
+  ),
+  once('the notes on mistyped lines and the word while gcd waits: no English in them', async ({browser, problems}) =>
+    withPseudo(async (origin) => {
+      for (const tag of ['en', ...LANGUAGES.map(({tag}) => tag)]) {
+        const page = await openPage(browser, origin, problems);
+        await start(page, `${origin}/?lang=${tag}`);
+        for (const text of MISTYPED) await line(page, text);
+        await waitUntil(
+          page,
+          (count) =>
+            (document.getElementById('waiting')?.textContent ?? '') !== '' &&
+            document.querySelectorAll('#transcript .answer').length === count,
+          ANSWERED,
+          () => `${tag}: the answers to ${MISTYPED.join(', ')} or the word while gcd waits did not come`,
+        );
+        const said = [await page.$eval('#waiting', (word) => word.textContent)];
+        for (let index = 0; index < ANSWERED; index++) {
+          await page.$$eval('#transcript .answer', (answers, index) => answers[index].click(), index);
+          await waitUntil(
+            page,
+            (index) => document.querySelectorAll('#transcript .answer')[index].classList.contains('chosen'),
+            index,
+            () => `${tag}: answer ${index + 1} was not chosen`,
+          );
+          said.push(await page.$eval('#steps-reading', (reading) => reading.textContent));
+        }
+        if (tag === 'en') {
+          if (english(said).length === 0) problems.push(`en: the notes are not English: ${said.join(' ')}`);
+        } else {
+          const left = english(said);
+          if (left.length > 0) problems.push(`${tag}: English in the notes: ${left.join(' ')}`);
+        }
+        await closePage(page);
+      }
+    }),
   ),
   once('the numbers of the working are the same in every language, for a table of pairs', async ({browser, problems}) =>
     withPseudo(async (origin) => {
