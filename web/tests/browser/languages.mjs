@@ -60,6 +60,18 @@ async function typed(page, origin, tag) {
   );
 }
 
+// Chooses the transcript's answer at `index` in the page in `tag`; resolves
+// once its steps are shown.
+async function choose(page, tag, index) {
+  await page.$$eval('#transcript .answer', (answers, index) => answers[index].click(), index);
+  await waitUntil(
+    page,
+    (index) => document.querySelectorAll('#transcript .answer')[index].classList.contains('chosen'),
+    index,
+    () => `${tag}: answer ${index + 1} was not chosen`,
+  );
+}
+
 // The page's words outside gcd's transcript and the typed line, the names
 // of its controls too, in the parts that `scope` selects. What is marked as
 // in another language, such as the chooser's names of languages, is left out.
@@ -201,13 +213,7 @@ const SUITE = suite('the page in other languages', [
         );
         const said = [await page.$eval('#waiting', (word) => word.textContent)];
         for (let index = 0; index < ANSWERED; index++) {
-          await page.$$eval('#transcript .answer', (answers, index) => answers[index].click(), index);
-          await waitUntil(
-            page,
-            (index) => document.querySelectorAll('#transcript .answer')[index].classList.contains('chosen'),
-            index,
-            () => `${tag}: answer ${index + 1} was not chosen`,
-          );
+          await choose(page, tag, index);
           said.push(await page.$eval('#steps-reading', (reading) => reading.textContent));
         }
         if (tag === 'en') {
@@ -229,13 +235,7 @@ const SUITE = suite('the page in other languages', [
         await typed(page, origin, tag);
         seen[tag] = [];
         for (let index = 0; index < ANSWERS; index++) {
-          await page.$$eval('#transcript .answer', (answers, index) => answers[index].click(), index);
-          await waitUntil(
-            page,
-            (index) => document.querySelectorAll('#transcript .answer')[index].classList.contains('chosen'),
-            index,
-            () => `${tag}: answer ${index + 1} was not chosen`,
-          );
+          await choose(page, tag, index);
           seen[tag].push((await page.evaluate(digits)).join(' '));
         }
         await closePage(page);
