@@ -95,9 +95,151 @@ waiting =
 # When gcd reports a point of its reading that the page does not know.
 waiting-unworded = gcd waits for more input, at a point of its reading that this page has no words for.
 
-## The note on an answer of the transcript whose pair was not typed the
-## ordinary way (two integers and a comma): what gcd read, and why.
-## A note is a few of these sentences, one after another.
+## The end of a run of gcd, said in the transcript under gcd's last line.
+
+# When gcd reports an end that the page does not know.
+run-unworded = gcd ended in a way this page has no words for.
+# The lines of a link that were never typed, as gcd ended first: $count how
+# many; $from and $to the first and the last of them, and $last the line
+# where gcd read 0,0 (lines of the link counted from 1); $line the first of
+# them, quoted (or "an empty line"). 0,0 stays as it is.
+run-untyped =
+    { $count ->
+        [one] Line { $from } of the link, { $line }, was not typed: gcd ended at line { $last }, which it read as 0,0.
+       *[other] Lines { $from } to { $to } of the link, from { $line } on, were not typed: gcd ended at line { $last }, which it read as 0,0.
+    }
+# The same, when gcd ended in a way the page has no words for.
+run-untyped-before =
+    { $count ->
+        [one] Line { $from } of the link, { $line }, was not typed: gcd ended before it.
+       *[other] Lines { $from } to { $to } of the link, from { $line } on, were not typed: gcd ended before them.
+    }
+# $status is gcd's exit status, a number, as a shell gives it (130: stopped
+# with Ctrl-C). Keep the numbers 0, 1, 2 as they are.
+run-ended =
+    { $status ->
+        [0] gcd ended with status 0: every pair it read had both its numbers.
+        [1] gcd ended with status 1: reading its input or writing its output failed.
+        [2] gcd ended with status 2: some pair had a number missing or too large.
+        [130] gcd was stopped with Ctrl-C.
+       *[other] gcd ended with status { $status }.
+    }
+# When gcd.wasm could not be fetched or started: $file and $status as under
+# "loading" above; $failure the browser's own words for what went wrong.
+run-failed-status = gcd could not run: { $file } did not load ({ $status }).
+run-failed-connection = gcd could not run: { $file } did not load (the connection failed).
+run-failed-other = gcd could not run: { $failure }.
+run-again = Press Enter or Start again to run it again.
+
+## A link that Copy link made, opened: what the transcript says, before gcd's
+## prompt, of what it could not do.
+
+share-link-damaged = The link's lines were not typed: the link is damaged, so nothing was typed.
+# $limit is the most characters a link holds, in gcd's digits.
+share-link-long = The link's lines were not typed: the link holds more than { $limit } characters, so nothing was typed.
+# $quoted is the link's text for the answer to choose, in the page's
+# quotation marks. Answers are counted from 1.
+share-answer-unread = The link names its answer as { $quoted }, which is no answer's number (they count from 1), so the latest answer is shown.
+# After the link's lines: it names answer $asked, but they gave none.
+share-answer-none = The link names answer { $asked }, but its lines gave no answer.
+# The same when they gave $count answers, fewer than $asked: the latest is
+# shown. $count chooses the plural form; $count-digits is it in gcd's digits.
+share-answer-missing =
+    { $count ->
+        [one] The link names answer { $asked }, but its lines gave one answer, so that one is shown.
+       *[other] The link names answer { $asked }, but its lines gave { $count-digits } answers, so the latest is shown.
+    }
+
+## Two boxes: a box for each number of a pair, under gcd's line.
+
+# A box's label; $which is "first" or "second".
+pair-box =
+    { $which ->
+        [first] First number
+       *[second] Second number
+    }
+    .sign =
+        { $which ->
+            [first] +/−, the sign of the first number
+           *[second] +/−, the sign of the second number
+        }
+# The button that types the boxes' pair into gcd's line.
+pair-ask = Ask gcd
+# When a box is empty; "Ask gcd" is the button's words above.
+pair-empty = Type a number in each box, then Ask gcd.
+
+## Copy link's word, beside its button, before the link it made.
+
+# $count of the run's lines are in the link, of $total-digits in all; $total
+# is that count as a number, to choose a plural form by. $lines is "all" when
+# every line is, "some" when only the first $count fit, and "none" when not
+# even the first fits. The message ends in a space, before the link itself.
+share-copied =
+    { $lines ->
+        [all]
+            { $total ->
+                [one] Copied a link that types this run's line:{ " " }
+               *[other] Copied a link that types this run's { $total-digits } lines:{ " " }
+            }
+        [none] Copied a link that types none of this run's lines: its first is longer than a link holds:{ " " }
+       *[some] Copied a link that types the first { $count } of this run's { $total-digits } lines, as many as a link holds:{ " " }
+    }
+# The same, where the browser keeps its clipboard to itself.
+share-to-copy =
+    { $lines ->
+        [all]
+            { $total ->
+                [one] A link that types this run's line, to copy from here:{ " " }
+               *[other] A link that types this run's { $total-digits } lines, to copy from here:{ " " }
+            }
+        [none] A link that types none of this run's lines: its first is longer than a link holds, to copy from here:{ " " }
+       *[some] A link that types the first { $count } of this run's { $total-digits } lines, as many as a link holds, to copy from here:{ " " }
+    }
+
+## The steps panel's heading, over the steps of the answer it shows.
+
+# $first, $second and $result are the numbers of gcd's answer line
+# "GCD(a,b) = g", which stays as gcd wrote it. $place is "latest" for the
+# run's latest answer, else "earlier": then it is answer $index of the
+# transcript's $count answers.
+panel-heading =
+    { $place ->
+        [latest] The steps of GCD({ $first },{ $second }) = { $result }, the latest answer:
+       *[earlier] The steps of GCD({ $first },{ $second }) = { $result }, answer { $index } of { $count }:
+    }
+# The same while the learner works the answer out: without " = $result".
+panel-heading-veiled =
+    { $place ->
+        [latest] The steps of GCD({ $first },{ $second }), the latest answer:
+       *[earlier] The steps of GCD({ $first },{ $second }), answer { $index } of { $count }:
+    }
+
+## The notes on answers that came before the latest, over the panel's note
+## on what gcd read. $count is a count of answers, which chooses the plural
+## form; $count-digits is the same count written in gcd's digits.
+
+# When more answers had notes than the panel shows at once.
+panel-earlier-untold =
+    { $count ->
+        [one] { $count-digits } more answer before these has a note: choose it to read its note.
+       *[other] { $count-digits } more answers before these have notes: choose one to read its note.
+    }
+# One earlier answer's note: $index its place in the transcript, counted
+# from 1; $first and $second its pair, in gcd's "GCD(a,b)"; $note what the
+# panel says of what gcd read.
+panel-earlier-note = Answer { $index }, GCD({ $first },{ $second }): { $note }
+# Before the latest answer's own note, once earlier ones are shown.
+panel-earlier-latest = The latest answer:
+# Heard by a screen reader after the latest answer's note.
+panel-earlier-heard =
+    { $count ->
+        [one] One answer before this one has a note too; the panel shows it.
+       *[other] { $count-digits } answers before this one have notes too; the panel shows them.
+    }
+
+## The panel's note on what gcd read for an answer whose pair was not typed
+## the ordinary way (two integers and a comma), and why. A note is a few of
+## these sentences, one after another.
 
 # Said of a line with nothing on it, in place of the quoted line.
 reading-empty-line = an empty line
@@ -250,148 +392,6 @@ reading-zeros = A pair of zeros ends gcd.
 reading-unread = It never read { $text }.
 # When gcd reports a way of reading that the page does not know.
 reading-unworded = gcd read the numbers of this answer in a way this page has no words for.
-
-## The end of a run of gcd, said in the transcript under gcd's last line.
-
-# When gcd reports an end that the page does not know.
-run-unworded = gcd ended in a way this page has no words for.
-# The lines of a link that were never typed, as gcd ended first: $count how
-# many; $from and $to the first and the last of them, and $last the line
-# where gcd read 0,0 (lines of the link counted from 1); $line the first of
-# them, quoted (or "an empty line"). 0,0 stays as it is.
-run-untyped =
-    { $count ->
-        [one] Line { $from } of the link, { $line }, was not typed: gcd ended at line { $last }, which it read as 0,0.
-       *[other] Lines { $from } to { $to } of the link, from { $line } on, were not typed: gcd ended at line { $last }, which it read as 0,0.
-    }
-# The same, when gcd ended in a way the page has no words for.
-run-untyped-before =
-    { $count ->
-        [one] Line { $from } of the link, { $line }, was not typed: gcd ended before it.
-       *[other] Lines { $from } to { $to } of the link, from { $line } on, were not typed: gcd ended before them.
-    }
-# $status is gcd's exit status, a number, as a shell gives it (130: stopped
-# with Ctrl-C). Keep the numbers 0, 1, 2 as they are.
-run-ended =
-    { $status ->
-        [0] gcd ended with status 0: every pair it read had both its numbers.
-        [1] gcd ended with status 1: reading its input or writing its output failed.
-        [2] gcd ended with status 2: some pair had a number missing or too large.
-        [130] gcd was stopped with Ctrl-C.
-       *[other] gcd ended with status { $status }.
-    }
-# When gcd.wasm could not be fetched or started: $file and $status as under
-# "loading" above; $failure the browser's own words for what went wrong.
-run-failed-status = gcd could not run: { $file } did not load ({ $status }).
-run-failed-connection = gcd could not run: { $file } did not load (the connection failed).
-run-failed-other = gcd could not run: { $failure }.
-run-again = Press Enter or Start again to run it again.
-
-## A link that Copy link made, opened: what the transcript says, before gcd's
-## prompt, of what it could not do.
-
-share-link-damaged = The link's lines were not typed: the link is damaged, so nothing was typed.
-# $limit is the most characters a link holds, in gcd's digits.
-share-link-long = The link's lines were not typed: the link holds more than { $limit } characters, so nothing was typed.
-# $quoted is the link's text for the answer to choose, in the page's
-# quotation marks. Answers are counted from 1.
-share-answer-unread = The link names its answer as { $quoted }, which is no answer's number (they count from 1), so the latest answer is shown.
-# After the link's lines: it names answer $asked, but they gave none.
-share-answer-none = The link names answer { $asked }, but its lines gave no answer.
-# The same when they gave $count answers, fewer than $asked: the latest is
-# shown. $count chooses the plural form; $count-digits is it in gcd's digits.
-share-answer-missing =
-    { $count ->
-        [one] The link names answer { $asked }, but its lines gave one answer, so that one is shown.
-       *[other] The link names answer { $asked }, but its lines gave { $count-digits } answers, so the latest is shown.
-    }
-
-## Two boxes: a box for each number of a pair, under gcd's line.
-
-# A box's label; $which is "first" or "second".
-pair-box =
-    { $which ->
-        [first] First number
-       *[second] Second number
-    }
-    .sign =
-        { $which ->
-            [first] +/−, the sign of the first number
-           *[second] +/−, the sign of the second number
-        }
-# The button that types the boxes' pair into gcd's line.
-pair-ask = Ask gcd
-# When a box is empty; "Ask gcd" is the button's words above.
-pair-empty = Type a number in each box, then Ask gcd.
-
-## Copy link's word, beside its button, before the link it made.
-
-# $count of the run's lines are in the link, of $total-digits in all; $total
-# is that count as a number, to choose a plural form by. $lines is "all" when
-# every line is, "some" when only the first $count fit, and "none" when not
-# even the first fits. The message ends in a space, before the link itself.
-share-copied =
-    { $lines ->
-        [all]
-            { $total ->
-                [one] Copied a link that types this run's line:{ " " }
-               *[other] Copied a link that types this run's { $total-digits } lines:{ " " }
-            }
-        [none] Copied a link that types none of this run's lines: its first is longer than a link holds:{ " " }
-       *[some] Copied a link that types the first { $count } of this run's { $total-digits } lines, as many as a link holds:{ " " }
-    }
-# The same, where the browser keeps its clipboard to itself.
-share-to-copy =
-    { $lines ->
-        [all]
-            { $total ->
-                [one] A link that types this run's line, to copy from here:{ " " }
-               *[other] A link that types this run's { $total-digits } lines, to copy from here:{ " " }
-            }
-        [none] A link that types none of this run's lines: its first is longer than a link holds, to copy from here:{ " " }
-       *[some] A link that types the first { $count } of this run's { $total-digits } lines, as many as a link holds, to copy from here:{ " " }
-    }
-
-## The steps panel's heading, over the steps of the answer it shows.
-
-# $first, $second and $result are the numbers of gcd's answer line
-# "GCD(a,b) = g", which stays as gcd wrote it. $place is "latest" for the
-# run's latest answer, else "earlier": then it is answer $index of the
-# transcript's $count answers.
-panel-heading =
-    { $place ->
-        [latest] The steps of GCD({ $first },{ $second }) = { $result }, the latest answer:
-       *[earlier] The steps of GCD({ $first },{ $second }) = { $result }, answer { $index } of { $count }:
-    }
-# The same while the learner works the answer out: without " = $result".
-panel-heading-veiled =
-    { $place ->
-        [latest] The steps of GCD({ $first },{ $second }), the latest answer:
-       *[earlier] The steps of GCD({ $first },{ $second }), answer { $index } of { $count }:
-    }
-
-## The notes on answers that came before the latest, over the panel's note
-## on what gcd read. $count is a count of answers, which chooses the plural
-## form; $count-digits is the same count written in gcd's digits.
-
-# When more answers had notes than the panel shows at once.
-panel-earlier-untold =
-    { $count ->
-        [one] { $count-digits } more answer before these has a note: choose it to read its note.
-       *[other] { $count-digits } more answers before these have notes: choose one to read its note.
-    }
-# One earlier answer's note: $index its place in the transcript, counted
-# from 1; $first and $second its pair, in gcd's "GCD(a,b)"; $note what the
-# panel says of what gcd read.
-panel-earlier-note = Answer { $index }, GCD({ $first },{ $second }): { $note }
-# Before the latest answer's own note, once earlier ones are shown.
-panel-earlier-latest = The latest answer:
-# Heard by a screen reader after the latest answer's note.
-panel-earlier-heard =
-    { $count ->
-        [one] One answer before this one has a note too; the panel shows it.
-       *[other] { $count-digits } answers before this one have notes too; the panel shows them.
-    }
 
 ## The offer, under a note, to type the line the learner probably meant.
 
