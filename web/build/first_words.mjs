@@ -14,7 +14,7 @@
 import {mkdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
-import {FluentBundle, FluentResource} from '@fluent/bundle';
+import {FluentBundle, FluentNumber, FluentResource} from '@fluent/bundle';
 import {LANGUAGES, SOURCE} from '../messages/languages.js';
 import {makeBundle, pieces, variables} from '../words/words.js';
 import {PSEUDO} from './pseudo.mjs';
@@ -107,7 +107,7 @@ if (site !== undefined) {
   ];
   mkdirSync(join(site, 'messages'), {recursive: true});
   for (const language of languages) {
-    const bundle = makeBundle({FluentBundle, FluentResource}, language, language.text);
+    const {bundle} = makeBundle({FluentBundle, FluentNumber, FluentResource}, language, language.text);
     const {tag} = language;
     const notices = firstWords(bundle, ids, true);
     writeFileSync(join(site, `messages/notices-${tag}.js`), script(tag, notices, 'when it cannot run as it should'));

@@ -406,6 +406,115 @@ panel-meant-type = Type { $line } into gcd's line
 # schools write it (a raised dot, ·, in some).
 panel-times = ×
 
+## Euclid's divisions: the sentences under them. Each number is a variable,
+## written as gcd writes it.
+
+# $larger, $smaller: the pair's magnitudes, the larger first; $result: the
+# answer; $first, $second: the pair as typed, with its signs.
+euclid-signs = Signs do not change the answer, so the working uses the magnitudes, { $larger } and { $smaller }.
+euclid-zero = Every integer divides 0, so the answer is the magnitude of the other number, { $result }.
+euclid-one-division = The first division leaves the remainder 0: { $smaller } divides { $larger }, so the answer is { $result }.
+euclid-last-remainder = The remainder 0 ends the divisions; the last non-zero remainder, { $result }, is the answer.
+euclid-coprime-remainder = { $first } and { $second } are relatively prime: their last non-zero remainder is 1, so they share no divisor but 1.
+euclid-coprime-divisor = { $first } and { $second } are relatively prime: their greatest common divisor is 1, so they share no divisor but 1.
+# For a pair typed smaller first.
+euclid-larger-first = Dividing the smaller number by the larger gives the quotient 0 ({ $smaller } = 0 × { $larger } + { $smaller }) and leaves the pair as it was, swapped, so starting with the larger, { $larger }, saves that step.
+
+## The sections of the working, below the divisions: their headings, and
+## what each says.
+
+section-why = Why it works, and how long it takes
+# Why it works: $a = $q × $b + $r is the first division; $result the
+# answer; $larger the magnitude other than 0.
+why-zero = Every whole number divides 0 (0 is 0 times any number), so the common divisors of { $larger } and 0 are just the divisors of { $larger }, and the greatest of them is { $larger } itself.
+why-down = Any number that divides both { $a } and { $b } also divides { $a } − { $q } × { $b } = { $r }: if it goes a whole number of times into each of them, it does into what is left of one after taking away the other.
+why-back = And back: any number that divides { $b } and { $r } also divides { $q } × { $b } + { $r } = { $a }.
+why-same = So { $a } and { $b } have exactly the same common divisors as { $b } and { $r }, and the same greatest one. Each division keeps it while the numbers get smaller, until the remainder is 0: then the last divisor, { $result }, divides itself and 0, and no larger number divides { $result }, so it is the answer.
+# How long it takes: $divisions this answer's divisions; $most the most any
+# pair in gcd's range needs, for $slowest and $next; $from the fewest
+# divisions Lamé's bound holds for; $more divisions would need the $index-th
+# Fibonacci number, $fibonacci, past $largest.
+lame-took =
+    { $divisions ->
+        [0] This answer took no division. The most that any pair in gcd's range needs is { $most }, for { $slowest } and { $next } (with either sign, in either order): neighbouring Fibonacci numbers, each the sum of the two before it (1, 1, 2, 3, 5, 8, 13, …).
+        [one] This answer took { $divisions } division. The most that any pair in gcd's range needs is { $most }, for { $slowest } and { $next } (with either sign, in either order): neighbouring Fibonacci numbers, each the sum of the two before it (1, 1, 2, 3, 5, 8, 13, …).
+       *[other] This answer took { $divisions } divisions. The most that any pair in gcd's range needs is { $most }, for { $slowest } and { $next } (with either sign, in either order): neighbouring Fibonacci numbers, each the sum of the two before it (1, 1, 2, 3, 5, 8, 13, …).
+    }
+lame-bound =
+    { $index ->
+        [one] With them every quotient but the last is 1, so the numbers get smaller as slowly as they can. Lamé showed that a pair needing n divisions, for n of { $from } or more, has a larger number of at least the (n + 2)th Fibonacci number, and { $more } divisions would need the { $index }st, { $fibonacci }, past { $largest }, the largest magnitude gcd reads.
+        [two] With them every quotient but the last is 1, so the numbers get smaller as slowly as they can. Lamé showed that a pair needing n divisions, for n of { $from } or more, has a larger number of at least the (n + 2)th Fibonacci number, and { $more } divisions would need the { $index }nd, { $fibonacci }, past { $largest }, the largest magnitude gcd reads.
+        [few] With them every quotient but the last is 1, so the numbers get smaller as slowly as they can. Lamé showed that a pair needing n divisions, for n of { $from } or more, has a larger number of at least the (n + 2)th Fibonacci number, and { $more } divisions would need the { $index }rd, { $fibonacci }, past { $largest }, the largest magnitude gcd reads.
+       *[other] With them every quotient but the last is 1, so the numbers get smaller as slowly as they can. Lamé showed that a pair needing n divisions, for n of { $from } or more, has a larger number of at least the (n + 2)th Fibonacci number, and { $more } divisions would need the { $index }th, { $fibonacci }, past { $largest }, the largest magnitude gcd reads.
+    }
+# $divisions of this answer; $index: which Fibonacci number, an ordinal
+# whose variants follow the language's rules for ordinals (English: 1st, 2nd,
+# 3rd, 4th; one, two, few, other), $fibonacci its value; $larger the pair's
+# larger number.
+lame-this-pair =
+    { $index ->
+        [one] This answer's { $divisions } divisions need a larger number of at least the { $index }st Fibonacci number, { $fibonacci }: its larger number is { $larger }.
+        [two] This answer's { $divisions } divisions need a larger number of at least the { $index }nd Fibonacci number, { $fibonacci }: its larger number is { $larger }.
+        [few] This answer's { $divisions } divisions need a larger number of at least the { $index }rd Fibonacci number, { $fibonacci }: its larger number is { $larger }.
+       *[other] This answer's { $divisions } divisions need a larger number of at least the { $index }th Fibonacci number, { $fibonacci }: its larger number is { $larger }.
+    }
+lame-one-division = With 1 division the smaller number, { $smaller }, divides the larger, { $larger }, exactly; that happens at any size, down to 1 and 1, so the rule starts at { $from } divisions.
+section-picture = Euclid's picture
+# Euclid's picture: its caption. $width by $height: the rectangle, the larger
+# magnitude first; $first, $second: the pair as typed, with its signs;
+# $bands: the list of its bands, each as picture-band-first or picture-band,
+# listed as the language lists; $reason: picture-no-area or
+# picture-too-small; $result: the answer.
+picture-nothing = Nothing to draw: { $reason }.
+picture-schematic = Drawn schematically, not to scale: { $reason }.
+picture-no-area = a rectangle of { $width } by { $height } has no area
+picture-too-small = squares of { $result } are too small to see beside a side of { $width }
+picture-cut = A rectangle of { $width } by { $height } cut into squares: { $bands }.
+picture-cut-magnitudes = A rectangle of { $width } by { $height }, from the magnitudes of { $first } and { $second }, cut into squares: { $bands }.
+# The first band of the list, and a band of the schematic picture's label:
+# $count squares of side $size.
+picture-band-first =
+    { $count ->
+        [one] { $count } square of { $size }
+       *[other] { $count } squares of { $size }
+    }
+# Each band after the first, in the list.
+picture-band = { $count } of { $size }
+picture-square = The square, { $result } by { $result }, is the greatest common divisor: it fits every side exactly.
+picture-smallest-square = The smallest square, { $result } by { $result }, is the greatest common divisor: it fits every side exactly.
+section-bezout = Bézout's identity
+bezout-lead = The answer as a sum of the two numbers, each taken a whole number of times:
+# The choice of how to work Bézout's identity out.
+bezout-way-legend = Work it out by
+bezout-back = Working back
+bezout-table = The table (s and t)
+# The name a screen reader gives the extended table's box.
+table-name = The extended table
+section-inverses = Modular inverses
+# a, b, x, y and c are the equation's letters, as the section writes them.
+section-equation = Solving a·x + b·y = c
+# The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
+equation-c-sign = { $sign }, the sign of c
+equation-c-bound = A whole number of up to { $digits } digits.
+section-lcm = The least common multiple
+section-primes = By prime factors
+section-chain = More than two numbers
+# The least common multiple. $other: the pair's number other than 0;
+# $product: |a × b| as the section writes it; $first, $second: the pair;
+# $divisor: their greatest common divisor.
+lcm-zero = 0 is the only multiple of 0, so it is the only common multiple of 0 and { $other }, and the least.
+lcm-why = { $product } is a common multiple of { $first } and { $second }; divided by their greatest common divisor, { $divisor }, it is the least.
+# By prime factors: each number's line, then the sentences. $number: a
+# magnitude; $first, $second: the two magnitudes; $result: the answer; $line:
+# the product of the shared primes, as "3 × 7 = 21".
+primes-zero = 0 has no factorization: every number divides 0
+primes-one = 1 has no prime factors: the empty product is 1
+primes-prime = { $number } is prime
+primes-signs = Signs do not change the answer, so the factorizations are of the magnitudes, { $first } and { $second }.
+primes-with-zero = As every number divides 0, the answer is the other magnitude, { $result }.
+primes-none-shared = { $first } and { $second } have no prime factor in common, so the answer is the empty product, 1.
+primes-shared = The primes that both have, each with the smaller of its two exponents, multiply to the answer: { $line }.
+
 ## The button beside Step by step and Try it that sets the panel in a larger type.
 
 # Its title is its key, shown where a pointer rests on the button.

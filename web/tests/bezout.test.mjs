@@ -3,6 +3,7 @@
 // as a learner reads it.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {bezout} from '../working/bezout.js';
 import {euclid} from '../working/euclid.js';
 import {sides} from './arithmetic.mjs';

@@ -5,6 +5,7 @@
 // printed, and only gcds past its range worked out by the page.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {MOST, chain, readNumbers} from '../working/chain.js';
 import {MAX, MIN} from './gcd_wasm.mjs';
 import {liveRun} from './page_gcd.mjs';

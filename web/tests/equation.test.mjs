@@ -2,6 +2,7 @@
 // every other, none, c = 0, and the words for what is not a usable c.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {solve} from '../working/equation.js';
 import {workOut} from '../working/work_out.js';
 

@@ -4,6 +4,7 @@
 // GCD_WASM names gcd.wasm (see gcd_wasm.mjs).
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {euclid, largerFirst, parseAnswer, workingInWords} from '../working/euclid.js';
 import {MAX, MIN, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 

@@ -3,6 +3,7 @@
 // inverse.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {workOut} from '../working/work_out.js';
 import {sides} from './arithmetic.mjs';
 import {MAX, MIN} from './gcd_wasm.mjs';

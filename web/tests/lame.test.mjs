@@ -3,6 +3,7 @@
 // an answer.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {euclid} from '../working/euclid.js';
 import {LARGEST} from '../working/gcd_range.js';
 import {lame, mostDivisions, smallestPair} from '../working/lame.js';

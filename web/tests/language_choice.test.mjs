@@ -8,6 +8,7 @@ import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
 import {runInNewContext} from 'node:vm';
 import {htmlSlimmed} from '../build/slim.mjs';
+import './words.mjs';
 import {recall, remember} from '../panel/remembered.js';
 
 const LISTED = [

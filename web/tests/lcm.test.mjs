@@ -3,6 +3,7 @@
 // back as a learner reads it.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {euclid} from '../working/euclid.js';
 import {lcm} from '../working/lcm.js';
 import {sides} from './arithmetic.mjs';

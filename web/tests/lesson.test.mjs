@@ -4,6 +4,7 @@
 // random pairs, what a learner reads read back for a tenth of them.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {DIGITS, solve} from '../working/equation.js';
 import {workOut} from '../working/work_out.js';
 import {sides} from './arithmetic.mjs';

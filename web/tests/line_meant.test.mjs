@@ -3,6 +3,7 @@
 // for any line that was not two numbers short of their comma.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {Reading} from '../reading/notes.js';
 import {meantLine} from '../reading/line_meant.js';
 import {briefNote} from '../reading/runs.js';

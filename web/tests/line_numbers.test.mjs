@@ -3,6 +3,7 @@
 // that gcd kept from the pair before or found on another line.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {Reading} from '../reading/notes.js';
 import {numbersOnLine} from '../reading/line_numbers.js';
 import {runPage} from './page_gcd.mjs';

@@ -84,7 +84,7 @@ for (const language of ALL) {
           );
         }
         // Formatted with a value for each placeable, it says something, without an error.
-        const values = Object.fromEntries([...variables(pattern)].map((variable) => [variable, '7']));
+        const values = Object.fromEntries([...variables(pattern)].map((variable) => [variable, 7]));
         const errors = [];
         assert.ok(bundle.formatPattern(other, values, errors).trim().length > 0, `${where} says something`);
         assert.deepEqual(errors, [], `${where} formats`);
@@ -98,12 +98,14 @@ for (const language of ALL) {
 const scripts = copied().filter((path) => path.endsWith('.js') && !path.startsWith(VENDOR));
 const named = new Set(scripts.flatMap((path) => [...read(path).matchAll(/'([a-z][\w-]*)'/g)].map(([, id]) => id)));
 // words.js itself hands on the name it is given.
+// A name may be chosen between two by a condition: COND ? 'one' : 'other'.
+const CALL = /(?<![#.\w])(?:say|sayAttribute|nodes)\(\s*(?:document,\s*)?(?:[^'(),?]+\? ('[^']*') : )?([^,)\s]+)/g;
 const calls = scripts
   .filter((path) => path !== 'words/words.js')
   .flatMap((path) =>
-    [...read(path).matchAll(/(?<![#.\w])(?:say|sayAttribute|nodes)\(\s*(?:document,\s*)?([^,)\s]+)/g)].map(([, id]) => [
-      path,
-      id,
+    [...read(path).matchAll(CALL)].flatMap(([, other, id]) => [
+      ...(other === undefined ? [] : [[path, other]]),
+      [path, id],
     ]),
   );
 

@@ -5,6 +5,7 @@
 // notes on the inputs that surprise.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {parseAnswer} from '../working/euclid.js';
 import {integer} from '../working/notation.js';
 import {CONVERSIONS, PASS, Reading} from '../reading/notes.js';

@@ -12,6 +12,7 @@ import {join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {newRun, reportsInto} from '../console/session.js';
 import {run} from '../console/wasi.js';
+import './words.mjs';
 import {CONVERSIONS, ENDINGS, PASS, STAGES} from '../reading/notes.js';
 import {ran} from './gcd_wasm.mjs';
 

@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
+import './words.mjs';
 import {euclid} from '../working/euclid.js';
 import {picture} from '../views/picture.js';
 import {STYLES} from '../panel/loader.js';
@@ -117,7 +118,7 @@ test('the schematic picture names each band, and elides the squares of the long 
 test('a pair with a zero: no picture, the caption says why', () => {
   assert.deepEqual(pictureOf(0, -5), {
     element: null,
-    caption: 'Nothing to draw: a 5 by 0 rectangle has no area.',
+    caption: 'Nothing to draw: a rectangle of 5 by 0 has no area.',
     toScale: false,
   });
 });

@@ -2,6 +2,7 @@
 // back as the page reads it when opened, in both directions.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {MOST_PAIRS, pairsFrom, pairsOfLink, practiceLink} from '../working/practice_link.js';
 import {MAX, MIN} from './gcd_wasm.mjs';
 import {speak} from './words.mjs';

@@ -4,6 +4,7 @@
 // levels only, and every count of a level comes.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {workOut} from '../working/work_out.js';
 import {LEVELS, divisionCounts, freshPair, levelNamed, pairKey, practicePair} from '../working/practice_pairs.js';
 import {MAX, MIN, gcdAnswers} from './gcd_wasm.mjs';

@@ -4,6 +4,7 @@
 // 2, 7 and 61).
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {factorize, primeFactors} from '../working/primes.js';
 import {sides} from './arithmetic.mjs';
 import {EDGE_PAIRS, MAX, gcdAnswers, randomPairs} from './gcd_wasm.mjs';

@@ -7,6 +7,7 @@
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
+import './words.mjs';
 import {CONVERSIONS, ENDINGS, PASS, STAGES} from '../reading/notes.js';
 
 const source = (name) => readFileSync(new URL(`../../src/${name}`, import.meta.url), 'utf8');

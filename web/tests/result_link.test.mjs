@@ -3,6 +3,7 @@
 // link cut short or mistyped anywhere refused whole.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {MOST_PAIRS} from '../working/practice_link.js';
 import {RESULTS, resultLink, resultsOfLink} from '../working/result_link.js';
 import {MAX, MIN} from './gcd_wasm.mjs';

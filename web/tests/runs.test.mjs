@@ -2,6 +2,7 @@
 // transcript belongs to, what gcd read for it, and the lines a link types.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {ENDINGS, Reading} from '../reading/notes.js';
 import {chosenInLatest, ended, latestLines, note, untyped} from '../reading/runs.js';
 import {runPage} from './page_gcd.mjs';

@@ -1,6 +1,7 @@
 // The links that Copy link makes, read back as the page reads them when opened.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {LIMIT, copied, linesFrom, linkFor, unchosen} from '../panel/share.js';
 import {speak} from './words.mjs';
 

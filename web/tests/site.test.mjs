@@ -5,6 +5,7 @@
 import assert from 'node:assert/strict';
 import {existsSync, readFileSync} from 'node:fs';
 import {test} from 'node:test';
+import './words.mjs';
 import {BASE, PRACTICE, STEPS} from '../panel/loader.js';
 import {VENDOR, copied, importClosure, imports, origin, packageOf, sources} from '../build/site.mjs';
 

@@ -4,9 +4,10 @@
 // and the caption says what it shows.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {euclid} from '../working/euclid.js';
 import {caption} from '../views/picture.js';
-import {cut, rectangle, schematic, tile} from '../working/squares.js';
+import {cut, schematic, tile} from '../working/squares.js';
 import {gcdAnswers} from './gcd_wasm.mjs';
 
 const MIN = -2147483648;
@@ -239,27 +240,27 @@ test('the schematic picture: a row a band, in order, each a few squares, an elli
 test('the caption says what the picture shows, and when not to scale, why', () => {
   const to = 'The smallest square, 6 by 6, is the greatest common divisor: it fits every side exactly.';
   const cases = [
-    [270, 192, 'A 270 by 192 rectangle cut into squares: 1 square of 192, 2 of 78, 2 of 36 and 6 of 6. ' + to],
+    [270, 192, 'A rectangle of 270 by 192 cut into squares: 1 square of 192, 2 of 78, 2 of 36, and 6 of 6. ' + to],
     [
       MAX,
       1,
       'Drawn schematically, not to scale: squares of 1 are too small to see beside a side of 2147483647. ' +
-        'A 2147483647 by 1 rectangle cut into squares: 2147483647 squares of 1. ' +
+        'A rectangle of 2147483647 by 1 cut into squares: 2147483647 squares of 1. ' +
         'The smallest square, 1 by 1, is the greatest common divisor: it fits every side exactly.',
     ],
-    [5, 0, 'Nothing to draw: a 5 by 0 rectangle has no area.'],
-    [0, -8, 'Nothing to draw: an 8 by 0 rectangle has no area.'],
+    [5, 0, 'Nothing to draw: a rectangle of 5 by 0 has no area.'],
+    [0, -8, 'Nothing to draw: a rectangle of 8 by 0 has no area.'],
     [
       -12,
       18,
-      'An 18 by 12 rectangle, from the magnitudes of \u221212 and 18, cut into squares: 1 square of 12 and ' +
+      'A rectangle of 18 by 12, from the magnitudes of \u221212 and 18, cut into squares: 1 square of 12 and ' +
         '2 of 6. ' +
         to,
     ],
     [
       -7,
       -7,
-      'A 7 by 7 rectangle, from the magnitudes of \u22127 and \u22127, cut into squares: 1 square of 7. ' +
+      'A rectangle of 7 by 7, from the magnitudes of \u22127 and \u22127, cut into squares: 1 square of 7. ' +
         'The square, 7 by 7, is the greatest common divisor: it fits every side exactly.',
     ],
   ];
@@ -267,11 +268,4 @@ test('the caption says what the picture shows, and when not to scale, why', () =
     const steps = euclid(first, second);
     assert.equal(caption(steps, cut(steps)), words, `${first},${second}`);
   }
-});
-
-test('"an" before the numbers said starting with a vowel', () => {
-  const an = [8, 11, 18, 80, 89, 800, 8000, 11000, 18000, 80000, 800000, 8000000, 11000000, 18000000, 800000000];
-  const a = [1, 7, 10, 12, 19, 110, 180, 1100, 1800, 110000, 180000, 1800000, 100000000, 2147483648];
-  for (const n of an) assert.equal(rectangle(n, 1), `an ${n} by 1 rectangle`);
-  for (const n of a) assert.equal(rectangle(n, 1), `a ${n} by 1 rectangle`);
 });

@@ -2,6 +2,7 @@
 // and its words where a sign was typed, a 0 or one division.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {euclid} from '../working/euclid.js';
 import {extendedTable} from '../working/table.js';
 import {MIN} from './gcd_wasm.mjs';

@@ -2,6 +2,7 @@
 // counted for this visit alone, silently, where it is refused.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {Tally} from '../panel/tally.js';
 import {speak} from './words.mjs';
 

@@ -5,6 +5,7 @@
 // the learner already has.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {HINT_AFTER, Trial, closing, partsOf, whole, workingTitle} from '../modes/try_checks.js';
 import {workOut} from '../working/work_out.js';
 import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';

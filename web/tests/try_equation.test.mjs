@@ -3,6 +3,7 @@
 // edge pairs and 10,000 random pairs, c twice the answer gcd printed.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {Trial, closing} from '../modes/try_checks.js';
 import {workOut} from '../working/work_out.js';
 import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';

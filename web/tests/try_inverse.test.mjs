@@ -3,6 +3,7 @@
 // is relatively prime, any inverse said to be one, and only 0 … m−1 accepted.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {Trial, closing, partsOf} from '../modes/try_checks.js';
 import {workOut} from '../working/work_out.js';
 import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';

@@ -4,6 +4,7 @@
 // ladders, against gcd.wasm's answers for edge pairs and 10,000 random pairs.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {Trial, closing, partsOf} from '../modes/try_checks.js';
 import {workOut} from '../working/work_out.js';
 import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';

@@ -3,6 +3,7 @@
 // accepted, wrong ones refused by sentences that hold and give nothing away.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {Trial, closing} from '../modes/try_checks.js';
 import {workOut} from '../working/work_out.js';
 import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';

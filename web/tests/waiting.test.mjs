@@ -2,6 +2,7 @@
 // page's gcd reports it has, in words, as lines are handed to it.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {Reading, STAGES} from '../reading/notes.js';
 import {waitingWords} from '../reading/waiting.js';
 import {runPage} from './page_gcd.mjs';

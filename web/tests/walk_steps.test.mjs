@@ -4,6 +4,7 @@
 // the answers gcd.wasm itself prints.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {hidden, walkThrough} from '../modes/walk_steps.js';
 import {workOut} from '../working/work_out.js';
 import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';

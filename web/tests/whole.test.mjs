@@ -3,6 +3,7 @@
 // in Try it's fields and in the c field alike.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {solve} from '../working/equation.js';
 import {check, questions} from '../modes/try_checks.js';
 import {readWhole, signTurned} from '../working/whole.js';

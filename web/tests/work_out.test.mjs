@@ -2,6 +2,7 @@
 // others and with the answer gcd.wasm itself prints.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {workOut} from '../working/work_out.js';
 import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 

@@ -2,6 +2,7 @@
 // that are true and give nothing away.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import './words.mjs';
 import {checkZero, zeroHint, zeroQuestion, zeroShown} from '../working/zero_pair.js';
 import {gcdAnswers} from './gcd_wasm.mjs';
 

@@ -6,10 +6,13 @@
 // what each way holds, so that the pick and the focus on it hold.
 import {element} from '../panel/elements.js';
 import {recall, remember} from '../panel/remembered.js';
+import {say} from '../words/words.js';
 
+// Each way, and its name in the page's words.
+/** @type {[string, () => string][]} */
 const WAYS = [
-  ['back', 'Working back'],
-  ['table', 'The table (s and t)'],
+  ['back', () => say('bezout-back')],
+  ['table', () => say('bezout-table')],
 ];
 
 export class BezoutViews {
@@ -18,7 +21,7 @@ export class BezoutViews {
 
   constructor(document) {
     const chosen = recall('bezout-way', 'back') === 'table' ? 'table' : 'back';
-    const legend = element(document, 'legend', '', 'Work it out by');
+    const legend = element(document, 'legend', '', say('bezout-way-legend'));
     const choices = WAYS.map(([way, label]) => {
       const radio = element(document, 'input', '');
       Object.assign(radio, {
@@ -32,7 +35,7 @@ export class BezoutViews {
         remember('bezout-way', way);
         this.#pick(way);
       });
-      return element(document, 'label', 'way', radio, ` ${label}`);
+      return element(document, 'label', 'way', radio, ` ${label()}`);
     });
     for (const [way] of WAYS) this.#panes.set(way, element(document, 'div', `way-${way}`));
     this.element = element(

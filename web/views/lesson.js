@@ -7,6 +7,7 @@
 // from 0 as in steps.divisions, as every view's elements of a division do.
 import {breakable, element, paragraphs} from '../panel/elements.js';
 import {integer} from '../working/notation.js';
+import {say} from '../words/words.js';
 
 // The extended table of `table` (extendedTable()), its columns explained
 // above it, in a box that scrolls sideways on a narrow screen.
@@ -41,7 +42,7 @@ export function tableView(document, table) {
   // A box that scrolls must take the focus, for those who scroll by keys.
   Object.assign(scroll, {tabIndex: 0});
   scroll.setAttribute('role', 'region');
-  scroll.setAttribute('aria-label', 'The extended table');
+  scroll.setAttribute('aria-label', say('table-name'));
   return [
     make(
       'dl',

@@ -6,17 +6,19 @@
 // only place that says when the picture is not to scale. Colours come from
 // views/picture.css through classes, as the page's policy forbids style attributes.
 import {integer} from '../working/notation.js';
-import {DRAWN_WIDTH, rectangle, schematic} from '../working/squares.js';
+import {DRAWN_WIDTH, schematic} from '../working/squares.js';
+import {list, say} from '../words/words.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
 const TONES = 4; // band colours in views/picture.css, taken in turn
 
 // "1 square of 192, 2 of 78, 2 of 36 and 6 of 6"
 function listBands(bands) {
-  const items = bands.map(({count, size}, band) =>
-    band > 0 ? `${count} of ${size}` : `${count} ${count === 1 ? 'square' : 'squares'} of ${size}`,
+  return list(
+    bands.map(({count, size}, band) =>
+      say(band > 0 ? 'picture-band' : 'picture-band-first', {count, size: String(size)}),
+    ),
   );
-  return items.length === 1 ? items[0] : `${items.slice(0, -1).join(', ')} and ${items.at(-1)}`;
 }
 
 // What the picture of `steps` (euclid()'s) shows, in sentences; `geometry` is
@@ -24,14 +26,19 @@ function listBands(bands) {
 /** @param {import('../working/work_out.js').Working['steps']} steps @param {import('../working/work_out.js').Working['geometry']} geometry */
 export function caption(steps, geometry) {
   const {width, height, bands, toScale, reason} = geometry;
-  if (bands.length === 0) return `Nothing to draw: ${reason}.`;
-  const sentences = toScale ? [] : [`Drawn schematically, not to scale: ${reason}.`];
-  const shape = rectangle(width, height).replace(/^a/, 'A');
-  const from = steps.signs ? `, from the magnitudes of ${integer(steps.first)} and ${integer(steps.second)},` : '';
-  sentences.push(`${shape}${from} cut into squares: ${listBands(bands)}.`);
+  if (bands.length === 0) return say('picture-nothing', {reason});
+  const sentences = toScale ? [] : [say('picture-schematic', {reason})];
+  const values = {
+    width: String(width),
+    height: String(height),
+    first: integer(steps.first),
+    second: integer(steps.second),
+    bands: listBands(bands),
+  };
+  sentences.push(say(steps.signs ? 'picture-cut-magnitudes' : 'picture-cut', values));
   const {result} = steps;
-  const which = bands.length === 1 && bands[0].count === 1 ? 'The square' : 'The smallest square';
-  sentences.push(`${which}, ${result} by ${result}, is the greatest common divisor: it fits every side exactly.`);
+  const single = bands.length === 1 && bands[0].count === 1;
+  sentences.push(say(single ? 'picture-square' : 'picture-smallest-square', {result: String(result)}));
   return sentences.join(' ');
 }
 

@@ -13,6 +13,7 @@ import {breakable, element, paragraphs} from '../panel/elements.js';
 import {EquationField} from './solutions.js';
 import {inversesView, tableView, whyView} from './lesson.js';
 import {picture} from './picture.js';
+import {say} from '../words/words.js';
 
 // The views kept across answers, for working().
 export const keptViews = (document) => ({
@@ -67,33 +68,33 @@ export function working(document, worked, kept) {
     ...paragraphs(document, identity.sentences),
   ];
   return [
-    section('why', 'Why it works, and how long it takes', ...whyView(document, worked.lame)),
+    section('why', say('section-why'), ...whyView(document, worked.lame)),
     section(
       'picture',
-      "Euclid's picture",
+      say('section-picture'),
       make('figure', 'picture', ...(drawn.element ? [drawn.element] : []), caption),
     ),
     section(
       'bezout',
-      "Bézout's identity",
-      'The answer as a sum of the two numbers, each taken a whole number of times:',
+      say('section-bezout'),
+      say('bezout-lead'),
       answer(make('p', 'identity', ...breakable(document, identity.line))),
       kept.bezout.show(back, tableView(document, worked.table)),
     ),
-    section('inverses', 'Modular inverses', ...inversesView(document, worked.inverses)),
-    section('equation', 'Solving a·x + b·y = c', kept.equation.show(worked)),
+    section('inverses', say('section-inverses'), ...inversesView(document, worked.inverses)),
+    section('equation', say('section-equation'), kept.equation.show(worked)),
     section(
       'lcm',
-      'The least common multiple',
+      say('section-lcm'),
       make('p', 'identity', ...breakable(document, multiple.line)),
       ...multiple.sentences,
     ),
     section(
       'primes',
-      'By prime factors',
+      say('section-primes'),
       make('ul', 'rows', ...primes.numbers.map((number) => make('li', '', number.text))),
       ...primes.sentences,
     ),
-    section('chain', 'More than two numbers', kept.chain.show()),
+    section('chain', say('section-chain'), kept.chain.show()),
   ];
 }

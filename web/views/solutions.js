@@ -9,6 +9,7 @@ import {DIGITS, solve} from '../working/equation.js';
 import {breakable, element, paragraphs} from '../panel/elements.js';
 import {MINUS, factor} from '../working/notation.js';
 import {signTurned} from '../working/whole.js';
+import {say} from '../words/words.js';
 
 export class EquationField {
   element;
@@ -36,7 +37,7 @@ export class EquationField {
     const sign = make('button', 'sign', `+/${MINUS}`);
     Object.assign(sign, {type: 'button', id: 'equation-sign'});
     // Its name begins with what it shows, as speech input and screen readers expect.
-    sign.setAttribute('aria-label', `+/${MINUS}, the sign of c`);
+    sign.setAttribute('aria-label', say('equation-c-sign', {sign: `+/${MINUS}`}));
     sign.addEventListener('click', () => {
       this.#input.value = signTurned(this.#input.value);
       this.#update();
@@ -46,7 +47,7 @@ export class EquationField {
     this.#equation = make('p', 'identity');
     this.#result = make('div', 'solutions');
     this.#result.setAttribute('role', 'status');
-    const bound = make('p', 'bound', `A whole number of up to ${DIGITS} digits.`);
+    const bound = make('p', 'bound', say('equation-c-bound', {digits: DIGITS}));
     bound.id = 'equation-bound';
     this.element = make(
       'div',

@@ -7,16 +7,28 @@
 // any module asks for a word. A message that is missing, or a value it names
 // and is not handed, is logged as an error, which fails the tests that meet it.
 let bundle = null;
+let number = (value) => value;
 
-// A bundle of `text`, the messages of `language` ({tag, dir}), made with
-// Fluent's `FluentBundle` and `FluentResource`. A count is written in the
-// digits gcd writes, 0 to 9, in every language; a right-to-left language's
-// values are isolated from the words around them.
-export function makeBundle({FluentBundle, FluentResource}, {tag, dir}, text) {
+// A number handed to a message as an ordinal, the 46th: its variants are
+// chosen by the language's rules for ordinals.
+export const ordinal = (value) => ({ordinal: value});
+
+// The words of `language` ({tag, dir}) from `text`, its messages, made with
+// Fluent's `FluentBundle`, `FluentResource` and `FluentNumber`: {bundle,
+// number}. A count is written as gcd writes numbers, digits 0 to 9 with no
+// grouping, in every language; a right-to-left language's values are
+// isolated from the words around them.
+export function makeBundle({FluentBundle, FluentResource, FluentNumber}, {tag, dir}, text) {
   const made = new FluentBundle(`${tag}-u-nu-latn`, {useIsolating: dir === 'rtl'});
   const errors = made.addResource(new FluentResource(text));
   if (errors.length > 0) throw new Error(`messages/${tag}.ftl: ${errors[0].message}`);
-  return made;
+  return {
+    bundle: made,
+    number: (value) =>
+      typeof value === 'number'
+        ? new FluentNumber(value, {useGrouping: false})
+        : new FluentNumber(value.ordinal, {useGrouping: false, type: 'ordinal'}),
+  };
 }
 
 // The names of the variables that a message's `pattern` uses, its variants' too.
@@ -35,9 +47,9 @@ export function variables(pattern, found = new Set()) {
   return found;
 }
 
-// `made`: a FluentBundle holding the language's messages.
+// `made`: the language's words, as makeBundle() makes them.
 export function useWords(made) {
-  bundle = made;
+  ({bundle, number} = made);
 }
 
 const pattern = (id, attribute) => {
@@ -52,7 +64,13 @@ const formatted = (id, attribute, values) => {
   const found = pattern(id, attribute);
   if (found === undefined || found === null) return id;
   const errors = [];
-  const text = bundle.formatPattern(found, values, errors);
+  const counted = Object.fromEntries(
+    Object.entries(values).map(([name, value]) => [
+      name,
+      typeof value === 'number' || value?.ordinal !== undefined ? number(value) : value,
+    ]),
+  );
+  const text = bundle.formatPattern(found, counted, errors);
   for (const error of errors) console.error(`message ${id}: ${error.message}`);
   return text;
 };
@@ -62,6 +80,9 @@ export const say = (id, values = {}) => formatted(id, undefined, values);
 
 // The text of `attribute` of message `id` (an element's label, say).
 export const sayAttribute = (id, attribute, values = {}) => formatted(id, attribute, values);
+
+// `items`, strings, as one list in the page's language: "a, b and c".
+export const list = (items) => new Intl.ListFormat(bundle?.locales ?? 'en', {type: 'conjunction'}).format(items);
 
 // Markup a message may hold, each drawn as an element of its own; any other
 // text of a message is text, never markup.

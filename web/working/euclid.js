@@ -6,6 +6,7 @@
 // anything else, and for 0,0, which has no answer.
 import {INT32_MAX, INT32_MIN} from './gcd_range.js';
 import {integer} from './notation.js';
+import {say} from '../words/words.js';
 
 // "GCD(a,b) = g", and the suffix when g is 1; integers as gcd writes them.
 const INTEGER = '-?[1-9][0-9]*|0';
@@ -78,23 +79,19 @@ export function workingInWords(steps) {
   const {first, second, larger, smaller, divisions, result} = steps;
   const columns = divisions.map((d) => [d.dividend, d.quotient, d.divisor, d.remainder].map(String));
   const sentences = [];
-  if (steps.signs) {
-    sentences.push(`Signs do not change the answer, so the working uses the magnitudes, ${larger} and ${smaller}.`);
-  }
-  if (steps.zero) {
-    sentences.push(`Every integer divides 0, so the answer is the magnitude of the other number, ${result}.`);
-  } else if (divisions.length === 1) {
-    sentences.push(
-      `The first division leaves the remainder 0: ${smaller} divides ${larger}, so the answer is ${result}.`,
-    );
-  } else {
-    sentences.push(`The remainder 0 ends the divisions; the last non-zero remainder, ${result}, is the answer.`);
-  }
+  const values = {
+    larger: String(larger),
+    smaller: String(smaller),
+    result: String(result),
+    first: integer(first),
+    second: integer(second),
+  };
+  if (steps.signs) sentences.push(say('euclid-signs', values));
+  if (steps.zero) sentences.push(say('euclid-zero', values));
+  else if (divisions.length === 1) sentences.push(say('euclid-one-division', values));
+  else sentences.push(say('euclid-last-remainder', values));
   if (result === 1) {
-    const why = divisions.length > 1 ? 'their last non-zero remainder is 1' : 'their greatest common divisor is 1';
-    sentences.push(
-      `${integer(first)} and ${integer(second)} are relatively prime: ${why}, so they share no divisor but 1.`,
-    );
+    sentences.push(say(divisions.length > 1 ? 'euclid-coprime-remainder' : 'euclid-coprime-divisor', values));
   }
   return {
     divisions: columns.map(
@@ -112,9 +109,5 @@ export function workingInWords(steps) {
 export function largerFirst(steps) {
   const {first, second, larger, smaller} = steps;
   if (smaller === 0 || Math.abs(first) >= Math.abs(second)) return null;
-  return (
-    `Dividing the smaller number by the larger gives the quotient 0 (${smaller} = 0 \u00d7 ` +
-    `${larger} + ${smaller}) and leaves the pair as it was, swapped, so starting with the larger, ` +
-    `${larger}, saves that step.`
-  );
+  return say('euclid-larger-first', {larger: String(larger), smaller: String(smaller)});
 }

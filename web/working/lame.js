@@ -6,6 +6,7 @@
 // Rule: the most is worked out from the Fibonacci numbers and gcd's range,
 // never written down. lame() takes euclid()'s steps.
 import {LARGEST} from './gcd_range.js';
+import {ordinal, say} from '../words/words.js';
 
 // The Fibonacci numbers F(1) = 1, F(2) = 1, F(3) = 2, … up to F(count).
 function fibonacci(count) {
@@ -32,9 +33,6 @@ export function mostDivisions(limit) {
   return {divisions, pair: smallestPair(divisions)};
 }
 
-const ORDINALS = {1: 'st', 2: 'nd', 3: 'rd'};
-const ordinal = (n) => `${n}${n % 100 >= 11 && n % 100 <= 13 ? 'th' : (ORDINALS[n % 10] ?? 'th')}`;
-
 // Lamé's bound holds from this many divisions on. Below it, 1 and 1 are smaller
 // than the 3rd Fibonacci number, 2, and still need 1 division.
 const FROM = 2;
@@ -44,15 +42,11 @@ const FROM = 2;
 function thisPair({larger, smaller, divisions: {length: n}}) {
   if (n >= FROM && larger >= F(n + 2)) {
     return [
-      `This answer's ${n} divisions need a larger number of at least the ${ordinal(n + 2)} Fibonacci ` +
-        `number, ${F(n + 2)}: its larger number is ${larger}.`,
+      say('lame-this-pair', {divisions: n, index: ordinal(n + 2), fibonacci: String(F(n + 2)), larger: String(larger)}),
     ];
   }
   if (n === 1) {
-    return [
-      `With 1 division the smaller number, ${smaller}, divides the larger, ${larger}, exactly; that ` +
-        `happens at any size, down to 1 and 1, so the rule starts at ${FROM} divisions.`,
-    ];
+    return [say('lame-one-division', {smaller: String(smaller), larger: String(larger), from: FROM})];
   }
   return [];
 }
@@ -70,34 +64,23 @@ export function lame(steps) {
   const {larger, divisions, result} = steps;
   const why = [];
   if (divisions.length === 0) {
-    why.push(
-      `Every whole number divides 0 (0 is 0 times any number), so the common divisors of ${larger} ` +
-        `and 0 are just the divisors of ${larger}, and the greatest of them is ${larger} itself.`,
-    );
+    why.push(say('why-zero', {larger: String(larger)}));
   } else {
     const {dividend: a, quotient: q, divisor: b, remainder: r} = divisions[0];
-    why.push(
-      `Any number that divides both ${a} and ${b} also divides ${a} \u2212 ${q} × ${b} = ${r}: ` +
-        'if it goes a whole number of times into each of them, it does into what is left of one after ' +
-        'taking away the other.',
-      `And back: any number that divides ${b} and ${r} also divides ${q} × ${b} + ${r} = ${a}.`,
-      `So ${a} and ${b} have exactly the same common divisors as ${b} and ${r}, and the same greatest one. ` +
-        'Each division keeps it while the numbers get smaller, until the remainder is 0: then the last ' +
-        `divisor, ${result}, divides itself and 0, and no larger number divides ${result}, so it is the answer.`,
-    );
+    const values = {a: String(a), q: String(q), b: String(b), r: String(r), result: String(result)};
+    why.push(say('why-down', values), say('why-back', values), say('why-same', values));
   }
   const most = mostDivisions(LARGEST);
   const [slowest, next] = most.pair;
-  const took =
-    divisions.length === 0 ? 'no division' : `${divisions.length} division${divisions.length === 1 ? '' : 's'}`;
   const long = [
-    `This answer took ${took}. The most that any pair in gcd's range needs is ${most.divisions}, for ` +
-      `${slowest} and ${next} (with either sign, in either order): neighbouring Fibonacci numbers, each ` +
-      'the sum of the two before it (1, 1, 2, 3, 5, 8, 13, …).',
-    'With them every quotient but the last is 1, so the numbers get smaller as slowly as they can. ' +
-      `Lamé showed that a pair needing n divisions, for n of ${FROM} or more, has a larger number of at least ` +
-      `the (n + 2)th Fibonacci number, and ${most.divisions + 1} divisions would need the ` +
-      `${ordinal(most.divisions + 3)}, ${F(most.divisions + 3)}, past ${LARGEST}, the largest magnitude gcd reads.`,
+    say('lame-took', {divisions: divisions.length, most: most.divisions, slowest: String(slowest), next: String(next)}),
+    say('lame-bound', {
+      from: FROM,
+      more: most.divisions + 1,
+      index: ordinal(most.divisions + 3),
+      fibonacci: String(F(most.divisions + 3)),
+      largest: String(LARGEST),
+    }),
     ...thisPair(steps),
   ];
   return {divisions: divisions.length, most: most.divisions, pair: most.pair, why, long};

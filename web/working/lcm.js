@@ -4,6 +4,7 @@
 // Rule: it takes euclid()'s steps of the pair, for their greatest common
 // divisor. The multiple is a BigInt, as it passes 2^53.
 import {factor, integer} from './notation.js';
+import {say} from '../words/words.js';
 
 // {first, second, result, line, sentences}, where result is the least common multiple, a
 // BigInt. line reads e.g. "lcm(270,192) = |270 × 192| / 6 = 51840 / 6 = 8640".
@@ -23,9 +24,7 @@ export function lcm(steps) {
       second,
       result: 0n,
       line: `${pair} = 0`,
-      sentences: [
-        `0 is the only multiple of 0, so it is the only common multiple of 0 and ${other}, ` + 'and the least.',
-      ],
+      sentences: [say('lcm-zero', {other})],
     };
   }
   const product = BigInt(first) * BigInt(second);
@@ -37,8 +36,12 @@ export function lcm(steps) {
     result,
     line: `${pair} = |${factor(first)} × ${factor(second)}| / ${divisor} = ${magnitude} / ${divisor} = ${result}`,
     sentences: [
-      `|${factor(first)} × ${factor(second)}| is a common multiple of ${integer(first)} and ` +
-        `${integer(second)}; divided by their greatest common divisor, ${divisor}, it is the least.`,
+      say('lcm-why', {
+        product: `|${factor(first)} × ${factor(second)}|`,
+        first: integer(first),
+        second: integer(second),
+        divisor: String(divisor),
+      }),
     ],
   };
 }

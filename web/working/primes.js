@@ -7,6 +7,7 @@
 // alone and trial division stops there.
 import {LARGEST} from './gcd_range.js';
 import {power} from './notation.js';
+import {say} from '../words/words.js';
 
 const ROOT = 46340;
 let small = null; // the primes up to ROOT, sieved on first use
@@ -54,12 +55,12 @@ export function product(factors) {
 function describe(number) {
   const magnitude = Math.abs(number);
   if (magnitude === 0) {
-    return {number, magnitude, factors: null, text: '0 has no factorization: every number divides 0'};
+    return {number, magnitude, factors: null, text: say('primes-zero')};
   }
   const factors = factorize(magnitude);
   let text;
-  if (factors.length === 0) text = '1 has no prime factors: the empty product is 1';
-  else if (factors.length === 1 && factors[0].exponent === 1) text = `${magnitude} is prime`;
+  if (factors.length === 0) text = say('primes-one');
+  else if (factors.length === 1 && factors[0].exponent === 1) text = say('primes-prime', {number: String(magnitude)});
   else text = `${magnitude} = ${product(factors)}`;
   return {number, magnitude, factors, text};
 }
@@ -95,23 +96,16 @@ export function primeFactors(first, second) {
   const written = product(common);
   const line = written === String(result) ? written : `${written} = ${result}`;
   const sentences = [];
+  const magnitudes = {first: String(numbers[0].magnitude), second: String(numbers[1].magnitude)};
   if (first < 0 || second < 0) {
-    sentences.push(
-      'Signs do not change the answer, so the factorizations are of the magnitudes, ' +
-        `${numbers[0].magnitude} and ${numbers[1].magnitude}.`,
-    );
+    sentences.push(say('primes-signs', magnitudes));
   }
   if (first === 0 || second === 0) {
-    sentences.push(`As every number divides 0, the answer is the other magnitude, ${result}.`);
+    sentences.push(say('primes-with-zero', {result: String(result)}));
   } else if (common.length === 0) {
-    sentences.push(
-      `${numbers[0].magnitude} and ${numbers[1].magnitude} have no prime factor in ` +
-        'common, so the answer is the empty product, 1.',
-    );
+    sentences.push(say('primes-none-shared', magnitudes));
   } else {
-    sentences.push(
-      `The primes that both have, each with the smaller of its two exponents, ` + `multiply to the answer: ${line}.`,
-    );
+    sentences.push(say('primes-shared', {line}));
   }
   return {numbers, common, result, line, sentences};
 }

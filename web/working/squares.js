@@ -6,6 +6,7 @@
 // Rule: cut() takes euclid()'s result and draws to scale only where every
 // square can be seen, otherwise giving the bands alone for schematic(). Sizes
 // and places of squares are in the rectangle's own units, exact integers.
+import {say} from '../words/words.js';
 
 // The narrowest the panel draws the picture, in CSS pixels (a 320-pixel phone,
 // less the panel's padding), and the least side a square may have there. A
@@ -21,16 +22,6 @@ export const LEAST_SIDE = 3;
 const FONT_LEAST = 12;
 const FONT_MOST = 18;
 const CHARACTER = 0.6;
-
-// "a 270 by 192 rectangle", with "an" where the first number is said starting
-// with a vowel (8, 11, 18, 800, 11000...), as its first group of thousands
-// tells.
-export function rectangle(width, height) {
-  const digits = String(width);
-  const lead = digits.slice(0, digits.length % 3 || 3);
-  const an = lead.startsWith('8') || lead === '11' || lead === '18';
-  return `${an ? 'an' : 'a'} ${width} by ${height} rectangle`;
-}
 
 // The squares of `bands` ({count, size}, Euclid's, in order) that fill their
 // rectangle, each as {x, y, size, band}. The first band runs along the top from
@@ -88,9 +79,9 @@ export function cut(steps) {
   const {larger: width, smaller: height, result} = steps;
   const bands = steps.divisions.map(({quotient, divisor}) => ({count: quotient, size: divisor}));
   const picture = {width, height, bands, toScale: false, reason: null, squares: [], labels: []};
-  if (height === 0) return {...picture, reason: `${rectangle(width, height)} has no area`};
+  if (height === 0) return {...picture, reason: say('picture-no-area', {width: String(width), height: String(height)})};
   if (result * DRAWN_WIDTH < width * LEAST_SIDE) {
-    return {...picture, reason: `squares of ${result} are too small to see beside a side of ${width}`};
+    return {...picture, reason: say('picture-too-small', {result: String(result), width: String(width)})};
   }
   const squares = tile(bands);
   const scale = DRAWN_WIDTH / width;
@@ -124,7 +115,7 @@ export function schematic(bands) {
     const slots = count <= 3 ? Array.from({length: count}, (_, i) => i) : [0, 1, 3];
     const squares = slots.map((slot) => ({x: slot * s, y, size: s}));
     const ellipsis = count <= 3 ? null : {x: 2.5 * s, y: y + s / 2};
-    const text = count === 1 ? `1 square of ${size}` : `${count} squares of ${size}`;
+    const text = say('picture-band-first', {count, size: String(size)});
     const row = {band, squares, ellipsis, label: {x: labelX, y: y + s / 2, text}};
     width = Math.max(width, labelX + Math.ceil(text.length * CHARACTER * font) + 2);
     y += s + spacing;

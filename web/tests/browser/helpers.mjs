@@ -6,6 +6,8 @@
 // Rule: a suite is suite(name, cases), its cases made by everyRoute() or
 // once(); run a suite by itself with runAlone(import.meta.url, suite), and
 // name every file written with shot().
+// What the suites work out with the page's own modules is in its English.
+import '../words.mjs';
 import {cpSync, mkdtempSync, mkdirSync, readFileSync, rmSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';

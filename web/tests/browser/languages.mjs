@@ -108,8 +108,26 @@ const english = (texts) => [
   ),
 ];
 
-// The parts of the page whose words are in the messages.
-const SCOPE = 'header, .controls, #steps-heading, .share, footer, #transcript .note';
+// The parts of the page whose words are in the messages, so far: the panel's
+// own sentences join as their modules' words move into the messages.
+const SCOPE = [
+  'header',
+  '.controls',
+  '#steps-heading',
+  '#steps-pair',
+  '#steps-sentences',
+  '#working summary',
+  '#part-why',
+  '#part-picture',
+  '#part-lcm',
+  '#part-primes',
+  '#working legend',
+  '#working .way',
+  '.type-choice',
+  '.share',
+  'footer',
+  '#transcript .note',
+].join(', ');
 
 const SUITE = suite('the page in other languages', [
   once(
