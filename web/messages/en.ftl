@@ -645,6 +645,24 @@ try-division-remainder-large =
        *[division] { $quotient } × { $divisor } = { $product }, and { $product } + { $remainder } = { $made }, but { $remainder } is not smaller than { $divisor }.
     }
 
+## Try it on the extended table: each row's q, r, s and t, worked from the two
+## rows above. Entries are written as the learner sees them, such as
+## "r = 1071, s = 1, t = 0"; the letters q, r, s, t are the table's columns.
+
+# $row is the row's number in the table; $before and $above the entries of the
+# rows two above and just above it.
+try-table-ask = Row { $row }: the rows above hold { $before }, then { $above }.
+# A wrong s or t that still gives the row's r: $sum is s·a + t·b worked out,
+# such as "(−21)·1071 + 49·462 = 147".
+try-table-sum-too = { $sum } too, but a row's s and t come from the two rows above it, as its r does.
+# A wrong s or t: $a and $b are the r of the two starting rows, $sum as above,
+# $r the row's r.
+try-table-every-row = In every row r = s·{ $a } + t·{ $b }, and here { $sum }, not { $r }.
+# $entries are the row's four entries, such as "q = 2, r = 147, s = 1, t = −2".
+try-table-right = Right: { $entries }.
+# The same for the row whose remainder is 0, the table's last.
+try-table-right-last = Right: { $entries }, and the remainder 0 ends the table: the row above holds the answer, with its s and t.
+
 ## Try it on the modular inverses, for a relatively prime pair: the learner
 ## finds each number's inverse modulo the other's magnitude. $number is the
 ## number (written "−7" if negative), $factor the same as a factor ("(−7)"),

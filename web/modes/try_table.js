@@ -7,6 +7,7 @@
 // t are put into r = s·a + t·b, never worked out from the rows above.
 import {divisionHints, divisionWrong} from './try_division.js';
 import {factor, integer} from '../working/notation.js';
+import {say} from '../words/words.js';
 
 const NAMES = ['q', 'r', 's', 't'];
 
@@ -37,7 +38,7 @@ function rowQuestion(row, index, before, above, [a, b]) {
     labels: NAMES.map((name) => `${name} in row ${number}`),
     answer,
     signed: [false, false, true, true],
-    ask: `Row ${number}: the rows above hold ${held(before)}, then ${held(above)}.`,
+    ask: say('try-table-ask', {row: String(number), before: held(before), above: held(above)}),
     layout: ['q =', 0, 'r =', 1, 's =', 2, 't =', 3],
     written,
     judge(values) {
@@ -50,13 +51,12 @@ function rowQuestion(row, index, before, above, [a, b]) {
         const sum = `${factor(s)}\u00b7${a} + ${factor(t)}\u00b7${b} = ${integer(made)}`;
         const sentence =
           made === r
-            ? `${sum} too, but a row's s and t come from the two rows above it, as its r does.`
-            : `In every row r = s\u00b7${a} + t\u00b7${b}, and here ${sum}, not ${integer(r)}.`;
+            ? say('try-table-sum-too', {sum})
+            : say('try-table-every-row', {a: String(a), b: String(b), sum, r: integer(r)});
         return {right: false, wrong, sentence};
       }
-      const end =
-        r === 0n ? ', and the remainder 0 ends the table: the row above holds the answer, with its s and t' : '';
-      return {right: true, sentence: `Right: ${written(values)}${end}.`};
+      const right = {entries: written(values)};
+      return {right: true, sentence: r === 0n ? say('try-table-right-last', right) : say('try-table-right', right)};
     },
     hints: [
       `Hint: ${where}; s and t come from the two rows above, as r does.`,
