@@ -47,6 +47,12 @@ start-again = Start again
 new-pair = New pair
 two-boxes = Two boxes
 
+## Lists, such as the bands of Euclid's picture: "a, b and c" is
+## list-more of a and (list-two of b and c).
+
+list-two = { $first } and { $second }
+list-more = { $first }, { $rest }
+
 ## The steps panel, before any answer.
 
 steps-heading = Euclid's steps
@@ -484,6 +490,21 @@ picture-square = The square, { $result } by { $result }, is the greatest common 
 picture-smallest-square = The smallest square, { $result } by { $result }, is the greatest common divisor: it fits every side exactly.
 section-bezout = Bézout's identity
 bezout-lead = The answer as a sum of the two numbers, each taken a whole number of times:
+# Bézout's identity worked back: $larger and $smaller the magnitudes; $one
+# and $other the pair's magnitudes in the pair's order.
+bezout-zero = With a 0 there is no division to work back through: the answer, { $larger }, is { $larger } taken once, and 0 can take any factor, here 0.
+bezout-equal = { $smaller } divides itself, so the answer is { $smaller }: the second number taken once, and the first not at all.
+bezout-one-division = { $smaller } divides { $larger }, so the answer is { $smaller } taken once, and { $larger } not at all.
+bezout-rows = Each row puts in, for a remainder, the division that left it, working back from the last division with a remainder until only { $one } and { $other } are left.
+# A negative number of the pair, $number, is $minus·$magnitude, so its factor
+# has the other sign: $product = $magnitude·$other. "-which": the pair's two
+# numbers are equal, and $which says which: "first" or "second".
+bezout-sign = { $number } is { $minus }·{ $magnitude }, so its factor has the other sign: { $product } = { $magnitude }·{ $other }.
+bezout-sign-which =
+    { $which ->
+        [first] The first number, { $number }, is { $minus }·{ $magnitude }, so its factor has the other sign: { $product } = { $magnitude }·{ $other }.
+       *[second] The second number, { $number }, is { $minus }·{ $magnitude }, so its factor has the other sign: { $product } = { $magnitude }·{ $other }.
+    }
 # The choice of how to work Bézout's identity out.
 bezout-way-legend = Work it out by
 bezout-back = Working back
@@ -492,6 +513,23 @@ bezout-table = The table (s and t)
 table-name = The extended table
 section-inverses = Modular inverses
 # a, b, x, y and c are the equation's letters, as the section writes them.
+# The inverses, for a relatively prime pair $first, $second. For one number:
+# $number as written, $factor the same as a factor ("(−7)"), $modulus the
+# modulus, $reduced the number reduced modulo it; $product the number times
+# Bézout's factor, as "7·4"; $inverse the inverse, $step how it comes from
+# Bézout's factor, $top the modulus less 1. x and y are the unknowns.
+inverse-exists = { $first } and { $second } are relatively prime, so each has an inverse modulo the other's magnitude: a number that, multiplied by it, leaves 1 over a multiple.
+inverse-mod-0 = Modulo 0, ≡ means equal, so the inverse is the whole number x with { $factor }·x = 1: { $number } itself.
+inverse-mod-1 = Modulo 1 every whole number is ≡ 0, 1 as well, so 0 … m−1 holds only 0, and { $factor }·0 = 0 ≡ 1 (mod 1).
+inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus }), so the two have the same inverse.
+inverse-found = Bézout's identity gives { $product }, 1 more than a multiple of { $modulus }.
+inverse-found-moved = Bézout's identity gives { $product }, 1 more than a multiple of { $modulus }; { $inverse } = { $step } is the same modulo { $modulus }, and lies in 0 … { $top }.
+inverse-top = { $modulus }, the magnitude of −2147483648, is 2³¹, one past the largest number gcd reads: a modulus like any other here.
+# No inverse: $divisor, the pair's greatest common divisor, is not 1. $a and
+# $b the pair as factors; $first and $second their magnitudes; $factor the
+# number other than 0.
+inverse-none-zero = Neither has an inverse modulo the other: modulo 0, ≡ means equal, and { $factor }·x is never 1; modulo { $divisor }, 0·x is always 0, never 1 more than a multiple of { $divisor }.
+inverse-none = Neither has an inverse modulo the other: { $a }·x + { $b }·y is always a multiple of { $divisor }, their greatest common divisor, so { $a }·x is never 1 more than a multiple of { $second }, nor { $b }·y of { $first }.
 section-equation = Solving a·x + b·y = c
 # The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
 equation-c-sign = { $sign }, the sign of c

@@ -240,7 +240,7 @@ test('the schematic picture: a row a band, in order, each a few squares, an elli
 test('the caption says what the picture shows, and when not to scale, why', () => {
   const to = 'The smallest square, 6 by 6, is the greatest common divisor: it fits every side exactly.';
   const cases = [
-    [270, 192, 'A rectangle of 270 by 192 cut into squares: 1 square of 192, 2 of 78, 2 of 36, and 6 of 6. ' + to],
+    [270, 192, 'A rectangle of 270 by 192 cut into squares: 1 square of 192, 2 of 78, 2 of 36 and 6 of 6. ' + to],
     [
       MAX,
       1,

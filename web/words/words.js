@@ -81,8 +81,14 @@ export const say = (id, values = {}) => formatted(id, undefined, values);
 // The text of `attribute` of message `id` (an element's label, say).
 export const sayAttribute = (id, attribute, values = {}) => formatted(id, attribute, values);
 
-// `items`, strings, as one list in the page's language: "a, b and c".
-export const list = (items) => new Intl.ListFormat(bundle?.locales ?? 'en', {type: 'conjunction'}).format(items);
+// `items`, strings, as one list in the page's language: "a, b and c", its
+// commas and its "and" the language's messages.
+export function list(items) {
+  if (items.length < 2) return items.join('');
+  let listed = say('list-two', {first: items.at(-2), second: items.at(-1)});
+  for (const item of items.slice(0, -2).reverse()) listed = say('list-more', {first: item, rest: listed});
+  return listed;
+}
 
 // Markup a message may hold, each drawn as an element of its own; any other
 // text of a message is text, never markup.

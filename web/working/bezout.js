@@ -5,6 +5,7 @@
 // Rule: it works from euclid()'s steps, never from the pair. Every number that
 // comes out is a BigInt, as products pass 2^53.
 import {MINUS, factor, integer} from './notation.js';
+import {say} from '../words/words.js';
 
 // c·n + c·n as the panel writes a sum of two terms; `shown` gives each term's
 // number as text (a bracketed division while it is put in).
@@ -103,10 +104,7 @@ export function bezout(steps) {
   if (steps.zero) {
     rows = [];
     [ofLarger, ofSmaller] = [1n, 0n];
-    sentences.push(
-      `With a 0 there is no division to work back through: the answer, ${larger}, ` +
-        `is ${larger} taken once, and 0 can take any factor, here 0.`,
-    );
+    sentences.push(say('bezout-zero', {larger: String(larger)}));
   } else if (divisions.length === 1) {
     [ofLarger, ofSmaller] = [0n, 1n];
     const terms = inOrder(
@@ -117,11 +115,8 @@ export function bezout(steps) {
       firstIsLarger,
     );
     rows = [{put: null, step: 0, terms, text: `${result} = ${sum(terms)}`}];
-    sentences.push(
-      larger === smaller
-        ? `${smaller} divides itself, so the answer is ${smaller}: the second number taken once, and the first not at all.`
-        : `${smaller} divides ${larger}, so the answer is ${smaller} taken once, and ${larger} not at all.`,
-    );
+    const values = {smaller: String(smaller), larger: String(larger)};
+    sentences.push(say(larger === smaller ? 'bezout-equal' : 'bezout-one-division', values));
   } else {
     rows = workBack(divisions, result);
     const last = rows.at(-1);
@@ -135,10 +130,7 @@ export function bezout(steps) {
       // The sum once more, its two numbers in the pair's order.
       rows[rows.length - 1] = {...last, terms: ordered, text: `${last.text} = ${sum(ordered)}`};
     }
-    sentences.push(
-      'Each row puts in, for a remainder, the division that left it, working back ' +
-        `from the last division with a remainder until only ${one} and ${other} are left.`,
-    );
+    sentences.push(say('bezout-rows', {one: String(one), other: String(other)}));
   }
   const signed = (n, coefficient) => (n < 0 ? -coefficient : coefficient);
   const x = signed(first, firstIsLarger ? ofLarger : ofSmaller);
@@ -149,11 +141,15 @@ export function bezout(steps) {
   ]) {
     if (n < 0 && coefficient !== 0n) {
       // Two equal numbers: say which one.
-      const named = first === second ? `The ${which} number, ${integer(n)},` : integer(n);
-      sentences.push(
-        `${named} is ${factor(-1)}·${-n}, so its factor has the other sign: ` +
-          `${factor(n)}·${factor(coefficient)} = ${-n}·${factor(-coefficient)}.`,
-      );
+      const values = {
+        number: integer(n),
+        which,
+        minus: factor(-1),
+        magnitude: String(-n),
+        product: `${factor(n)}·${factor(coefficient)}`,
+        other: factor(-coefficient),
+      };
+      sentences.push(say(first === second ? 'bezout-sign-which' : 'bezout-sign', values));
     }
   }
   return {

@@ -7,6 +7,7 @@
 // never the pair alone. Every number that comes out is a BigInt.
 import {LARGEST} from './gcd_range.js';
 import {factor, integer} from './notation.js';
+import {say} from '../words/words.js';
 
 const TOP = BigInt(LARGEST); // the magnitude of -2147483648, 2^31
 
@@ -35,10 +36,7 @@ function inverseOf(number, modulus, coefficient) {
       inverse: a,
       line: `${factor(a)}⁻¹ = ${integer(a)} (mod 0)`,
       check: `${factor(a)}·${factor(a)} = 1`,
-      sentences: [
-        `Modulo 0, ≡ means equal, so the inverse is the whole number x with ${factor(a)}·x = 1: ` +
-          `${integer(a)} itself.`,
-      ],
+      sentences: [say('inverse-mod-0', {factor: factor(a), number: integer(a)})],
     };
   }
   if (m === 1n) {
@@ -48,31 +46,23 @@ function inverseOf(number, modulus, coefficient) {
       inverse: 0n,
       line: `${factor(a)}⁻¹ ≡ 0 (mod 1)`,
       check: `${factor(a)}·0 = 0`,
-      sentences: [
-        'Modulo 1 every whole number is ≡ 0, 1 as well, so 0 … m−1 holds only 0, ' +
-          `and ${factor(a)}·0 = 0 ≡ 1 (mod 1).`,
-      ],
+      sentences: [say('inverse-mod-1', {factor: factor(a)})],
     };
   }
   const inverse = reduced(coefficient, m);
   const product = a * inverse;
   const quotient = (product - 1n) / m;
   if (a < 0n || a >= m) {
-    sentences.push(`${integer(a)} ≡ ${reduced(a, m)} (mod ${m}), so the two have the same inverse.`);
+    sentences.push(say('inverse-reduced', {number: integer(a), reduced: String(reduced(a, m)), modulus: String(m)}));
   }
-  let found = `Bézout's identity gives ${factor(a)}·${factor(coefficient)}, 1 more than a multiple of ${m}`;
-  if (inverse !== coefficient) {
+  const found = {product: `${factor(a)}·${factor(coefficient)}`, modulus: String(m)};
+  if (inverse === coefficient) sentences.push(say('inverse-found', found));
+  else {
     const k = (inverse - coefficient) / m;
     const step = k < 0n ? `${integer(coefficient)} \u2212 ${-k}·${m}` : `${integer(coefficient)} + ${k}·${m}`;
-    found += `; ${inverse} = ${step} is the same modulo ${m}, and lies in 0 … ${m - 1n}`;
+    sentences.push(say('inverse-found-moved', {...found, inverse: String(inverse), step, top: String(m - 1n)}));
   }
-  sentences.push(`${found}.`);
-  if (m === TOP) {
-    sentences.push(
-      `${m}, the magnitude of −2147483648, is 2³¹, one past the largest number gcd reads: ` +
-        'a modulus like any other here.',
-    );
-  }
+  if (m === TOP) sentences.push(say('inverse-top', {modulus: String(m)}));
   return {
     number,
     modulus,
@@ -94,19 +84,19 @@ export function inverses(steps, identity) {
     const g = identity.result;
     const sentence =
       first === 0 || second === 0
-        ? `Neither has an inverse modulo the other: modulo 0, ≡ means equal, and ${factor(first === 0 ? b : a)}·x ` +
-          `is never 1; modulo ${g}, 0·x is always 0, never 1 more than a multiple of ${g}.`
-        : `Neither has an inverse modulo the other: ${factor(a)}·x + ${factor(b)}·y is always a multiple of ` +
-          `${g}, their greatest common divisor, so ${factor(a)}·x is never 1 more than a multiple of ` +
-          `${magnitude(b)}, nor ${factor(b)}·y of ${magnitude(a)}.`;
+        ? say('inverse-none-zero', {factor: factor(first === 0 ? b : a), divisor: String(g)})
+        : say('inverse-none', {
+            a: factor(a),
+            b: factor(b),
+            divisor: String(g),
+            first: String(magnitude(a)),
+            second: String(magnitude(b)),
+          });
     return {exists: false, items: [], sentences: [sentence]};
   }
   return {
     exists: true,
     items: [inverseOf(first, magnitude(b), identity.x), inverseOf(second, magnitude(a), identity.y)],
-    sentences: [
-      `${integer(first)} and ${integer(second)} are relatively prime, so each has an inverse ` +
-        "modulo the other's magnitude: a number that, multiplied by it, leaves 1 over a multiple.",
-    ],
+    sentences: [say('inverse-exists', {first: integer(first), second: integer(second)})],
   };
 }

@@ -118,6 +118,8 @@ const SCOPE = [
   '#steps-sentences',
   '#working summary',
   '#part-why',
+  '#part-bezout',
+  '#part-inverses',
   '#part-picture',
   '#part-lcm',
   '#part-primes',

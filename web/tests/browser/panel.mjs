@@ -437,7 +437,7 @@ const SUITE = suite('the panel and what gcd read', [
     // The working of 270,192, exact, in the panel's own notation.
     const {working} = await latest('GCD(270,192) = 6');
     for (const expected of [
-      '1 square of 192, 2 of 78, 2 of 36, and 6 of 6',
+      '1 square of 192, 2 of 78, 2 of 36 and 6 of 6',
       '270·5 + 192·(\u22127) = 6',
       '= 5·(270 \u2212 1·192) \u2212 2·192 = 5·270 \u2212 7·192',
       'lcm(270,192) = |270 × 192| / 6 = 51840 / 6 = 8640',
