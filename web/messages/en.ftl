@@ -509,6 +509,18 @@ bezout-sign-which =
 bezout-way-legend = Work it out by
 bezout-back = Working back
 bezout-table = The table (s and t)
+# The extended table's columns, r, q, s and t (the letters stay as the table
+# heads them), then its sentences. $larger and $smaller: the magnitudes;
+# $row the answer's row, as "6 = 5·270 + (−7)·192"; $result the answer; for
+# a negative number of the pair, $number, $magnitude its magnitude, $minus
+# "(−1)", $coefficient its factor.
+table-r = the remainders: the first two rows hold { $larger } and { $smaller } themselves; each row below holds the remainder of the row two above divided by the row just above.
+table-q = the quotient of that division: how many times the row just above goes into the row two above.
+table-s = how many times { $larger } is taken in the row's remainder: 1, then 0, then each s is the s two rows above less q times the s just above.
+table-t = how many times { $smaller } is taken, worked out as s is, from 0 and 1: in every row, r = s·{ $larger } + t·{ $smaller }.
+table-zero = With a 0 there is no division: the first row, { $row }, is the answer already.
+table-answer = The last row with a remainder other than 0 holds the answer, { $result }, and its s and t: { $row }.
+table-sign = The table works with { $magnitude }, the magnitude of { $number }; as { $number } is { $minus }·{ $magnitude }, its factor is the table's with the other sign: { $coefficient }.
 # The name a screen reader gives the extended table's box.
 table-name = The extended table
 section-inverses = Modular inverses

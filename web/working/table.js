@@ -6,6 +6,7 @@
 // Rule: it works from euclid()'s steps, never from the pair. Every number is a
 // BigInt, as s and t pass 2^53 on their way to a product.
 import {factor, integer} from './notation.js';
+import {say} from '../words/words.js';
 
 // The table of euclid()'s `steps`: {rows, last, x, y, columns, sentences}.
 // rows, [{remainder, quotient, s, t, step}], starts with the two starting rows,
@@ -52,39 +53,28 @@ export function extendedTable(steps) {
   const signed = (n, coefficient) => (n < 0 ? -coefficient : coefficient);
   const x = signed(first, firstIsLarger ? s : t);
   const y = signed(second, firstIsLarger ? t : s);
+  const pair = {larger: String(larger), smaller: String(smaller)};
   const columns = [
-    [
-      'r',
-      `the remainders: the first two rows hold ${larger} and ${smaller} themselves; each row below ` +
-        'holds the remainder of the row two above divided by the row just above.',
-    ],
-    ['q', 'the quotient of that division: how many times the row just above goes into the row two above.'],
-    [
-      's',
-      `how many times ${larger} is taken in the row's remainder: 1, then 0, then each s is the s two ` +
-        'rows above less q times the s just above.',
-    ],
-    [
-      't',
-      `how many times ${smaller} is taken, worked out as s is, from 0 and 1: in every row, ` +
-        `r = s·${larger} + t·${smaller}.`,
-    ],
+    ['r', say('table-r', pair)],
+    ['q', say('table-q')],
+    ['s', say('table-s', pair)],
+    ['t', say('table-t', pair)],
   ];
   const sentences = [];
   const row = `${g} = ${factor(s)}·${larger} + ${factor(t)}·${smaller}`;
-  if (divisions.length === 0) {
-    sentences.push(`With a 0 there is no division: the first row, ${row}, is the answer already.`);
-  } else {
-    sentences.push(`The last row with a remainder other than 0 holds the answer, ${g}, and its s and t: ${row}.`);
-  }
+  sentences.push(say(divisions.length === 0 ? 'table-zero' : 'table-answer', {row, result: String(g)}));
   for (const [n, coefficient] of [
     [first, x],
     [second, y],
   ]) {
     if (n < 0 && coefficient !== 0n) {
       sentences.push(
-        `The table works with ${-n}, the magnitude of ${integer(n)}; as ${integer(n)} is ` +
-          `${factor(-1)}·${-n}, its factor is the table's with the other sign: ${integer(coefficient)}.`,
+        say('table-sign', {
+          magnitude: String(-n),
+          number: integer(n),
+          minus: factor(-1),
+          coefficient: integer(coefficient),
+        }),
       );
     }
   }
