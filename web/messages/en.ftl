@@ -659,6 +659,108 @@ walk-answer = So the answer is { $gcd }, as gcd printed, and in the pair's own o
 # The last step when a number of the pair is 0, when there is no division.
 walk-answer-zero = With a 0 there is no division: every integer divides 0, so the answer is { $gcd }, and { $identity }.
 
+## Try it, in the steps panel: the learner works out a part of the answer,
+## a question at a time, and each entry is checked.
+
+# The name a screen reader gives Try it's area.
+try-area =
+    .aria-label = Try it
+# The heading over the choice of the part of the answer to try.
+try-legend = Try
+# The buttons under a question: Check the entries, show the step, and, for a
+# question that may have no solution, say that it has none.
+try-check = Check
+try-show = Show this step
+try-none = There are none
+# Once the divisions are done: go on to the working back, or end the try.
+try-choose = The divisions are done. Work back through them to Bézout's identity, or finish here.
+try-go-on = Work back to Bézout's identity
+try-finish = Finish
+# Under the try: start the same part afresh, or leave Try it.
+try-again = Try again
+try-leave = Leave
+    .aria-label = Leave Try it
+# The heading over the steps done so far: $whose is "shown" where Try it
+# showed every one of them, else "yours".
+try-working-title =
+    { $whose ->
+        [shown] The working shown
+       *[yours] Your working
+    }
+# A step in that list, $step, as the learner wrote it or as shown, such as
+# "1071 = 2 × 462 + 147"; $tries is how many wrong tries came before it.
+try-done-shown = { $step } (shown)
+try-done-after =
+    { $tries ->
+        [one] { $step } (after { $tries } wrong try)
+       *[other] { $step } (after { $tries } wrong tries)
+    }
+# At the end of a try; $whose as in try-working-title.
+try-done =
+    { $whose ->
+        [shown] Done: the working, beside the answer gcd printed.
+       *[yours] Done: your working, beside the answer gcd printed.
+    }
+# Beside it, gcd's answer as gcd printed it, $answer, such as "GCD(12,18) = 6".
+try-printed = gcd printed: <code>{ $answer }</code>
+# The button beside a field that turns its sign, as the number pads of some
+# phones have no minus key.
+try-sign = +/−
+
+## Try it: the fields of each question, as screen readers name them. Each
+## field's .sign is the name of the +/− button beside it, which begins with
+## what the button shows; its .enter is said when the field is left empty.
+
+# A division's quotient and remainder: $division is the division's number.
+try-field-quotient = quotient of division { $division }
+    .enter = Enter the quotient.
+try-field-remainder = remainder of division { $division }
+    .enter = Enter the remainder.
+# A factor of a row of the working back, "$gcd = [ ]·a + [ ]·b": $number is
+# the number it multiplies, $row the row's number. $place is "first" or
+# "second" where the row's two numbers are the same, else "only".
+try-field-factor =
+    { $place ->
+        [first] first factor of { $number } in row { $row } back
+        [second] second factor of { $number } in row { $row } back
+       *[only] factor of { $number } in row { $row } back
+    }
+    .sign =
+        { $place ->
+            [first] +/−, the sign of the first factor of { $number } in row { $row } back
+            [second] +/−, the sign of the second factor of { $number } in row { $row } back
+           *[only] +/−, the sign of the factor of { $number } in row { $row } back
+        }
+    .enter = Enter the factor of { $number }.
+# A row of the extended table: $column is the column's letter, q, r, s or t,
+# as the table shows it; $row the row's number in the table.
+try-field-table = { $column } in row { $row }
+    .sign = +/−, the sign of the { $column } in row { $row }
+    .enter = Enter the { $column }.
+# An unknown of a·x + b·y = c: $unknown is its letter, x or y, as the
+# equation shows it; $equation the equation, such as "12·x + 18·y = 12".
+try-field-unknown = { $unknown } in { $equation }
+    .sign = +/−, the sign of the { $unknown } in { $equation }
+    .enter = Enter the { $unknown }.
+# The step by which $unknown, x or y, goes from one solution to the next.
+try-field-step = step of { $unknown } in every solution
+    .sign = +/−, the sign of the step of { $unknown } in every solution
+    .enter = Enter the step of { $unknown }.
+# The inverse of $number modulo $modulus.
+try-field-inverse = inverse of { $number } modulo { $modulus }
+    .enter = Enter the inverse of { $number } modulo { $modulus }.
+# A rung of a prime factor ladder: $number is written as a prime times
+# another whole number. $rung is the rung's number, $ladder the ladder's.
+try-field-prime = prime factor of { $number }, rung { $rung } of ladder { $ladder }
+    .enter = Enter the prime factor of { $number }.
+try-field-other = other factor of { $number }, rung { $rung } of ladder { $ladder }
+    .enter = Enter the other factor of { $number }.
+# The gcd and the lcm of the magnitudes $a and $b, from their ladders.
+try-field-gcd = greatest common divisor of { $a } and { $b }
+    .enter = Enter the greatest common divisor.
+try-field-lcm = least common multiple of { $a } and { $b }
+    .enter = Enter the least common multiple.
+
 ## Try it on a division, dividend = quotient × divisor + remainder, where the
 ## learner's quotient or remainder is wrong: each sentence shows why with the
 ## numbers given and those the learner typed. $dividend and $divisor are the

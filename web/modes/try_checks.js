@@ -19,6 +19,7 @@ import {primeClosing, primeQuestions} from './try_primes.js';
 import {tableClosing, tableQuestions} from './try_table.js';
 import {MINUS, factor, integer} from '../working/notation.js';
 import {readWhole} from '../working/whole.js';
+import {say, sayAttribute} from '../words/words.js';
 
 // Wrong tries at one entry before the first hint comes with the sentence;
 // each try after it brings the next hint, up to the last.
@@ -47,21 +48,21 @@ function divisionQuestion(d, index) {
   const dividend = BigInt(d.dividend);
   const divisor = BigInt(d.divisor);
   const answer = [BigInt(d.quotient), BigInt(d.remainder)];
-  const names = ['quotient', 'remainder'];
   const which =
     index === 0
       ? `the larger number, ${dividend}, by the smaller, ${divisor}`
       : `${dividend}, the divisor before, by ${divisor}, the remainder before`;
   const written = ([q, r]) => `${dividend} = ${integer(q)} \u00d7 ${divisor} + ${integer(r)}`;
+  const numbered = {division: String(index + 1)};
   return Object.freeze({
     kind: 'division',
     index,
     dividend,
     divisor,
-    names,
-    labels: [`quotient of division ${index + 1}`, `remainder of division ${index + 1}`],
+    labels: [say('try-field-quotient', numbered), say('try-field-remainder', numbered)],
+    signs: [null, null],
+    enter: [sayAttribute('try-field-quotient', 'enter'), sayAttribute('try-field-remainder', 'enter')],
     answer,
-    signed: [false, false],
     ask:
       index === 0
         ? `Division 1: divide the larger number, ${dividend}, by the smaller, ${divisor}.`
@@ -75,7 +76,9 @@ function divisionQuestion(d, index) {
         r === 0n ? `, and the remainder 0 ends the divisions: the last divisor, ${divisor}, is the answer` : '';
       return {right: true, sentence: `Right: ${written([q, r])}${end}.`};
     },
-    hints: divisionHints(`divide ${which}`, dividend, divisor, names).map((clause) => `Hint: ${clause}.`),
+    hints: divisionHints(`divide ${which}`, dividend, divisor, ['quotient', 'remainder']).map(
+      (clause) => `Hint: ${clause}.`,
+    ),
   });
 }
 
@@ -92,6 +95,9 @@ function rowQuestion(row, index, g, first) {
     ];
     return `${g} = ${sum(terms)}`;
   };
+  // Two equal numbers are told apart by their place.
+  const places = a === b ? ['first', 'second'] : ['only', 'only'];
+  const fields = numbers.map((n, i) => ({number: String(n), row: String(index + 1), place: places[i]}));
   const where = put === null ? null : `division ${row.step + 1}, ${division(put)}`;
   let hints;
   if (put === null) {
@@ -117,16 +123,12 @@ function rowQuestion(row, index, g, first) {
     index,
     step: row.step,
     numbers,
-    names: numbers.map((n) => `factor of ${n}`),
-    // Two equal numbers are told apart by their place.
-    labels:
-      a === b
-        ? [`first factor of ${a} in row ${index + 1} back`, `second factor of ${b} in row ${index + 1} back`]
-        : numbers.map((n) => `factor of ${n} in row ${index + 1} back`),
+    labels: fields.map((field) => say('try-field-factor', field)),
+    signs: fields.map((field) => sayAttribute('try-field-factor', 'sign', field)),
+    enter: fields.map((field) => sayAttribute('try-field-factor', 'enter', field)),
     answer,
     put,
     g,
-    signed: [true, true],
     ask:
       put === null
         ? `Back: write ${g} as whole numbers of ${a} and ${b}.`
@@ -173,10 +175,10 @@ const MADE = {
  * @property {string} kind
  * @property {number} index
  * @property {string} ask
- * @property {string[]} names
  * @property {string[]} labels the fields' names with their row, for screen readers
+ * @property {(string | null)[]} signs the names of their +/− buttons, null for a field with none
+ * @property {string[]} enter what is said of each field left empty
  * @property {bigint[] | null} answer null where the right answer is that there is none
- * @property {boolean[]} signed which fields may need a minus
  * @property {(string | number)[]} layout the row to fill in, a field by its place
  * @property {(values: bigint[] | null) => string} written the step with `values` in it
  * @property {(values: bigint[]) => object} judge
@@ -215,7 +217,7 @@ export function check(question, texts) {
   if (empty >= 0) {
     return {
       right: false,
-      sentence: `Enter the ${question.names[empty]}.`,
+      sentence: question.enter[empty],
       wrong: read.map((entry) => !!entry.empty),
       counts: false,
     };
@@ -250,8 +252,15 @@ export function hint(question, tries) {
 // The heading over the working done so far: "Your working" only where the
 // learner entered a step, not where every step was shown.
 export function workingTitle(done) {
-  if (done.length === 0) return '';
-  return done.every(({shown}) => shown) ? 'The working shown' : 'Your working';
+  const whose = whoseWorking(done);
+  return whose === null ? '' : say('try-working-title', {whose});
+}
+
+// Whose that working is: null before any step, 'shown' where every step was
+// shown, else 'yours'.
+export function whoseWorking(done) {
+  if (done.length === 0) return null;
+  return done.every(({shown}) => shown) ? 'shown' : 'yours';
 }
 
 // A learner's try at one part of an answer: the question at hand, the tries

@@ -8,6 +8,10 @@
 // question, its sentences and its hints read the same either way until then.
 import {linear} from '../working/equation.js';
 import {factor, integer} from '../working/notation.js';
+import {say, sayAttribute} from '../words/words.js';
+
+// The unknowns whose steps lead from one solution to every other.
+const STEPS = [{unknown: 'x'}, {unknown: 'y'}];
 
 // The pair's a·x + b·y with `x` and `y` in it: "1071·3 + 462·(−7)".
 const put = (a, b, x, y) => `${factor(a)}\u00b7${factor(x)} + ${factor(b)}\u00b7${factor(y)}`;
@@ -25,16 +29,15 @@ export function equationQuestions(worked, {c: chosen = null} = {}) {
   const sum = `${factor(a)}·x + ${factor(b)}·y`;
   const divisor = `the greatest common divisor of ${integer(a)} and ${integer(b)}`;
   const none = `there are no whole numbers x and y with ${sum} = ${integer(c)}: ${divisor} does not divide ${integer(c)}`;
+  const equation = `${factor(a)}·x + ${factor(b)}·y = ${integer(c)}`;
+  const unknowns = ['x', 'y'].map((unknown) => ({unknown, equation}));
   const solution = Object.freeze({
     kind: 'solution',
     index: 0,
-    names: ['x', 'y'],
-    labels: [
-      `x in ${factor(a)}·x + ${factor(b)}·y = ${integer(c)}`,
-      `y in ${factor(a)}·x + ${factor(b)}·y = ${integer(c)}`,
-    ],
+    labels: unknowns.map((unknown) => say('try-field-unknown', unknown)),
+    signs: unknowns.map((unknown) => sayAttribute('try-field-unknown', 'sign', unknown)),
+    enter: unknowns.map((unknown) => sayAttribute('try-field-unknown', 'enter', unknown)),
     answer: solvable ? [worked.identity.x * (c / g), worked.identity.y * (c / g)] : null,
-    signed: [true, true],
     c,
     solvable,
     pair: [a, b],
@@ -73,10 +76,10 @@ export function equationQuestions(worked, {c: chosen = null} = {}) {
     return Object.freeze({
       kind: 'steps',
       index: 1,
-      names: ['step of x', 'step of y'],
-      labels: ['step of x in every solution', 'step of y in every solution'],
+      labels: STEPS.map((unknown) => say('try-field-step', unknown)),
+      signs: STEPS.map((unknown) => sayAttribute('try-field-step', 'sign', unknown)),
+      enter: STEPS.map((unknown) => sayAttribute('try-field-step', 'enter', unknown)),
       answer: [stepX, stepY],
-      signed: [true, true],
       pair: [a, b],
       ask:
         `Every solution: from x = ${integer(x0)} and y = ${integer(y0)}, give the steps in x and in y, for any ` +

@@ -7,7 +7,7 @@
 // lies in 0 … m−1, as the lesson gives it. A modulus of 0 or 1 is not asked, as
 // there the inverse is no work (working/inverse.js says why).
 import {factor, integer} from '../working/notation.js';
-import {say} from '../words/words.js';
+import {say, sayAttribute} from '../words/words.js';
 
 // n reduced modulo m > 0, to 0 … m−1.
 /** @type {(n: bigint, m: bigint) => bigint} */
@@ -26,10 +26,10 @@ function inverseQuestion({number, modulus: m, inverse}, index) {
     index,
     number: a,
     modulus: m,
-    names: [`inverse of ${integer(a)} modulo ${m}`],
-    labels: [`inverse of ${integer(a)} modulo ${m}`],
+    labels: [say('try-field-inverse', said)],
+    signs: [null],
+    enter: [sayAttribute('try-field-inverse', 'enter', said)],
     answer: [inverse],
-    signed: [false],
     ask: say('try-inverse-ask', {...said, index: String(index + 1)}),
     layout: [`${factor(a)}\u00b7`, 0, `\u2261 1 (mod ${m})`],
     written,

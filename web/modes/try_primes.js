@@ -10,6 +10,7 @@
 // what the entries make.
 import {product} from '../working/primes.js';
 import {integer} from '../working/notation.js';
+import {say, sayAttribute} from '../words/words.js';
 
 // The primes of `factors` ([{prime, exponent}]) one by one, smallest first,
 // as BigInts: 3² × 7 as [3, 3, 7].
@@ -44,6 +45,7 @@ const rungQuestion = (number, ladder, rung, index) => (done) => {
   const [smallest] = rest;
   const whose = number.number < 0 ? `${magnitude}, the magnitude of ${integer(number.number)}` : `${magnitude}`;
   const written = ([p, q]) => `${n} = ${integer(p)} \u00d7 ${integer(q)}`;
+  const field = {number: String(n), rung: String(rung + 1), ladder: String(ladder + 1)};
   return Object.freeze({
     kind: 'rung',
     index,
@@ -52,13 +54,10 @@ const rungQuestion = (number, ladder, rung, index) => (done) => {
     number: n,
     magnitude: BigInt(magnitude),
     primes: Object.freeze(rest),
-    names: [`prime factor of ${n}`, `other factor of ${n}`],
-    labels: [
-      `prime factor of ${n}, rung ${rung + 1} of ladder ${ladder + 1}`,
-      `other factor of ${n}, rung ${rung + 1} of ladder ${ladder + 1}`,
-    ],
+    labels: [say('try-field-prime', field), say('try-field-other', field)],
+    signs: [null, null],
+    enter: [sayAttribute('try-field-prime', 'enter', field), sayAttribute('try-field-other', 'enter', field)],
     answer: [smallest, n / smallest],
-    signed: [false, false],
     ask:
       rung === 0
         ? `The ladder of ${whose}: at each rung write what is left as a prime times another whole number, ` +
@@ -118,15 +117,16 @@ function endQuestion(kind, a, b, answer, index, shown) {
   const gcd = kind === 'gcd';
   const name = gcd ? 'greatest common divisor' : 'least common multiple';
   const written = ([value]) => `${kind}(${a}, ${b}) = ${integer(value)}`;
+  const pair = {a: String(a), b: String(b)};
   return Object.freeze({
     kind,
     index,
     a,
     b,
-    names: [name],
-    labels: [`${name} of ${a} and ${b}`],
+    labels: [say(gcd ? 'try-field-gcd' : 'try-field-lcm', pair)],
+    signs: [null],
+    enter: [sayAttribute(gcd ? 'try-field-gcd' : 'try-field-lcm', 'enter')],
     answer: [answer],
-    signed: [false],
     ask: `The ${name} of ${a} and ${b}, from their two ladders.`,
     layout: [`${kind}(${a}, ${b}) =`, 0],
     written,

@@ -6,10 +6,10 @@
 // Rule: the learner's entries stay in this module's fields and its Trial, and
 // nothing of them goes to gcd's line or its runs. While a try is on, the answer
 // is hidden (veil), and it is shown again at its end.
-import {Trial, closing, partsOf, workingTitle, written} from './try_checks.js';
+import {Trial, closing, partsOf, whoseWorking, workingTitle, written} from './try_checks.js';
 import {element, typedField} from '../panel/elements.js';
-import {MINUS} from '../working/notation.js';
 import {signTurned} from '../working/whole.js';
+import {nodes, say, sayAttribute} from '../words/words.js';
 
 const button = (document, text, type = 'button') =>
   Object.assign(document.createElement('button'), {type, textContent: text});
@@ -46,39 +46,39 @@ export class Try {
     this.#veil = veil;
     this.#optionsFor = optionsFor;
     area.setAttribute('role', 'group');
-    area.setAttribute('aria-label', 'Try it');
+    area.setAttribute('aria-label', sayAttribute('try-area', 'aria-label'));
     // Which part of the answer to try: choosing one starts it afresh.
     // Its legend is shown as a heading, and is one for screen readers too.
     this.#parts = element(
       document,
       'fieldset',
       'ways try-parts',
-      element(document, 'legend', '', element(document, 'h3', '', 'Try')),
+      element(document, 'legend', '', element(document, 'h3', '', say('try-legend'))),
     );
     this.#ask = element(document, 'p', 'try-ask');
     this.#fields = element(document, 'div', 'try-fields');
-    const show = button(document, 'Show this step');
+    const show = button(document, say('try-show'));
     // For a question that may have no solution: the learner's word that it has none.
-    this.#none = button(document, 'There are none');
+    this.#none = button(document, say('try-none'));
     this.#form = element(
       document,
       'form',
       'try-form',
       this.#fields,
-      element(document, 'div', 'try-buttons', button(document, 'Check', 'submit'), show, this.#none),
+      element(document, 'div', 'try-buttons', button(document, say('try-check'), 'submit'), show, this.#none),
     );
     // What checking said, heard once, as it comes.
     this.#said = element(document, 'div', 'try-said');
     this.#said.setAttribute('aria-live', 'polite');
-    const goOn = button(document, "Work back to Bézout's identity");
-    const finish = button(document, 'Finish');
+    const goOn = button(document, say('try-go-on'));
+    const finish = button(document, say('try-finish'));
     this.#choice = element(document, 'div', 'try-choice', goOn, finish);
     this.#done = element(document, 'ol', 'try-done');
     this.#end = element(document, 'div', 'try-end');
-    const again = button(document, 'Try again');
+    const again = button(document, say('try-again'));
     this.#again = again;
-    const out = button(document, 'Leave');
-    out.setAttribute('aria-label', 'Leave Try it');
+    const out = button(document, say('try-leave'));
+    out.setAttribute('aria-label', sayAttribute('try-leave', 'aria-label'));
     // The learner's working, and at the end gcd's answer beside it.
     this.#title = element(document, 'h3', '');
     const mine = element(document, 'div', 'try-mine', this.#title, this.#done);
@@ -198,8 +198,9 @@ export class Try {
   }
 
   #line({question, values, shown, tries}) {
-    const how = shown ? ' (shown)' : tries > 0 ? ` (after ${tries} wrong ${tries === 1 ? 'try' : 'tries'})` : '';
-    const item = element(this.#document, 'li', shown ? 'shown' : '', written(question, values), how);
+    const step = written(question, values);
+    const text = shown ? say('try-done-shown', {step}) : tries > 0 ? say('try-done-after', {step, tries}) : step;
+    const item = element(this.#document, 'li', shown ? 'shown' : '', text);
     // Numbered as its question is, where that is not its place in the list.
     if (question.numbered !== undefined) item.value = question.numbered;
     return item;
@@ -225,14 +226,13 @@ export class Try {
     this.#end.hidden = stage !== 'done';
     let next;
     if (stage === 'choose') {
-      this.#ask.textContent = "The divisions are done. Work back through them to Bézout's identity, or finish here.";
+      this.#ask.textContent = say('try-choose');
       next = this.#choice.querySelector('button');
     } else if (stage === 'done') {
-      this.#ask.textContent =
-        `Done: ${title === 'Your working' ? 'your working' : 'the working'}, beside the answer ` + 'gcd printed.';
+      this.#ask.textContent = say('try-done', {whose: whoseWorking(trial.done)});
       const answer = `GCD(${trial.worked.steps.first},${trial.worked.steps.second}) = ${this.#printed}`;
       this.#end.replaceChildren(
-        element(this.#document, 'p', '', 'gcd printed: ', element(this.#document, 'code', '', answer)),
+        element(this.#document, 'p', '', ...nodes(this.#document, 'try-printed', {answer})),
         ...closing(trial, this.#printed).map((sentence) => element(this.#document, 'p', '', sentence)),
       );
       this.#veil(false);
@@ -254,13 +254,13 @@ export class Try {
     const field = (index) => {
       const input = typedField(document, 'numeric', {enterKeyHint: 'done'});
       input.setAttribute('aria-label', question.labels[index]);
-      if (!question.signed[index]) return [input];
-      const sign = button(document, `+/${MINUS}`);
+      if (question.signs[index] === null) return [input];
+      const sign = button(document, say('try-sign'));
       sign.className = 'sign';
       // Out of the order of Tab, which goes field to field: a keyboard has its minus key.
       sign.tabIndex = -1;
       // Its name begins with what it shows, as speech input and screen readers expect.
-      sign.setAttribute('aria-label', `+/${MINUS}, the sign of the ${question.labels[index]}`);
+      sign.setAttribute('aria-label', question.signs[index]);
       sign.addEventListener('click', () => {
         input.value = signTurned(input.value);
         input.focus();

@@ -7,7 +7,7 @@
 // t are put into r = s·a + t·b, never worked out from the rows above.
 import {divisionHints, divisionWrong} from './try_division.js';
 import {factor, integer} from '../working/notation.js';
-import {say} from '../words/words.js';
+import {say, sayAttribute} from '../words/words.js';
 
 const NAMES = ['q', 'r', 's', 't'];
 
@@ -28,16 +28,17 @@ function rowQuestion(row, index, before, above, [a, b]) {
   const divide = `divide ${before.remainder} by ${above.remainder}`;
   // The table's own number for the row, which the working shows too: two rows start it.
   const number = index + 3;
+  const fields = NAMES.map((column) => ({column, row: String(number)}));
   const [where, rule] = divisionHints(divide, before.remainder, above.remainder, NAMES);
   return Object.freeze({
     kind: 'table',
     index,
     numbered: number,
     start: [a, b],
-    names: NAMES,
-    labels: NAMES.map((name) => `${name} in row ${number}`),
+    labels: fields.map((field) => say('try-field-table', field)),
+    signs: fields.map((field, i) => (i < 2 ? null : sayAttribute('try-field-table', 'sign', field))),
+    enter: fields.map((field) => sayAttribute('try-field-table', 'enter', field)),
     answer,
-    signed: [false, false, true, true],
     ask: say('try-table-ask', {row: String(number), before: held(before), above: held(above)}),
     layout: ['q =', 0, 'r =', 1, 's =', 2, 't =', 3],
     written,

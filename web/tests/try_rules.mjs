@@ -117,7 +117,7 @@ export function assertNothingGiven(question, text, open, known, where, own = [])
   const made = valuesMadeIn(text);
   question.answer.forEach((value, i) => {
     if (!open[i] || known.has(abs(value)) || own.includes(value)) return;
-    assert.ok(!made.includes(value), `${where}: gives away the ${question.names[i]}, ${value}: ${text}`);
+    assert.ok(!made.includes(value), `${where}: gives away the ${question.labels[i]}, ${value}: ${text}`);
   });
 }
 
@@ -150,9 +150,16 @@ export function walkTry(worked, part, kinds, label, thorough, options) {
     // Each field named with its row, so no two fields of the try share a name,
     // and a field whose answer is negative has a minus to hand.
     question.labels.forEach((name, i) => {
-      assert.ok(name.includes(question.names[i]) && !labels.has(name), `${where}: a field named "${name}"`);
+      // What an empty field's sentence asks for is in its name, as is the name in its +/− button's.
+      const asked = question.enter[i].replace(/^Enter the (.*)\.$/, '$1');
+      assert.ok(name.includes(asked) && !labels.has(name), `${where}: a field named "${name}" for "${asked}"`);
       labels.add(name);
-      assert.ok((question.answer?.[i] ?? 0n) >= 0n || question.signed[i], `${where}: "${name}" has no minus`);
+      const sign = question.signs[i];
+      assert.ok(
+        sign === null || sign === `+/\u2212, the sign of the ${name}`,
+        `${where}: "${name}"'s +/\u2212 is "${sign}"`,
+      );
+      assert.ok((question.answer?.[i] ?? 0n) >= 0n || sign !== null, `${where}: "${name}" has no minus`);
     });
     learn(numbersIn(question.ask));
     if (thorough) {
@@ -160,7 +167,7 @@ export function walkTry(worked, part, kinds, label, thorough, options) {
         const said = check(question, texts);
         const entry = `${where}: ${JSON.stringify(texts)}`;
         assert.equal(said.right, false, `${entry} accepted`);
-        assert.equal(said.wrong.length, question.names.length, entry);
+        assert.equal(said.wrong.length, question.labels.length, entry);
         assert.ok(
           said.wrong.some((flag) => flag),
           `${entry}: no field flagged`,
@@ -205,7 +212,7 @@ export function walkTry(worked, part, kinds, label, thorough, options) {
         assertNothingGiven(
           question,
           text,
-          question.names.map(() => true),
+          question.labels.map(() => true),
           known,
           where,
         );
@@ -216,7 +223,7 @@ export function walkTry(worked, part, kinds, label, thorough, options) {
         assertNothingGiven(
           question,
           claimed.sentence,
-          question.names.map(() => true),
+          question.labels.map(() => true),
           known,
           where,
         );
