@@ -761,6 +761,42 @@ try-field-gcd = greatest common divisor of { $a } and { $b }
 try-field-lcm = least common multiple of { $a } and { $b }
     .enter = Enter the least common multiple.
 
+## Try it: the parts of an answer a learner may choose to try.
+
+try-part-divisions = The divisions
+try-part-table = The table
+try-part-inverse = The inverses
+# The letters are those of the equation the part shows.
+try-part-equation = a·x + b·y = c
+try-part-primes = Prime factors and the lcm
+# What Show this step says: $step is the step written out, such as
+# "462 = 3 × 147 + 21".
+try-step-shown = The step: { $step }.
+
+## Try it on the divisions: each division of Euclid's method, then, should
+## the learner go on, each row of the working back to Bézout's identity.
+## $dividend, $divisor and $index (the division's number) are the division's.
+
+# $which is "first" for the first division, of the pair's two numbers, else
+# "later", of the divisor and the remainder of the division before.
+try-division-ask =
+    { $which ->
+        [first] Division { $index }: divide the larger number, { $dividend }, by the smaller, { $divisor }.
+       *[later] Division { $index }: divide { $dividend } by { $divisor }.
+    }
+# $division is the division as the learner wrote it, such as "1071 = 2 × 462 + 147".
+try-division-right = Right: { $division }.
+# The same for the division that leaves 0, the last.
+try-division-right-last = Right: { $division }, and the remainder 0 ends the divisions: the last divisor, { $divisor }, is the answer.
+# Two hints, the first after two wrong tries: where to look, then the rule.
+# $which as in try-division-ask.
+try-division-hint-where =
+    { $which ->
+        [first] Hint: divide the larger number, { $dividend }, by the smaller, { $divisor }: the quotient is how many whole times { $divisor } fits into { $dividend }.
+       *[later] Hint: divide { $dividend }, the divisor before, by { $divisor }, the remainder before: the quotient is how many whole times { $divisor } fits into { $dividend }.
+    }
+try-division-hint-rule = Hint: the quotient is the largest whole number whose product with { $divisor } is not more than { $dividend }, and the remainder is what that product leaves of { $dividend }: at least 0 and smaller than { $divisor }.
+
 ## Try it on a division, dividend = quotient × divisor + remainder, where the
 ## learner's quotient or remainder is wrong: each sentence shows why with the
 ## numbers given and those the learner typed. $dividend and $divisor are the
@@ -814,6 +850,10 @@ try-table-every-row = In every row r = s·{ $a } + t·{ $b }, and here { $sum },
 try-table-right = Right: { $entries }.
 # The same for the row whose remainder is 0, the table's last.
 try-table-right-last = Right: { $entries }, and the remainder 0 ends the table: the row above holds the answer, with its s and t.
+# The hints for a row, as for a division: its q and r divide $dividend, the
+# r two rows above, by $divisor, the r of the row above.
+try-table-hint-where = Hint: divide { $dividend } by { $divisor }: the q is how many whole times { $divisor } fits into { $dividend }; s and t come from the two rows above, as r does.
+try-table-hint-rule = Hint: the q is the largest whole number whose product with { $divisor } is not more than { $dividend }, and the r is what that product leaves of { $dividend }: at least 0 and smaller than { $divisor }; each of r, s and t is the one two rows above less q times the one just above.
 
 ## Try it on the modular inverses, for a relatively prime pair: the learner
 ## finds each number's inverse modulo the other's magnitude. $number is the

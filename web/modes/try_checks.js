@@ -26,13 +26,15 @@ import {say, sayAttribute} from '../words/words.js';
 export const HINT_AFTER = 2;
 
 // The parts of an answer a learner may try, and how the panel names them.
-export const PARTS = Object.freeze([
-  ['divisions', 'The divisions'],
-  ['table', 'The table'],
-  ['inverse', 'The inverses'],
-  ['equation', 'a·x + b·y = c'],
-  ['primes', 'Prime factors and the lcm'],
-]);
+/** @type {Readonly<Record<string, () => string>>} */
+const PART_NAMES = Object.freeze({
+  divisions: () => say('try-part-divisions'),
+  table: () => say('try-part-table'),
+  inverse: () => say('try-part-inverse'),
+  equation: () => say('try-part-equation'),
+  primes: () => say('try-part-primes'),
+});
+export const PARTS = Object.freeze(Object.keys(PART_NAMES));
 
 // A whole number as typed (working/whole.js), as a BigInt; else null.
 export function whole(text) {
@@ -48,10 +50,8 @@ function divisionQuestion(d, index) {
   const dividend = BigInt(d.dividend);
   const divisor = BigInt(d.divisor);
   const answer = [BigInt(d.quotient), BigInt(d.remainder)];
-  const which =
-    index === 0
-      ? `the larger number, ${dividend}, by the smaller, ${divisor}`
-      : `${dividend}, the divisor before, by ${divisor}, the remainder before`;
+  const which = index === 0 ? 'first' : 'later';
+  const given = {which, index: String(index + 1), dividend: String(dividend), divisor: String(divisor)};
   const written = ([q, r]) => `${dividend} = ${integer(q)} \u00d7 ${divisor} + ${integer(r)}`;
   const numbered = {division: String(index + 1)};
   return Object.freeze({
@@ -63,22 +63,19 @@ function divisionQuestion(d, index) {
     signs: [null, null],
     enter: [sayAttribute('try-field-quotient', 'enter'), sayAttribute('try-field-remainder', 'enter')],
     answer,
-    ask:
-      index === 0
-        ? `Division 1: divide the larger number, ${dividend}, by the smaller, ${divisor}.`
-        : `Division ${index + 1}: divide ${dividend} by ${divisor}.`,
+    ask: say('try-division-ask', given),
     layout: [`${dividend} =`, 0, `\u00d7 ${divisor} +`, 1],
     written,
     judge([q, r]) {
       const found = divisionWrong(dividend, divisor, q, r);
       if (found !== null) return {right: false, ...found};
-      const end =
-        r === 0n ? `, and the remainder 0 ends the divisions: the last divisor, ${divisor}, is the answer` : '';
-      return {right: true, sentence: `Right: ${written([q, r])}${end}.`};
+      const right = {division: written([q, r]), divisor: String(divisor)};
+      return {
+        right: true,
+        sentence: r === 0n ? say('try-division-right-last', right) : say('try-division-right', right),
+      };
     },
-    hints: divisionHints(`divide ${which}`, dividend, divisor, ['quotient', 'remainder']).map(
-      (clause) => `Hint: ${clause}.`,
-    ),
+    hints: divisionHints(dividend, divisor, 'division', which),
   });
 }
 
@@ -200,7 +197,10 @@ export function questions(worked, part = 'divisions', options = {}) {
 const ONLY_WITH_QUESTIONS = ['inverse', 'primes'];
 /** @param {import('../working/work_out.js').Working} worked */
 export const partsOf = (worked) =>
-  PARTS.filter(([part]) => !ONLY_WITH_QUESTIONS.includes(part) || questions(worked, part).length > 0);
+  PARTS.filter((part) => !ONLY_WITH_QUESTIONS.includes(part) || questions(worked, part).length > 0).map((part) => [
+    part,
+    PART_NAMES[part](),
+  ]);
 
 // The step of `question` as written with `values` in it.
 /** @param {Question} question @param {bigint[] | null} values */
@@ -334,7 +334,7 @@ export class Trial {
   show() {
     const question = this.question;
     this.#record(question.answer, true);
-    return `The step: ${written(question, question.answer)}.`;
+    return say('try-step-shown', {step: written(question, question.answer)});
   }
 
   // On to the working back, once the divisions are done.

@@ -30,12 +30,13 @@ export function divisionWrong(dividend, divisor, q, r, where = 'division') {
   return {sentence: say('try-division-remainder-large', added), wrong};
 }
 
-// The hints for a division of `dividend` by `divisor`, `what` ("divide 1071 by
-// 462"), whose two entries are `names`: first where to look, then the rule.
-// Each is a clause without its full stop, with no number but those given.
-/** @type {(what: string, dividend: bigint, divisor: bigint, names: string[]) => string[]} */
-export const divisionHints = (what, dividend, divisor, [q, r]) => [
-  `${what}: the ${q} is how many whole times ${divisor} fits into ${dividend}`,
-  `the ${q} is the largest whole number whose product with ${divisor} is not more than ${dividend}, and the ` +
-    `${r} is what that product leaves of ${dividend}: at least 0 and smaller than ${divisor}`,
-];
+// The hints for a division of `dividend` by `divisor`, in a division or, with
+// `where` 'table', in a row of the extended table: first where to look, then
+// the rule, with no number but those given. `which` is 'first' for the first
+// division, of the pair's two numbers, else 'later'.
+/** @type {(dividend: bigint, divisor: bigint, where?: string, which?: string) => string[]} */
+export function divisionHints(dividend, divisor, where = 'division', which = 'later') {
+  const given = {dividend: String(dividend), divisor: String(divisor)};
+  if (where === 'table') return [say('try-table-hint-where', given), say('try-table-hint-rule', given)];
+  return [say('try-division-hint-where', {...given, which}), say('try-division-hint-rule', given)];
+}

@@ -25,11 +25,9 @@ const held = ({remainder, s, t}) => entries(['r', 's', 't'], [remainder, s, t]);
 function rowQuestion(row, index, before, above, [a, b]) {
   const answer = [row.quotient, row.remainder, row.s, row.t];
   const written = (values) => entries(NAMES, values);
-  const divide = `divide ${before.remainder} by ${above.remainder}`;
   // The table's own number for the row, which the working shows too: two rows start it.
   const number = index + 3;
   const fields = NAMES.map((column) => ({column, row: String(number)}));
-  const [where, rule] = divisionHints(divide, before.remainder, above.remainder, NAMES);
   return Object.freeze({
     kind: 'table',
     index,
@@ -59,10 +57,7 @@ function rowQuestion(row, index, before, above, [a, b]) {
       const right = {entries: written(values)};
       return {right: true, sentence: r === 0n ? say('try-table-right-last', right) : say('try-table-right', right)};
     },
-    hints: [
-      `Hint: ${where}; s and t come from the two rows above, as r does.`,
-      `Hint: ${rule}; each of r, s and t is the one two rows above less q times the one just above.`,
-    ],
+    hints: divisionHints(before.remainder, above.remainder, 'table'),
   });
 }
 
