@@ -796,6 +796,54 @@ try-division-hint-where =
        *[later] Hint: divide { $dividend }, the divisor before, by { $divisor }, the remainder before: the quotient is how many whole times { $divisor } fits into { $dividend }.
     }
 try-division-hint-rule = Hint: the quotient is the largest whole number whose product with { $divisor } is not more than { $dividend }, and the remainder is what that product leaves of { $dividend }: at least 0 and smaller than { $divisor }.
+# The working back, a row at a time, from the gcd, $gcd, to Bézout's
+# identity: "$gcd = [ ]·$a + [ ]·$b". $division is a division written out,
+# such as "1071 = 2 × 462 + 147", and $step its number.
+# With only one division, which leaves no remainder.
+try-back-ask-only = Back: write { $gcd } as whole numbers of { $a } and { $b }.
+# The first row: that division turned round.
+try-back-ask-first = Back, row 1: turn { $division } round, to give { $gcd }.
+# A later row, $row: $put, such as "1071 − 2·462", is put in for $remainder.
+try-back-ask-put = Back, row { $row }: put { $put } in for { $remainder }.
+# $written is the row as the learner wrote it, such as "21 = 8·462 − 25·147".
+try-back-right = Right: { $written }.
+# $sum is the learner's factors put in, such as "(−3)·1071 + 8·462", and
+# $made what it makes.
+try-back-wrong = { $sum } = { $made }, not { $gcd }.
+# The hints, first where to look, then the rule, for each kind of row above.
+try-back-hint-only-where = Hint: { $division } leaves nothing over, so { $gcd }, the answer, is one of the two numbers.
+try-back-hint-only-rule = Hint: { $gcd } is { $gcd } taken once; the other number may be taken no times at all.
+try-back-hint-first-where = Hint: { $gcd } is the remainder of division { $step }, { $division }.
+try-back-hint-first-rule = Hint: a division turned round gives its remainder as the dividend taken once, less the quotient times the divisor; write that as a factor of each of the two numbers.
+# $remainder is the remainder of division $step; $dividend and $divisor its
+# dividend and divisor.
+try-back-hint-put-where = Hint: the { $remainder } in the row above is the remainder of division { $step }, { $division }.
+try-back-hint-put-rule = Hint: turn that division round to write { $remainder } with { $dividend } and { $divisor }, put it in where { $remainder } stands in the row above, then gather the terms in each number.
+# At the end of a try of the divisions, beside the answer gcd printed,
+# $printed. With a 0 in the pair, $gcd is the answer.
+try-divisions-closing-zero = There is no division to do: every integer divides 0, so the answer is { $gcd }, and gcd printed { $printed }.
+# The last divisor, $divisor: $whose is "yours" where the learner entered
+# that division, "shown" where Try it showed it. Where it is gcd's answer:
+try-divisions-closing-same =
+    { $whose ->
+        [shown] The last divisor, { $divisor }, is the answer gcd printed.
+       *[yours] Your last divisor, { $divisor }, is the answer gcd printed.
+    }
+# Where it is not:
+try-divisions-closing-other =
+    { $whose ->
+        [shown] The last divisor, { $divisor }, is not gcd's { $printed }.
+       *[yours] Your last divisor, { $divisor }, is not gcd's { $printed }.
+    }
+# Where the try ended before its last division: $done of $count were done.
+try-divisions-closing-some = Of the { $count } divisions, { $done } were done; gcd printed { $printed }.
+# Where the working back was done: $identity is its last row in the pair's
+# own order and signs, such as "1071·(−3) + 462·7 = 21"; $whose as above.
+try-divisions-closing-identity =
+    { $whose ->
+        [shown] In the pair's own order and signs, the last row gives { $identity }.
+       *[yours] In the pair's own order and signs, your last row gives { $identity }.
+    }
 
 ## Try it on a division, dividend = quotient × divisor + remainder, where the
 ## learner's quotient or remainder is wrong: each sentence shows why with the
@@ -854,6 +902,25 @@ try-table-right-last = Right: { $entries }, and the remainder 0 ends the table: 
 # r two rows above, by $divisor, the r of the row above.
 try-table-hint-where = Hint: divide { $dividend } by { $divisor }: the q is how many whole times { $divisor } fits into { $dividend }; s and t come from the two rows above, as r does.
 try-table-hint-rule = Hint: the q is the largest whole number whose product with { $divisor } is not more than { $dividend }, and the r is what that product leaves of { $dividend }: at least 0 and smaller than { $divisor }; each of r, s and t is the one two rows above less q times the one just above.
+# At the end of a try of the table, beside the answer gcd printed, $printed.
+# With a 0 in the pair: $row is the first row, such as "r = 12, s = 1, t = 0".
+try-table-closing-zero = With a 0 there is no division: the first row, { $row }, holds the answer, and gcd printed { $printed }.
+# The row that holds the answer: $r, $s and $t its entries, such as "r = 21";
+# $whose is "yours" where the learner filled that row in, else "shown".
+# Where its r is gcd's answer:
+try-table-closing-same =
+    { $whose ->
+        [shown] The last row with a remainder other than 0 holds { $r }, the answer gcd printed, with { $s } and { $t }.
+       *[yours] Your last row with a remainder other than 0 holds { $r }, the answer gcd printed, with { $s } and { $t }.
+    }
+# Where it is not:
+try-table-closing-other =
+    { $whose ->
+        [shown] The last row with a remainder other than 0 holds { $r }, not gcd's { $printed }, with { $s } and { $t }.
+       *[yours] Your last row with a remainder other than 0 holds { $r }, not gcd's { $printed }, with { $s } and { $t }.
+    }
+# $identity is Bézout's identity from it, such as "1071·(−3) + 462·7 = 21".
+try-table-closing-identity = In the pair's own order and signs: { $identity }.
 
 ## Try it on the modular inverses, for a relatively prime pair: the learner
 ## finds each number's inverse modulo the other's magnitude. $number is the

@@ -95,26 +95,22 @@ function rowQuestion(row, index, g, first) {
   // Two equal numbers are told apart by their place.
   const places = a === b ? ['first', 'second'] : ['only', 'only'];
   const fields = numbers.map((n, i) => ({number: String(n), row: String(index + 1), place: places[i]}));
-  const where = put === null ? null : `division ${row.step + 1}, ${division(put)}`;
+  const gcd = String(g);
+  const said =
+    put === null
+      ? {gcd, division: division(first)}
+      : {
+          gcd,
+          step: String(row.step + 1),
+          division: division(put),
+          remainder: String(put.remainder),
+          dividend: String(put.dividend),
+          divisor: String(put.divisor),
+        };
   let hints;
-  if (put === null) {
-    hints = [
-      `Hint: ${division(first)} leaves nothing over, so ${g}, the answer, is one of the two numbers.`,
-      `Hint: ${g} is ${g} taken once; the other number may be taken no times at all.`,
-    ];
-  } else if (index === 0) {
-    hints = [
-      `Hint: ${g} is the remainder of ${where}.`,
-      'Hint: a division turned round gives its remainder as the dividend taken once, less the quotient times ' +
-        'the divisor; write that as a factor of each of the two numbers.',
-    ];
-  } else {
-    hints = [
-      `Hint: the ${put.remainder} in the row above is the remainder of ${where}.`,
-      `Hint: turn that division round to write ${put.remainder} with ${put.dividend} and ${put.divisor}, put it in ` +
-        `where ${put.remainder} stands in the row above, then gather the terms in each number.`,
-    ];
-  }
+  if (put === null) hints = [say('try-back-hint-only-where', said), say('try-back-hint-only-rule', said)];
+  else if (index === 0) hints = [say('try-back-hint-first-where', said), say('try-back-hint-first-rule')];
+  else hints = [say('try-back-hint-put-where', said), say('try-back-hint-put-rule', said)];
   return Object.freeze({
     kind: 'row',
     index,
@@ -128,20 +124,24 @@ function rowQuestion(row, index, g, first) {
     g,
     ask:
       put === null
-        ? `Back: write ${g} as whole numbers of ${a} and ${b}.`
+        ? say('try-back-ask-only', {gcd, a: String(a), b: String(b)})
         : index === 0
-          ? `Back, row 1: turn ${division(put)} round, to give ${g}.`
-          : `Back, row ${index + 1}: put ${subtracted(put)} in for ${put.remainder}.`,
+          ? say('try-back-ask-first', said)
+          : say('try-back-ask-put', {row: String(index + 1), put: subtracted(put), remainder: String(put.remainder)}),
     layout: [`${g} =`, 0, `\u00b7${a} +`, 1, `\u00b7${b}`],
     written,
     judge([x, y]) {
       const value = x * a + y * b;
       // Any factors that make the answer are right, as the working's are.
-      if (value === g) return {right: true, sentence: `Right: ${written([x, y])}.`};
+      if (value === g) return {right: true, sentence: say('try-back-right', {written: written([x, y])})};
       const wrong = a === b ? [true, true] : [x !== answer[0], y !== answer[1]];
       return {
         right: false,
-        sentence: `${factor(x)}\u00b7${a} + ${factor(y)}\u00b7${b} = ${integer(value)}, not ${g}.`,
+        sentence: say('try-back-wrong', {
+          sum: `${factor(x)}\u00b7${a} + ${factor(y)}\u00b7${b}`,
+          made: integer(value),
+          gcd,
+        }),
         wrong,
       };
     },
@@ -360,19 +360,26 @@ const mine = (entry, whose, other) => (entry.shown ? other : whose);
 function closingDivisions(trial, printed) {
   const {steps, identity} = trial.worked;
   if (steps.zero) {
-    return [
-      `There is no division to do: every integer divides 0, so the answer is ${steps.result}, ` +
-        `and gcd printed ${printed}.`,
-    ];
+    return [say('try-divisions-closing-zero', {gcd: String(steps.result), printed: String(printed)})];
   }
   const divided = trial.done.filter(({question}) => question.kind === 'division');
   const said = [];
   if (divided.length === trial.divisions) {
     const last = divided.at(-1);
-    const same = last.question.divisor === BigInt(printed) ? 'the answer gcd printed' : `not gcd's ${printed}`;
-    said.push(`${mine(last, 'Your last divisor', 'The last divisor')}, ${last.question.divisor}, is ${same}.`);
+    const lastSaid = {
+      whose: mine(last, 'yours', 'shown'),
+      divisor: String(last.question.divisor),
+      printed: String(printed),
+    };
+    said.push(
+      last.question.divisor === BigInt(printed)
+        ? say('try-divisions-closing-same', lastSaid)
+        : say('try-divisions-closing-other', lastSaid),
+    );
   } else {
-    said.push(`Of the ${trial.divisions} divisions, ${divided.length} were done; gcd printed ${printed}.`);
+    said.push(
+      say('try-divisions-closing-some', {count: trial.divisions, done: divided.length, printed: String(printed)}),
+    );
   }
   const back = trial.done.filter(({question}) => question.kind === 'row');
   if (back.length > 0 && back.length === identity.rows.length) {
@@ -380,7 +387,7 @@ function closingDivisions(trial, printed) {
     const {first, second} = steps;
     const [x, y] = back.at(-1).values.map((value, i) => ([first, second][i] < 0 ? -value : value));
     const line = `${factor(first)}·${factor(x)} + ${factor(second)}·${factor(y)} = ${identity.result}`;
-    said.push(`In the pair's own order and signs, ${mine(back.at(-1), 'your', 'the')} last row gives ${line}.`);
+    said.push(say('try-divisions-closing-identity', {whose: mine(back.at(-1), 'yours', 'shown'), identity: line}));
   }
   return said;
 }

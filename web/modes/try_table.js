@@ -75,19 +75,22 @@ export function tableClosing(trial, printed) {
   const {table, steps} = trial.worked;
   const {remainder: g, s, t} = table.rows[table.last];
   if (trial.done.length === 0) {
-    return [
-      `With a 0 there is no division: the first row, ${held({remainder: g, s: 1n, t: 0n})}, holds the answer, ` +
-        `and gcd printed ${printed}.`,
-    ];
+    return [say('try-table-closing-zero', {row: held({remainder: g, s: 1n, t: 0n}), printed: String(printed)})];
   }
   // The row that holds the answer, either a starting row, given, or one the learner filled in or was shown.
   const entry = trial.done[table.last - 2];
-  const whose = entry !== undefined && !entry.shown ? 'Your' : 'The';
-  const same = g === BigInt(printed) ? 'the answer gcd printed' : `not gcd's ${printed}`;
+  const said = {
+    whose: entry !== undefined && !entry.shown ? 'yours' : 'shown',
+    r: is('r', g),
+    s: is('s', s),
+    t: is('t', t),
+    printed: String(printed),
+  };
   const {first, second} = steps;
   return [
-    `${whose} last row with a remainder other than 0 holds ${is('r', g)}, ${same}, with ${is('s', s)} and ` +
-      `${is('t', t)}.`,
-    `In the pair's own order and signs: ${factor(first)}·${factor(table.x)} + ${factor(second)}·${factor(table.y)} = ${g}.`,
+    g === BigInt(printed) ? say('try-table-closing-same', said) : say('try-table-closing-other', said),
+    say('try-table-closing-identity', {
+      identity: `${factor(first)}·${factor(table.x)} + ${factor(second)}·${factor(table.y)} = ${g}`,
+    }),
   ];
 }
