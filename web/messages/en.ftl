@@ -949,6 +949,56 @@ try-inverse-closing-each =
        *[yours] Your inverse of { $number } modulo { $modulus }: { $x }, for { $product }.
     }
 
+## Try it on a·x + b·y = c, for the pair a and b and a c of the learner's
+## choosing. $sum is the left side, such as "1071·x + 462·y"; $a and $b the
+## pair's numbers and $c the c ("−18" if negative); $put the learner's x and
+## y put in, such as "1071·16 + 462·(−37)", and $made what that makes. The
+## letters x, y and k are those of the equation the learner sees.
+
+try-equation-ask = Find whole numbers x and y with { $sum } = { $c }, or say that there are none.
+# The step shown, or the learner's word, where there is no solution: a clause
+# that follows "The step: " (try-step-shown), without its full stop.
+try-equation-none = there are no whole numbers x and y with { $sum } = { $c }: the greatest common divisor of { $a } and { $b } does not divide { $c }
+try-equation-right = Right: { $put } = { $c }.
+try-equation-wrong = { $put } = { $made }, not { $c }.
+# Said to the learner who pressed There are none where there are solutions,
+# and where there are none.
+try-equation-there-are = There are: the greatest common divisor of { $a } and { $b } divides { $c }.
+try-equation-right-none = Right: there are none. Every { $sum } is a whole number of times the greatest common divisor of { $a } and { $b }, and { $c } is not.
+try-equation-hint-where = Hint: look at the greatest common divisor of { $a } and { $b }, and at Bézout's identity for them, by working back or by the table.
+try-equation-hint-rule = Hint: every { $sum } is a whole number of times the greatest common divisor of { $a } and { $b }, and Bézout's identity makes it once. So when that divisor divides { $c }, Bézout's x and y taken as many times are a solution; when it does not, there is none.
+# Then every solution, from the learner's own, $x and $y. $put here is the
+# learner's steps put in.
+try-every-ask = Every solution: from x = { $x } and y = { $y }, give the steps in x and in y, for any whole number k, that lead to every other solution and to no other pair.
+try-every-not-zero = { $put } = { $made }, not 0: each step would change the sum by { $made }.
+try-every-zero-steps = { $put } = { $made }, but with steps of 0, x and y never change.
+try-every-smaller = { $put } = { $made }, so these steps keep the sum, but smaller steps keep it too: the solutions between them are left out.
+# $every is every solution, such as "x = 16 − 22·k, y = −37 + 51·k".
+try-every-right = Right: every solution is { $every }, for any whole number k.
+try-every-hint-where = Hint: a step in x and a step in y, taken together, must leave { $sum } as it was.
+# $factorA and $factorB are $a and $b as factors, such as "(−18)".
+try-every-hint-rule = Hint: steps that cancel make { $factorA }·(step of x) + { $factorB }·(step of y) = 0: divide { $a } and { $b } by their greatest common divisor, swap the two, and change the sign of one.
+# At the end, beside the answer gcd printed, $printed. $whose is "shown"
+# where Try it showed the step, else "yours".
+try-equation-closing-none = gcd printed { $printed }, which does not divide { $c }, so there are no solutions.
+try-equation-closing-none-said =
+    { $whose ->
+        [shown] There are none, as the step shown says.
+       *[yours] There are none, as you said.
+    }
+try-equation-closing-some = gcd printed { $printed }, which divides { $c }, so there are solutions.
+# $solution is the solution put in, such as "1071·16 + 462·(−37) = 42".
+try-equation-closing-solution =
+    { $whose ->
+        [shown] The solution: { $solution }.
+       *[yours] Your solution: { $solution }.
+    }
+try-equation-closing-every =
+    { $whose ->
+        [shown] Every solution, shown: { $every }.
+       *[yours] Every solution, as you wrote it: { $every }.
+    }
+
 ## A student's result, at the end of a teacher's link of pairs in practice:
 ## to show the teacher as a QR code, or to send as a link.
 

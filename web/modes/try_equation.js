@@ -27,8 +27,7 @@ export function equationQuestions(worked, {c: chosen = null} = {}) {
   const solvable = c % g === 0n;
   const [stepX, stepY] = [b / g, -a / g];
   const sum = `${factor(a)}·x + ${factor(b)}·y`;
-  const divisor = `the greatest common divisor of ${integer(a)} and ${integer(b)}`;
-  const none = `there are no whole numbers x and y with ${sum} = ${integer(c)}: ${divisor} does not divide ${integer(c)}`;
+  const given = {sum, a: integer(a), b: integer(b), c: integer(c)};
   const equation = `${factor(a)}·x + ${factor(b)}·y = ${integer(c)}`;
   const unknowns = ['x', 'y'].map((unknown) => ({unknown, equation}));
   const solution = Object.freeze({
@@ -41,32 +40,25 @@ export function equationQuestions(worked, {c: chosen = null} = {}) {
     c,
     solvable,
     pair: [a, b],
-    ask: `Find whole numbers x and y with ${sum} = ${integer(c)}, or say that there are none.`,
+    ask: say('try-equation-ask', given),
     layout: [`${factor(a)}\u00b7`, 0, `+ ${factor(b)}\u00b7`, 1, `= ${integer(c)}`],
     written: (values) =>
-      values === null ? none : `${put(a, b, ...values)} = ${integer(a * values[0] + b * values[1])}`,
+      values === null
+        ? say('try-equation-none', given)
+        : `${put(a, b, ...values)} = ${integer(a * values[0] + b * values[1])}`,
     judge([x, y]) {
       const value = a * x + b * y;
-      if (value === c) return {right: true, sentence: `Right: ${put(a, b, x, y)} = ${integer(c)}.`};
+      if (value === c) return {right: true, sentence: say('try-equation-right', {...given, put: put(a, b, x, y)})};
       return {
         right: false,
-        sentence: `${put(a, b, x, y)} = ${integer(value)}, not ${integer(c)}.`,
+        sentence: say('try-equation-wrong', {...given, put: put(a, b, x, y), made: integer(value)}),
         wrong: [true, true],
       };
     },
     none: solvable
-      ? {right: false, sentence: `There are: ${divisor} divides ${integer(c)}.`}
-      : {
-          right: true,
-          sentence:
-            `Right: there are none. Every ${sum} is a whole number of times ${divisor}, and ` + `${integer(c)} is not.`,
-        },
-    hints: [
-      `Hint: look at ${divisor}, and at Bézout's identity for them, by working back or by the table.`,
-      `Hint: every ${sum} is a whole number of times ${divisor}, and Bézout's identity makes it once. So when ` +
-        `that divisor divides ${integer(c)}, Bézout's x and y taken as many times are a solution; when it does ` +
-        'not, there is none.',
-    ],
+      ? {right: false, sentence: say('try-equation-there-are', given)}
+      : {right: true, sentence: say('try-equation-right-none', given)},
+    hints: [say('try-equation-hint-where', given), say('try-equation-hint-rule', given)],
   });
   if (!solvable) return [solution];
   // Every solution, from the learner's own (or the one shown).
@@ -81,24 +73,22 @@ export function equationQuestions(worked, {c: chosen = null} = {}) {
       enter: STEPS.map((unknown) => sayAttribute('try-field-step', 'enter', unknown)),
       answer: [stepX, stepY],
       pair: [a, b],
-      ask:
-        `Every solution: from x = ${integer(x0)} and y = ${integer(y0)}, give the steps in x and in y, for any ` +
-        'whole number k, that lead to every other solution and to no other pair.',
+      ask: say('try-every-ask', {x: integer(x0), y: integer(y0)}),
       layout: [`x = ${integer(x0)} +`, 0, '\u00b7k, y =', `${integer(y0)} +`, 1, '\u00b7k'],
       written,
       judge([sx, sy]) {
         const value = a * sx + b * sy;
-        const said = `${put(a, b, sx, sy)} = ${integer(value)}`;
+        const said = {put: put(a, b, sx, sy), made: integer(value)};
         const wrong = [true, true];
         if (value !== 0n) {
           return {
             right: false,
             wrong,
-            sentence: `${said}, not 0: each step would change the sum by ${integer(value)}.`,
+            sentence: say('try-every-not-zero', said),
           };
         }
         if (sx === 0n && sy === 0n) {
-          return {right: false, wrong, sentence: `${said}, but with steps of 0, x and y never change.`};
+          return {right: false, wrong, sentence: say('try-every-zero-steps', said)};
         }
         // Steps that cancel are a whole number of times (stepX, stepY). Only once or −1 times reaches every solution.
         const times = stepX !== 0n ? sx / stepX : sy / stepY;
@@ -106,18 +96,14 @@ export function equationQuestions(worked, {c: chosen = null} = {}) {
           return {
             right: false,
             wrong,
-            sentence:
-              `${said}, so these steps keep the sum, but smaller steps keep it ` +
-              'too: the solutions between them are left out.',
+            sentence: say('try-every-smaller', said),
           };
         }
-        return {right: true, sentence: `Right: every solution is ${written([sx, sy])}, for any whole number k.`};
+        return {right: true, sentence: say('try-every-right', {every: written([sx, sy])})};
       },
       hints: [
-        `Hint: a step in x and a step in y, taken together, must leave ${sum} as it was.`,
-        `Hint: steps that cancel make ${factor(a)}·(step of x) + ${factor(b)}·(step of y) = 0: divide ` +
-          `${integer(a)} and ${integer(b)} by their greatest common divisor, swap the two, and change the sign of ` +
-          'one.',
+        say('try-every-hint-where', given),
+        say('try-every-hint-rule', {...given, factorA: factor(a), factorB: factor(b)}),
       ],
     });
   };
@@ -131,14 +117,24 @@ export function equationClosing(trial, printed) {
   const {c, solvable} = solution.question;
   if (!solvable) {
     return [
-      `gcd printed ${printed}, which does not divide ${integer(c)}, so there are no solutions.`,
-      solution.shown ? 'There are none, as the step shown says.' : 'There are none, as you said.',
+      say('try-equation-closing-none', {printed: String(printed), c: integer(c)}),
+      say('try-equation-closing-none-said', {whose: solution.shown ? 'shown' : 'yours'}),
     ];
   }
-  const said = [`gcd printed ${printed}, which divides ${integer(c)}, so there are solutions.`];
-  said.push(`${solution.shown ? 'The' : 'Your'} solution: ${solution.question.written(solution.values)}.`);
+  const said = [say('try-equation-closing-some', {printed: String(printed), c: integer(c)})];
+  said.push(
+    say('try-equation-closing-solution', {
+      whose: solution.shown ? 'shown' : 'yours',
+      solution: solution.question.written(solution.values),
+    }),
+  );
   if (every !== undefined) {
-    said.push(`Every solution, ${every.shown ? 'shown' : 'as you wrote it'}: ${every.question.written(every.values)}.`);
+    said.push(
+      say('try-equation-closing-every', {
+        whose: every.shown ? 'shown' : 'yours',
+        every: every.question.written(every.values),
+      }),
+    );
   }
   return said;
 }
