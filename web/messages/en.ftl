@@ -999,6 +999,77 @@ try-equation-closing-every =
        *[yours] Every solution, as you wrote it: { $every }.
     }
 
+## Try it on the prime factors: a ladder for each number of the pair, a rung
+## at a time, then the gcd and the lcm from the two ladders. $number is what
+## is left on the ladder at a rung; $magnitude the ladder's number; $prime
+## and $other the learner's two factors; $product the two multiplied.
+
+# The first rung, with what to do: $negative is "yes" where the pair's
+# number, $signed, is negative, and $magnitude is then its magnitude.
+try-rung-ask-first =
+    { $negative ->
+        [yes] The ladder of { $magnitude }, the magnitude of { $signed }: at each rung write what is left as a prime times another whole number, until 1 is left. Rung 1: { $number }.
+       *[no] The ladder of { $magnitude }: at each rung write what is left as a prime times another whole number, until 1 is left. Rung 1: { $number }.
+    }
+# A later rung, number $rung.
+try-rung-ask = The ladder of { $magnitude }, rung { $rung }: { $number }.
+try-rung-not-prime = { $prime } is not a prime: a prime is a whole number above 1 whose only factors are 1 and itself.
+try-rung-not-factor = { $prime } is not a factor of { $number }: { $number } ÷ { $prime } is not a whole number.
+try-rung-divides-not-prime = { $prime } divides { $number }, but { $prime } is not a prime: it has a factor other than 1 and itself.
+try-rung-not-product = { $prime } × { $other } = { $product }, not { $number }.
+# $rungWritten is the rung as written, such as "1071 = 3 × 357".
+try-rung-right = Right: { $rungWritten }.
+# The last rung: $factors is the ladder's number as primes, such as "3² × 7 × 17".
+try-rung-right-last = Right: { $rungWritten }, and 1 ends the ladder: { $magnitude } = { $factors }.
+try-rung-hint-where = Hint: try dividing { $number } by each prime in turn, from the smallest.
+try-rung-hint-rule = Hint: the first prime that divides { $number } with nothing left over is a prime factor, and the other factor is { $number } divided by it. If no prime up to the square root of { $number } divides it, { $number } is itself a prime, and the other factor is 1.
+# The gcd and the lcm of the two ladders' numbers, $a and $b; $value is the
+# learner's.
+try-end-ask-gcd = The greatest common divisor of { $a } and { $b }, from their two ladders.
+try-end-ask-lcm = The least common multiple of { $a } and { $b }, from their two ladders.
+try-end-not-positive-gcd = { $value } is not positive, and the greatest common divisor of { $a } and { $b } is.
+try-end-not-positive-lcm = { $value } is not positive, and the least common multiple of { $a } and { $b } is.
+# $number is $a or $b, which $value does not divide, or is not a multiple of.
+try-end-not-factor = { $value } is not a factor of { $number }: { $number } ÷ { $value } is not a whole number.
+try-end-not-multiple = { $value } is not a multiple of { $number }: { $value } ÷ { $number } is not a whole number.
+try-end-not-greatest = { $value } divides both { $a } and { $b }, but it is not the greatest: it leaves out a prime that both ladders have, or takes a prime fewer times than both ladders have it.
+try-end-not-least = { $value } is a multiple of both { $a } and { $b }, but not the least: it takes a prime more times than either ladder has it, or one that neither has.
+# $endWritten is the answer as written, such as "gcd(1071, 462) = 21".
+try-end-right = Right: { $endWritten }.
+# The same with it as primes, $factors, such as "3 × 7".
+try-end-right-factors = Right: { $endWritten } = { $factors }.
+try-end-hint-gcd-where = Hint: look for the primes that are on both ladders.
+try-end-hint-gcd-rule = Hint: take each prime that is on both ladders, as many times as the ladder with fewer of it has it, and multiply them; with no prime on both, the answer is 1.
+try-end-hint-lcm-where = Hint: look at every prime that is on either ladder.
+try-end-hint-lcm-rule = Hint: take each prime that is on either ladder, as many times as the ladder with more of it has it, and multiply them.
+# At the end, beside the answer gcd printed, $printed. $whose is "shown"
+# where Try it showed every step of it, else "yours".
+try-primes-closing-one = 1 has no prime factors, so its ladder has no rungs.
+# $done of the ladder's $rungs rungs were done.
+try-primes-closing-some = The ladder of { $magnitude } has { $done } of its { $rungs } rungs.
+try-primes-closing-ladder =
+    { $whose ->
+        [shown] The ladder of { $magnitude }: { $magnitude } = { $factors }.
+       *[yours] Your ladder of { $magnitude }: { $magnitude } = { $factors }.
+    }
+try-primes-closing-gcd-same =
+    { $whose ->
+        [shown] The greatest common divisor, { $value }, is the answer gcd printed, { $printed }.
+       *[yours] Your greatest common divisor, { $value }, is the answer gcd printed, { $printed }.
+    }
+try-primes-closing-gcd-other =
+    { $whose ->
+        [shown] The greatest common divisor, { $value }, is not gcd's { $printed }.
+       *[yours] Your greatest common divisor, { $value }, is not gcd's { $printed }.
+    }
+try-primes-closing-printed = gcd printed { $printed }.
+# $made is $a × $b / $printed worked out.
+try-primes-closing-lcm =
+    { $whose ->
+        [shown] The least common multiple, { $value }; from gcd's answer, { $a } × { $b } / { $printed } = { $made }.
+       *[yours] Your least common multiple, { $value }; from gcd's answer, { $a } × { $b } / { $printed } = { $made }.
+    }
+
 ## A student's result, at the end of a teacher's link of pairs in practice:
 ## to show the teacher as a QR code, or to send as a link.
 

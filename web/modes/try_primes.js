@@ -43,7 +43,6 @@ const rungQuestion = (number, ladder, rung, index) => (done) => {
   const rest = left(all, taken);
   const n = rest.reduce((a, b) => a * b, 1n);
   const [smallest] = rest;
-  const whose = number.number < 0 ? `${magnitude}, the magnitude of ${integer(number.number)}` : `${magnitude}`;
   const written = ([p, q]) => `${n} = ${integer(p)} \u00d7 ${integer(q)}`;
   const field = {number: String(n), rung: String(rung + 1), ladder: String(ladder + 1)};
   return Object.freeze({
@@ -60,9 +59,13 @@ const rungQuestion = (number, ladder, rung, index) => (done) => {
     answer: [smallest, n / smallest],
     ask:
       rung === 0
-        ? `The ladder of ${whose}: at each rung write what is left as a prime times another whole number, ` +
-          `until 1 is left. Rung 1: ${n}.`
-        : `The ladder of ${magnitude}, rung ${rung + 1}: ${n}.`,
+        ? say('try-rung-ask-first', {
+            negative: number.number < 0 ? 'yes' : 'no',
+            magnitude: String(magnitude),
+            signed: integer(number.number),
+            number: String(n),
+          })
+        : say('try-rung-ask', {magnitude: String(magnitude), rung: String(rung + 1), number: String(n)}),
     layout: [`${n} =`, 0, '\u00d7', 1],
     written,
     /** @param {bigint[]} entries the learner's prime and other factor */
@@ -71,42 +74,46 @@ const rungQuestion = (number, ladder, rung, index) => (done) => {
         return {
           right: false,
           wrong: [true, false],
-          sentence: `${integer(p)} is not a prime: a prime is a whole number above 1 whose only factors are 1 and itself.`,
+          sentence: say('try-rung-not-prime', {prime: integer(p)}),
         };
       }
       if (n % p !== 0n) {
         return {
           right: false,
           wrong: [true, false],
-          sentence: `${p} is not a factor of ${n}: ${n} \u00f7 ${p} is not a whole number.`,
+          sentence: say('try-rung-not-factor', {prime: String(p), number: String(n)}),
         };
       }
       if (!rest.includes(p)) {
         return {
           right: false,
           wrong: [true, false],
-          sentence: `${p} divides ${n}, but ${p} is not a prime: it has a factor other than 1 and itself.`,
+          sentence: say('try-rung-divides-not-prime', {prime: String(p), number: String(n)}),
         };
       }
       if (p * q !== n) {
         return {
           right: false,
           wrong: [false, true],
-          sentence: `${p} \u00d7 ${integer(q)} = ${integer(p * q)}, not ${n}.`,
+          sentence: say('try-rung-not-product', {
+            prime: String(p),
+            other: integer(q),
+            product: integer(p * q),
+            number: String(n),
+          }),
         };
       }
-      if (q !== 1n) return {right: true, sentence: `Right: ${written([p, q])}.`};
+      if (q !== 1n) return {right: true, sentence: say('try-rung-right', {rungWritten: written([p, q])})};
       return {
         right: true,
-        sentence: `Right: ${written([p, q])}, and 1 ends the ladder: ${magnitude} = ${product(number.factors)}.`,
+        sentence: say('try-rung-right-last', {
+          rungWritten: written([p, q]),
+          magnitude: String(magnitude),
+          factors: product(number.factors),
+        }),
       };
     },
-    hints: [
-      `Hint: try dividing ${n} by each prime in turn, from the smallest.`,
-      `Hint: the first prime that divides ${n} with nothing left over is a prime factor, and the other factor is ` +
-        `${n} divided by it. If no prime up to the square root of ${n} divides it, ${n} is itself a prime, and ` +
-        'the other factor is 1.',
-    ],
+    hints: [say('try-rung-hint-where', {number: String(n)}), say('try-rung-hint-rule', {number: String(n)})],
   });
 };
 
@@ -115,7 +122,6 @@ const rungQuestion = (number, ladder, rung, index) => (done) => {
 /** @param {'gcd' | 'lcm'} kind @param {bigint} a @param {bigint} b */
 function endQuestion(kind, a, b, answer, index, shown) {
   const gcd = kind === 'gcd';
-  const name = gcd ? 'greatest common divisor' : 'least common multiple';
   const written = ([value]) => `${kind}(${a}, ${b}) = ${integer(value)}`;
   const pair = {a: String(a), b: String(b)};
   return Object.freeze({
@@ -127,24 +133,28 @@ function endQuestion(kind, a, b, answer, index, shown) {
     signs: [null],
     enter: [sayAttribute(gcd ? 'try-field-gcd' : 'try-field-lcm', 'enter')],
     answer: [answer],
-    ask: `The ${name} of ${a} and ${b}, from their two ladders.`,
+    ask: gcd ? say('try-end-ask-gcd', pair) : say('try-end-ask-lcm', pair),
     layout: [`${kind}(${a}, ${b}) =`, 0],
     written,
     judge([value]) {
       if (value <= 0n) {
-        return {right: false, sentence: `${integer(value)} is not positive, and the ${name} of ${a} and ${b} is.`};
+        const said = {...pair, value: integer(value)};
+        return {
+          right: false,
+          sentence: gcd ? say('try-end-not-positive-gcd', said) : say('try-end-not-positive-lcm', said),
+        };
       }
       for (const n of [a, b]) {
         if (gcd && n % value !== 0n) {
           return {
             right: false,
-            sentence: `${value} is not a factor of ${n}: ${n} \u00f7 ${value} is not a whole number.`,
+            sentence: say('try-end-not-factor', {value: String(value), number: String(n)}),
           };
         }
         if (!gcd && value % n !== 0n) {
           return {
             right: false,
-            sentence: `${value} is not a multiple of ${n}: ${value} \u00f7 ${n} is not a whole number.`,
+            sentence: say('try-end-not-multiple', {value: String(value), number: String(n)}),
           };
         }
       }
@@ -152,25 +162,19 @@ function endQuestion(kind, a, b, answer, index, shown) {
         return {
           right: false,
           sentence: gcd
-            ? `${value} divides both ${a} and ${b}, but it is not the greatest: it leaves out a prime that both ` +
-              'ladders have, or takes a prime fewer times than both ladders have it.'
-            : `${value} is a multiple of both ${a} and ${b}, but not the least: it takes a prime more times than ` +
-              'either ladder has it, or one that neither has.',
+            ? say('try-end-not-greatest', {...pair, value: String(value)})
+            : say('try-end-not-least', {...pair, value: String(value)}),
         };
       }
-      return {right: true, sentence: `Right: ${written([value])}${shown === null ? '' : ` = ${shown}`}.`};
+      const right = {endWritten: written([value]), factors: shown ?? ''};
+      return {
+        right: true,
+        sentence: shown === null ? say('try-end-right', right) : say('try-end-right-factors', right),
+      };
     },
     hints: gcd
-      ? [
-          'Hint: look for the primes that are on both ladders.',
-          'Hint: take each prime that is on both ladders, as many times as the ladder with fewer of it has it, and ' +
-            'multiply them; with no prime on both, the answer is 1.',
-        ]
-      : [
-          'Hint: look at every prime that is on either ladder.',
-          'Hint: take each prime that is on either ladder, as many times as the ladder with more of it has it, and ' +
-            'multiply them.',
-        ],
+      ? [say('try-end-hint-gcd-where'), say('try-end-hint-gcd-rule')]
+      : [say('try-end-hint-lcm-where'), say('try-end-hint-lcm-rule')],
   });
 }
 
@@ -199,14 +203,22 @@ export function primeQuestions(worked) {
 /** @param {import('./try_checks.js').Trial} trial @param {number} printed */
 export function primeClosing(trial, printed) {
   const {numbers} = trial.worked.primes;
-  const whose = (entries) => (entries.length > 0 && entries.every(({shown}) => shown) ? 'The' : 'Your');
+  const whose = (entries) => (entries.length > 0 && entries.every(({shown}) => shown) ? 'shown' : 'yours');
   const said = numbers.map((number, ladder) => {
     const rungs = trial.done.filter(({question}) => question.kind === 'rung' && question.ladder === ladder);
-    if (number.factors.length === 0) return `1 has no prime factors, so its ladder has no rungs.`;
+    if (number.factors.length === 0) return say('try-primes-closing-one');
     if (rungs.length < spread(number.factors).length) {
-      return `The ladder of ${number.magnitude} has ${rungs.length} of its ${spread(number.factors).length} rungs.`;
+      return say('try-primes-closing-some', {
+        magnitude: String(number.magnitude),
+        done: rungs.length,
+        rungs: spread(number.factors).length,
+      });
     }
-    return `${whose(rungs)} ladder of ${number.magnitude}: ${number.magnitude} = ${product(gathered(rungs.map(({values}) => values[0])))}.`;
+    return say('try-primes-closing-ladder', {
+      whose: whose(rungs),
+      magnitude: String(number.magnitude),
+      factors: product(gathered(rungs.map(({values}) => values[0]))),
+    });
   });
   const [a, b] = numbers.map(({magnitude}) => BigInt(magnitude));
   const end = (kind) => trial.done.find(({question}) => question.kind === kind);
@@ -215,19 +227,22 @@ export function primeClosing(trial, printed) {
   const g = BigInt(printed);
   if (gcd !== undefined) {
     const [value] = gcd.values;
-    said.push(
-      value === g
-        ? `${whose([gcd])} greatest common divisor, ${value}, is the answer gcd printed, ${printed}.`
-        : `${whose([gcd])} greatest common divisor, ${value}, is not gcd's ${printed}.`,
-    );
+    const ended = {whose: whose([gcd]), value: String(value), printed: String(printed)};
+    said.push(value === g ? say('try-primes-closing-gcd-same', ended) : say('try-primes-closing-gcd-other', ended));
   } else {
-    said.push(`gcd printed ${printed}.`);
+    said.push(say('try-primes-closing-printed', {printed: String(printed)}));
   }
   if (lcm !== undefined) {
     const [value] = lcm.values;
     said.push(
-      `${whose([lcm])} least common multiple, ${value}; from gcd's answer, ${a} \u00d7 ${b} / ${printed} = ` +
-        `${(a * b) / g}.`,
+      say('try-primes-closing-lcm', {
+        whose: whose([lcm]),
+        value: String(value),
+        a: String(a),
+        b: String(b),
+        printed: String(printed),
+        made: String((a * b) / g),
+      }),
     );
   }
   return said;
