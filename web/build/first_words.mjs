@@ -65,27 +65,25 @@ export function firstWords(bundle, ids, notices = false) {
   return words;
 }
 
+// As small as it reads well: a language's first visit downloads it before its
+// first prompt. An element's link keeps its href, read before it is replaced.
 const script = (tag, words, what) => `'use strict';
-// ${tag}'s words of the page ${what}, made by the build from messages/${tag}.ftl.
-(() => {
-const WORDS = ${JSON.stringify(words)};
+// ${tag}'s words of the page ${what}, from messages/${tag}.ftl.
+((words) => {
 const put = () => {
-for (const [key, words] of Object.entries(WORDS)) {
+for (const [key, said] of Object.entries(words)) {
 const [id, attribute] = key.split('.');
 const element = document.getElementById(id);
-if (element === null) continue;
-if (attribute !== undefined) {
-element.setAttribute(attribute, words);
-continue;
-}
-const href = element.querySelector('a')?.getAttribute('href');
-element.replaceChildren(...words.map((piece) => typeof piece === 'string' ? piece : Object.assign(document.createElement(piece[0]), {textContent: piece[1]}, piece[0] === 'a' ? {href} : {})));
+const href = element?.querySelector('a')?.getAttribute('href');
+const node = (piece) => typeof piece === 'string' ? piece : Object.assign(document.createElement(piece[0]), {textContent: piece[1]}, piece[0] === 'a' ? {href} : {});
+if (attribute) element?.setAttribute(attribute, said);
+else element?.replaceChildren(...said.map(node));
 }
 document.documentElement.classList.remove('translating');
 };
 if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', put);
 else put();
-})();
+})(${JSON.stringify(words)});
 `;
 
 // The manifest in the language `tag`, from the source's.

@@ -80,6 +80,8 @@ async function firstVisit(browser, origin, problems, tag) {
       sent.set(event.requestId, event.wallTime * 1000);
       if (event.request.url.endsWith('/icons/favicon.svg')) icons.add(event.requestId);
     });
+    const paths = new Map(); // request id: the path asked for
+    cdp.on('Network.responseReceived', (event) => paths.set(event.requestId, event.response.url.slice(origin.length)));
     cdp.on('Network.loadingFinished', (event) => {
       bytes += event.encodedDataLength;
       finished.push(event);
@@ -98,15 +100,16 @@ async function firstVisit(browser, origin, problems, tag) {
     const shown = await page.evaluate(() => window.promptShown);
     // The icon is not the prompt's: the browser asks for it when it likes,
     // before the prompt on one visit and after it on the next.
-    const first = finished
-      .filter((event) => sent.get(event.requestId) < shown && !icons.has(event.requestId))
-      .reduce((sum, event) => sum + event.encodedDataLength, 0);
+    const before = finished.filter((event) => sent.get(event.requestId) < shown && !icons.has(event.requestId));
+    const first = before.reduce((sum, event) => sum + event.encodedDataLength, 0);
     console.log(
       `    first visit in ${tag}: ${first} bytes on the wire to the first prompt, after ${elapsed} ms ` +
         `at 1.6 Mbit/s and 150 ms round trips; ${bytes} once the first answer's working shows`,
     );
     if (first > FIRST_VISIT_BYTES) {
-      problems.push(`a first visit in ${tag} takes ${first} bytes, over ${FIRST_VISIT_BYTES}`);
+      // Where they went, so that the file to shrink is plain.
+      const each = before.map((event) => `${paths.get(event.requestId)}: ${event.encodedDataLength}`);
+      problems.push(`a first visit in ${tag} takes ${first} bytes, over ${FIRST_VISIT_BYTES}:\n${each.join('\n')}`);
     }
   } finally {
     await context.close();
