@@ -1070,6 +1070,28 @@ try-primes-closing-lcm =
        *[yours] Your least common multiple, { $value }; from gcd's answer, { $a } × { $b } / { $printed } = { $made }.
     }
 
+## Practice: a pair to work out, from a level or from a teacher's link.
+
+# Where a teacher's link could not be read: $refused is the sentence that
+# says why; "Next pair" is the button's word.
+practice-refused = { $refused } Next pair gives one of the level chosen.
+# Over a pair of a teacher's link: $index is the pair's number, $count how
+# many the link has.
+practice-link-pair = Pair { $index } of the { $count } of the link:
+# $pair is the pair as gcd would answer it, such as "GCD(1071, 462)", kept as it is.
+practice-work-out = Work out { $pair }.
+# Once gcd answered the pair: where it gave no answer, or its answer line,
+# $answer, as gcd printed it.
+practice-no-answer = gcd gave no answer to it: the transcript says why.
+practice-printed = gcd printed: <code>{ $answer }</code>
+# The dialog that shows a teacher's link of $count pairs as a QR code.
+practice-qr =
+    { $count ->
+        [one] Scan to practise this pair
+       *[other] Scan to practise these { $count } pairs, in order
+    }
+    .aria-label = QR code of the practice link
+
 ## A student's result, at the end of a teacher's link of pairs in practice:
 ## to show the teacher as a QR code, or to send as a link.
 

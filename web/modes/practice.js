@@ -23,6 +23,7 @@ import {checkZero, zeroHint, zeroQuestion, zeroShown} from '../working/zero_pair
 import {QrDialog} from '../views/qr_dialog.js';
 import {LinkResult} from './link_result.js';
 import {ResultTable} from '../views/result_table.js';
+import {nodes, say, sayAttribute} from '../words/words.js';
 
 // What Try it shows that practice watches for (trying.js): a hint given or a
 // step shown is help; its end shown is the pair done.
@@ -148,7 +149,7 @@ export class Practice {
       this.#pair = null;
       this.#try.stop();
       this.#view.zero.hidden = true;
-      this.#view.source.textContent = `${read.refused} Next pair gives one of the level chosen.`;
+      this.#view.source.textContent = say('practice-refused', {refused: read.refused});
       this.#view.pair.textContent = '';
       return;
     }
@@ -175,7 +176,7 @@ export class Practice {
 
   #linkSource() {
     const {pairs, at} = this.#link;
-    return `Pair ${at + 1} of the ${pairs.length} of the link:`;
+    return say('practice-link-pair', {index: String(at + 1), count: pairs.length});
   }
 
   #show() {
@@ -195,7 +196,7 @@ export class Practice {
     view.levels.hidden = this.#link !== null;
     view.end.textContent = '';
     view.source.textContent = source;
-    view.pair.textContent = `Work out ${shownPair(pair)}.`;
+    view.pair.textContent = say('practice-work-out', {pair: shownPair(pair)});
     const [first, second] = pair;
     if (first === 0 || second === 0) {
       this.#try.stop();
@@ -279,12 +280,9 @@ export class Practice {
       const {section, end} = this.#view;
       section.classList.add('answered');
       if (answer === null) {
-        end.textContent = 'gcd gave no answer to it: the transcript says why.';
+        end.textContent = say('practice-no-answer');
       } else if (this.#zero !== null) {
-        end.replaceChildren(
-          'gcd printed: ',
-          Object.assign(this.#document.createElement('code'), {textContent: answer}),
-        );
+        end.replaceChildren(...nodes(this.#document, 'practice-printed', {answer}));
       }
     });
     // As the learner would type it, what they had typed there left as it was.
@@ -343,8 +341,8 @@ export class Practice {
     view.status.textContent = '';
     const {length} = link.pairs;
     this.#qr.show(link.url, {
-      title: length === 1 ? 'Scan to practise this pair' : `Scan to practise these ${length} pairs, in order`,
-      label: 'QR code of the practice link',
+      title: say('practice-qr', {count: length}),
+      label: sayAttribute('practice-qr', 'aria-label'),
       told: (sentence) => {
         view.status.textContent = sentence;
       },
