@@ -1075,6 +1075,21 @@ try-primes-closing-lcm =
 # Where a teacher's link could not be read: $refused is the sentence that
 # says why; "Next pair" is the button's word.
 practice-refused = { $refused } Next pair gives one of the level chosen.
+# Over a pair of the level chosen: $level is "fewest", "more" or "most",
+# for a few, some or many divisions, as the levels' buttons say.
+practice-level-pair =
+    { $level ->
+        [fewest] A pair with a few divisions:
+        [more] A pair with some divisions:
+       *[most] A pair with many divisions:
+    }
+# The same just after the last pair of a teacher's link.
+practice-level-pair-after-link =
+    { $level ->
+        [fewest] That was the link's last pair. A pair with a few divisions:
+        [more] That was the link's last pair. A pair with some divisions:
+       *[most] That was the link's last pair. A pair with many divisions:
+    }
 # Over a pair of a teacher's link: $index is the pair's number, $count how
 # many the link has.
 practice-link-pair = Pair { $index } of the { $count } of the link:

@@ -35,6 +35,9 @@ const DIVISIONS_DONE = '.try-choice:not([hidden])';
 // The page's unsigned 32-bit random numbers.
 const pageRandom = () => crypto.getRandomValues(new Uint32Array(1))[0];
 
+// How a level is handed to its messages, by its name: words apart from plural categories.
+const LEVEL_WORDS = Object.freeze({few: 'fewest', some: 'more', many: 'most'});
+
 const shownPair = ([first, second]) => `GCD(${integer(first)}, ${integer(second)})`;
 
 export class Practice {
@@ -125,9 +128,10 @@ export class Practice {
     if (ended) this.#showResult();
     this.#link = null;
     const level = levelNamed(this.#view.radios.find((radio) => radio.checked)?.value);
-    const done = ended ? "That was the link's last pair. " : '';
+    const said = {level: LEVEL_WORDS[level.name]};
+    const source = ended ? say('practice-level-pair-after-link', said) : say('practice-level-pair', said);
     // At the link's end the focus goes to the result, to show the teacher, not to the pair after it.
-    this.#begin(this.#fresh(level), `${done}A pair with ${level.label.toLowerCase()}:`, focus && !ended);
+    this.#begin(this.#fresh(level), source, focus && !ended);
     if (ended && focus) this.#result.focus();
   }
 
