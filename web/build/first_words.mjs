@@ -50,7 +50,7 @@ export function elementOf(html, id) {
 export function firstWords(bundle, ids, notices = false) {
   const words = {};
   const notice = (key) => NOTICES.includes(key) || /\.data-/.test(key);
-  for (const id of ids.filter((id) => !LATER.includes(id))) {
+  for (const id of ids) {
     const message = bundle.getMessage(id);
     if (message === undefined) continue;
     // A value is left for the page to fill in as it writes the text: { $file } stays {$file}.
@@ -60,7 +60,7 @@ export function firstWords(bundle, ids, notices = false) {
       ...(message.value === null ? [] : [[id, pieces(format(message.value))]]),
       ...Object.entries(message.attributes).map(([attribute, pattern]) => [`${id}.${attribute}`, format(pattern)]),
     ];
-    for (const [key, said] of found) if (notice(key) === notices) words[key] = said;
+    for (const [key, said] of found) if (notice(key) === notices && !LATER.includes(key)) words[key] = said;
   }
   return words;
 }

@@ -7,12 +7,12 @@
 // in the words of index.html's elements that come later (later.js).
 // @ts-expect-error: the site's vendor/ is the npm package's, copied by the build.
 import {FluentBundle, FluentNumber, FluentResource} from '../vendor/@fluent/bundle/esm/index.js';
-import {makeBundle, nodes, useWords} from './words.js';
+import {makeBundle, put, useWords} from './words.js';
 import {LATER} from './later.js';
 
 export async function loadWords(document, fetched) {
   const {lang: tag, dir} = document.documentElement;
   const text = await (await fetched(`messages/${tag}.ftl`)).text();
   useWords(makeBundle({FluentBundle, FluentNumber, FluentResource}, {tag, dir}, text));
-  for (const id of LATER) document.getElementById(id).replaceChildren(...nodes(document, id));
+  for (const key of LATER) put(document, key);
 }

@@ -3,6 +3,8 @@
 // console, whose words are the most of the page's first words, so that every
 // language's first visit fits its bytes. Those of NOTICES, and every data-
 // attribute, only when the page cannot run as it should (console/notices.js).
-// Every other is in the page from its first paint.
-export const LATER = ['typing', 'keys', 'taps'];
+// Every other is in the page from its first paint. "ID" is an element's words,
+// "ID.ATTRIBUTE" one of its attributes: the description, which no one sees,
+// waits too.
+export const LATER = ['typing', 'keys', 'taps', 'description.content'];
 export const NOTICES = ['needs', 'from-disk-why', 'from-disk-open'];

@@ -115,3 +115,12 @@ export const nodes = (document, id, values = {}, link = '') =>
       ? document.createTextNode(piece)
       : Object.assign(document.createElement(piece[0]), {textContent: piece[1]}, piece[0] === 'a' ? {href: link} : {}),
   );
+
+// Puts the words of `key` in index.html's element: "ID" its text, as nodes,
+// "ID.ATTRIBUTE" that attribute.
+export function put(document, key) {
+  const [id, attribute] = key.split('.');
+  const element = document.getElementById(id);
+  if (attribute === undefined) element.replaceChildren(...nodes(document, id));
+  else element.setAttribute(attribute, sayAttribute(id, attribute));
+}

@@ -147,6 +147,11 @@ const SUITE = suite('the page in other languages', [
             problems.push(`${tag}: the page is <html lang=${shown.lang} dir=${shown.dir}>`);
           const left = english(await page.evaluate(WORDS, SCOPE));
           if (left.length > 0) problems.push(`${tag}: English on the page: ${left.join(' ')}`);
+          // The title from the first paint, the description once the messages are in.
+          const head = english(
+            await page.evaluate(() => [document.title, document.querySelector('meta[name="description"]').content]),
+          );
+          if (head.length > 0) problems.push(`${tag}: English in the title or description: ${head.join(' ')}`);
           const wide = await page.evaluate(
             () => document.documentElement.scrollWidth - document.documentElement.clientWidth,
           );
