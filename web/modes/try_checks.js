@@ -256,6 +256,12 @@ export function workingTitle(done) {
   return whose === null ? '' : say('try-working-title', {whose});
 }
 
+// The sentence that ends a try. Where no step was entered, as for a pair
+// with a zero, it speaks of the working, not the learner's.
+export function doneSentence(done) {
+  return say('try-done', {whose: whoseWorking(done) === 'yours' ? 'yours' : 'shown'});
+}
+
 // Whose that working is: null before any step, 'shown' where every step was
 // shown, else 'yours'.
 export function whoseWorking(done) {

@@ -6,7 +6,7 @@
 // Rule: the learner's entries stay in this module's fields and its Trial, and
 // nothing of them goes to gcd's line or its runs. While a try is on, the answer
 // is hidden (veil), and it is shown again at its end.
-import {Trial, closing, partsOf, whoseWorking, workingTitle, written} from './try_checks.js';
+import {Trial, closing, doneSentence, partsOf, workingTitle, written} from './try_checks.js';
 import {element, typedField} from '../panel/elements.js';
 import {signTurned} from '../working/whole.js';
 import {nodes, say, sayAttribute} from '../words/words.js';
@@ -229,7 +229,7 @@ export class Try {
       this.#ask.textContent = say('try-choose');
       next = this.#choice.querySelector('button');
     } else if (stage === 'done') {
-      this.#ask.textContent = say('try-done', {whose: whoseWorking(trial.done)});
+      this.#ask.textContent = doneSentence(trial.done);
       const answer = `GCD(${trial.worked.steps.first},${trial.worked.steps.second}) = ${this.#printed}`;
       this.#end.replaceChildren(
         element(this.#document, 'p', '', ...nodes(this.#document, 'try-printed', {answer})),

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import './words.mjs';
-import {HINT_AFTER, Trial, closing, partsOf, whole, workingTitle} from '../modes/try_checks.js';
+import {HINT_AFTER, Trial, closing, doneSentence, partsOf, whole, workingTitle} from '../modes/try_checks.js';
 import {workOut} from '../working/work_out.js';
 import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 import {F, N, big, provesDivision, walkTry} from './try_rules.mjs';
@@ -231,6 +231,10 @@ test('"Your" only for what the learner did: every step shown is the working show
   mixed.show();
   mixed.enter(['3', '21']);
   assert.equal(workingTitle(mixed.done), 'Your working');
+  // A try with no step, as a pair with a zero ends, is "the working".
+  assert.equal(doneSentence([]), 'Done: the working, beside the answer gcd printed.');
+  assert.equal(doneSentence(trial.done), 'Done: the working, beside the answer gcd printed.');
+  assert.equal(doneSentence(mixed.done), 'Done: your working, beside the answer gcd printed.');
   assert.deepEqual(
     partsOf(workOut(1071, 462)).map(([part]) => part),
     ['divisions', 'table', 'equation', 'primes'],
