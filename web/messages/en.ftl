@@ -53,6 +53,23 @@ two-boxes = Two boxes
 list-two = { $first } and { $second }
 list-more = { $first }, { $rest }
 
+## Text the page quotes, such as a line as it was typed.
+
+# In the language's quotation marks (“ ” in English); $text is the text, as typed.
+quoted = “{ $text }”
+
+## The working's formulas, as the language's schools write them.
+
+# The greatest common divisor and the least common multiple of $numbers, such
+# as gcd(1071, 462), by the names a formula gives them (German ggT and kgV,
+# French PGCD and PPCM). $numbers are two or more numbers, each two with
+# formula-separator between them.
+formula-gcd = gcd({ $numbers })
+formula-lcm = lcm({ $numbers })
+# Between two numbers in a formula's brackets, and between two of a row's
+# entries, such as "q = 2, r = 147": a comma and a space in English.
+formula-separator = {", "}
+
 ## The steps panel, before any answer.
 
 steps-heading = Euclid's steps

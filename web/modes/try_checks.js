@@ -17,7 +17,7 @@ import {equationClosing, equationQuestions} from './try_equation.js';
 import {inverseClosing, inverseQuestions} from './try_inverse.js';
 import {primeClosing, primeQuestions} from './try_primes.js';
 import {tableClosing, tableQuestions} from './try_table.js';
-import {MINUS, factor, integer} from '../working/notation.js';
+import {MINUS, factor, integer, times} from '../working/notation.js';
 import {readWhole} from '../working/whole.js';
 import {say, sayAttribute} from '../words/words.js';
 
@@ -42,7 +42,7 @@ export function whole(text) {
 }
 
 const division = ({dividend, quotient, divisor, remainder}) =>
-  `${dividend} = ${quotient} \u00d7 ${divisor} + ${remainder}`;
+  `${dividend} = ${quotient} ${times()} ${divisor} + ${remainder}`;
 const subtracted = (put) => `${put.dividend} ${MINUS} ${put.quotient}\u00b7${put.divisor}`;
 
 // A division to write out: dividend = [q] × divisor + [r].
@@ -52,7 +52,7 @@ function divisionQuestion(d, index) {
   const answer = [BigInt(d.quotient), BigInt(d.remainder)];
   const which = index === 0 ? 'first' : 'later';
   const given = {which, index: String(index + 1), dividend: String(dividend), divisor: String(divisor)};
-  const written = ([q, r]) => `${dividend} = ${integer(q)} \u00d7 ${divisor} + ${integer(r)}`;
+  const written = ([q, r]) => `${dividend} = ${integer(q)} ${times()} ${divisor} + ${integer(r)}`;
   const numbered = {division: String(index + 1)};
   return Object.freeze({
     kind: 'division',
@@ -64,7 +64,7 @@ function divisionQuestion(d, index) {
     enter: [sayAttribute('try-field-quotient', 'enter'), sayAttribute('try-field-remainder', 'enter')],
     answer,
     ask: say('try-division-ask', given),
-    layout: [`${dividend} =`, 0, `\u00d7 ${divisor} +`, 1],
+    layout: [`${dividend} =`, 0, `${times()} ${divisor} +`, 1],
     written,
     judge([q, r]) {
       const found = divisionWrong(dividend, divisor, q, r);

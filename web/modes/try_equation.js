@@ -7,7 +7,7 @@
 // gives every solution. Whether there is one is the learner's to say: the
 // question, its sentences and its hints read the same either way until then.
 import {linear} from '../working/equation.js';
-import {factor, integer} from '../working/notation.js';
+import {factor, integer, separated, separator} from '../working/notation.js';
 import {say, sayAttribute} from '../words/words.js';
 
 // The unknowns whose steps lead from one solution to every other.
@@ -64,7 +64,7 @@ export function equationQuestions(worked, {c: chosen = null} = {}) {
   // Every solution, from the learner's own (or the one shown).
   const every = (done) => {
     const [x0, y0] = done[0].values;
-    const written = ([sx, sy]) => `x = ${linear(x0, sx)}, y = ${linear(y0, sy)}`;
+    const written = ([sx, sy]) => separated([`x = ${linear(x0, sx)}`, `y = ${linear(y0, sy)}`]);
     return Object.freeze({
       kind: 'steps',
       index: 1,
@@ -74,7 +74,7 @@ export function equationQuestions(worked, {c: chosen = null} = {}) {
       answer: [stepX, stepY],
       pair: [a, b],
       ask: say('try-every-ask', {x: integer(x0), y: integer(y0)}),
-      layout: [`x = ${integer(x0)} +`, 0, '\u00b7k, y =', `${integer(y0)} +`, 1, '\u00b7k'],
+      layout: [`x = ${integer(x0)} +`, 0, `\u00b7k${separator()}y =`, `${integer(y0)} +`, 1, '\u00b7k'],
       written,
       judge([sx, sy]) {
         const value = a * sx + b * sy;

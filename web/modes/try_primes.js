@@ -9,7 +9,7 @@
 // sentence names only the learner's entries, the numbers the ladder shows and
 // what the entries make.
 import {product} from '../working/primes.js';
-import {integer} from '../working/notation.js';
+import {gcdOf, integer, lcmOf, times} from '../working/notation.js';
 import {say, sayAttribute} from '../words/words.js';
 
 // The primes of `factors` ([{prime, exponent}]) one by one, smallest first,
@@ -43,7 +43,7 @@ const rungQuestion = (number, ladder, rung, index) => (done) => {
   const rest = left(all, taken);
   const n = rest.reduce((a, b) => a * b, 1n);
   const [smallest] = rest;
-  const written = ([p, q]) => `${n} = ${integer(p)} \u00d7 ${integer(q)}`;
+  const written = ([p, q]) => `${n} = ${integer(p)} ${times()} ${integer(q)}`;
   const field = {number: String(n), rung: String(rung + 1), ladder: String(ladder + 1)};
   return Object.freeze({
     kind: 'rung',
@@ -66,7 +66,7 @@ const rungQuestion = (number, ladder, rung, index) => (done) => {
             number: String(n),
           })
         : say('try-rung-ask', {magnitude: String(magnitude), rung: String(rung + 1), number: String(n)}),
-    layout: [`${n} =`, 0, '\u00d7', 1],
+    layout: [`${n} =`, 0, times(), 1],
     written,
     /** @param {bigint[]} entries the learner's prime and other factor */
     judge([p, q]) {
@@ -122,7 +122,8 @@ const rungQuestion = (number, ladder, rung, index) => (done) => {
 /** @param {'gcd' | 'lcm'} kind @param {bigint} a @param {bigint} b */
 function endQuestion(kind, a, b, answer, index, shown) {
   const gcd = kind === 'gcd';
-  const written = ([value]) => `${kind}(${a}, ${b}) = ${integer(value)}`;
+  const formula = gcd ? gcdOf(a, b) : lcmOf(a, b);
+  const written = ([value]) => `${formula} = ${integer(value)}`;
   const pair = {a: String(a), b: String(b)};
   return Object.freeze({
     kind,
@@ -134,7 +135,7 @@ function endQuestion(kind, a, b, answer, index, shown) {
     enter: [sayAttribute(gcd ? 'try-field-gcd' : 'try-field-lcm', 'enter')],
     answer: [answer],
     ask: gcd ? say('try-end-ask-gcd', pair) : say('try-end-ask-lcm', pair),
-    layout: [`${kind}(${a}, ${b}) =`, 0],
+    layout: [`${formula} =`, 0],
     written,
     judge([value]) {
       if (value <= 0n) {

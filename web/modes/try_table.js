@@ -6,7 +6,7 @@
 // above, which the learner has, what the learner typed and what it makes: s and
 // t are put into r = s·a + t·b, never worked out from the rows above.
 import {divisionHints, divisionWrong} from './try_division.js';
-import {factor, integer} from '../working/notation.js';
+import {factor, integer, separated} from '../working/notation.js';
 import {say, sayAttribute} from '../words/words.js';
 
 const NAMES = ['q', 'r', 's', 't'];
@@ -15,7 +15,7 @@ const NAMES = ['q', 'r', 's', 't'];
 const is = (name, value) => `${name}\u00a0=\u00a0${integer(value)}`;
 
 // Entries by name and value: "q = 2, r = 147, s = 1, t = −2".
-const entries = (names, values) => names.map((name, i) => is(name, values[i])).join(', ');
+const entries = (names, values) => separated(names.map((name, i) => is(name, values[i])));
 
 // The rows above as the learner reads them: "r = 1071, s = 1, t = 0".
 const held = ({remainder, s, t}) => entries(['r', 's', 't'], [remainder, s, t]);

@@ -76,8 +76,9 @@ function shortened(text) {
   return `${text.slice(0, head)}\u2026${text.slice(tail)}`;
 }
 
-// Text quoted in a note.
-export const quote = (text) => `\u201c${shortened(text)}\u201d`;
+// Text quoted in a note, in the language's quotation marks: quoted when it is
+// shown, once the page's words are in.
+export const quote = (text) => say('quoted', {text: shortened(text)});
 
 // A character as a note shows it, as message reading-character's values:
 // white space by name, others quoted when they can be seen and by code point

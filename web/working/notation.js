@@ -2,8 +2,12 @@
 // the hyphen gcd prints, negative factors in parentheses, and exponents as
 // superscript digits.
 //
+// The multiplication sign, the names of the gcd and the lcm and what stands
+// between numbers are the page's language's, from its messages.
+//
 // Rule: these take integers, as Numbers or BigInts, and are for the panel's own
 // arithmetic. gcd's lines and what was typed are quoted as they are.
+import {say} from '../words/words.js';
 
 export const MINUS = '\u2212';
 const SUPERSCRIPTS = '\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079';
@@ -23,3 +27,16 @@ export function power(prime, exponent) {
   if (exponent === 1) return String(prime);
   return String(prime) + [...String(exponent)].map((digit) => SUPERSCRIPTS[digit]).join('');
 }
+
+// The sign of a product, "×" in English, "·" where schools write a raised dot.
+export const times = () => say('panel-times');
+
+// What stands between two numbers of a formula, ", " in English.
+export const separator = () => say('formula-separator');
+
+// `numbers`, already written, with the separator between each two: "1071, 462".
+export const separated = (numbers) => numbers.join(separator());
+
+// "gcd(1071, 462)" and "lcm(1071, 462)" by the language's names for them.
+export const gcdOf = (...numbers) => say('formula-gcd', {numbers: separated(numbers.map(integer))});
+export const lcmOf = (...numbers) => say('formula-lcm', {numbers: separated(numbers.map(integer))});
