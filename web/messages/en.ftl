@@ -52,6 +52,10 @@ two-boxes = Two boxes
 
 list-two = { $first } and { $second }
 list-more = { $first }, { $rest }
+# Sentences one after another, as a note or a caption says them: $first is
+# a sentence, $rest the sentences after it. Languages that put no space
+# between sentences, such as Chinese and Japanese, write none here.
+list-sentences = { $first } { $rest }
 
 ## Text the page quotes, such as a line as it was typed.
 
@@ -69,6 +73,9 @@ formula-lcm = lcm({ $numbers })
 # Between two numbers in a formula's brackets, and between two of a row's
 # entries, such as "q = 2, r = 147": a comma and a space in English.
 formula-separator = {", "}
+# The pair of the least common multiple's line, "lcm(270,192) = |270 × 192|
+# / 6 = ...", written as gcd writes its own "GCD(270,192)": $first, $second.
+formula-pair = { $first },{ $second }
 
 ## The steps panel, before any answer.
 
@@ -425,8 +432,9 @@ panel-meant-type = Type { $line } into gcd's line
 
 ## Euclid's divisions, each drawn as "dividend = quotient × divisor + remainder".
 
-# The multiplication sign between quotient and divisor, as the language's
-# schools write it (a raised dot, ·, in some).
+# The multiplication sign, between quotient and divisor and in every product
+# the page writes out, as the language's schools write it (a raised dot, ·,
+# in some).
 panel-times = ×
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,

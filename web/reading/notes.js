@@ -14,7 +14,7 @@
 // logged as an error: the page has no words for it yet.
 import {INT32_MAX, INT32_MIN} from '../working/gcd_range.js';
 import {integer} from '../working/notation.js';
-import {say, sayAttribute} from '../words/words.js';
+import {say, sayAttribute, together} from '../words/words.js';
 import {HandedText, bytes} from './handed_text.js';
 
 const NAMES = new Map([
@@ -193,7 +193,10 @@ function noteSentences(pass) {
     // Two sentences, said together.
     const {bytes: count, byte} = skipped;
     said.push(
-      `${say('reading-bytes', {character: quote(skipped.char), bytes: count})} ${say('reading-byte-skipped', {byte: byte + 1, bytes: count})}`,
+      together([
+        say('reading-bytes', {character: quote(skipped.char), bytes: count}),
+        say('reading-byte-skipped', {byte: byte + 1, bytes: count}),
+      ]),
     );
   }
   if (said.length > 0) {
@@ -423,7 +426,7 @@ export class Reading {
       if (zeros) {
         said.push(kept.first || kept.second ? say('reading-zeros-kept') : say('reading-zeros'));
       }
-      note = said.join(' ');
+      note = together(said);
       sentences = said;
     }
     let uncomma = null;

@@ -9,7 +9,7 @@
 // has ended, and gcd's own reports of its reading, which reading/notes.js
 // words. Answers are counted across runs, in the transcript's order.
 import {quote} from './notes.js';
-import {say} from '../words/words.js';
+import {say, together} from '../words/words.js';
 
 /**
  * @typedef {import('../console/session.js').RunRecord} RunRecord
@@ -46,7 +46,7 @@ export function note(runs, index, first, second, Reading) {
 export function briefNote(runs, index, first, second, Reading) {
   const record = recordOf(runs, index, Reading);
   if (record === null || record.first !== first || record.second !== second || record.note === null) return null;
-  return record.sentences.slice(0, 2).join(' ');
+  return together(record.sentences.slice(0, 2));
 }
 
 // The notes on the answers from `from` up to `to` (not included), as

@@ -7,7 +7,7 @@
 // views/picture.css through classes, as the page's policy forbids style attributes.
 import {integer} from '../working/notation.js';
 import {DRAWN_WIDTH, schematic} from '../working/squares.js';
-import {list, say} from '../words/words.js';
+import {list, say, together} from '../words/words.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
 const TONES = 4; // band colours in views/picture.css, taken in turn
@@ -27,7 +27,7 @@ function listBands(bands) {
 export function caption(steps, geometry) {
   const {width, height, bands, toScale, reason} = geometry;
   if (bands.length === 0) return say('picture-nothing', {reason});
-  const sentences = toScale ? [] : [say('picture-schematic', {reason})];
+  const said = toScale ? [] : [say('picture-schematic', {reason})];
   const values = {
     width: String(width),
     height: String(height),
@@ -35,11 +35,11 @@ export function caption(steps, geometry) {
     second: integer(steps.second),
     bands: listBands(bands),
   };
-  sentences.push(say(steps.signs ? 'picture-cut-magnitudes' : 'picture-cut', values));
+  said.push(say(steps.signs ? 'picture-cut-magnitudes' : 'picture-cut', values));
   const {result} = steps;
   const single = bands.length === 1 && bands[0].count === 1;
-  sentences.push(say(single ? 'picture-square' : 'picture-smallest-square', {result: String(result)}));
-  return sentences.join(' ');
+  said.push(say(single ? 'picture-square' : 'picture-smallest-square', {result: String(result)}));
+  return together(said);
 }
 
 function make(document, name, attributes, ...children) {

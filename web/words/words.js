@@ -90,6 +90,9 @@ export function list(items) {
   return listed;
 }
 
+// `items`, sentences, one after another as the page's language writes them.
+export const together = (items) => items.reduceRight((rest, first) => say('list-sentences', {first, rest}));
+
 // Markup a message may hold, each drawn as an element of its own; any other
 // text of a message is text, never markup.
 const MARKUP = /<(kbd|code|a)>([^<]*)<\/\1>/g;

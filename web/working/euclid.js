@@ -5,7 +5,7 @@
 // unsigned answer 2147483648 fit exactly. euclid() throws a RangeError for
 // anything else, and for 0,0, which has no answer.
 import {INT32_MAX, INT32_MIN} from './gcd_range.js';
-import {integer} from './notation.js';
+import {integer, times} from './notation.js';
 import {say} from '../words/words.js';
 
 // "GCD(a,b) = g", and the suffix when g is 1; integers as gcd writes them.
@@ -95,7 +95,7 @@ export function workingInWords(steps) {
   }
   return {
     divisions: columns.map(
-      ([dividend, quotient, divisor, remainder]) => `${dividend} = ${quotient} \u00d7 ${divisor} + ${remainder}`,
+      ([dividend, quotient, divisor, remainder]) => `${dividend} = ${quotient} ${times()} ${divisor} + ${remainder}`,
     ),
     columns,
     sentences,

@@ -3,7 +3,7 @@
 //
 // Rule: it takes euclid()'s steps of the pair, for their greatest common
 // divisor. The multiple is a BigInt, as it passes 2^53.
-import {factor, integer} from './notation.js';
+import {factor, integer, times} from './notation.js';
 import {say} from '../words/words.js';
 
 // {first, second, result, line, sentences}, where result is the least common multiple, a
@@ -16,7 +16,7 @@ import {say} from '../words/words.js';
 export function lcm(steps) {
   const {first, second} = steps;
   const divisor = BigInt(steps.result);
-  const pair = `lcm(${integer(first)},${integer(second)})`;
+  const pair = say('formula-lcm', {numbers: say('formula-pair', {first: integer(first), second: integer(second)})});
   if (first === 0 || second === 0) {
     const other = integer(first === 0 ? second : first);
     return {
@@ -34,10 +34,10 @@ export function lcm(steps) {
     first,
     second,
     result,
-    line: `${pair} = |${factor(first)} × ${factor(second)}| / ${divisor} = ${magnitude} / ${divisor} = ${result}`,
+    line: `${pair} = |${factor(first)} ${times()} ${factor(second)}| / ${divisor} = ${magnitude} / ${divisor} = ${result}`,
     sentences: [
       say('lcm-why', {
-        product: `|${factor(first)} × ${factor(second)}|`,
+        product: `|${factor(first)} ${times()} ${factor(second)}|`,
         first: integer(first),
         second: integer(second),
         divisor: String(divisor),

@@ -6,7 +6,7 @@
 // = 2³¹, so every prime factor past 46340 (the square root's floor) stands
 // alone and trial division stops there.
 import {LARGEST} from './gcd_range.js';
-import {power} from './notation.js';
+import {power, times} from './notation.js';
 import {say} from '../words/words.js';
 
 const ROOT = 46340;
@@ -48,7 +48,7 @@ export function factorize(magnitude) {
 
 // "3² × 7 × 17"; "1" for no factors, the empty product.
 export function product(factors) {
-  return factors.length === 0 ? '1' : factors.map(({prime, exponent}) => power(prime, exponent)).join(' \u00d7 ');
+  return factors.length === 0 ? '1' : factors.map(({prime, exponent}) => power(prime, exponent)).join(` ${times()} `);
 }
 
 // One number's factorization as the panel says it.
