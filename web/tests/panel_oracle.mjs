@@ -76,18 +76,233 @@ export const readPanel = () => {
   };
 };
 
-// The problems with `shown`, readPanel()'s text for the pair a, b (BigInts)
-// with `c` typed for c, in the way `way` ('back' or 'table').
-export function checkPanel(a, b, c, way, shown) {
+// The problems with the numbers of `shown`, readPanel()'s text for the pair
+// a, b (BigInts) with `c` typed for c, in the way `way` ('back' or 'table'),
+// in any language: each formula a learner reads, worked out again. The words
+// around them are the language's, and so is its multiplication sign, so · and
+// × read alike here.
+export function checkNumbers(a, b, c, way, shown) {
   const problems = [];
   const expect = (ok, what) => {
     if (!ok) problems.push(what);
   };
+  const times = (text) => text.replace(/\s*[\u00b7\u00d7]\s*/g, '\u00b7');
   const {larger, smaller, divisions, rows, last, g, x, y, lcm} = workedAgain(a, b);
   const pair = `GCD(${a},${b}) = ${g}`;
-  expect(shown.pair.startsWith(`The steps of ${pair}`), `the heading is "${shown.pair}", not of ${pair}`);
+  expect(shown.pair.includes(pair), `the heading is "${shown.pair}", not of ${pair}`);
 
-  // Euclid's divisions, and the sentences on signs and on the larger first.
+  // Euclid's divisions.
+  const written = divisions.map(([d, q, v, r]) => `${d} = ${q}\u00b7${v} + ${r}`);
+  expect(
+    JSON.stringify(shown.divisions.map(times)) === JSON.stringify(written),
+    `the divisions read ${JSON.stringify(shown.divisions)}, not ${JSON.stringify(written)}`,
+  );
+
+  // Bézout's identity in the pair's order and signs.
+  const identity = /^(\S+)·(\S+) \+ (\S+)·(\S+) = (\d+)$/.exec(times(shown.identity[0] ?? ''));
+  expect(
+    shown.identity.length === 1 &&
+      identity !== null &&
+      read(identity[1]) === a &&
+      read(identity[3]) === b &&
+      read(identity[2]) === x &&
+      read(identity[4]) === y &&
+      BigInt(identity[5]) === g,
+    `the identity reads ${JSON.stringify(shown.identity)}, not ${a}·${x} + ${b}·${y} = ${g}`,
+  );
+
+  if (way === 'back') {
+    // Each row is true; each puts in the division before the last one's, and
+    // the last has only the two magnitudes, in the pair's order.
+    const rowsFor = smaller === 0n ? 0 : Math.max(divisions.length - 1, 1);
+    const back = shown.back.map(times);
+    expect(back.length === rowsFor, `the working back has ${back.length} rows, not ${rowsFor}`);
+    back.forEach((row, i) => {
+      let values = [];
+      try {
+        values = sides(row);
+      } catch (error) {
+        problems.push(`the working back's row "${row}" cannot be read: ${error.message}`);
+      }
+      expect(
+        values.every((value) => value === g),
+        `the working back's row "${row}" is not ${g} throughout`,
+      );
+      if (divisions.length > 1) {
+        const [d, q, v] = divisions[divisions.length - 2 - i];
+        const put = i === 0 ? `${g} = ${d} ${MINUS} ${q}·${v}` : `(${d} ${MINUS} ${q}·${v})`;
+        expect(row.includes(put), `the working back's row ${i + 1}, "${row}", does not put in ${put}`);
+      }
+    });
+    if (rowsFor > 0) {
+      const end = back.at(-1).split(' = ').at(-1);
+      // The first row's dividend stands alone, taken once.
+      const terms = new RegExp(`^(?:(${MINUS}?\\d+)·)?(\\d+) ([+${MINUS}]) (\\d+)·(\\d+)$`).exec(end);
+      const ok =
+        terms !== null &&
+        BigInt(terms[2]) === abs(a) &&
+        BigInt(terms[5]) === abs(b) &&
+        (terms[1] === undefined ? 1n : read(terms[1])) === (a < 0n ? -x : x) &&
+        (terms[3] === '+' ? 1n : -1n) * BigInt(terms[4]) === (b < 0n ? -y : y);
+      expect(ok, `the working back ends "${end}", not ${a < 0n ? -x : x}·${abs(a)} and ${b < 0n ? -y : y}·${abs(b)}`);
+    }
+  } else {
+    // Every row as worked out, r = s·larger + t·smaller in each, and only
+    // the last with a remainder in bold.
+    const cells = rows.map(({r, q, s, t}) =>
+      [r, q, s, t].map((n) => (n === null ? '' : String(n).replace('-', MINUS))),
+    );
+    const got = shown.table.map((row) => row.cells);
+    expect(
+      JSON.stringify(got) === JSON.stringify(cells),
+      `the table reads ${JSON.stringify(got)}, not ${JSON.stringify(cells)}`,
+    );
+    for (const [r, , s, t] of got) {
+      try {
+        expect(
+          read(r) === read(s) * larger + read(t) * smaller,
+          `the table's row ${r}, ${s}, ${t} is not r = s·${larger} + t·${smaller}`,
+        );
+      } catch {
+        problems.push(`the table's row ${r}, ${s}, ${t} cannot be read`);
+      }
+    }
+    const bold = shown.table.flatMap(({bold}, i) => (bold ? [i] : []));
+    expect(JSON.stringify(bold) === JSON.stringify([last]), `the table's rows in bold are ${bold}, not row ${last}`);
+  }
+
+  // The inverses, with the answer 1: a's modulo |b| and then b's modulo |a|,
+  // each followed by its check.
+  const inverseLines = shown.inverses.filter((p) => p.includes('\u207b\u00b9'));
+  if (g === 1n) {
+    const wanted = [
+      [a, abs(b), x],
+      [b, abs(a), y],
+    ];
+    expect(inverseLines.length === 2, `the inverses read ${JSON.stringify(shown.inverses)}`);
+    inverseLines.forEach((text, i) => {
+      const [n, m, k] = wanted[i];
+      const inverse = m === 0n ? n : m === 1n ? 0n : ((k % m) + m) % m;
+      const parts = /^(\S+)\u207b\u00b9 [≡=] (\S+) \(\S+ (\d+)\)$/.exec(text);
+      expect(
+        parts !== null && read(parts[1]) === n && read(parts[2]) === inverse && BigInt(parts[3]) === m,
+        `the inverse reads "${text}", not ${n}⁻¹ ≡ ${inverse} (mod ${m})`,
+      );
+      expect(
+        m < 2n || (n * inverse) % m === 1n || (n * inverse) % m === 1n - m,
+        `${inverse} is no inverse of ${n} modulo ${m}`,
+      );
+      // The check's words before its first number, and its full stop, are the language's.
+      const check = shown.inverses[shown.inverses.indexOf(text) + 1] ?? '';
+      const formula = times(check.replace(/^[^\d(\u2212]*/, '').replace(/[.。]$/, ''));
+      let values = [];
+      try {
+        values = sides(formula);
+      } catch {
+        problems.push(`the check "${check}" cannot be read`);
+      }
+      expect(
+        values.length >= 2 &&
+          values.every((value) => value === values[0]) &&
+          formula.startsWith(`${n < 0n ? `(${String(n).replace('-', MINUS)})` : n}·`),
+        `the check after "${text}" reads "${check}"`,
+      );
+    });
+  } else {
+    expect(inverseLines.length === 0, `with the answer ${g} the inverses read ${JSON.stringify(shown.inverses)}`);
+  }
+
+  // The least common multiple, after its name.
+  const lcmLine = shown.lcm[0] ?? '';
+  let lcmSides = [];
+  try {
+    lcmSides = lcmLine.split(' = ').slice(1).map(evaluate);
+  } catch {
+    problems.push(`the least common multiple's line "${lcmLine}" cannot be read`);
+  }
+  expect(
+    lcmSides.length > 0 && lcmSides.every((value) => value === lcm),
+    `the least common multiple reads "${lcmLine}", not ${lcm}`,
+  );
+
+  // The prime factors, the first number's line first: a product of primes in
+  // increasing order, where the number has one.
+  expect(shown.factors.length === 2, `the prime factors read ${JSON.stringify(shown.factors)}`);
+  [abs(a), abs(b)].forEach((n, i) => {
+    const text = shown.factors[i] ?? '';
+    const factored = n > 1n && !prime(n);
+    expect(text.includes(' = ') === factored, `the line for ${n} reads "${text}"`);
+    if (!factored) return;
+    const [whole, product] = times(text).split(' = ');
+    let value = null;
+    let primes = [];
+    try {
+      value = evaluate(product ?? '');
+      primes = (product ?? '').split('·').map((f) => evaluate(f.replace(/[\u2070-\u2079\u00b2\u00b3\u00b9]+$/, '')));
+    } catch {
+      problems.push(`the line for ${n}, "${text}", cannot be read`);
+    }
+    expect(
+      whole === String(n) && value === n && primes.every(prime) && primes.every((p, j) => j === 0 || primes[j - 1] < p),
+      `the line for ${n} reads "${text}"`,
+    );
+  });
+
+  // a·x + b·y = c for the c typed: Bézout's x and y taken c/g times, then
+  // steps that cancel, as small as they can be.
+  if (c % g === 0n) {
+    const [one, xs, ys] = shown.solutions.map(times);
+    const first = /^(\S+)·(\S+) \+ (\S+)·(\S+) = (\S+)$/.exec(one ?? '');
+    const at = (line, k) =>
+      evaluate(
+        line
+          .replace(/^[xy] = /, '')
+          .replace(/k/g, `(${k})`)
+          .replace(/\((\d+)\)/g, '$1'),
+      );
+    try {
+      const [x0, y0] = [read(first[2]), read(first[4])];
+      expect(
+        read(first[1]) === a &&
+          read(first[3]) === b &&
+          read(first[5]) === c &&
+          a * x0 + b * y0 === c &&
+          x0 === x * (c / g) &&
+          y0 === y * (c / g),
+        `the first solution reads "${one}"`,
+      );
+      const [dx, dy] = [at(xs, 1) - at(xs, 0), at(ys, 1) - at(ys, 0)];
+      expect(
+        at(xs, 0) === x0 &&
+          at(ys, 0) === y0 &&
+          a * dx + b * dy === 0n &&
+          abs(dx) === abs(b) / g &&
+          abs(dy) === abs(a) / g,
+        `every solution reads "${xs}", "${ys}"`,
+      );
+    } catch (error) {
+      problems.push(`the solutions for c = ${c} cannot be read: ${JSON.stringify(shown.solutions)} (${error.message})`);
+    }
+  } else {
+    expect(
+      shown.solutions.length === 1 && shown.solutions[0].includes(String(c).replace('-', MINUS)),
+      `for c = ${c}, not a multiple of ${g}, the solutions read ${JSON.stringify(shown.solutions)}`,
+    );
+  }
+  return problems;
+}
+
+// The problems with `shown` in English: its numbers, as checkNumbers() reads
+// them, and the sentences and names around them.
+export function checkPanel(a, b, c, way, shown) {
+  const problems = checkNumbers(a, b, c, way, shown);
+  const expect = (ok, what) => {
+    if (!ok) problems.push(what);
+  };
+  const {larger, smaller, divisions, g} = workedAgain(a, b);
+  expect(shown.pair.startsWith(`The steps of GCD(${a},${b}) = ${g}`), `the heading is "${shown.pair}"`);
+
+  // Euclid's divisions with English's sign, and the sentences on signs and on the larger first.
   const written = divisions.map(([d, q, v, r]) => `${d} = ${q} × ${v} + ${r}`);
   expect(
     JSON.stringify(shown.divisions) === JSON.stringify(written),
@@ -129,162 +344,31 @@ export function checkPanel(a, b, c, way, shown) {
     `"Why it works" says ${most?.[0]}`,
   );
 
-  // Bézout's identity in the pair's order and signs.
-  const identity = /^(\S+)·(\S+) \+ (\S+)·(\S+) = (\d+)$/.exec(shown.identity[0] ?? '');
-  expect(
-    shown.identity.length === 1 &&
-      identity !== null &&
-      read(identity[1]) === a &&
-      read(identity[3]) === b &&
-      read(identity[2]) === x &&
-      read(identity[4]) === y &&
-      BigInt(identity[5]) === g,
-    `the identity reads ${JSON.stringify(shown.identity)}, not ${a}·${x} + ${b}·${y} = ${g}`,
-  );
-
-  if (way === 'back') {
-    // Each row is true; each puts in the division before the last one's, and
-    // the last has only the two magnitudes, in the pair's order.
-    const rowsFor = smaller === 0n ? 0 : Math.max(divisions.length - 1, 1);
-    expect(shown.back.length === rowsFor, `the working back has ${shown.back.length} rows, not ${rowsFor}`);
-    shown.back.forEach((row, i) => {
-      let values = [];
-      try {
-        values = sides(row);
-      } catch (error) {
-        problems.push(`the working back's row "${row}" cannot be read: ${error.message}`);
-      }
-      expect(
-        values.every((value) => value === g),
-        `the working back's row "${row}" is not ${g} throughout`,
-      );
-      if (divisions.length > 1) {
-        const [d, q, v] = divisions[divisions.length - 2 - i];
-        const put = i === 0 ? `${g} = ${d} ${MINUS} ${q}·${v}` : `(${d} ${MINUS} ${q}·${v})`;
-        expect(row.includes(put), `the working back's row ${i + 1}, "${row}", does not put in ${put}`);
-      }
-    });
-    if (rowsFor > 0) {
-      const end = shown.back.at(-1).split(' = ').at(-1);
-      // The first row's dividend stands alone, taken once.
-      const terms = new RegExp(`^(?:(${MINUS}?\\d+)·)?(\\d+) ([+${MINUS}]) (\\d+)·(\\d+)$`).exec(end);
-      const ok =
-        terms !== null &&
-        BigInt(terms[2]) === abs(a) &&
-        BigInt(terms[5]) === abs(b) &&
-        (terms[1] === undefined ? 1n : read(terms[1])) === (a < 0n ? -x : x) &&
-        (terms[3] === '+' ? 1n : -1n) * BigInt(terms[4]) === (b < 0n ? -y : y);
-      expect(ok, `the working back ends "${end}", not ${a < 0n ? -x : x}·${abs(a)} and ${b < 0n ? -y : y}·${abs(b)}`);
-    }
-  } else {
-    // Every row as worked out, r = s·larger + t·smaller in each, and only
-    // the last with a remainder in bold.
-    const cells = rows.map(({r, q, s, t}) =>
-      [r, q, s, t].map((n) => (n === null ? '' : String(n).replace('-', MINUS))),
-    );
-    const got = shown.table.map((row) => row.cells);
-    expect(
-      JSON.stringify(got) === JSON.stringify(cells),
-      `the table reads ${JSON.stringify(got)}, not ${JSON.stringify(cells)}`,
-    );
-    for (const [r, , s, t] of got) {
-      try {
-        expect(
-          read(r) === read(s) * larger + read(t) * smaller,
-          `the table's row ${r}, ${s}, ${t} is not r = s·${larger} + t·${smaller}`,
-        );
-      } catch {
-        problems.push(`the table's row ${r}, ${s}, ${t} cannot be read`);
-      }
-    }
-    const bold = shown.table.flatMap(({bold}, i) => (bold ? [i] : []));
-    expect(JSON.stringify(bold) === JSON.stringify([last]), `the table's rows in bold are ${bold}, not row ${last}`);
-  }
-
-  // The inverses: with the answer 1, a's modulo |b| and then b's modulo |a|.
+  // The inverses' words.
   const inverseLines = shown.inverses.filter((p) => p.includes('\u207b\u00b9'));
   if (g === 1n) {
-    const wanted = [
-      [a, abs(b), x],
-      [b, abs(a), y],
-    ];
-    expect(inverseLines.length === 2, `the inverses read ${JSON.stringify(shown.inverses)}`);
-    inverseLines.forEach((text, i) => {
-      const [n, m, k] = wanted[i];
-      const inverse = m === 0n ? n : m === 1n ? 0n : ((k % m) + m) % m;
-      const parts = /^(\S+)\u207b\u00b9 [≡=] (\S+) \(mod (\d+)\)$/.exec(text);
-      expect(
-        parts !== null && read(parts[1]) === n && read(parts[2]) === inverse && BigInt(parts[3]) === m,
-        `the inverse reads "${text}", not ${n}⁻¹ ≡ ${inverse} (mod ${m})`,
-      );
-      expect(
-        m < 2n || (n * inverse) % m === 1n || (n * inverse) % m === 1n - m,
-        `${inverse} is no inverse of ${n} modulo ${m}`,
-      );
+    for (const text of inverseLines) {
       const check = shown.inverses[shown.inverses.indexOf(text) + 1] ?? '';
-      let values = [];
-      try {
-        values = sides(check.replace(/^Check: /, '').replace(/\.$/, ''));
-      } catch {
-        problems.push(`the check "${check}" cannot be read`);
-      }
-      expect(
-        values.length >= 2 &&
-          values.every((value) => value === values[0]) &&
-          check.startsWith(`Check: ${n < 0n ? `(${String(n).replace('-', MINUS)})` : n}·`),
-        `the check after "${text}" reads "${check}"`,
-      );
-    });
+      expect(/^Check: .*\.$/.test(check), `the check after "${text}" reads "${check}"`);
+      expect(text.includes(' (mod '), `the inverse reads "${text}"`);
+    }
   } else {
     expect(
-      inverseLines.length === 0 && shown.inverses.some((p) => p.startsWith('Neither has an inverse')),
+      shown.inverses.some((p) => p.startsWith('Neither has an inverse')),
       `with the answer ${g} the inverses read ${JSON.stringify(shown.inverses)}`,
     );
   }
 
-  // The least common multiple.
-  const lcmLine = shown.lcm[0] ?? '';
-  const [named, ...rest] = lcmLine.split(' = ');
-  let lcmSides = [];
-  try {
-    lcmSides = rest.map(evaluate);
-  } catch {
-    problems.push(`the least common multiple's line "${lcmLine}" cannot be read`);
-  }
+  // The names of the least common multiple and of a prime, and English's sign.
   expect(
-    named === `lcm(${String(a).replace('-', MINUS)},${String(b).replace('-', MINUS)})` &&
-      lcmSides.length > 0 &&
-      lcmSides.every((value) => value === lcm),
-    `the least common multiple reads "${lcmLine}", not ${lcm}`,
+    (shown.lcm[0] ?? '').startsWith(`lcm(${String(a).replace('-', MINUS)},${String(b).replace('-', MINUS)}) = `),
+    `the least common multiple reads "${shown.lcm[0]}"`,
   );
-
-  // The prime factors, the first number's line first, and the sentence on signs.
-  expect(shown.factors.length === 2, `the prime factors read ${JSON.stringify(shown.factors)}`);
   [abs(a), abs(b)].forEach((n, i) => {
     const text = shown.factors[i] ?? '';
-    if (n === 0n || n === 1n) {
-      expect(text.startsWith(`${n} has no`), `the line for ${n} reads "${text}"`);
-    } else if (prime(n)) {
-      expect(text === `${n} is prime`, `the line for ${n}, a prime, reads "${text}"`);
-    } else {
-      const [whole, product] = text.split(' = ');
-      const primes = (product ?? '')
-        .split(' \u00d7 ')
-        .map((f) => BigInt(evaluate(f.replace(/[\u2070-\u2079\u00b2\u00b3\u00b9]+$/, ''))));
-      let value = null;
-      try {
-        value = evaluate(product ?? '');
-      } catch {
-        problems.push(`the line for ${n}, "${text}", cannot be read`);
-      }
-      expect(
-        whole === String(n) &&
-          value === n &&
-          primes.every(prime) &&
-          primes.every((p, j) => j === 0 || primes[j - 1] < p),
-        `the line for ${n} reads "${text}"`,
-      );
-    }
+    if (n === 0n || n === 1n) expect(text.startsWith(`${n} has no`), `the line for ${n} reads "${text}"`);
+    else if (prime(n)) expect(text === `${n} is prime`, `the line for ${n}, a prime, reads "${text}"`);
+    else expect(!text.includes('\u00b7'), `the line for ${n} reads "${text}", not with ×`);
   });
   const factorSigns = shown.primes.filter((s) => s.startsWith('Signs do not change the answer'));
   expect(
@@ -296,43 +380,7 @@ export function checkPanel(a, b, c, way, shown) {
       ),
     `By prime factors, the sentences on signs read ${JSON.stringify(factorSigns)} for ${a},${b}`,
   );
-
-  // a·x + b·y = c for the c typed: Bézout's x and y taken c/g times, then
-  // steps that cancel, as small as they can be.
-  if (c % g === 0n) {
-    const [one, xs, ys] = shown.solutions;
-    const first = /^(\S+)·(\S+) \+ (\S+)·(\S+) = (\S+)$/.exec(one ?? '');
-    const at = (line, k) =>
-      evaluate(
-        line
-          .replace(/^[xy] = /, '')
-          .replace(/k/g, `(${k})`)
-          .replace(/\((\d+)\)/g, '$1'),
-      );
-    try {
-      const [x0, y0] = [read(first[2]), read(first[4])];
-      expect(
-        read(first[1]) === a &&
-          read(first[3]) === b &&
-          read(first[5]) === c &&
-          a * x0 + b * y0 === c &&
-          x0 === x * (c / g) &&
-          y0 === y * (c / g),
-        `the first solution reads "${one}"`,
-      );
-      const [dx, dy] = [at(xs, 1) - at(xs, 0), at(ys, 1) - at(ys, 0)];
-      expect(
-        at(xs, 0) === x0 &&
-          at(ys, 0) === y0 &&
-          a * dx + b * dy === 0n &&
-          abs(dx) === abs(b) / g &&
-          abs(dy) === abs(a) / g,
-        `every solution reads "${xs}", "${ys}"`,
-      );
-    } catch (error) {
-      problems.push(`the solutions for c = ${c} cannot be read: ${JSON.stringify(shown.solutions)} (${error.message})`);
-    }
-  } else {
+  if (c % g !== 0n) {
     expect(
       shown.solutions.length === 1 && shown.solutions[0].includes(`= ${String(c).replace('-', MINUS)} has no solution`),
       `for c = ${c}, not a multiple of ${g}, the solutions read ${JSON.stringify(shown.solutions)}`,

@@ -8,6 +8,7 @@
 //
 // Rule: run alone as node web/tests/browser/languages.mjs SITE [SCREENSHOTS],
 // with GCD_BROWSERS, GCD_CASES and GCD_FAIL_FAST as for web/tests/browser.mjs.
+import {execFileSync} from 'node:child_process';
 import {existsSync} from 'node:fs';
 import {resolve} from 'node:path';
 import {KEPT} from '../../build/pseudo.mjs';
@@ -383,6 +384,59 @@ const SUITE = suite('the page in other languages', [
         if (JSON.stringify(seen) !== JSON.stringify(expected)) problems.push(`right to left: ${JSON.stringify(seen)}`);
         await closePage(page);
       }),
+  ),
+  once(
+    'right to left on paper: mirrored and as whole as English, the transcript and the divisions left to right',
+    async ({browser, problems}) =>
+      withPseudo(async (origin) => {
+        const printed = {};
+        for (const tag of ['en', 'ar-XB']) {
+          const page = await openPage(browser, origin, problems, {viewport: {width: 1000, height: 900}});
+          await typed(page, origin, tag);
+          await page.emulateMediaType('print');
+          printed[tag] = await page.evaluate(() => {
+            const direction = (selector) => getComputedStyle(document.querySelector(selector)).direction;
+            // A heading's words start at its right, nearer it than its left.
+            const heading = document.getElementById('steps-heading');
+            const box = heading.getBoundingClientRect();
+            const range = document.createRange();
+            range.selectNodeContents(heading);
+            const words = range.getBoundingClientRect();
+            return {
+              page: direction('body'),
+              transcript: direction('#transcript'),
+              divisions: direction('#steps-divisions'),
+              mirrored: box.right - words.right < words.left - box.left,
+              sections: [...document.querySelectorAll('#working .part-body')]
+                .filter((body) => body.checkVisibility())
+                .map((body) => body.closest('details').id),
+              sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth,
+            };
+          });
+          // The PDF, as poppler reads it, holds every line gcd printed and the
+          // latest answer's divisions. Poppler guesses the order of the
+          // brackets in a right-to-left page, so the words and numbers count.
+          const file = shot(`language-${tag}-print.pdf`);
+          await page.pdf({path: file, format: 'A4'});
+          const plain = (text) => (text.match(/[A-Za-z0-9]+/g) ?? []).join(' ');
+          const paper = plain(execFileSync('pdftotext', ['-layout', file, '-'], {encoding: 'utf8'}));
+          const lines = await page.$$eval('#transcript .answer', (answers) =>
+            answers.map((answer) => answer.textContent),
+          );
+          const divisions = await page.$$eval('#steps-divisions li', (rows) =>
+            rows.map((row) => row.textContent.match(/\d+/g).join(' ')),
+          );
+          const digits = paper.match(/\d+/g).join(' ');
+          for (const text of lines) if (!paper.includes(plain(text))) problems.push(`${tag} on paper: no "${text}"`);
+          for (const row of divisions) if (!digits.includes(row)) problems.push(`${tag} on paper: no division ${row}`);
+          await closePage(page);
+        }
+        const expected = {...printed.en, page: 'rtl', mirrored: true};
+        if (JSON.stringify(printed['ar-XB']) !== JSON.stringify(expected)) {
+          problems.push(`ar-XB on paper: ${JSON.stringify(printed['ar-XB'])}, English: ${JSON.stringify(printed.en)}`);
+        }
+      }),
+    {only: 'chromium'},
   ),
 ]);
 

@@ -9,7 +9,8 @@
 // Rule: run alone as node web/tests/browser/visitor.mjs SITE [SCREENSHOTS],
 // with GCD_BROWSERS, GCD_CASES and GCD_FAIL_FAST as for web/tests/browser.mjs.
 // Printing (page.pdf()) and the clipboard are Chromium's alone here.
-import {checkPanel, readPanel} from '../panel_oracle.mjs';
+import {LANGUAGES, SOURCE} from '../../messages/languages.js';
+import {checkNumbers, checkPanel, readPanel} from '../panel_oracle.mjs';
 import {
   P,
   closePage,
@@ -32,11 +33,12 @@ async function answered(page, pair) {
   await page.click('#line');
   await line(page, pair);
   const [first, second] = pair.split(',');
-  const heading = `The steps of GCD(${first},${second}) = `;
+  // gcd's answer, as it printed it, in the heading of every language.
+  const heading = `GCD(${first},${second}) = `;
   await waitUntil(
     page,
     (heading) =>
-      document.getElementById('steps-pair').textContent.startsWith(heading) &&
+      document.getElementById('steps-pair').textContent.includes(heading) &&
       document.querySelector('.modes')?.hidden === false,
     heading,
     async () => `after ${pair} the panel is headed "${await page.$eval('#steps-pair', (p) => p.textContent)}"`,
@@ -126,6 +128,30 @@ const PAIRS = [
   '2147483647,1836311903',
 ];
 
+// The pairs whose numbers are worked out again in every other language:
+// both orders, signs, a zero, equal numbers and the ends of gcd's range.
+const EVERY_LANGUAGE = ['462,-1071', '-270,-192', '0,5', '7,-7', '1,5', '-2147483648,2147483647'];
+
+// Reads the whole panel of each pair of `pairs`, every section open, in the
+// page's language, and hands it to `check` with the pair, c and the way.
+async function readEach(page, pairs, check) {
+  for (const [i, pair] of pairs.entries()) {
+    await answered(page, pair);
+    if (i === 0) await setSections(page, ['why', 'picture', 'bezout', 'inverses', 'equation', 'lcm', 'primes']);
+    const [a, b] = pair.split(',').map(BigInt);
+    const g = BigInt((await page.$eval('#steps-pair', (p) => p.textContent)).match(/GCD\([^)]*\) = (\d+)/)[1]);
+    // One c that g divides, negative, then one it does not where there is one.
+    for (const [way, c] of [
+      ['back', -3n * g],
+      ['table', g > 1n ? g + 1n : 5n],
+    ]) {
+      await page.click(`#bezout-${way}`);
+      await typeC(page, c);
+      check(pair, a, b, c, way, await page.evaluate(readPanel));
+    }
+  }
+}
+
 // Types `c` into the field for c, as a visitor does, over what is there.
 async function typeC(page, c) {
   await page.click('#equation-c');
@@ -148,23 +174,24 @@ const SUITE = suite('what a visitor sees, as a visitor meets it', [
     async ({browser, origin, problems}) => {
       const page = await openPage(browser, origin, problems);
       await start(page, `${origin}/`);
-      for (const [i, pair] of PAIRS.entries()) {
-        await answered(page, pair);
-        if (i === 0) await setSections(page, ['why', 'picture', 'bezout', 'inverses', 'equation', 'lcm', 'primes']);
-        const [a, b] = pair.split(',').map(BigInt);
-        const g = BigInt((await page.$eval('#steps-pair', (p) => p.textContent)).match(/= (\d+)/)[1]);
-        // One c that g divides, negative, then one it does not where there is one.
-        for (const [way, c] of [
-          ['back', -3n * g],
-          ['table', g > 1n ? g + 1n : 5n],
-        ]) {
-          await page.click(`#bezout-${way}`);
-          await typeC(page, c);
-          for (const problem of checkPanel(a, b, c, way, await page.evaluate(readPanel)))
-            problems.push(`${pair}: ${problem}`);
-        }
-      }
+      await readEach(page, PAIRS, (pair, ...shown) => {
+        for (const problem of checkPanel(...shown)) problems.push(`${pair}: ${problem}`);
+      });
       await closePage(page);
+    },
+  ),
+
+  once(
+    'in every other language, the numbers of the whole panel, worked out again',
+    async ({browser, origin, problems}) => {
+      for (const {tag} of LANGUAGES.filter(({tag}) => tag !== SOURCE)) {
+        const page = await openPage(browser, origin, problems);
+        await start(page, `${origin}/?lang=${tag}`);
+        await readEach(page, EVERY_LANGUAGE, (pair, ...shown) => {
+          for (const problem of checkNumbers(...shown)) problems.push(`${tag}, ${pair}: ${problem}`);
+        });
+        await closePage(page);
+      }
     },
   ),
 
