@@ -429,6 +429,10 @@ reading-unworded = gcd read the numbers of this answer in a way this page has no
 # the page's quotation marks.
 panel-meant = gcd reads a pair as two numbers with a comma between them, so perhaps you meant { $quoted }.
 panel-meant-type = Type { $line } into gcd's line
+# Under a note on a line of more than two numbers, the button that works out
+# their chain in the section "More than two numbers": $gcd and $lcm are the
+# formulas, such as "gcd(12, 18, 24)" and "lcm(12, 18, 24)".
+chain-offer = Work out { $gcd } and { $lcm } as a chain
 
 ## Euclid's divisions, each drawn as "dividend = quotient × divisor + remainder".
 
@@ -549,7 +553,6 @@ table-sign = The table works with { $magnitude }, the magnitude of { $number }; 
 # The name a screen reader gives the extended table's box.
 table-name = The extended table
 section-inverses = Modular inverses
-# a, b, x, y and c are the equation's letters, as the section writes them.
 # The inverses, for a relatively prime pair $first, $second. For one number:
 # $number as written, $factor the same as a factor ("(−7)"), $modulus the
 # modulus, $reduced the number reduced modulo it; $product the number times
@@ -561,16 +564,41 @@ inverse-mod-1 = Modulo 1 every whole number is ≡ 0, 1 as well, so 0 … m−1 
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus }), so the two have the same inverse.
 inverse-found = Bézout's identity gives { $product }, 1 more than a multiple of { $modulus }.
 inverse-found-moved = Bézout's identity gives { $product }, 1 more than a multiple of { $modulus }; { $inverse } = { $step } is the same modulo { $modulus }, and lies in 0 … { $top }.
+# Under each inverse: $check is the product that shows it, such as
+# "7·15 = 105 = 4·26 + 1".
+inverse-check = Check: { $check }.
 inverse-top = { $modulus }, the magnitude of −2147483648, is 2³¹, one past the largest number gcd reads: a modulus like any other here.
 # No inverse: $divisor, the pair's greatest common divisor, is not 1. $a and
 # $b the pair as factors; $first and $second their magnitudes; $factor the
 # number other than 0.
 inverse-none-zero = Neither has an inverse modulo the other: modulo 0, ≡ means equal, and { $factor }·x is never 1; modulo { $divisor }, 0·x is always 0, never 1 more than a multiple of { $divisor }.
 inverse-none = Neither has an inverse modulo the other: { $a }·x + { $b }·y is always a multiple of { $divisor }, their greatest common divisor, so { $a }·x is never 1 more than a multiple of { $second }, nor { $b }·y of { $first }.
+# Why what is typed into a field of the page that takes a whole number (c
+# below, the chain's numbers, every field of Try it) is not read as one.
+# $quoted is what was typed, in the page's quotation marks.
+whole-number-space = { $quoted } has a space between its digits: a whole number is written with its digits together.
+whole-number-point = { $quoted } has a decimal point: a whole number is written in digits alone.
+whole-number-not = { $quoted } is not a whole number written in digits.
+# a, b, x, y and c are the equation's letters, as the section writes them.
 section-equation = Solving a·x + b·y = c
 # The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
 equation-c-sign = { $sign }, the sign of c
 equation-c-bound = A whole number of up to { $digits } digits.
+# What the section says of what is typed for c. $problem is the sentence on
+# why it is not a whole number (a whole-number- message).
+equation-c-bad = { $problem } For c, type digits, with a minus sign before them if it is negative, such as 12 or −30.
+# $digits is the most digits c may have, $typed how many it has; both are
+# counts, which may choose a plural form.
+equation-c-long = c may have at most { $digits } digits; this one has { $typed }, and its solutions would be too long to read.
+# No solution: $equation is the equation with the c typed, such as
+# "12·x + 18·y = 5"; $termA and $termB its two terms, such as "12·x";
+# $divisor the pair's greatest common divisor; $c the c typed.
+equation-none = { $equation } has no solution in whole numbers: { $termA } and { $termB } are both multiples of { $divisor }, and so is their sum, but { $c } is not.
+# Solutions: $x and $y are Bézout's factors, $times is $c divided by
+# $divisor; $cancel the steps that cancel, such as "12·3 + 18·(−2)"; k is
+# the letter of the solutions' lines.
+equation-one = { $divisor } divides { $c }, so Bézout's x = { $x } and y = { $y }, each taken { $c }/{ $divisor } = { $times } times, give one solution.
+equation-every = Every solution, for any whole number k: x and y change by steps that cancel, { $cancel } = 0, and no other steps do.
 section-lcm = The least common multiple
 section-primes = By prime factors
 section-chain = More than two numbers
@@ -589,6 +617,45 @@ primes-signs = Signs do not change the answer, so the factorizations are of the 
 primes-with-zero = As every number divides 0, the answer is the other magnitude, { $result }.
 primes-none-shared = { $first } and { $second } have no prime factor in common, so the answer is the empty product, 1.
 primes-shared = The primes that both have, each with the smaller of its two exponents, multiply to the answer: { $line }.
+# More than two numbers: the chain of the gcd and of the lcm. $example is
+# the chain of three numbers, such as "gcd(12, 18, 24) = gcd(gcd(12, 18), 24)".
+chain-lead = { $example }, and the same for the lcm: gcd answers each pair, typed into its line.
+# The field's label (it ends in a space, before the field), its button, and
+# what it takes: $most numbers at most, each from $min to $max.
+chain-numbers = Numbers:{ " " }
+chain-go = Work it out
+chain-bound = Two to { $most } whole numbers between commas, each from { $min } to { $max }.
+# What is typed that is not a chain: $quoted is the number as typed, quoted;
+# 0,0 stays as it is.
+chain-beyond = { $quoted } is beyond { $min } to { $max }, the numbers gcd takes, so it cannot be asked of gcd.
+chain-too-few = Type two numbers or more, between commas.
+chain-too-many = Type at most { $most } numbers.
+chain-all-zero = Every number here is 0, and every whole number divides 0, so there is no greatest common divisor (and 0,0 ends gcd).
+# While gcd answers, and once it has: $gcd and $lcm are the results as
+# formulas, such as "gcd(12, 18, 24) = 6".
+chain-working = gcd is answering the pairs of the chain.
+chain-summary = { $gcd } and { $lcm }.
+# Each gcd of the chain, $pair, such as "gcd(12, 18)", with its result,
+# $result. $how says how the page had it: "asked" typed as the pair, "signed"
+# typed with 2147483648, $number, as −2147483648, "again" asked before, "page"
+# past gcd's range, $number the number past it, worked out by the page, or
+# "zeros" for 0 and 0, never typed. $typed is the line the page typed and
+# $line the line gcd printed, both quoted; 0,0 stays as it is.
+chain-gcd =
+    { $how ->
+        [asked] { $pair } = { $result }: the page typed { $typed } into gcd's line, and gcd printed { $line }.
+        [signed] { $pair } = { $result }: { $number } is one more than gcd takes, so the page typed { $typed }, as −2147483648 has the same magnitude and signs do not change a gcd; gcd printed { $line }.
+        [again] { $pair } = { $result }: gcd printed { $line } above.
+        [page] { $pair } = { $result }: { $number } is past the 32 bits of the numbers gcd takes, so the page worked this one out itself, by the same divisions.
+       *[zeros] { $pair }: the page did not type 0,0, which ends gcd. Every number divides 0, so the chain goes on with 0.
+    }
+# An lcm of the chain with a 0: $pair is such as "lcm(0, 12)".
+chain-lcm-zero = { $pair } = 0: 0 is the only multiple of 0.
+chain-by-page = The page worked out the lcm's gcds past gcd's 32 bits itself; gcd answered every other pair.
+# Where the chain stops: $typed is the line the page typed, $line gcd's
+# answer to another pair, both quoted.
+chain-no-answer = gcd gave no answer to { $typed }, so the chain stops there; the transcript says why. Work it out again once gcd runs.
+chain-other-answer = gcd's next answer was { $line }, not one to { $typed }, as it had part of a pair already, so the chain stops there. Finish that pair in gcd's line, then work it out again.
 
 ## The button beside Step by step and Try it that sets the panel in a larger type.
 
@@ -1146,3 +1213,43 @@ link-result-not-copied = The result link could not be copied: select it here and
 # screen reader gives the code.
 link-result-qr = Your result: scan it to see it as a table
     .aria-label = QR code of your result link
+
+## A student's result, opened from its link on the teacher's page: a table
+## at the top of the steps panel of the pairs and how each was worked.
+
+# The table's heading, also the name a screen reader gives its part.
+result-heading = A student's result
+# Over the table: $count pairs in all, which chooses the plural form,
+# $count-digits the same in gcd's digits; $alone, $helped and $unfinished how
+# many were worked without help, with help, and not finished.
+result-summary =
+    { $count ->
+        [one] Of { $count-digits } pair: { $alone } worked without help, { $helped } with help, { $unfinished } not finished.
+       *[other] Of { $count-digits } pairs: { $alone } worked without help, { $helped } with help, { $unfinished } not finished.
+    }
+result-caption = Each pair of the link, in order, and how it was worked
+# The table's two columns: the pair, written "GCD(12, 18)", and its result.
+result-pair = Pair
+result-result = Result
+# A pair's result: $result is "alone", "helped" or "unfinished".
+result-said =
+    { $result ->
+        [alone] Without help
+        [helped] With help
+       *[unfinished] Not finished
+    }
+# Under the table: what the link's check characters are worth.
+result-honesty = The link checks itself only against being cut short or mistyped. It is no proof: anyone can edit a result on purpose and work its check out again.
+result-close = Close the result
+# In place of the table, for a link that cannot be read.
+result-damaged = This result link is cut short or mistyped, so it shows no results. Ask for it again.
+result-no-result = This result link gives no results: a pair has no result.
+# $why is the sentence that says what is wrong with the link's pairs.
+result-wrong = This result link gives no results: { $why }
+
+## The dialog that shows a link as a QR code, at a projector or on a phone.
+
+qr-close = Close
+# Said in place of the code, beside the button that asked for it.
+qr-failed = The QR code could not be loaded. Check the connection and try again.
+qr-too-long = This link is too long for a QR code. Copy it instead.

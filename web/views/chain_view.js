@@ -9,47 +9,39 @@
 import {MOST, chain, readNumbers} from '../working/chain.js';
 import {element, paragraphs} from '../panel/elements.js';
 import {typeAndRead} from '../panel/gcd_line.js';
-import {integer} from '../working/notation.js';
+import {INT32_MAX, INT32_MIN} from '../working/gcd_range.js';
+import {gcdOf, integer, lcmOf, times} from '../working/notation.js';
+import {say} from '../words/words.js';
 
-const list = (numbers) => numbers.map(integer).join(', ');
+const NAMED = {gcd: gcdOf, lcm: lcmOf};
 
-// "gcd(gcd(12, 18), 24)": the chain of `numbers` under `name`.
+// "gcd(gcd(12, 18), 24)": the chain of `numbers` under `name`, gcd or lcm.
 const nested = (name, numbers) =>
-  numbers.slice(2).reduce((inner, n) => `${name}(${inner}, ${integer(n)})`, `${name}(${list(numbers.slice(0, 2))})`);
+  numbers.slice(2).reduce((inner, n) => NAMED[name](inner, n), NAMED[name](...numbers.slice(0, 2)));
 
 // The words, each message whole, with its values handed over.
+const quoted = (text) => say('quoted', {text});
 const SAY = {
-  offer: (numbers) => `Work out gcd(${list(numbers)}) and lcm(${list(numbers)}) as a chain`,
-  chain: (name, numbers) => `${name}(${list(numbers)}) = ${nested(name, numbers)}`,
-  result: (name, numbers, result) => `${name}(${list(numbers)}) = ${result}`,
-  asked: ([x, y], typed, line, d) =>
-    `gcd(${integer(x)}, ${integer(y)}) = ${d}: the page typed \u201c${typed}\u201d into gcd's line, and gcd printed ` +
-    `\u201c${line}\u201d.`,
-  signed: ([x, y], typed, line, d) =>
-    `gcd(${integer(x)}, ${integer(y)}) = ${d}: ${x} is one more than gcd takes, so the page typed ` +
-    `\u201c${typed}\u201d, as \u22122147483648 has the same magnitude and signs do not change a gcd; gcd ` +
-    `printed \u201c${line}\u201d.`,
-  again: ([x, y], typed, line, d) => `gcd(${integer(x)}, ${integer(y)}) = ${d}: gcd printed \u201c${line}\u201d above.`,
-  page: ([x, y], typed, line, d) =>
-    `gcd(${integer(x)}, ${integer(y)}) = ${d}: ${integer(x)} is past the 32 bits of the numbers gcd takes, so the ` +
-    'page worked this one out itself, by the same divisions.',
-  zeros: () =>
-    'gcd(0, 0): the page did not type 0,0, which ends gcd. Every number divides 0, so the chain goes on with 0.',
-  multiple: ([l, n], d, result) => `lcm(${l}, ${integer(n)}) = |${l} \u00d7 ${integer(n)}| / ${d} = ${result}`,
-  zeroMultiple: ([l, n]) => `lcm(${l}, ${integer(n)}) = 0: 0 is the only multiple of 0.`,
-  byPage: "The page worked out the lcm's gcds past gcd's 32 bits itself; gcd answered every other pair.",
-  summary: (numbers, g, l) => `gcd(${list(numbers)}) = ${g} and lcm(${list(numbers)}) = ${l}.`,
-  working: 'gcd is answering the pairs of the chain.',
-  noAnswer: (typed) =>
-    `gcd gave no answer to \u201c${typed}\u201d, so the chain stops there; the transcript says why. Work it out ` +
-    'again once gcd runs.',
-  otherAnswer: (typed, line) =>
-    `gcd's next answer was \u201c${line}\u201d, not one to \u201c${typed}\u201d, as it had part of a pair already, ` +
-    "so the chain stops there. Finish that pair in gcd's line, then work it out again.",
+  offer: (numbers) => say('chain-offer', {gcd: gcdOf(...numbers), lcm: lcmOf(...numbers)}),
+  chain: (name, numbers) => `${NAMED[name](...numbers)} = ${nested(name, numbers)}`,
+  result: (name, numbers, result) => `${NAMED[name](...numbers)} = ${result}`,
+  // What a gcd step of the chain says.
+  gcd: ({how, pair, typed, line, result}) =>
+    say('chain-gcd', {
+      how,
+      pair: gcdOf(...pair),
+      result: String(result),
+      number: integer(pair[0]),
+      typed: typed === null ? '' : quoted(typed.join(',')),
+      line: line === null ? '' : quoted(line),
+    }),
+  multiple: ([l, n], d, result) => `${lcmOf(l, n)} = |${l} ${times()} ${integer(n)}| / ${d} = ${result}`,
+  zeroMultiple: (pair) => say('chain-lcm-zero', {pair: lcmOf(...pair)}),
+  summary: (numbers, g, l) =>
+    say('chain-summary', {gcd: SAY.result('gcd', numbers, g), lcm: SAY.result('lcm', numbers, l)}),
+  noAnswer: (typed) => say('chain-no-answer', {typed: quoted(typed)}),
+  otherAnswer: (typed, line) => say('chain-other-answer', {typed: quoted(typed), line: quoted(line)}),
 };
-
-// What a gcd step of the chain says.
-const gcdSaid = (step) => SAY[step.how](step.pair, step.typed?.join(','), step.line, step.result);
 
 export class ChainField {
   element;
@@ -72,14 +64,11 @@ export class ChainField {
     });
     this.#input.setAttribute('autocapitalize', 'none');
     this.#input.setAttribute('aria-describedby', 'chain-bound');
-    const label = make('label', '', 'Numbers: ');
+    const label = make('label', '', say('chain-numbers'));
     label.htmlFor = 'chain-numbers';
-    this.#go = Object.assign(make('button', '', 'Work it out'), {type: 'submit'});
-    const bound = make(
-      'p',
-      'bound',
-      `Two to ${MOST} whole numbers between commas, each from \u22122147483648 to 2147483647.`,
-    );
+    this.#go = Object.assign(make('button', '', say('chain-go')), {type: 'submit'});
+    const range = {min: integer(INT32_MIN), max: String(INT32_MAX)};
+    const bound = make('p', 'bound', say('chain-bound', {most: MOST, ...range}));
     bound.id = 'chain-bound';
     const form = make('form', 'entry', label, this.#input, this.#go);
     form.addEventListener('submit', (event) => {
@@ -92,11 +81,7 @@ export class ChainField {
     this.element = make(
       'div',
       'chain',
-      make(
-        'p',
-        '',
-        'gcd(12, 18, 24) = gcd(gcd(12, 18), 24), and the same for the lcm: gcd answers each pair, typed into its line.',
-      ),
+      make('p', '', say('chain-lead', {example: SAY.chain('gcd', [12, 18, 24])})),
       form,
       bound,
       this.#said,
@@ -140,7 +125,7 @@ export class ChainField {
     const document = this.element.ownerDocument;
     this.#busy = true;
     this.#go.setAttribute('aria-disabled', 'true');
-    this.#said.textContent = SAY.working;
+    this.#said.textContent = say('chain-working');
     this.#result.replaceChildren();
     let worked;
     try {
@@ -158,16 +143,16 @@ export class ChainField {
     const lcmRows = lcm.steps.map((step) =>
       step.gcd === null
         ? [SAY.zeroMultiple(step.pair)]
-        : [make('span', 'identity', SAY.multiple(step.pair, step.gcd.result, step.result)), ' ', gcdSaid(step.gcd)],
+        : [make('span', 'identity', SAY.multiple(step.pair, step.gcd.result, step.result)), ' ', SAY.gcd(step.gcd)],
     );
     const byPage = lcm.steps.some((step) => step.gcd?.how === 'page');
     this.#result.replaceChildren(
       make('p', 'identity', SAY.chain('gcd', numbers)),
-      rows(gcd.steps.map((step) => [gcdSaid(step)])),
+      rows(gcd.steps.map((step) => [SAY.gcd(step)])),
       ...(gcd.result === null ? [] : [make('p', 'identity', SAY.result('gcd', numbers, gcd.result))]),
       ...(gcd.result === null ? [] : [make('p', 'identity', SAY.chain('lcm', numbers)), rows(lcmRows)]),
       ...(lcm.result === null ? [] : [make('p', 'identity', SAY.result('lcm', numbers, lcm.result))]),
-      ...paragraphs(document, byPage ? [SAY.byPage] : []),
+      ...paragraphs(document, byPage ? [say('chain-by-page')] : []),
     );
     if (stopped === null) this.#said.textContent = SAY.summary(numbers, gcd.result, lcm.result);
     else if (stopped.line === null) this.#said.textContent = SAY.noAnswer(stopped.typed.join(','));

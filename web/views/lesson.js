@@ -63,7 +63,7 @@ export function inversesView(document, inverses) {
     ...paragraphs(document, inverses.sentences),
     ...inverses.items.flatMap(({line, check, sentences}) => [
       make('p', 'identity', ...breakable(document, line)),
-      make('p', 'check', ...breakable(document, `Check: ${check}.`)),
+      make('p', 'check', ...breakable(document, say('inverse-check', {check}))),
       ...paragraphs(document, sentences),
     ]),
   ];

@@ -8,6 +8,7 @@
 // load failed for as long as the page is open, and a failed load is told and
 // tried again at the next use.
 import {element} from '../panel/elements.js';
+import {say} from '../words/words.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
 // The quiet zone around the code, in modules, that scanners need.
@@ -15,12 +16,6 @@ const QUIET = 4;
 // Error correction: medium, which a projector's glare and blur leave
 // readable, else low where a long link would not fit.
 const LEVELS = ['medium', 'low'];
-
-const SAID = {
-  close: 'Close',
-  failed: 'The QR code could not be loaded. Check the connection and try again.',
-  tooLong: 'This link is too long for a QR code. Copy it instead.',
-};
 
 // The package's encoder, loaded once it has been fetched.
 async function loadEncoder() {
@@ -96,19 +91,19 @@ export class QrDialog {
       encodeQR = await this.#encoder;
     } catch {
       this.#encoder = null;
-      told(SAID.failed);
+      told(say('qr-failed'));
       return;
     }
     const modules = modulesOf(encodeQR, link);
     if (modules === null) {
-      told(SAID.tooLong);
+      told(say('qr-too-long'));
       return;
     }
     const document = this.#document;
     this.#dialog?.remove();
     const heading = element(document, 'h2', '', title);
     heading.id = 'qr-title';
-    const close = Object.assign(document.createElement('button'), {type: 'button', textContent: SAID.close});
+    const close = Object.assign(document.createElement('button'), {type: 'button', textContent: say('qr-close')});
     const dialog = element(document, 'dialog', 'qr-dialog', heading, drawn(document, modules, label), close);
     dialog.setAttribute('aria-labelledby', heading.id);
     close.addEventListener('click', () => dialog.close());

@@ -7,18 +7,8 @@
 // working/result_link.js read, as text, never from the link's own text.
 import {element} from '../panel/elements.js';
 import {integer} from '../working/notation.js';
-import {RESULT_SAID, resultsOfLink, summary} from '../working/result_link.js';
-
-const SAID = {
-  heading: "A student's result",
-  pair: 'Pair',
-  result: 'Result',
-  caption: 'Each pair of the link, in order, and how it was worked',
-  honesty:
-    'The link checks itself only against being cut short or mistyped. It is no proof: ' +
-    'anyone can edit a result on purpose and work its check out again.',
-  close: 'Close the result',
-};
+import {resultsOfLink, summary} from '../working/result_link.js';
+import {say} from '../words/words.js';
 
 export class ResultTable {
   #document;
@@ -30,10 +20,10 @@ export class ResultTable {
   // its heading.
   constructor(document, panel) {
     this.#document = document;
-    this.#heading = element(document, 'h3', '', SAID.heading);
+    this.#heading = element(document, 'h3', '', say('result-heading'));
     this.#heading.tabIndex = -1;
     this.#body = element(document, 'div', 'result-body');
-    const close = Object.assign(document.createElement('button'), {type: 'button', textContent: SAID.close});
+    const close = Object.assign(document.createElement('button'), {type: 'button', textContent: say('result-close')});
     close.addEventListener('click', () => {
       this.#section.hidden = true;
       // Hidden, the button would take the focus with it; gcd's line has it next.
@@ -47,7 +37,7 @@ export class ResultTable {
       this.#body,
       element(document, 'div', 'try-buttons', close),
     );
-    this.#section.setAttribute('aria-label', SAID.heading);
+    this.#section.setAttribute('aria-label', say('result-heading'));
     this.#section.hidden = true;
     panel.querySelector('h2').after(this.#section);
   }
@@ -72,7 +62,7 @@ export class ResultTable {
           'tr',
           `result-${result}`,
           cell('td', `GCD(${integer(first)}, ${integer(second)})`),
-          cell('td', RESULT_SAID[result]),
+          cell('td', say('result-said', {result})),
         ),
       );
       this.#body.replaceChildren(
@@ -80,11 +70,11 @@ export class ResultTable {
         part(
           'table',
           '',
-          part('caption', '', SAID.caption),
-          part('thead', '', part('tr', '', cell('th', SAID.pair), cell('th', SAID.result))),
+          part('caption', '', say('result-caption')),
+          part('thead', '', part('tr', '', cell('th', say('result-pair')), cell('th', say('result-result')))),
           part('tbody', '', ...rows),
         ),
-        part('p', 'result-honesty', SAID.honesty),
+        part('p', 'result-honesty', say('result-honesty')),
       );
     }
     this.#section.hidden = false;

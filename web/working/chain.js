@@ -11,6 +11,7 @@ import {parseAnswer} from './euclid.js';
 import {INT32_MAX as MAX, INT32_MIN as MIN} from './gcd_range.js';
 import {integer} from './notation.js';
 import {readWhole} from './whole.js';
+import {say} from '../words/words.js';
 
 const INT32_MIN = BigInt(MIN);
 const INT32_MAX = BigInt(MAX);
@@ -31,23 +32,14 @@ export function readNumbers(text) {
     const read = readWhole(piece);
     if (read.problem !== undefined) return {problem: read.problem};
     if (read.value < INT32_MIN || read.value > INT32_MAX) {
-      return {
-        problem:
-          `\u201c${piece}\u201d is beyond ${integer(INT32_MIN)} to ${INT32_MAX}, the numbers gcd takes, ` +
-          'so it cannot be asked of gcd.',
-      };
+      const range = {min: integer(INT32_MIN), max: String(INT32_MAX)};
+      return {problem: say('chain-beyond', {quoted: say('quoted', {text: piece}), ...range})};
     }
     numbers.push(read.value);
   }
-  if (numbers.length < 2) return {problem: 'Type two numbers or more, between commas.'};
-  if (numbers.length > MOST) return {problem: `Type at most ${MOST} numbers.`};
-  if (numbers.every((n) => n === 0n)) {
-    return {
-      problem:
-        'Every number here is 0, and every whole number divides 0, so there is no greatest common divisor ' +
-        '(and 0,0 ends gcd).',
-    };
-  }
+  if (numbers.length < 2) return {problem: say('chain-too-few')};
+  if (numbers.length > MOST) return {problem: say('chain-too-many', {most: MOST})};
+  if (numbers.every((n) => n === 0n)) return {problem: say('chain-all-zero')};
   return {numbers};
 }
 

@@ -7,6 +7,7 @@
 // typed for c, and never runs Euclid again. Every number is a BigInt.
 import {MINUS, factor, integer} from './notation.js';
 import {readWhole} from './whole.js';
+import {say} from '../words/words.js';
 
 // c of up to this many digits: beyond, its solutions are too long to read.
 export const DIGITS = 18;
@@ -30,19 +31,10 @@ export function solve(worked, text) {
   const read = readWhole(text);
   if (read.empty) return {kind: 'empty'};
   if (read.problem !== undefined) {
-    return {
-      kind: 'bad',
-      message:
-        `${read.problem} For c, type digits, with a minus sign before them if it ` + 'is negative, such as 12 or −30.',
-    };
+    return {kind: 'bad', message: say('equation-c-bad', {problem: read.problem})};
   }
   if (read.digits.length > DIGITS) {
-    return {
-      kind: 'bad',
-      message:
-        `c may have at most ${DIGITS} digits; this one has ${read.digits.length}, ` +
-        'and its solutions would be too long to read.',
-    };
+    return {kind: 'bad', message: say('equation-c-long', {digits: DIGITS, typed: read.digits.length})};
   }
   const c = read.value;
   const {first, second} = worked.steps;
@@ -53,10 +45,13 @@ export function solve(worked, text) {
     return {
       kind: 'none',
       c,
-      message:
-        `${sum} = ${integer(c)} has no solution in whole numbers: ` +
-        `${factor(a)}·x and ${factor(b)}·y are both multiples of ${g}, and so is their sum, but ` +
-        `${integer(c)} is not.`,
+      message: say('equation-none', {
+        equation: `${sum} = ${integer(c)}`,
+        termA: `${factor(a)}·x`,
+        termB: `${factor(b)}·y`,
+        divisor: String(g),
+        c: integer(c),
+      }),
     };
   }
   const times = c / g;
@@ -74,10 +69,8 @@ export function solve(worked, text) {
       `y = ${linear(y0, stepY)}`,
     ],
     sentences: [
-      `${g} divides ${integer(c)}, so Bézout's x = ${integer(x)} and y = ${integer(y)}, each taken ` +
-        `${integer(c)}/${g} = ${integer(times)} times, give one solution.`,
-      'Every solution, for any whole number k: x and y change by steps that cancel, ' +
-        `${factor(a)}·${factor(stepX)} + ${factor(b)}·${factor(stepY)} = 0, and no other steps do.`,
+      say('equation-one', {divisor: String(g), c: integer(c), x: integer(x), y: integer(y), times: integer(times)}),
+      say('equation-every', {cancel: `${factor(a)}·${factor(stepX)} + ${factor(b)}·${factor(stepY)}`}),
     ],
   };
 }

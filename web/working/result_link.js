@@ -9,31 +9,23 @@
 // check is refused whole.
 import {pairsFrom} from './practice_link.js';
 import {fromFragment} from '../panel/link_fragment.js';
+import {say} from '../words/words.js';
 
 // The results a pair can have, by their letters in the link.
 export const RESULTS = ['alone', 'helped', 'unfinished'];
 const LETTER = {alone: 'w', helped: 'h', unfinished: 'n'};
 const OF_LETTER = Object.fromEntries(Object.entries(LETTER).map(([result, letter]) => [letter, result]));
 
-// Each result in words, as a student and the teacher's table say it.
-export const RESULT_SAID = {alone: 'Without help', helped: 'With help', unfinished: 'Not finished'};
-
 // `results` counted, in one sentence.
 export function summary(results) {
-  const count = (kind) => results.filter(({result}) => result === kind).length;
+  const count = (kind) => String(results.filter(({result}) => result === kind).length);
   const [alone, helped, unfinished] = RESULTS.map(count);
-  return results.length === 1
-    ? `Of 1 pair: ${alone} worked without help, ${helped} with help, ${unfinished} not finished.`
-    : `Of ${results.length} pairs: ${alone} worked without help, ${helped} with help, ${unfinished} not finished.`;
+  const {length} = results;
+  return say('result-summary', {count: length, 'count-digits': String(length), alone, helped, unfinished});
 }
 
 const LINK = /^(.*)&check=(.*)$/s;
 const ENTRY = /^(.+?)([whn])$/s;
-
-const REFUSED = {
-  damaged: 'This result link is cut short or mistyped, so it shows no results. Ask for it again.',
-  wrong: (why) => `This result link gives no results: ${why}`,
-};
 
 // CRC-16/CCITT (polynomial 0x1021, from 0xFFFF) of `text`'s UTF-8 bytes. It
 // catches every change of one character of the link and every swap of two
@@ -67,12 +59,12 @@ export function resultLink(base, results) {
 export function resultsOfLink(hash) {
   const link = fromFragment(hash, 'result');
   if (link === null) return null;
-  if (link.damaged) return {refused: REFUSED.damaged};
+  if (link.damaged) return {refused: say('result-damaged')};
   const parts = LINK.exec(link.text);
-  if (parts === null || parts[2].toUpperCase() !== checkOf(parts[1])) return {refused: REFUSED.damaged};
+  if (parts === null || parts[2].toUpperCase() !== checkOf(parts[1])) return {refused: say('result-damaged')};
   const entries = parts[1].split(';').map((entry) => ENTRY.exec(entry));
-  if (entries.some((entry) => entry === null)) return {refused: REFUSED.wrong('a pair has no result.')};
+  if (entries.some((entry) => entry === null)) return {refused: say('result-no-result')};
   const read = pairsFrom(entries.map(([, pair]) => pair).join(';'), ';');
-  if (read.wrong !== undefined) return {refused: REFUSED.wrong(read.wrong)};
+  if (read.wrong !== undefined) return {refused: say('result-wrong', {why: read.wrong})};
   return {results: read.pairs.map((pair, i) => ({pair, result: OF_LETTER[entries[i][2]]}))};
 }

@@ -7,6 +7,7 @@
 // that each reads it the same way. As on gcd's own line, a space between digits
 // or a decimal point ends the number there, so it is not read as one.
 import {MINUS} from './notation.js';
+import {say} from '../words/words.js';
 
 const WHOLE = /^([-+\u2212]?)\s*([0-9]+)$/;
 
@@ -31,12 +32,8 @@ export function readWhole(text) {
     const negative = found[1] === '-' || found[1] === MINUS;
     return {value: negative ? -magnitude : magnitude, digits: found[2].replace(/^0+(?=.)/, '')};
   }
-  const quoted = `\u201c${typed}\u201d`;
-  if (/[0-9]\s+[0-9]/.test(typed)) {
-    return {problem: `${quoted} has a space between its digits: a whole number is written with its digits together.`};
-  }
-  if (/[0-9]?\.[0-9]/.test(typed)) {
-    return {problem: `${quoted} has a decimal point: a whole number is written in digits alone.`};
-  }
-  return {problem: `${quoted} is not a whole number written in digits.`};
+  const quoted = {quoted: say('quoted', {text: typed})};
+  if (/[0-9]\s+[0-9]/.test(typed)) return {problem: say('whole-number-space', quoted)};
+  if (/[0-9]?\.[0-9]/.test(typed)) return {problem: say('whole-number-point', quoted)};
+  return {problem: say('whole-number-not', quoted)};
 }
