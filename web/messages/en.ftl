@@ -3,9 +3,13 @@
 #
 # Keep as they are in every language: gcd (the program's name), gcd's own
 # output (its prompt, "GCD(a,b) = g" and " (relatively prime)"), the numbers
-# handed in as { $variables } (gcd's own digits), key names such as Ctrl-D
-# where the message says so, and the markup <kbd>...</kbd>, <code>...</code>
-# and <a>...</a>, whose text may be translated but whose tags stay.
+# handed in as { $variables } (gcd's own digits), and the markup <kbd>...</kbd>,
+# <code>...</code> and <a>...</a>, whose text may be translated but whose
+# tags stay.
+#
+# A key's name (Ctrl-D, Enter, Tab, Up, Alt-L) is written as the language's
+# keyboards label the key: German Strg+D and Eingabe, French Entrée, an arrow
+# ↑ where keyboards show one. The key itself stays the same in every language.
 
 ## Before the first prompt: the page's head, heading, console and buttons.
 ## These words are in the page from its first paint, before anything else loads.
@@ -39,6 +43,7 @@ transcript =
 # language what gcd's prompt, shown in English above it, asks for.
 line =
     .aria-label = Input two integers or zeros to terminate (separated by a comma)
+# Tab is a key's name, as the language's keyboards label it.
 line-hint = Each answer's steps follow the console; Tab goes to them.
 # The buttons under the console.
 to-steps = See the steps
@@ -92,8 +97,10 @@ print = Print
 ## The footer, under the page, which comes just after the first prompt.
 
 # <kbd>12,18</kbd> and <kbd>0,0</kbd> are typed as they are; a key's name in
-# <kbd> is as the language's keyboards label it.
+# <kbd>, such as Enter, is as the language's keyboards label it.
 typing = Type two integers separated by a comma, such as <kbd>12,18</kbd>, and press <kbd>Enter</kbd> (on a phone, the keyboard's send key); <kbd>0,0</kbd> ends. gcd runs in this page: nothing is sent anywhere.
+# Each key's name in <kbd> is as the language's keyboards label it (German
+# <kbd>Strg+U</kbd>, an arrow <kbd>↑</kbd> for Up); the keys themselves stay.
 keys = <kbd>Up</kbd> and <kbd>Down</kbd> recall earlier lines, <kbd>Ctrl-U</kbd> clears the line, <kbd>Ctrl-D</kbd> on an empty line ends the input, <kbd>Ctrl-C</kbd> stops gcd when no text is selected. Click an answer, or press <kbd>Alt-Up</kbd> and <kbd>Alt-Down</kbd>, to see its steps; <kbd>Tab</kbd> from the line goes to them.
 # On a touch screen, in place of the keys above. "End input", "Start again" and
 # "See the steps" are the buttons' words above.
@@ -110,8 +117,9 @@ app =
 
 # $stage is how far gcd has read the pair (keep the keys in brackets as they
 # are). $text is what gcd has of the number it reads, as it was typed (a sign
-# such as "-", or digits); $first the first number, once read. Ctrl-D is the
-# key's name. 12,18 is typed as it is.
+# such as "-", or digits); $first the first number, once read. Ctrl-D and
+# Enter are keys' names, as the language's keyboards label them. 12,18 is
+# typed as it is.
 waiting =
     { $stage ->
         [first-sign] gcd has “{ $text }” and waits for the digits after it.
@@ -145,7 +153,8 @@ run-untyped-before =
        *[other] Lines { $from } to { $to } of the link, from { $line } on, were not typed: gcd ended before them.
     }
 # $status is gcd's exit status, a number, as a shell gives it (130: stopped
-# with Ctrl-C). Keep the numbers 0, 1, 2 as they are.
+# with Ctrl-C, a key's name as the language's keyboards label it). Keep the
+# numbers 0, 1, 2 as they are.
 run-ended =
     { $status ->
         [0] gcd ended with status 0: every pair it read had both its numbers.
@@ -159,6 +168,8 @@ run-ended =
 run-failed-status = gcd could not run: { $file } did not load ({ $status }).
 run-failed-connection = gcd could not run: { $file } did not load (the connection failed).
 run-failed-other = gcd could not run: { $failure }.
+# Enter is a key's name, as the language's keyboards label it; "Start again"
+# the button's words.
 run-again = Press Enter or Start again to run it again.
 
 ## A link that Copy link made, opened: what the transcript says, before gcd's
@@ -396,7 +407,8 @@ reading-lookalike = { $character } looks like a digit, but gcd did not read it a
 # $typed is a number as typed, quoted; $min and $max the ends of gcd's range,
 # $used the number gcd used in its place.
 reading-clamped = { $typed } is beyond { $min } to { $max }, so gcd used { $used }.
-# $typed is a number as typed across two lines, quoted; $value the number gcd read.
+# $typed is a number as typed across two lines, quoted; $value the number gcd
+# read. Ctrl-D is a key's name, as the language's keyboards label it.
 reading-joined = The line before was sent with Ctrl-D, which does not end a line, so gcd read straight on into the next: { $typed } is one number to it, { $value }.
 # $character is quoted; $bytes how many bytes of UTF-8 it is (2 to 4).
 reading-bytes =
@@ -468,7 +480,9 @@ why-same = So { $a } and { $b } have exactly the same common divisors as { $b } 
 # How long it takes: $divisions this answer's divisions; $most the most any
 # pair in gcd's range needs, for $slowest and $next; $from the fewest
 # divisions Lamé's bound holds for; $more divisions would need the $index-th
-# Fibonacci number, $fibonacci, past $largest.
+# Fibonacci number, $fibonacci, past $largest. A selector on
+# NUMBER($index, type: "ordinal") has a variant for each of the language's
+# ordinal forms, not its plural forms: keep the NUMBER( ... ) as it is.
 lame-took =
     { $divisions ->
         [0] This answer took no division. The most that any pair in gcd's range needs is { $most }, for { $slowest } and { $next } (with either sign, in either order): neighbouring Fibonacci numbers, each the sum of the two before it (1, 1, 2, 3, 5, 8, 13, …).
@@ -476,7 +490,7 @@ lame-took =
        *[other] This answer took { $divisions } divisions. The most that any pair in gcd's range needs is { $most }, for { $slowest } and { $next } (with either sign, in either order): neighbouring Fibonacci numbers, each the sum of the two before it (1, 1, 2, 3, 5, 8, 13, …).
     }
 lame-bound =
-    { $index ->
+    { NUMBER($index, type: "ordinal") ->
         [one] With them every quotient but the last is 1, so the numbers get smaller as slowly as they can. Lamé showed that a pair needing n divisions, for n of { $from } or more, has a larger number of at least the (n + 2)th Fibonacci number, and { $more } divisions would need the { $index }st, { $fibonacci }, past { $largest }, the largest magnitude gcd reads.
         [two] With them every quotient but the last is 1, so the numbers get smaller as slowly as they can. Lamé showed that a pair needing n divisions, for n of { $from } or more, has a larger number of at least the (n + 2)th Fibonacci number, and { $more } divisions would need the { $index }nd, { $fibonacci }, past { $largest }, the largest magnitude gcd reads.
         [few] With them every quotient but the last is 1, so the numbers get smaller as slowly as they can. Lamé showed that a pair needing n divisions, for n of { $from } or more, has a larger number of at least the (n + 2)th Fibonacci number, and { $more } divisions would need the { $index }rd, { $fibonacci }, past { $largest }, the largest magnitude gcd reads.
@@ -487,13 +501,19 @@ lame-bound =
 # 3rd, 4th; one, two, few, other), $fibonacci its value; $larger the pair's
 # larger number.
 lame-this-pair =
-    { $index ->
+    { NUMBER($index, type: "ordinal") ->
         [one] This answer's { $divisions } divisions need a larger number of at least the { $index }st Fibonacci number, { $fibonacci }: its larger number is { $larger }.
         [two] This answer's { $divisions } divisions need a larger number of at least the { $index }nd Fibonacci number, { $fibonacci }: its larger number is { $larger }.
         [few] This answer's { $divisions } divisions need a larger number of at least the { $index }rd Fibonacci number, { $fibonacci }: its larger number is { $larger }.
        *[other] This answer's { $divisions } divisions need a larger number of at least the { $index }th Fibonacci number, { $fibonacci }: its larger number is { $larger }.
     }
-lame-one-division = With 1 division the smaller number, { $smaller }, divides the larger, { $larger }, exactly; that happens at any size, down to 1 and 1, so the rule starts at { $from } divisions.
+# Why one division is left out of the rule: $equal is "yes" where the pair's
+# two magnitudes are the same, $larger, else "no".
+lame-one-division =
+    { $equal ->
+        [yes] With 1 division both numbers are { $larger }, and a number divides itself exactly; that happens at any size, down to 1 and 1, so the rule starts at { $from } divisions.
+       *[no] With 1 division the smaller number, { $smaller }, divides the larger, { $larger }, exactly; that happens at any size, down to 1 and 1, so the rule starts at { $from } divisions.
+    }
 section-picture = Euclid's picture
 # Euclid's picture: its caption. $width by $height: the rectangle, the larger
 # magnitude first; $first, $second: the pair as typed, with its signs;
@@ -659,7 +679,8 @@ chain-other-answer = gcd's next answer was { $line }, not one to { $typed }, as 
 
 ## The button beside Step by step and Try it that sets the panel in a larger type.
 
-# Its title is its key, shown where a pointer rests on the button.
+# Its title is its key, shown where a pointer rests on the button: a key's
+# name, as the language's keyboards label it (German Alt+L).
 large-type = Larger type
     .title = Alt-L
 

@@ -110,8 +110,14 @@ test("Lamé's sentences are true for 1,1, 1,−1, −1,−1, the edge pairs and 
   ];
   const answers = await gcdAnswers(pairs);
   pairs.forEach((pair, i) => checkTrue(pair, answers[i].result, found));
-  assert.match(
-    lame(euclid(1, -1)).long.join(' '),
-    /With 1 division the smaller number, 1, divides the larger, 1, exactly; .* starts at 2 divisions\./,
-  );
+  // One division: of a smaller number into a larger, or of a number into itself.
+  for (const [first, second, said] of [
+    [1, -1, /With 1 division both numbers are 1, and a number divides itself exactly; .* starts at 2 divisions\./],
+    [12, 12, /With 1 division both numbers are 12, and a number divides itself exactly; .* starts at 2 divisions\./],
+    [4, -12, /With 1 division the smaller number, 4, divides the larger, 12, exactly; .* starts at 2 divisions\./],
+  ]) {
+    const text = lame(euclid(first, second)).long.join(' ');
+    assert.match(text, said, `${first},${second}`);
+    assert.doesNotMatch(text, /smaller number, (\d+), divides the larger, \1,/, `${first},${second}`);
+  }
 });

@@ -36,14 +36,22 @@ test('each language of the list has its messages file, and each file its line of
   }
 });
 
-// The plural categories of the variants of `pattern`'s selects, each select
-// on its own: those whose keys are plural categories rather than numbers.
+// The variants of `pattern`'s selects, each select on its own: {variable,
+// ordinal, keys}, the variable it selects on, whether English selects on it as
+// an ordinal, NUMBER($variable, type: "ordinal"), and the keys that are words
+// rather than numbers.
 const CATEGORIES = ['zero', 'one', 'two', 'few', 'many', 'other'];
 function selects(pattern, found = []) {
   if (typeof pattern !== 'object' || pattern === null) return found;
   for (const part of pattern) {
     if (part?.type !== 'select') continue;
-    found.push(part.variants.map(({key}) => (key.type === 'str' ? key.value : null)).filter((key) => key !== null));
+    const {selector} = part;
+    const [variable, ...named] = selector.type === 'func' ? selector.args : [selector];
+    found.push({
+      variable: variable?.name,
+      ordinal: named.some(({name, value}) => name === 'type' && value.value === 'ordinal'),
+      keys: part.variants.map(({key}) => (key.type === 'str' ? key.value : null)).filter((key) => key !== null),
+    });
     for (const variant of part.variants) selects(variant.value, found);
   }
   return found;
@@ -53,7 +61,10 @@ for (const language of ALL) {
   test(`${language.tag}: every message of English and none more, each with English's placeables and plural forms`, () => {
     const own = messages(language.text);
     assert.deepEqual(Object.keys(own).sort(), Object.keys(english).sort(), 'the same messages as English');
-    const categories = new Intl.PluralRules(language.tag).resolvedOptions().pluralCategories;
+    const categories = {
+      cardinal: new Intl.PluralRules(language.tag).resolvedOptions().pluralCategories,
+      ordinal: new Intl.PluralRules(language.tag, {type: 'ordinal'}).resolvedOptions().pluralCategories,
+    };
     const bundle = bundleOf(language);
     for (const [id, message] of Object.entries(english)) {
       const theirs = own[id];
@@ -74,13 +85,16 @@ for (const language of ALL) {
           [...variables(pattern)].sort(),
           `${where}: English's placeables`,
         );
-        for (const keys of selects(other).filter((keys) =>
+        // A variable that English's selects take as an ordinal is one in every language.
+        const ordinals = new Set(selects(pattern).flatMap(({variable, ordinal}) => (ordinal ? [variable] : [])));
+        for (const {variable, keys} of selects(other).filter(({keys}) =>
           keys.some((key) => key !== 'other' && CATEGORIES.includes(key)),
         )) {
+          const kind = ordinals.has(variable) ? 'ordinal' : 'cardinal';
           assert.deepEqual(
-            categories.filter((category) => !keys.includes(category)),
+            categories[kind].filter((category) => !keys.includes(category)),
             [],
-            `${where}: a variant for each of ${language.tag}'s plural forms`,
+            `${where}: a variant for each of ${language.tag}'s ${kind} plural forms`,
           );
         }
         // Formatted with a value for each placeable, it says something, without an error.

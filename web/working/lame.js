@@ -46,7 +46,8 @@ function thisPair({larger, smaller, divisions: {length: n}}) {
     ];
   }
   if (n === 1) {
-    return [say('lame-one-division', {smaller: String(smaller), larger: String(larger), from: FROM})];
+    const equal = larger === smaller ? 'yes' : 'no';
+    return [say('lame-one-division', {equal, smaller: String(smaller), larger: String(larger), from: FROM})];
   }
   return [];
 }
