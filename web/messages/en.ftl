@@ -1185,11 +1185,56 @@ try-primes-closing-lcm =
 
 ## Practice: a pair to work out, from a level or from a teacher's link.
 
+# The heading over practice, and the name a screen reader gives it.
+practice-heading = Practice
+# Over the levels' buttons.
+practice-levels = Level
+# A level's name: $level is "fewest", "more" or "most", for a few, some or
+# many divisions.
+practice-level-name =
+    { $level ->
+        [fewest] A few divisions
+        [more] Some divisions
+       *[most] Many divisions
+    }
+# A level's button: $name is its name, above; $least and $most the fewest and
+# the most divisions its pairs take. $with is "signs" where a pair may have a
+# negative number, "zeros" where it may have a negative number or a 0, else
+# "none".
+practice-level =
+    { $with ->
+        [zeros] { $name } ({ $least } to { $most }), signs and zeros
+        [signs] { $name } ({ $least } to { $most }), signs
+       *[none] { $name } ({ $least } to { $most })
+    }
 # Where a teacher's link could not be read: $refused is the sentence that
-# says why; "Next pair" is the button's word.
-practice-refused = { $refused } Next pair gives one of the level chosen.
-# Over a pair of the level chosen: $level is "fewest", "more" or "most",
-# for a few, some or many divisions, as the levels' buttons say.
+# says why; the words of the button Next pair follow it.
+practice-refused = { $refused } { practice-next } gives one of the level chosen.
+# Why a link gives no pairs.
+practice-link-damaged = The link is damaged, so it gives no pairs.
+practice-link-empty = The link holds no pairs to practise on.
+# $wrong is the sentence on its first part, which is no pair (see below).
+practice-link-no-pairs = The link gives no pairs: { $wrong }
+# What a teacher's link held that is no pair, or a pair of numbers no pair of
+# gcd's can be: $quoted is what was typed, in the page's quotation marks;
+# $min and $max the ends of gcd's range. 12,18 and 0,0 are typed as they are.
+practice-pair-unread = { $quoted } is not two whole numbers with a comma between, such as 12,18.
+practice-pair-past = { $quoted } has a number past what gcd reads, { $min } to { $max }.
+practice-pair-zeros = 0,0 has no greatest common divisor: it ends gcd's input.
+# The parts of a link left out, $count of them: $wrong is the sentence on
+# the first (as above).
+practice-link-left-out =
+    { $count ->
+        [one] One part of the link was left out: { $wrong }
+       *[other] { $count } parts of the link were left out; the first: { $wrong }
+    }
+# The pairs after the first $most of a link, $count of them, left out.
+practice-link-past =
+    { $count ->
+        [one] The link carries more than { $most } pairs, so the last one was left out.
+       *[other] The link carries more than { $most } pairs, so the last { $count } were left out.
+    }
+# Over a pair of the level chosen: $level as in practice-level-name.
 practice-level-pair =
     { $level ->
         [fewest] A pair with a few divisions:
@@ -1208,10 +1253,64 @@ practice-level-pair-after-link =
 practice-link-pair = Pair { $index } of the { $count } of the link:
 # $pair is the pair as gcd would answer it, such as "GCD(1071, 462)", kept as it is.
 practice-work-out = Work out { $pair }.
+
+## Practice: a pair with a 0, which takes no division: one question. $pair
+## is the pair as in practice-work-out; $other its number that is not 0;
+## $value the learner's answer.
+
+practice-zero-ask = One of the numbers is 0. What is { $pair }?
+# The name a screen reader gives the field, and what is said when it is left empty.
+practice-zero-field = greatest common divisor
+    .enter = Enter the greatest common divisor.
+practice-zero-show = Show the answer
+practice-zero-not-whole = That is not a whole number.
+practice-zero-right = Right: every integer divides 0, so { $pair } = { $value }, the greatest divisor of { $other }.
+practice-zero-not-positive = A greatest common divisor is at least 1.
+practice-zero-not-divisor = { $value } does not divide { $other }.
+practice-zero-not-greatest = { $value } divides both 0 and { $other }, but it is not the greatest that does.
+# Two hints, the first after two wrong tries: where to look, then the rule.
+# The letter n stands for any integer; the sign is the multiplication sign of
+# Euclid's divisions.
+practice-zero-hint-where = Hint: look at which integers divide 0.
+practice-zero-hint-rule = Hint: 0 = 0 { panel-times } n for every integer n, so every integer divides 0, and the common divisors of 0 and { $other } are the divisors of { $other }.
+# What Show the answer says: $answer is the answer.
+practice-zero-shown = The answer: every integer divides 0, so { $pair } = { $answer }.
+
+## Practice: once the pair is done, and the buttons under it.
+
 # Once gcd answered the pair: where it gave no answer, or its answer line,
 # $answer, as gcd printed it.
 practice-no-answer = gcd gave no answer to it: the transcript says why.
 practice-printed = gcd printed: <code>{ $answer }</code>
+practice-next = Next pair
+practice-leave = Leave practice
+# The button that sets the tally, beside it, back to none.
+practice-reset = Reset
+    .aria-label = Reset the tally
+
+## Practice: a teacher's link of pairs, for a class to work the same pairs.
+
+practice-teacher = For a teacher: a link with your pairs
+# The field's label: 12,18; 270,192 are typed as they are.
+practice-pairs = Pairs in the order to work them, such as 12,18; 270,192
+practice-copy = Copy practice link
+practice-show-code = Show as QR code
+# What is wrong with the pairs typed: none, or more than $most, $count of them.
+practice-pairs-none = Type the pairs, such as 12,18; 270,192.
+practice-pairs-too-many = A link carries at most { $most } pairs; these are { $count }.
+# Said beside the buttons before the link itself, which follows the message's
+# last space: $count is how many pairs it carries. The second where the
+# browser keeps its clipboard to itself.
+practice-copied =
+    { $count ->
+        [one] Copied a link to practise this pair, in order:{ " " }
+       *[other] Copied a link to practise these { $count } pairs, in order:{ " " }
+    }
+practice-to-copy =
+    { $count ->
+        [one] A link to practise this pair, in order, to copy from here:{ " " }
+       *[other] A link to practise these { $count } pairs, in order, to copy from here:{ " " }
+    }
 # The dialog that shows a teacher's link of $count pairs as a QR code.
 practice-qr =
     { $count ->

@@ -23,7 +23,7 @@ import {checkZero, zeroHint, zeroQuestion, zeroShown} from '../working/zero_pair
 import {QrDialog} from '../views/qr_dialog.js';
 import {LinkResult} from './link_result.js';
 import {ResultTable} from '../views/result_table.js';
-import {nodes, say, sayAttribute} from '../words/words.js';
+import {nodes, say, sayAttribute, together} from '../words/words.js';
 
 // What Try it shows that practice watches for (trying.js): a hint given or a
 // step shown is help; its end shown is the pair done.
@@ -34,9 +34,6 @@ const DIVISIONS_DONE = '.try-choice:not([hidden])';
 
 // The page's unsigned 32-bit random numbers.
 const pageRandom = () => crypto.getRandomValues(new Uint32Array(1))[0];
-
-// How a level is handed to its messages, by its name: words apart from plural categories.
-const LEVEL_WORDS = Object.freeze({few: 'fewest', some: 'more', many: 'most'});
 
 const shownPair = ([first, second]) => `GCD(${integer(first)}, ${integer(second)})`;
 
@@ -128,7 +125,7 @@ export class Practice {
     if (ended) this.#showResult();
     this.#link = null;
     const level = levelNamed(this.#view.radios.find((radio) => radio.checked)?.value);
-    const said = {level: LEVEL_WORDS[level.name]};
+    const said = {level: level.said};
     const source = ended ? say('practice-level-pair-after-link', said) : say('practice-level-pair', said);
     // At the link's end the focus goes to the result, to show the teacher, not to the pair after it.
     this.#begin(this.#fresh(level), source, focus && !ended);
@@ -159,7 +156,8 @@ export class Practice {
     }
     this.#link = {pairs: read.pairs, at: 0, results: []};
     this.#result.hide();
-    this.#begin(read.pairs[0], read.told === null ? this.#linkSource() : `${read.told} ${this.#linkSource()}`);
+    const source = this.#linkSource();
+    this.#begin(read.pairs[0], read.told === null ? source : together([read.told, source]));
   }
 
   // Shows the student's result that the fragment `hash` carries, opened by
@@ -364,13 +362,8 @@ export class Practice {
     } catch {
       copied = false;
     }
-    const count = read.pairs.length === 1 ? 'this pair' : `these ${read.pairs.length} pairs`;
+    const count = {count: read.pairs.length};
     const link = Object.assign(this.#document.createElement('a'), {href: url, textContent: url});
-    view.status.replaceChildren(
-      copied
-        ? `Copied a link to practise ${count}, in order: `
-        : `A link to practise ${count}, in order, to copy from here: `,
-      link,
-    );
+    view.status.replaceChildren(copied ? say('practice-copied', count) : say('practice-to-copy', count), link);
   }
 }

@@ -7,6 +7,7 @@
 // never from markup. It shows what it is told and decides nothing.
 import {element, typedField} from '../panel/elements.js';
 import {LEVELS} from '../working/practice_pairs.js';
+import {say, sayAttribute} from '../words/words.js';
 
 const button = (document, text, type = 'button') =>
   Object.assign(document.createElement('button'), {type, textContent: text});
@@ -21,18 +22,20 @@ const field = (document, label, numeric) => {
 // The view's elements, built into `panel`, the steps panel, after its heading.
 export function practiceView(document, panel) {
   const part = (name, className, ...parts) => element(document, name, className, ...parts);
-  const levels = part('fieldset', 'practice-levels', part('legend', '', 'Level'));
+  const levels = part('fieldset', 'practice-levels', part('legend', '', say('practice-levels')));
   const radios = LEVELS.map((level) => {
     const radio = Object.assign(document.createElement('input'), {
       type: 'radio',
       name: 'practice-level',
       value: level.name,
     });
-    const {label, least, most} = level;
-    let named = ` ${label} (${least} to ${most})`;
-    if (level.zero > 0) named = ` ${label} (${least} to ${most}), signs and zeros`;
-    else if (level.negative > 0) named = ` ${label} (${least} to ${most}), signs`;
-    levels.append(part('label', '', radio, named));
+    const named = say('practice-level', {
+      name: say('practice-level-name', {level: level.said}),
+      least: String(level.least),
+      most: String(level.most),
+      with: level.zero > 0 ? 'zeros' : level.negative > 0 ? 'signs' : 'none',
+    });
+    levels.append(part('label', '', radio, ` ${named}`));
     return radio;
   });
   // Where the pair comes from and the pair itself, heard once it changes.
@@ -43,14 +46,14 @@ export function practiceView(document, panel) {
 
   // A pair with a zero: one question, as Try it asks.
   const zeroAsk = part('p', 'try-ask');
-  const zeroField = field(document, 'greatest common divisor', true);
+  const zeroField = field(document, say('practice-zero-field'), true);
   zeroField.enterKeyHint = 'done';
-  const zeroShow = button(document, 'Show the answer');
+  const zeroShow = button(document, say('practice-zero-show'));
   const zeroForm = part(
     'form',
     'try-form',
     part('div', 'try-fields', zeroField),
-    part('div', 'try-buttons', button(document, 'Check', 'submit'), zeroShow),
+    part('div', 'try-buttons', button(document, say('try-check'), 'submit'), zeroShow),
   );
   const zeroSaid = part('div', 'try-said');
   zeroSaid.setAttribute('aria-live', 'polite');
@@ -60,24 +63,24 @@ export function practiceView(document, panel) {
   // gcd's own answer to a pair with a zero, once it has printed it; Try
   // it's end shows it for the others.
   const end = part('p', 'practice-end');
-  const next = button(document, 'Next pair');
-  const leave = button(document, 'Leave practice');
+  const next = button(document, say('practice-next'));
+  const leave = button(document, say('practice-leave'));
   const tallied = part('span', '');
-  const reset = button(document, 'Reset');
-  reset.setAttribute('aria-label', 'Reset the tally');
+  const reset = button(document, say('practice-reset'));
+  reset.setAttribute('aria-label', sayAttribute('practice-reset', 'aria-label'));
   const tally = part('p', 'practice-tally', tallied, ' ', reset);
 
   const pairs = Object.assign(document.createElement('textarea'), {id: 'practice-pairs', rows: 2, spellcheck: false});
   pairs.setAttribute('autocomplete', 'off');
-  const copy = button(document, 'Copy practice link');
-  const showCode = button(document, 'Show as QR code');
+  const copy = button(document, say('practice-copy'));
+  const showCode = button(document, say('practice-show-code'));
   const status = part('p', 'practice-link');
   status.setAttribute('role', 'status');
   const teacher = part(
     'details',
     'practice-teacher',
-    part('summary', '', 'For a teacher: a link with your pairs'),
-    part('label', '', 'Pairs in the order to work them, such as 12,18; 270,192', part('br', ''), pairs),
+    part('summary', '', say('practice-teacher')),
+    part('label', '', say('practice-pairs'), part('br', ''), pairs),
     part('div', 'try-buttons', copy, showCode),
     status,
   );
@@ -85,7 +88,7 @@ export function practiceView(document, panel) {
   const section = part(
     'section',
     'practice',
-    part('h3', '', 'Practice'),
+    part('h3', '', say('practice-heading')),
     levels,
     told,
     zero,
@@ -95,7 +98,7 @@ export function practiceView(document, panel) {
     tally,
     teacher,
   );
-  section.setAttribute('aria-label', 'Practice');
+  section.setAttribute('aria-label', say('practice-heading'));
   section.hidden = true;
   zero.hidden = true;
   panel.querySelector('h2').after(section);

@@ -7,9 +7,10 @@
 // is left out and said to be; a teacher's own pairs are refused whole, saying
 // why, to be put right.
 import {INT32_MAX, INT32_MIN} from './gcd_range.js';
-import {MINUS} from './notation.js';
+import {integer, MINUS} from './notation.js';
 import {quote} from '../reading/notes.js';
 import {fromFragment} from '../panel/link_fragment.js';
+import {say, together} from '../words/words.js';
 
 // The most pairs a link carries: a lesson's worth, and a short address.
 export const MOST_PAIRS = 100;
@@ -20,13 +21,13 @@ const PAIR = /^\s*([-+\u2212]?)\s*([0-9]+)\s*,\s*([-+\u2212]?)\s*([0-9]+)\s*$/;
 // second]; else a sentence saying what is wrong with it.
 function pairOf(text) {
   const found = PAIR.exec(text);
-  if (found === null) return `${quote(text.trim())} is not two whole numbers with a comma between, such as 12,18.`;
+  if (found === null) return say('practice-pair-unread', {quoted: quote(text.trim())});
   const number = (sign, digits) => (sign === '-' || sign === MINUS ? -Number(digits) : Number(digits)) || 0;
   const pair = [number(found[1], found[2]), number(found[3], found[4])];
   if (pair.some((n) => n < INT32_MIN || n > INT32_MAX)) {
-    return `${quote(text.trim())} has a number past what gcd reads, ${MINUS}2147483648 to 2147483647.`;
+    return say('practice-pair-past', {quoted: quote(text.trim()), min: integer(INT32_MIN), max: String(INT32_MAX)});
   }
-  if (pair[0] === 0 && pair[1] === 0) return "0,0 has no greatest common divisor: it ends gcd's input.";
+  if (pair[0] === 0 && pair[1] === 0) return say('practice-pair-zeros');
   return pair;
 }
 
@@ -41,9 +42,9 @@ export function pairsFrom(text, separator = /[;\n]/) {
     if (typeof pair === 'string') return {wrong: pair};
     pairs.push(pair);
   }
-  if (pairs.length === 0) return {wrong: 'Type the pairs, such as 12,18; 270,192.'};
+  if (pairs.length === 0) return {wrong: say('practice-pairs-none')};
   if (pairs.length > MOST_PAIRS)
-    return {wrong: `A link carries at most ${MOST_PAIRS} pairs; these are ${pairs.length}.`};
+    return {wrong: say('practice-pairs-too-many', {most: String(MOST_PAIRS), count: pairs.length})};
   return {pairs};
 }
 
@@ -59,11 +60,9 @@ export function practiceLink(base, pairs) {
 // link carries. Null when nothing was.
 function leftOut(wrong, past) {
   const said = [];
-  if (wrong.length === 1) said.push(`One part of the link was left out: ${wrong[0]}`);
-  if (wrong.length > 1) said.push(`${wrong.length} parts of the link were left out; the first: ${wrong[0]}`);
-  if (past === 1) said.push(`The link carries more than ${MOST_PAIRS} pairs, so the last one was left out.`);
-  if (past > 1) said.push(`The link carries more than ${MOST_PAIRS} pairs, so the last ${past} were left out.`);
-  return said.length === 0 ? null : said.join(' ');
+  if (wrong.length > 0) said.push(say('practice-link-left-out', {count: wrong.length, wrong: wrong[0]}));
+  if (past > 0) said.push(say('practice-link-past', {count: past, most: String(MOST_PAIRS)}));
+  return said.length === 0 ? null : together(said);
 }
 
 // The pairs that the fragment `hash` (location.hash) carries, at most
@@ -73,7 +72,7 @@ function leftOut(wrong, past) {
 export function pairsOfLink(hash) {
   const link = fromFragment(hash, 'practice');
   if (link === null) return null;
-  if (link.damaged) return {refused: 'The link is damaged, so it gives no pairs.'};
+  if (link.damaged) return {refused: say('practice-link-damaged')};
   const pairs = [];
   const wrong = [];
   for (const part of link.text.split(';')) {
@@ -84,7 +83,7 @@ export function pairsOfLink(hash) {
   }
   if (pairs.length === 0) {
     return {
-      refused: wrong.length === 0 ? 'The link holds no pairs to practise on.' : `The link gives no pairs: ${wrong[0]}`,
+      refused: wrong.length === 0 ? say('practice-link-empty') : say('practice-link-no-pairs', {wrong: wrong[0]}),
     };
   }
   return {pairs: pairs.slice(0, MOST_PAIRS), told: leftOut(wrong, Math.max(0, pairs.length - MOST_PAIRS))};

@@ -9,13 +9,14 @@
 
 // Each level's divisions, least to most, with the largest magnitude of its
 // numbers and how often a pair has a negative number or a zero ("1 in N", 0 for
-// never). A pair with a zero takes no division at all.
+// never). A pair with a zero takes no division at all. `said` is the level as
+// its messages know it, since few and many would be taken for plural forms.
 export const LEVELS = Object.freeze(
   [
-    {name: 'few', label: 'A few divisions', least: 1, most: 3, largest: 100, negative: 0, zero: 0},
-    {name: 'some', label: 'Some divisions', least: 4, most: 6, largest: 1000, negative: 4, zero: 10},
+    {name: 'few', said: 'fewest', least: 1, most: 3, largest: 100, negative: 0, zero: 0},
+    {name: 'some', said: 'more', least: 4, most: 6, largest: 1000, negative: 4, zero: 10},
     // A pair with a zero takes no division, so it has no place among many.
-    {name: 'many', label: 'Many divisions', least: 7, most: 10, largest: 10000, negative: 3, zero: 0},
+    {name: 'many', said: 'most', least: 7, most: 10, largest: 10000, negative: 3, zero: 0},
   ].map((level) => Object.freeze(level)),
 );
 

@@ -7,6 +7,7 @@
 // the answer before it is entered or asked for.
 import {hint, whole} from '../modes/try_checks.js';
 import {integer} from './notation.js';
+import {say, sayAttribute} from '../words/words.js';
 
 // The question for the pair first, second, one of them 0 and not both, as {ask,
 // pair, other, answer}. other is the number that is not 0, and numbers are
@@ -15,7 +16,7 @@ export function zeroQuestion(first, second) {
   const other = BigInt(first === 0 ? second : first);
   const pair = `GCD(${integer(first)}, ${integer(second)})`;
   return Object.freeze({
-    ask: `One of the numbers is 0. What is ${pair}?`,
+    ask: say('practice-zero-ask', {pair}),
     pair,
     other,
     answer: other < 0n ? -other : other,
@@ -28,19 +29,13 @@ export function checkZero(question, text) {
   if (value === null)
     return {
       right: false,
-      sentence: text.trim() === '' ? 'Enter the greatest common divisor.' : 'That is not a whole number.',
+      sentence: text.trim() === '' ? sayAttribute('practice-zero-field', 'enter') : say('practice-zero-not-whole'),
     };
-  const other = integer(question.other);
-  if (value === question.answer) {
-    return {
-      right: true,
-      sentence:
-        `Right: every integer divides 0, so ${question.pair} = ${value}, ` + `the greatest divisor of ${other}.`,
-    };
-  }
-  if (value <= 0n) return {right: false, sentence: 'A greatest common divisor is at least 1.'};
-  if (question.answer % value !== 0n) return {right: false, sentence: `${value} does not divide ${other}.`};
-  return {right: false, sentence: `${value} divides both 0 and ${other}, but it is not the greatest that does.`};
+  const said = {pair: question.pair, value: integer(value), other: integer(question.other)};
+  if (value === question.answer) return {right: true, sentence: say('practice-zero-right', said)};
+  if (value <= 0n) return {right: false, sentence: say('practice-zero-not-positive')};
+  if (question.answer % value !== 0n) return {right: false, sentence: say('practice-zero-not-divisor', said)};
+  return {right: false, sentence: say('practice-zero-not-greatest', said)};
 }
 
 // The hint for `question` after `tries` wrong tries, or null: first where to
@@ -48,13 +43,10 @@ export function checkZero(question, text) {
 export const zeroHint = (question, tries) =>
   hint(
     {
-      hints: [
-        'Hint: look at which integers divide 0.',
-        `Hint: 0 = 0 \u00d7 n for every integer n, so every integer divides 0, and the common divisors of 0 and ` +
-          `${integer(question.other)} are the divisors of ${integer(question.other)}.`,
-      ],
+      hints: [say('practice-zero-hint-where'), say('practice-zero-hint-rule', {other: integer(question.other)})],
     },
     tries,
   );
 
-export const zeroShown = (question) => `The answer: every integer divides 0, so ${question.pair} = ${question.answer}.`;
+export const zeroShown = (question) =>
+  say('practice-zero-shown', {pair: question.pair, answer: String(question.answer)});
