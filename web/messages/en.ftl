@@ -584,6 +584,8 @@ inverse-mod-1 = Modulo 1 every whole number is ≡ 0, 1 as well, so 0 … m−1 
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus }), so the two have the same inverse.
 inverse-found = Bézout's identity gives { $product }, 1 more than a multiple of { $modulus }.
 inverse-found-moved = Bézout's identity gives { $product }, 1 more than a multiple of { $modulus }; { $inverse } = { $step } is the same modulo { $modulus }, and lies in 0 … { $top }.
+# Each inverse as an equation modulo $modulus: $formula is such as "7⁻¹ ≡ 15".
+inverse-modulo = { $formula } (mod { $modulus })
 # Under each inverse: $check is the product that shows it, such as
 # "7·15 = 105 = 4·26 + 1".
 inverse-check = Check: { $check }.

@@ -61,7 +61,7 @@ export function working(document, worked, kept) {
             make(
               'ol',
               'rows',
-              ...identity.rows.map((row) => step(make('li', '', ...breakable(document, row.text)), row.step)),
+              ...identity.rows.map((row) => step(make('li', 'formula', ...breakable(document, row.text)), row.step)),
             ),
           ),
         ]),
@@ -92,7 +92,7 @@ export function working(document, worked, kept) {
     section(
       'primes',
       say('section-primes'),
-      make('ul', 'rows', ...primes.numbers.map((number) => make('li', '', number.text))),
+      make('ul', 'rows', ...primes.numbers.map(({text, formula}) => make('li', formula ? 'formula' : '', text))),
       ...primes.sentences,
     ),
     section('chain', say('section-chain'), kept.chain.show()),

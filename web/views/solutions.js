@@ -88,7 +88,7 @@ export class EquationField {
           document,
           'ul',
           'rows',
-          ...made.lines.map((line) => element(document, 'li', '', ...breakable(document, line))),
+          ...made.lines.map((line) => element(document, 'li', 'formula', ...breakable(document, line))),
         ),
         ...paragraphs(document, made.sentences),
       );

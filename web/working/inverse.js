@@ -17,6 +17,10 @@ const magnitude = (n) => (n < 0n ? -n : n);
 /** @type {(n: bigint, m: bigint) => bigint} */
 const reduced = (n, m) => ((n % m) + m) % m;
 
+// "7⁻¹ ≡ 15 (mod 26)": `formula` modulo `modulus`, as the language writes it.
+/** @type {(formula: string, modulus: bigint) => string} */
+const modulo = (formula, modulus) => say('inverse-modulo', {formula, modulus: String(modulus)});
+
 // The inverse of `number` modulo `modulus`, the other's magnitude, from its
 // Bézout coefficient, as {number, modulus, inverse, line, check, sentences}.
 // check reads a·inverse = q·m + 1 where m > 1, and inverse is null modulo 0.
@@ -34,7 +38,7 @@ function inverseOf(number, modulus, coefficient) {
       number,
       modulus,
       inverse: a,
-      line: `${factor(a)}⁻¹ = ${integer(a)} (mod 0)`,
+      line: modulo(`${factor(a)}⁻¹ = ${integer(a)}`, 0n),
       check: `${factor(a)}·${factor(a)} = 1`,
       sentences: [say('inverse-mod-0', {factor: factor(a), number: integer(a)})],
     };
@@ -44,7 +48,7 @@ function inverseOf(number, modulus, coefficient) {
       number,
       modulus,
       inverse: 0n,
-      line: `${factor(a)}⁻¹ ≡ 0 (mod 1)`,
+      line: modulo(`${factor(a)}⁻¹ ≡ 0`, 1n),
       check: `${factor(a)}·0 = 0`,
       sentences: [say('inverse-mod-1', {factor: factor(a)})],
     };
@@ -67,7 +71,7 @@ function inverseOf(number, modulus, coefficient) {
     number,
     modulus,
     inverse,
-    line: `${factor(a)}⁻¹ ≡ ${inverse} (mod ${m})`,
+    line: modulo(`${factor(a)}⁻¹ ≡ ${inverse}`, m),
     check: `${factor(a)}·${inverse} = ${integer(product)} = ${factor(quotient)}·${m} + 1`,
     sentences,
   };

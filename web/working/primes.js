@@ -51,18 +51,18 @@ export function product(factors) {
   return factors.length === 0 ? '1' : factors.map(({prime, exponent}) => power(prime, exponent)).join(` ${times()} `);
 }
 
-// One number's factorization as the panel says it.
+// One number's factorization as the panel says it: a sentence, or a formula.
 function describe(number) {
   const magnitude = Math.abs(number);
   if (magnitude === 0) {
-    return {number, magnitude, factors: null, text: say('primes-zero')};
+    return {number, magnitude, factors: null, text: say('primes-zero'), formula: false};
   }
   const factors = factorize(magnitude);
-  let text;
-  if (factors.length === 0) text = say('primes-one');
-  else if (factors.length === 1 && factors[0].exponent === 1) text = say('primes-prime', {number: String(magnitude)});
-  else text = `${magnitude} = ${product(factors)}`;
-  return {number, magnitude, factors, text};
+  if (factors.length === 0) return {number, magnitude, factors, text: say('primes-one'), formula: false};
+  if (factors.length === 1 && factors[0].exponent === 1) {
+    return {number, magnitude, factors, text: say('primes-prime', {number: String(magnitude)}), formula: false};
+  }
+  return {number, magnitude, factors, text: `${magnitude} = ${product(factors)}`, formula: true};
 }
 
 // The primes of `a` that `b` has too, each with the smaller exponent. null
@@ -82,7 +82,7 @@ function shared(a, b) {
 // result is their product, gcd's answer. line reads e.g. "3 × 7 = 21".
 /**
  * @typedef {{prime: number, exponent: number}} Factor
- * @typedef {{number: number, magnitude: number, factors: Factor[] | null, text: string}} Factored
+ * @typedef {{number: number, magnitude: number, factors: Factor[] | null, text: string, formula: boolean}} Factored
  * @typedef {{numbers: Factored[], common: Factor[], result: number, line: string, sentences: string[]}} Primes
  * @param {number} first
  * @param {number} second

@@ -15,6 +15,7 @@ import {KEPT} from '../../build/pseudo.mjs';
 import {serve} from '../static_server.mjs';
 import {settled} from '../browsers.mjs';
 import {axeViolations, closePage, line, once, openPage, runAlone, shot, start, suite, waitUntil} from './helpers.mjs';
+import {resultLink} from '../../working/result_link.js';
 
 const PSEUDO_SITE = resolve(`${process.argv[2] ?? ''}-pseudo`);
 const LANGUAGES = [
@@ -131,6 +132,70 @@ const SCOPE = [
   'footer',
   '#transcript .note',
 ].join(', ');
+
+// In the page: `value` typed into the field `id` of the panel, whose part
+// works it out as it is typed or once it is sent.
+const TYPE_INTO = ([id, value, send]) => {
+  const field = document.getElementById(id);
+  field.closest('details').open = true;
+  field.value = value;
+  field.dispatchEvent(new Event('input', {bubbles: true}));
+  if (send) field.form.requestSubmit();
+};
+
+// The chain's status once `numbers` are sent in `tag`: it resolves once the
+// status says something other than `before`, and, with `steps`, once the
+// chain's steps are drawn.
+async function chainSaid(page, tag, numbers, before, steps) {
+  await page.evaluate(TYPE_INTO, ['chain-numbers', numbers, true]);
+  await waitUntil(
+    page,
+    ([before, steps]) => {
+      const said = document.querySelector('.chain-said').textContent;
+      return said !== '' && said !== before && (!steps || document.querySelectorAll('.chain-steps li').length > 0);
+    },
+    [before, steps],
+    () => `${tag}: the chain of ${numbers} said nothing new`,
+  );
+  return page.$eval('.chain-said', (said) => said.textContent);
+}
+
+// Types `numbers`, three, into gcd's line in the page in `tag`, and the chain
+// that the note offers for them; resolves once it is drawn, with the offer's
+// and the chain's words before it was.
+async function chainOffered(page, origin, tag, numbers) {
+  await start(page, `${origin}/?lang=${tag}`);
+  await line(page, numbers);
+  await waitUntil(
+    page,
+    () => document.querySelector('.chain-offer')?.checkVisibility(),
+    null,
+    () => `${tag}: ${numbers} offers no chain`,
+  );
+  const said = await page.evaluate(WORDS, '.chain-offer, #part-chain');
+  await page.click('.chain-offer button');
+  await waitUntil(
+    page,
+    () => document.querySelectorAll('.chain-steps li').length === 4,
+    null,
+    () => `${tag}: the chain of ${numbers} was not drawn`,
+  );
+  return said;
+}
+
+// The equations of the working, each of which reads left to right in every
+// language: Bézout's identity and its rows, the lcm's line, the prime
+// factors, a·x + b·y = c and its solutions, and the chain.
+const EQUATIONS = [
+  '#part-bezout .identity',
+  '#part-bezout .formula',
+  '#part-lcm .identity',
+  '#part-primes .formula',
+  '#part-equation .identity',
+  '#part-equation .formula',
+  '#part-inverses .identity',
+  '#part-chain .identity',
+];
 
 const SUITE = suite('the page in other languages', [
   once(
@@ -359,6 +424,150 @@ const SUITE = suite('the page in other languages', [
           if (left.size > 0) problems.push(`${tag}: English in Step by step: ${[...left].join(' ')}`);
           await closePage(page);
         }
+      }),
+  ),
+  once(
+    'in en-XA, a·x + b·y = c: its field, refusals, no solution and every solution, in no English',
+    async ({browser, problems}) =>
+      withPseudo(async (origin) => {
+        const page = await openPage(browser, origin, problems);
+        await start(page, `${origin}/?lang=en-XA`);
+        await line(page, '12,18');
+        await page.waitForSelector('#equation-c');
+        const said = [];
+        // Digits apart, a decimal point, letters, too many digits, no solution, solutions.
+        for (const c of ['4 2', '2.5', 'x', '1234567890123456789', '5', '30']) {
+          await page.evaluate(TYPE_INTO, ['equation-c', c, false]);
+          said.push(...(await page.evaluate(WORDS, '#part-equation')));
+        }
+        const left = english(said);
+        if (left.length > 0) problems.push(`en-XA: English in a·x + b·y = c: ${left.join(' ')}`);
+        await closePage(page);
+      }),
+  ),
+  once("in en-XA, the inverses: each inverse's check, in no English", async ({browser, problems}) =>
+    withPseudo(async (origin) => {
+      const page = await openPage(browser, origin, problems);
+      await start(page, `${origin}/?lang=en-XA`);
+      await line(page, '7,-26');
+      await page.waitForSelector('#part-inverses .check');
+      const left = english(await page.evaluate(WORDS, '#part-inverses'));
+      if (left.length > 0) problems.push(`en-XA: English in the inverses: ${left.join(' ')}`);
+      await closePage(page);
+    }),
+  ),
+  once(
+    'in en-XA, more than two numbers: the offer, the field, each link of the chain, its refusals, in no English',
+    async ({browser, problems}) =>
+      withPseudo(async (origin) => {
+        const page = await openPage(browser, origin, problems);
+        const said = await chainOffered(page, origin, 'en-XA', '12,18,24');
+        said.push(...(await page.evaluate(WORDS, '#part-chain')));
+        // Refused; with a 0; past gcd's 32 bits; 2³¹ typed as −2³¹; asked again.
+        let before = await page.$eval('.chain-said', (status) => status.textContent);
+        for (const [numbers, steps] of [
+          ['', false],
+          ['1, 2.5', false],
+          ['1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21', false],
+          ['0, 0, 0', false],
+          ['5, 2147483648', false],
+          ['0, 0, 6', true],
+          ['2147483647, 2147483646, -6', true],
+          ['-2147483648, -2147483648, 0, 6', true],
+          ['6, 4, 6, 4', true],
+        ]) {
+          before = await chainSaid(page, 'en-XA', numbers, before, steps);
+          said.push(...(await page.evaluate(WORDS, '#part-chain')));
+        }
+        // gcd's own lines, quoted, stay as gcd printed them.
+        const left = english(said.map((text) => text.replace(/GCD\([^)]*\) = \d+( +\(relatively prime\))?/g, ' ')));
+        if (left.length > 0) problems.push(`en-XA: English in the chain: ${left.join(' ')}`);
+        await closePage(page);
+      }),
+  ),
+  once(
+    "in en-XA, a student's result on the teacher's page, read or refused, in no English",
+    async ({browser, problems}) =>
+      withPseudo(async (origin) => {
+        const results = [
+          {pair: [12, 18], result: 'alone'},
+          {pair: [270, -192], result: 'helped'},
+          {pair: [0, 5], result: 'unfinished'},
+        ];
+        const read = resultLink(`${origin}/?lang=en-XA`, results);
+        const said = [];
+        for (const link of [
+          read,
+          resultLink(`${origin}/?lang=en-XA`, results.slice(0, 1)),
+          `${read.slice(0, -4)}0000`,
+        ]) {
+          const page = await openPage(browser, origin, problems);
+          await start(page, link);
+          await waitUntil(
+            page,
+            () => document.querySelector('.class-result-table')?.checkVisibility(),
+            null,
+            () => `en-XA: ${link} shows no result`,
+          );
+          said.push(...(await page.evaluate(WORDS, '.class-result-table')));
+          await closePage(page);
+        }
+        const left = english(said.map((text) => text.replace(/GCD\([^)]*\)/g, ' ')));
+        if (left.length > 0) problems.push(`en-XA: English in a student's result: ${left.join(' ')}`);
+      }),
+  ),
+  once("in en-XA, a link's QR code: its dialog, in no English", async ({browser, problems}) =>
+    withPseudo(async (origin) => {
+      const page = await openPage(browser, origin, problems);
+      await start(page, `${origin}/?lang=en-XA`);
+      await waitUntil(
+        page,
+        () => !document.getElementById('new-pair').disabled,
+        null,
+        () => 'en-XA: New pair stays disabled',
+      );
+      await page.click('#new-pair');
+      await page.waitForSelector('.practice-teacher summary');
+      await page.click('.practice-teacher summary');
+      await page.click('.practice-teacher .try-buttons button:last-child');
+      await waitUntil(
+        page,
+        () => document.querySelector('dialog.qr-dialog')?.open === true,
+        null,
+        () => 'en-XA: no QR code is shown',
+      );
+      const left = english(await page.evaluate(WORDS, 'dialog.qr-dialog'));
+      if (left.length > 0) problems.push(`en-XA: English in the QR code's dialog: ${left.join(' ')}`);
+      await closePage(page);
+    }),
+  ),
+  once(
+    'in ar-XB, the equations of the working, a·x + b·y = c and the chain read left to right',
+    async ({browser, problems}) =>
+      withPseudo(async (origin) => {
+        const page = await openPage(browser, origin, problems);
+        await chainOffered(page, origin, 'ar-XB', '-12,18,25');
+        await page.evaluate(TYPE_INTO, ['equation-c', '30', false]);
+        // The panel shows the chain's last answer, 36,25, relatively prime, with its inverses.
+        await waitUntil(
+          page,
+          (selectors) => selectors.every((selector) => document.querySelector(selector) !== null),
+          EQUATIONS,
+          () => "ar-XB: the working of the chain's last answer lacks an equation",
+        );
+        const seen = await page.evaluate(
+          (selectors) =>
+            selectors.map((selector) => [
+              selector,
+              [...document.querySelectorAll(selector)].map((element) => getComputedStyle(element).direction),
+            ]),
+          EQUATIONS,
+        );
+        for (const [selector, directions] of seen) {
+          if (directions.length === 0 || directions.some((direction) => direction !== 'ltr'))
+            problems.push(`ar-XB: ${selector} is ${JSON.stringify(directions)}, not left to right`);
+        }
+        await closePage(page);
       }),
   ),
   once(
