@@ -1044,6 +1044,9 @@ try-table-closing-identity = In the pair's own order and signs: { $identity }.
 ## x put in, written out, such as "7·15 = 105 = 4·26 + 1". The letter x is the
 ## unknown, as in the equation the learner sees.
 
+# The end of the row to fill in, "7·[ ] ≡ 1 (mod 26)": the x in the field is
+# congruent to 1 modulo $modulus, as the language's schools write it.
+try-inverse-congruent = ≡ 1 (mod { $modulus })
 # $index is the inverse's number in Try it.
 try-inverse-ask = Inverse { $index }: find the x from 0 to { $top } for which { $factor }·x is 1 more than a multiple of { $modulus }.
 # $left is what the product leaves over.

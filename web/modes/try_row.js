@@ -199,7 +199,9 @@ export class Try {
 
   #line({question, values, shown, tries}) {
     const step = written(question, values);
-    const text = shown ? say('try-done-shown', {step}) : tries > 0 ? say('try-done-after', {step, tries}) : step;
+    // A step alone runs left to right in every language, as a message's values do.
+    const alone = () => Object.assign(element(this.#document, 'bdi', '', step), {dir: 'ltr'});
+    const text = shown ? say('try-done-shown', {step}) : tries > 0 ? say('try-done-after', {step, tries}) : alone();
     const item = element(this.#document, 'li', shown ? 'shown' : '', text);
     // Numbered as its question is, where that is not its place in the list.
     if (question.numbered !== undefined) item.value = question.numbered;
