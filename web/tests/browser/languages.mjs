@@ -3,8 +3,9 @@
 // pseudo-languages (SITE-pseudo, built by the target web-pseudo): English
 // accented and longer, and a right-to-left one. In each, no Latin letter of the
 // page's words is left outside gcd's transcript, nothing overflows at 320 px
-// and axe-core finds nothing; the numbers of the working are English's; the
-// chooser, the choice kept, a link's language, and right to left.
+// and axe-core finds nothing; the numbers of the working are English's; Try
+// it and practice worked through, every sentence met; the chooser, the choice
+// kept, a link's language, and right to left.
 //
 // Rule: run alone as node web/tests/browser/languages.mjs SITE [SCREENSHOTS],
 // with GCD_BROWSERS, GCD_CASES and GCD_FAIL_FAST as for web/tests/browser.mjs.
@@ -196,6 +197,89 @@ const EQUATIONS = [
   '#part-inverses .identity',
   '#part-chain .identity',
 ];
+
+// Opens the page in `tag`, types `pair` and presses the mode's button
+// `which`: 1 Step by step, 2 Try it; resolves once the button is there.
+async function inMode(page, origin, tag, pair, which) {
+  await start(page, `${origin}/?lang=${tag}`);
+  await line(page, pair);
+  const button = `.modes:not([hidden]) button:nth-child(${which})`;
+  await waitUntil(
+    page,
+    (button) => document.querySelector(button) !== null,
+    button,
+    () => `${tag}: no mode ${which} for ${pair}`,
+  );
+  await page.click(button);
+}
+
+// In the page: what Try it shows, as tryStep() waits for it to change.
+const TRY_SHOWN = () =>
+  [...document.querySelectorAll('.try-ask, .try-said, .try-done')].map((part) => part.textContent).join('|');
+
+// Does `act()` in Try it, and resolves once Try it shows something new: its
+// question, what checking said or its working.
+async function tryStep(page, what, act) {
+  const before = await page.evaluate(TRY_SHOWN);
+  await act();
+  await waitUntil(
+    page,
+    (before) =>
+      [...document.querySelectorAll('.try-ask, .try-said, .try-done')].map((part) => part.textContent).join('|') !==
+      before,
+    before,
+    what,
+  );
+}
+
+// Works through the part of Try it at hand to its end, as a learner who
+// needs every sentence: each question left empty, then wrong until both
+// hints have come, then its step shown; at the divisions' end, on to the
+// working back. Adds the English met in `scope` at each state to `left`.
+async function workedThrough(page, tag, scope, left) {
+  const look = async () => {
+    for (const word of english(await page.evaluate(WORDS, scope))) left.add(word);
+  };
+  const click = (selector) =>
+    tryStep(
+      page,
+      () => `${tag}: ${selector} changed nothing in Try it`,
+      () => page.click(selector),
+    );
+  for (;;) {
+    await look();
+    const stage = await page.evaluate(() => {
+      if (!document.querySelector('.try-choice').hidden) return 'choose';
+      return document.querySelector('.try-end').hidden ? 'ask' : 'done';
+    });
+    if (stage === 'done') return;
+    if (stage === 'choose') {
+      await click('.try-choice button');
+      continue;
+    }
+    // Each entry in every field, an empty one clearing it.
+    for (const entry of ['', '999983', '999979', '999961']) {
+      await tryStep(
+        page,
+        () => `${tag}: Try it said nothing new on ${JSON.stringify(entry)}`,
+        async () => {
+          for (const field of await page.$$('.try-fields input')) {
+            await field.focus();
+            await field.evaluate((input) => input.select());
+            await (entry === '' ? page.keyboard.press('Delete') : page.keyboard.type(entry));
+          }
+          await page.keyboard.press('Enter');
+        },
+      );
+      await look();
+    }
+    if (await page.$eval('.try-form .try-buttons button:nth-child(3)', (none) => !none.hidden)) {
+      await click('.try-form .try-buttons button:nth-child(3)');
+      await look();
+    }
+    await click('.try-form .try-buttons button:nth-child(2)');
+  }
+}
 
 const SUITE = suite('the page in other languages', [
   once(
@@ -395,15 +479,7 @@ const SUITE = suite('the page in other languages', [
         const WALK = '.modes button:not(.type-choice), .walk-keys, .walk-said';
         for (const {tag} of LANGUAGES) {
           const page = await openPage(browser, origin, problems);
-          await start(page, `${origin}/?lang=${tag}`);
-          await line(page, '270,192');
-          await waitUntil(
-            page,
-            () => document.querySelector('.modes:not([hidden]) button') !== null,
-            null,
-            () => `${tag}: no Step by step for 270,192`,
-          );
-          await page.click('.modes button');
+          await inMode(page, origin, tag, '270,192', 1);
           const left = new Set();
           for (let at = 1; ; at++) {
             // Each step's count holds its own number, in gcd's digits.
@@ -646,6 +722,179 @@ const SUITE = suite('the page in other languages', [
         }
       }),
     {only: 'chromium'},
+  ),
+  once(
+    "in en-XA, Try it: no English in any part's questions, fields, sentences, hints or ends",
+    async ({browser, problems}) =>
+      withPseudo(async (origin) => {
+        const tag = 'en-XA';
+        const page = await openPage(browser, origin, problems);
+        // Relatively prime, so that every part has something to try.
+        await inMode(page, origin, tag, '17,5', 2);
+        const left = new Set();
+        for (const part of ['divisions', 'table', 'inverse', 'equation', 'primes']) {
+          await page.click(`.try-parts input[value="${part}"]`);
+          await waitUntil(
+            page,
+            (part) =>
+              document.querySelector('.try-parts input:checked')?.value === part &&
+              document.querySelectorAll('.try-done li').length === 0 &&
+              document.querySelector('.try-fields input') !== null,
+            part,
+            () => `${tag}: Try it did not start ${part}`,
+          );
+          await workedThrough(page, tag, '.try', left);
+        }
+        if (left.size > 0) problems.push(`${tag}: English in Try it: ${[...left].join(' ')}`);
+        for (const violation of await axeViolations(page))
+          problems.push(`${tag}, Try it's end, axe-core: ${violation}`);
+        await closePage(page);
+      }),
+  ),
+  once(
+    "in en-XA, practice: no English in its levels, buttons, a pair with a 0, a teacher's link or its refusals",
+    async ({browser, problems}) =>
+      withPseudo(async (origin) => {
+        const tag = 'en-XA';
+        const left = new Set();
+        // A link's address, such as the student's result's, is no word of the page.
+        const look = async (page, scope = '.practice') => {
+          const texts = await page.evaluate(WORDS, scope);
+          for (const word of english(texts.map((text) => text.replace(/https?:\/\/\S+/g, ' ')))) left.add(word);
+        };
+        const practising = async (page, what) => {
+          await start(page, `${origin}/?lang=${tag}${what}`);
+          await waitUntil(
+            page,
+            () => document.querySelector('.practice:not([hidden]) .practice-source')?.textContent,
+            null,
+            () => `${tag}: no practice for ${what}`,
+          );
+        };
+        // Said of the pairs a teacher types, before any link is made.
+        const teacher = await openPage(browser, origin, problems);
+        await start(teacher, `${origin}/?lang=${tag}`);
+        await waitUntil(
+          teacher,
+          () => !document.getElementById('new-pair').disabled,
+          null,
+          () => 'New pair',
+        );
+        await teacher.click('#new-pair');
+        await teacher.waitForSelector('.practice-teacher summary');
+        await look(teacher);
+        await teacher.click('.practice-teacher summary');
+        for (const pairs of ['5', '0,0', '1,2147483648', '', '12,18; 0,7']) {
+          await teacher.focus('#practice-pairs');
+          await teacher.evaluate(() => document.getElementById('practice-pairs').select());
+          await (pairs === '' ? teacher.keyboard.press('Delete') : teacher.keyboard.type(pairs));
+          const before = await teacher.$eval('.practice-link', (status) => status.textContent);
+          await teacher.click('.practice-teacher .try-buttons button');
+          await waitUntil(
+            teacher,
+            (before) => !['', before].includes(document.querySelector('.practice-link').textContent),
+            before,
+            () => `${tag}: Copy practice link said nothing of "${pairs}"`,
+          );
+          // What is said of it, without the link's own address.
+          const said = await teacher.$eval('.practice-link', (status) => status.firstChild.textContent);
+          for (const word of english([said])) left.add(word);
+        }
+        await closePage(teacher);
+        // A student's link: a pair with a 0, a pair, and two parts that are no pair.
+        const student = await openPage(browser, origin, problems);
+        await practising(student, '#practice=0,7;12,18;x;y');
+        const zeroSaid = () => document.querySelector('.practice-zero .try-said').textContent;
+        for (const entry of ['', '3', '-1', '1.5', '2']) {
+          const before = await student.evaluate(zeroSaid);
+          await student.focus('.practice-zero input');
+          await student.evaluate(() => document.querySelector('.practice-zero input').select());
+          await (entry === '' ? student.keyboard.press('Delete') : student.keyboard.type(entry));
+          await student.keyboard.press('Enter');
+          await waitUntil(
+            student,
+            (before) => document.querySelector('.practice-zero .try-said').textContent !== before,
+            before,
+            () => `${tag}: the pair with a 0 said nothing new of "${entry}"`,
+          );
+          await look(student);
+        }
+        await student.click('.practice-zero .try-buttons button:nth-child(2)');
+        await waitUntil(
+          student,
+          () => document.querySelector('.practice.answered') !== null,
+          null,
+          () => `${tag}: gcd did not answer the pair with a 0`,
+        );
+        await look(student);
+        // On to the link's last pair, then past it to one of the level chosen.
+        for (const index of [1, 2]) {
+          const before = await student.$eval('.practice-source', (source) => source.textContent);
+          await student.click('.practice > .try-buttons button');
+          await waitUntil(
+            student,
+            (before) => document.querySelector('.practice-source').textContent !== before,
+            before,
+            () => `${tag}: Next pair did not come to pair ${index + 1}`,
+          );
+          await look(student);
+        }
+        for (const violation of await axeViolations(student)) problems.push(`${tag}, practice, axe-core: ${violation}`);
+        await closePage(student);
+        // A link that gives no pair at all.
+        const refused = await openPage(browser, origin, problems);
+        await practising(refused, '#practice=x');
+        await look(refused);
+        await closePage(refused);
+        if (left.size > 0) problems.push(`${tag}: English in practice: ${[...left].join(' ')}`);
+      }),
+  ),
+  once("right to left: Try it's rows to fill in and its working run left to right", async ({browser, problems}) =>
+    withPseudo(async (origin) => {
+      const page = await openPage(browser, origin, problems, {viewport: {width: 1000, height: 900}});
+      await inMode(page, origin, 'ar-XB', '1071,462', 2);
+      await page.waitForSelector('.try-fields input');
+      // The first division entered right, then the second shown: a step alone and one with a sentence.
+      await page.focus('.try-fields input');
+      await page.keyboard.type('2');
+      await page.keyboard.press('Tab');
+      await page.keyboard.type('147');
+      await page.keyboard.press('Enter');
+      await waitUntil(
+        page,
+        () => document.querySelectorAll('.try-done li').length === 1,
+        null,
+        () => 'ar-XB: 2 and 147',
+      );
+      await page.click('.try-form .try-buttons button:nth-child(2)');
+      await waitUntil(
+        page,
+        () => document.querySelectorAll('.try-done li').length === 2,
+        null,
+        () => 'ar-XB: shown',
+      );
+      const seen = await page.evaluate(() => {
+        const row = document.querySelector('.try-fields');
+        const [dividend, quotient] = [row.querySelector('span'), row.querySelector('input')].map((element) =>
+          element.getBoundingClientRect(),
+        );
+        // Each step of the working, as the eye reads it from the left: a step
+        // alone is isolated left to right, one in a sentence by the message's own isolation.
+        const steps = [...document.querySelectorAll('.try-done li')].map((item) => {
+          const alone = item.querySelector('bdi');
+          if (alone !== null) return getComputedStyle(alone).direction;
+          return /\u2068[^\u2069]*=[^\u2069]*\u2069/.test(item.textContent) ? 'isolated' : item.textContent;
+        });
+        return {
+          row: getComputedStyle(row).direction,
+          dividendFirst: dividend.right <= quotient.left,
+          steps,
+        };
+      });
+      const expected = {row: 'ltr', dividendFirst: true, steps: ['ltr', 'isolated']};
+      if (JSON.stringify(seen) !== JSON.stringify(expected)) problems.push(`ar-XB, Try it: ${JSON.stringify(seen)}`);
+      await closePage(page);
+    }),
   ),
 ]);
 
