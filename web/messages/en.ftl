@@ -584,7 +584,8 @@ inverse-mod-1 = Modulo 1 every whole number is ≡ 0, 1 as well, so 0 … m−1 
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus }), so the two have the same inverse.
 inverse-found = Bézout's identity gives { $product }, 1 more than a multiple of { $modulus }.
 inverse-found-moved = Bézout's identity gives { $product }, 1 more than a multiple of { $modulus }; { $inverse } = { $step } is the same modulo { $modulus }, and lies in 0 … { $top }.
-# Each inverse as an equation modulo $modulus: $formula is such as "7⁻¹ ≡ 15".
+# Each inverse as an equation modulo $modulus: $formula is such as "7⁻¹ ≡ 15",
+# or "≡ 1" at the end of Try it's row to fill in, "7·[ ] ≡ 1 (mod 26)".
 inverse-modulo = { $formula } (mod { $modulus })
 # Under each inverse: $check is the product that shows it, such as
 # "7·15 = 105 = 4·26 + 1".
@@ -1044,9 +1045,6 @@ try-table-closing-identity = In the pair's own order and signs: { $identity }.
 ## x put in, written out, such as "7·15 = 105 = 4·26 + 1". The letter x is the
 ## unknown, as in the equation the learner sees.
 
-# The end of the row to fill in, "7·[ ] ≡ 1 (mod 26)": the x in the field is
-# congruent to 1 modulo $modulus, as the language's schools write it.
-try-inverse-congruent = ≡ 1 (mod { $modulus })
 # $index is the inverse's number in Try it.
 try-inverse-ask = Inverse { $index }: find the x from 0 to { $top } for which { $factor }·x is 1 more than a multiple of { $modulus }.
 # $left is what the product leaves over.

@@ -31,7 +31,7 @@ function inverseQuestion({number, modulus: m, inverse}, index) {
     enter: [sayAttribute('try-field-inverse', 'enter', said)],
     answer: [inverse],
     ask: say('try-inverse-ask', {...said, index: String(index + 1)}),
-    layout: [`${factor(a)}\u00b7`, 0, say('try-inverse-congruent', {modulus: String(m)})],
+    layout: [`${factor(a)}\u00b7`, 0, say('inverse-modulo', {formula: '\u2261 1', modulus: String(m)})],
     written,
     judge([x]) {
       const left = reduced(a * x, m);
