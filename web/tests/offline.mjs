@@ -189,6 +189,67 @@ async function offlineAfterOneVisit(browser, problems) {
   }
 }
 
+// What the site's messages in `tag` call Bézout's section, which shows only
+// once the panel's words have loaded.
+const bezoutIn = (tag) =>
+  /^section-bezout = (.+)$/m.exec(readFileSync(join(site, 'messages', `${tag}.ftl`), 'utf8'))[1].trim();
+
+// Waits until `page` is in the language {tag, dir}, its panel in its words.
+const speaks = (page, {tag, dir}, what) =>
+  waitUntil(
+    page,
+    ([tag, dir, heading]) =>
+      document.documentElement.lang === tag &&
+      document.documentElement.dir === dir &&
+      document.querySelector('#part-bezout summary')?.textContent.includes(heading),
+    [tag, dir, bezoutIn(tag)],
+    async () =>
+      `${what}: the page is not in ${tag}: ` +
+      JSON.stringify(
+        await page.evaluate(() => [
+          document.documentElement.lang,
+          document.documentElement.dir,
+          document.querySelector('#part-bezout summary')?.textContent,
+        ]),
+      ),
+  );
+
+// A page visited online in one of the site's languages runs offline in it,
+// and changes offline to another, whose words the offline copy holds too.
+async function languagesOffline(browser, problems) {
+  const {LANGUAGES, SOURCE} = await import(pathToFileURL(join(site, 'messages', 'languages.js')));
+  const others = LANGUAGES.filter(({tag}) => tag !== SOURCE);
+  if (others.length < 2) throw new Error(`the site has ${others.length} languages besides ${SOURCE}, not two or more`);
+  // A right-to-left language first, where the site has one.
+  const [first, second] = [...others].sort((x, y) => (y.dir === 'rtl') - (x.dir === 'rtl'));
+  const server = await serve(folders.root);
+  const url = `${server.origin}/`;
+  try {
+    const page = await openPage(browser, problems);
+    await page.goto(`${url}?lang=${first.tag}`);
+    await answers(page, `online in ${first.tag}`);
+    await speaks(page, first, `online in ${first.tag}`);
+    await workerActive(page, `online in ${first.tag}`);
+    await settled(page);
+    await server.stop();
+    await page.reload();
+    await answers(page, `offline in ${first.tag}`);
+    await speaks(page, first, `offline in ${first.tag}`);
+    await settled(page);
+    await Promise.all([page.waitForNavigation(), page.select('#language', second.tag)]);
+    await speaks(page, second, `chosen offline, ${second.tag}`);
+    await settled(page);
+    // The choice is kept: a visit to the plain address is in it, and works.
+    await page.goto(url);
+    await answers(page, `visited again offline, in ${second.tag}`);
+    await speaks(page, second, `visited again offline, in ${second.tag}`);
+    await settled(page);
+    await page.close();
+  } finally {
+    await server.stop();
+  }
+}
+
 // Two copies of the page, of two releases, in two folders of one origin: each
 // keeps its own cache, and each runs offline.
 async function twoFolders(browser, problems) {
@@ -344,6 +405,7 @@ async function fromDisk(browser) {
 const CASES = [
   ['visited once, then with no server: a reload and a new visit; Chromium can install it', offlineAfterOneVisit],
   ['two copies in two folders of one origin, each kept and run offline', twoFolders],
+  ["in one of the site's languages, offline, and changed offline to another", languagesOffline],
   ['a new release replaces the old in full, on the visit after the old one ends', update],
   ['opened from disk, the page says how to serve it', fromDisk],
 ];
