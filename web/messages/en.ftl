@@ -74,6 +74,10 @@ quoted = “{ $text }”
 # French PGCD and PPCM). $numbers are two or more numbers, each two with
 # formula-separator between them.
 formula-gcd = gcd({ $numbers })
+# A pair as practice asks it and a result's table lists it, such as
+# "GCD(1071, 462)": $first and $second are its numbers. English writes it as
+# gcd writes its answers; write the name your schools give a pair's gcd.
+pair-asked = GCD({ $first }, { $second })
 formula-lcm = lcm({ $numbers })
 # Between two numbers in a formula's brackets, and between two of a row's
 # entries, such as "q = 2, r = 147": a comma and a space in English.
@@ -1254,7 +1258,7 @@ practice-level-pair-after-link =
 # Over a pair of a teacher's link: $index is the pair's number, $count how
 # many the link has.
 practice-link-pair = Pair { $index } of the { $count } of the link:
-# $pair is the pair as gcd would answer it, such as "GCD(1071, 462)", kept as it is.
+# $pair is the pair, as pair-asked writes it.
 practice-work-out = Work out { $pair }.
 
 ## Practice: a pair with a 0, which takes no division: one question. $pair
@@ -1351,7 +1355,7 @@ result-summary =
        *[other] Of { $count-digits } pairs: { $alone } worked without help, { $helped } with help, { $unfinished } not finished.
     }
 result-caption = Each pair of the link, in order, and how it was worked
-# The table's two columns: the pair, written "GCD(12, 18)", and its result.
+# The table's two columns: the pair, as pair-asked writes it, and its result.
 result-pair = Pair
 result-result = Result
 # A pair's result: $result is "alone", "helped" or "unfinished".

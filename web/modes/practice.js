@@ -35,7 +35,7 @@ const DIVISIONS_DONE = '.try-choice:not([hidden])';
 // The page's unsigned 32-bit random numbers.
 const pageRandom = () => crypto.getRandomValues(new Uint32Array(1))[0];
 
-const shownPair = ([first, second]) => `GCD(${integer(first)}, ${integer(second)})`;
+const shownPair = ([first, second]) => say('pair-asked', {first: integer(first), second: integer(second)});
 
 export class Practice {
   #document;

@@ -61,7 +61,7 @@ export class ResultTable {
         part(
           'tr',
           `result-${result}`,
-          cell('td', `GCD(${integer(first)}, ${integer(second)})`),
+          cell('td', say('pair-asked', {first: integer(first), second: integer(second)})),
           cell('td', say('result-said', {result})),
         ),
       );

@@ -14,7 +14,7 @@ import {say, sayAttribute} from '../words/words.js';
 // BigInts.
 export function zeroQuestion(first, second) {
   const other = BigInt(first === 0 ? second : first);
-  const pair = `GCD(${integer(first)}, ${integer(second)})`;
+  const pair = say('pair-asked', {first: integer(first), second: integer(second)});
   return Object.freeze({
     ask: say('practice-zero-ask', {pair}),
     pair,
