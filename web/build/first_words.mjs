@@ -18,6 +18,7 @@ import {FluentBundle, FluentNumber, FluentResource} from '@fluent/bundle';
 import {LANGUAGES, SOURCE} from '../messages/languages.js';
 import {makeBundle, pieces, variables} from '../words/words.js';
 import {PSEUDO} from './pseudo.mjs';
+import {minified} from './slim.mjs';
 import {LATER, NOTICES} from '../words/later.js';
 
 const WEB = new URL('../', import.meta.url);
@@ -65,26 +66,32 @@ export function firstWords(bundle, ids, notices = false) {
   return words;
 }
 
-// As small as it reads well: a language's first visit downloads it before its
+// The script that puts `words` in, as the site's file `file`: minified as the
+// site's scripts are, since a language's first visit downloads it before its
 // first prompt. An element's link keeps its href, read before it is replaced.
-const script = (tag, words, what) => `'use strict';
-// ${tag}'s words of the page ${what}, from messages/${tag}.ftl.
-((words) => {
-const put = () => {
-for (const [key, said] of Object.entries(words)) {
-const [id, attribute] = key.split('.');
-const element = document.getElementById(id);
-const href = element?.querySelector('a')?.getAttribute('href');
-const node = (piece) => typeof piece === 'string' ? piece : Object.assign(document.createElement(piece[0]), {textContent: piece[1]}, piece[0] === 'a' ? {href} : {});
-if (attribute) element?.setAttribute(attribute, said);
-else element?.replaceChildren(...said.map(node));
-}
-document.documentElement.classList.remove('translating');
-};
-if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', put);
-else put();
-})(${JSON.stringify(words)});
-`;
+const script = (file, words) =>
+  minified(
+    `'use strict';
+    ((words) => {
+      const put = () => {
+        for (const [key, said] of Object.entries(words)) {
+          const [id, attribute] = key.split('.');
+          const element = document.getElementById(id);
+          const href = element?.querySelector('a')?.getAttribute('href');
+          const node = (piece) =>
+            typeof piece === 'string'
+              ? piece
+              : Object.assign(document.createElement(piece[0]), {textContent: piece[1]}, piece[0] === 'a' ? {href} : {});
+          if (attribute) element?.setAttribute(attribute, said);
+          else element?.replaceChildren(...said.map(node));
+        }
+        document.documentElement.classList.remove('translating');
+      };
+      if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', put);
+      else put();
+    })(${JSON.stringify(words)});`,
+    file,
+  );
 
 // The manifest in the language `tag`, from the source's.
 export function manifest(bundle, {tag, dir}) {
@@ -104,14 +111,15 @@ if (site !== undefined) {
     ...(option === '--pseudo' ? PSEUDO.map((language) => ({...language, text: language.made(source)})) : []),
   ];
   mkdirSync(join(site, 'messages'), {recursive: true});
+  const write = (file, words) => writeFileSync(join(site, file), script(file, words));
   for (const language of languages) {
     const {bundle} = makeBundle({FluentBundle, FluentNumber, FluentResource}, language, language.text);
     const {tag} = language;
     const notices = firstWords(bundle, ids, true);
-    writeFileSync(join(site, `messages/notices-${tag}.js`), script(tag, notices, 'when it cannot run as it should'));
+    write(`messages/notices-${tag}.js`, notices);
     if (tag === SOURCE) continue;
     const words = {...firstWords(bundle, ids), 'manifest.href': `manifest-${tag}.webmanifest`};
-    writeFileSync(join(site, `messages/first-${tag}.js`), script(tag, words, 'before its first prompt'));
+    write(`messages/first-${tag}.js`, words);
     writeFileSync(join(site, `manifest-${tag}.webmanifest`), manifest(bundle, language));
     if (option === '--pseudo' && !LANGUAGES.some((known) => known.tag === tag)) {
       writeFileSync(join(site, `messages/${tag}.ftl`), language.text);

@@ -1,17 +1,17 @@
-// Copies the page's files into the site without what only their readers need:
-// comments, indentation and the line ends of style sheets and of scripts
-// where a statement cannot end, about a third of the bytes that a first visit
-// downloads. The code itself is left exactly as written, so the site runs
-// what the tests under Node.js import.
+// Copies the page's files into the site as small as they can be served: its
+// scripts minified (terser: blanks, comments and JSDoc types gone, local
+// names shortened, exports and properties kept), and its page and style
+// sheets without comments, indentation and the line ends that nothing reads.
+// The first visit's scripts come to a third of their size as written.
 //
-// Rule: a script may not hold a template literal that spans lines, whose
-// indentation would be part of its text; and a page with inline scripts names
-// them in its Content-Security-Policy by SCRIPT_HASHES, which slimming replaces
-// with their hashes as the site serves them, once it has put the list of
-// languages, [tag, direction] each, in place of @LANGUAGES@. Slimming a file that breaks either
-// rule fails, saying why. Each file that the page
-// loads, as build/site.mjs walks it from index.html, lands at its own path
-// under web/ in SITE.
+// Rule: a script that opens with 'use strict' is a classic script, its
+// top-level names the page's; any other is a module, whose own names are its
+// own. A page with inline scripts names them in its Content-Security-Policy by
+// SCRIPT_HASHES, which slimming replaces with their hashes as the site serves
+// them, once it has put the list of languages, [tag, direction] each, in place
+// of @LANGUAGES@; slimming a page that has no one place for them fails, saying
+// why. Each file that the page loads, as build/site.mjs walks it from
+// index.html, lands at its own path under web/ in SITE.
 //
 // usage: node build/slim.mjs SITE [--pseudo]
 import {createHash} from 'node:crypto';
@@ -20,42 +20,28 @@ import {dirname, extname, join} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 import {VENDOR, copied, origin} from './site.mjs';
 import {LANGUAGES} from '../messages/languages.js';
+import {minify_sync as minify} from 'terser';
 import {PSEUDO} from './pseudo.mjs';
 
-const lines = (text, keep) =>
+const lines = (text) =>
   text
     .split('\n')
     .map((line) => line.trim())
-    .filter((line) => line !== '' && keep(line))
+    .filter((line) => line !== '')
     .join('\n') + '\n';
 
-// A line without the comment after its code: only where a blank sets the
-// comment off and the code before it holds no slash and no open quote, so
-// that nothing in a string or a regular expression is taken for one.
-const withoutTrailingComment = (line) => {
-  const at = line.indexOf(' // ');
-  if (at <= 0 || line.trim().startsWith('//')) return line;
-  const code = line.slice(0, at);
-  const closed = [...'\'"`'].every((quote) => code.split(quote).length % 2 === 1);
-  return closed && !code.includes('/') ? code.trimEnd() : line;
-};
+// A classic script's first code, after its opening comment.
+const CLASSIC = /^(?:[ \t]*(?:\/\/.*)?\n)*'use strict';/;
 
-// A script's line runs on into the next where the line end cannot end a
-// statement: after an opening bracket, a comma, a semicolon, an arrow or an
-// operator that needs what follows (not ++, --, or a slash, which may end a
-// regular expression); and before a closing bracket, the ? or : of a
-// conditional, or a property's dot, as Prettier breaks lines. Never after a
-// line that holds two slashes, which may begin a comment that would swallow
-// the next line.
-const RUNS_ON = /(?:[;{([,?:=&|>]|[^+]\+|[^-]-)$/;
-const GOES_ON = /^(?:[}\])?:]|\.[A-Za-z_$#])/;
-export const joined = (text) =>
-  text.split('\n').reduce((slim, line, index, all) => {
-    if (index === 0) return line;
-    const before = all[index - 1];
-    const runsOn = !before.includes('//') && (RUNS_ON.test(before) || GOES_ON.test(line));
-    return slim + (runsOn ? '' : '\n') + line;
-  }, '');
+// A script minified, a classic one (`module` false) with its top-level names
+// and its 'use strict' kept. Its error, such as a syntax error, names `file`.
+export const minified = (code, file, module = !CLASSIC.test(code)) => {
+  try {
+    return `${minify(code, {module}).code}\n`;
+  } catch (error) {
+    throw new Error(`${file}:${error.line ?? ''}: ${error.message}`);
+  }
+};
 
 export const cssJoined = (text) =>
   text
@@ -65,12 +51,15 @@ export const cssJoined = (text) =>
 
 export const SCRIPT_HASHES = "'sha256-@SCRIPT_HASHES@'";
 
-// The page without its comments and indentation, its inline scripts' hashes
-// in the policy: they are of the scripts as slimmed, which is how they are served.
+// The page without its comments and indentation, its inline scripts minified
+// and their hashes in the policy: they are of the scripts as served.
+const INLINE = /<script>([\s\S]*?)<\/script>/g;
 export const htmlSlimmed = (text, file, languages = LANGUAGES) => {
   const listed = JSON.stringify(languages.map(({tag, dir}) => [tag, dir]));
-  const slim = lines(text.replace(/<!--[\s\S]*?-->/g, ''), () => true).replace('@LANGUAGES@', listed);
-  const hashes = [...slim.matchAll(/<script>([\s\S]*?)<\/script>/g)].map(
+  const slim = lines(text.replace(/<!--[\s\S]*?-->/g, ''))
+    .replace('@LANGUAGES@', listed)
+    .replace(INLINE, (_, script) => `<script>${minified(script, file, false).trimEnd()}</script>`);
+  const hashes = [...slim.matchAll(INLINE)].map(
     ([, script]) => `'sha256-${createHash('sha256').update(script).digest('base64')}'`,
   );
   if (hashes.length > 0 && slim.split(SCRIPT_HASHES).length !== 2) {
@@ -79,28 +68,12 @@ export const htmlSlimmed = (text, file, languages = LANGUAGES) => {
   return slim.replace(SCRIPT_HASHES, hashes.join(' '));
 };
 
-// Without the JSDoc types that TypeScript checks (tsconfig.json), which the
-// browser never reads: a /** comment on lines of its own, and a one-line
-// /** @type */ or /** @satisfies */ before a value. Neither may hold */ but
-// at its end.
-const JSDOC = /^[ \t]*\/\*\*(?:[^*]|\*(?!\/))*\*\/[ \t]*\n/gm;
-const CAST = /\/\*\* @(?:type|satisfies) \{(?:[^*]|\*(?!\/))*\} \*\/ /g;
-export const withoutTypes = (text) => text.replace(JSDOC, '').replace(CAST, '');
-
 const SLIMMERS = {
-  '.js': (text, file) => {
-    text.split('\n').forEach((line, index) => {
-      if ((line.match(/`/g) ?? []).length % 2 !== 0) {
-        throw new Error(`${file}:${index + 1}: a template literal over several lines`);
-      }
-    });
-    const code = withoutTypes(text).split('\n').map(withoutTrailingComment).join('\n');
-    return joined(lines(code, (line) => !line.startsWith('//')));
-  },
+  '.js': (text, file) => minified(text, file),
   // A line that ends a declaration, a block or a selector of a list runs on
   // into the next: CSS needs no line end there, nor the blank after a
   // property's colon or before a block's brace.
-  '.css': (text) => cssJoined(lines(text.replace(/\/\*[\s\S]*?\*\//g, ''), () => true)),
+  '.css': (text) => cssJoined(lines(text.replace(/\/\*[\s\S]*?\*\//g, ''))),
   '.html': (text, file) => htmlSlimmed(text, file, languages),
 };
 

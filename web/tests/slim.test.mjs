@@ -1,47 +1,61 @@
-// The site's scripts lose only line ends that cannot end a statement: a
-// joined line must mean what the two lines meant.
+// The site's files as slimmed: a minified script must mean what it meant as
+// written, and a page's policy must name its inline scripts as served.
 import assert from 'node:assert/strict';
 import {createHash} from 'node:crypto';
 import {test} from 'node:test';
-import {cssJoined, htmlSlimmed, joined, SCRIPT_HASHES, withoutTypes} from '../build/slim.mjs';
+import {runInNewContext} from 'node:vm';
+import {cssJoined, htmlSlimmed, minified, SCRIPT_HASHES} from '../build/slim.mjs';
 
-test('a line runs on only where its end cannot end a statement', () => {
+// The exports of the module `code`, a function's by its name alone.
+const exported = async (code) =>
+  Object.entries(await import(`data:text/javascript,${encodeURIComponent(code)}`)).map(([name, value]) => [
+    name,
+    typeof value === 'function' ? 'function' : value,
+  ]);
+
+test('a module minified gives the same exports, by their names, its own names shortened', async () => {
+  // Each module, and its own names, which the minified module no longer holds.
   const cases = [
-    ['f(a,\nb);\ng();', 'f(a,b);g();'],
-    ['if (x) {\ny();\n}\nz();', 'if (x) {y();}\nz();'],
-    ['const a = b ||\nc;', 'const a = b ||c;'],
-    ['const s = t +\nu;', 'const s = t +u;'],
-    // A statement that ends without a semicolon keeps its line end.
-    ['let i = 0\ni++\nf()', 'let i = 0\ni++\nf()'],
-    ['i--\n[1].map(g)', 'i--\n[1].map(g)'],
-    // A regular expression's last slash, and a comment left after code.
-    ['const re = /a-/\nf()', 'const re = /a-/\nf()'],
-    ["x = 'http://a', // b,\ny;", "x = 'http://a', // b,\ny;"],
-    ['return a\n}', 'return a}'],
-    // Where Prettier breaks a line: after an arrow, before a conditional's
-    // parts and before a property's dot.
-    ['const f = (a) =>\na + 1;', 'const f = (a) =>a + 1;'],
-    ['x = y\n? 1\n: 2;', 'x = y? 1: 2;'],
-    ['p\n.then(f)\n.catch(g);', 'p.then(f).catch(g);'],
-    // A number that starts a statement is no property.
-    ['f()\n.5', 'f()\n.5'],
+    [
+      'const total = 40;\nconst add = (value) => value + total;\nexport const answer = add(2);\n',
+      ['total', 'add', 'value'],
+    ],
+    // A property keeps its name: another module, or the page, reads it.
+    [
+      'const read = ({longName}) => longName;\nexport const seen = read(JSON.parse(\'{"longName": 7}\'));\nexport {read};\n',
+      [],
+    ],
+    [
+      'class Counter {\n  #count = 0;\n  step() {\n    return ++this.#count;\n  }\n}\nconst counter = new Counter();\ncounter.step();\nexport const counted = counter.step();\n',
+      ['Counter', 'counter'],
+    ],
+    // A template literal over lines keeps its blanks and line ends.
+    ['export const text = `two\n  lines ${1 + 1}`;\n', []],
+    // JSDoc types and comments go.
+    [
+      '/** @param {number} a */\nconst twice = (a) => 2 * a; // doubled\nexport const four = /** @type {number} */ (twice(2));\n',
+      ['twice', 'param', 'type', 'doubled'],
+    ],
   ];
-  for (const [text, slim] of cases) assert.equal(joined(text), slim, JSON.stringify(text));
+  for (const [code, own] of cases) {
+    const made = minified(code, 'case.js');
+    assert.deepEqual(await exported(made), await exported(code), made);
+    assert.deepEqual(
+      own.filter((name) => made.includes(name)),
+      [],
+      made,
+    );
+  }
 });
 
-test('a script loses its JSDoc types and nothing of its code', () => {
-  const cases = [
-    ['/** @param {number} a */\nfunction f(a) {}\n', 'function f(a) {}\n'],
-    ['  /**\n   * @typedef {object} R\n   * @property {string[]} lines\n   */\nf();\n', 'f();\n'],
-    ['const i = /** @type {{exports: E}} */ (await g());\n', 'const i = (await g());\n'],
-    ['return /** @satisfies {B} */ ({a});\n', 'return ({a});\n'],
-    // A comment that code follows is no block of its own lines: the code stays.
-    ['/** @type {X} */ x = 1;\n/** y */\n', 'x = 1;\n'],
-    ['/** @returns {R} */ f = () => 1;\n/** y */\n', '/** @returns {R} */ f = () => 1;\n'],
-    ["const s = '/** @type {not} */';\n", "const s = '/** @type {not} */';\n"],
-    ["x = 'a/**/b';\n", "x = 'a/**/b';\n"],
-  ];
-  for (const [text, slim] of cases) assert.equal(withoutTypes(text), slim, JSON.stringify(text));
+test("a classic script keeps its 'use strict' and the names it gives the page", () => {
+  const script =
+    "// what it is\n\n'use strict';\nvar strict = (function () {\n  return this === undefined;\n})();\nfunction shared() {}\n";
+  const context = {};
+  runInNewContext(minified(script, 'classic.js'), context);
+  assert.equal(context.strict, true);
+  assert.equal(typeof context.shared, 'function');
+  assert.throws(() => minified('export const = 1;', 'broken.js'), /^Error: broken\.js:1: /);
 });
 
 test('a style sheet loses only the blanks and line ends that CSS does not read', () => {
@@ -72,7 +86,7 @@ test("a page's policy holds its inline scripts' hashes as the site serves them",
   ].join('\n');
   const slim = htmlSlimmed(page, 'index.html');
   const served = [...slim.matchAll(/<script>([\s\S]*?)<\/script>/g)].map(([, script]) => script);
-  assert.deepEqual(served, ['\nconst a = 1;\nf(a);\n', 'g();']);
+  assert.deepEqual(served, ['const a=1;f(1);', 'g();']);
   const hashes = served.map((script) => `'sha256-${createHash('sha256').update(script).digest('base64')}'`);
   assert.ok(slim.includes(`content="script-src ${hashes.join(' ')}"`), slim);
   assert.throws(() => htmlSlimmed('<script>g();</script>', 'index.html'), /index\.html: inline scripts/);
