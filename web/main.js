@@ -4,7 +4,7 @@
 import {Console} from './console/console.js';
 import {wireKeys} from './console/keys.js';
 import {LineDiscipline} from './console/line_discipline.js';
-import {Runner, afterFrame} from './console/session.js';
+import {Runner, afterFrame, pageShown} from './console/session.js';
 
 const box = document.getElementById('console');
 const input = document.getElementById('line');
@@ -76,8 +76,8 @@ const loaded = () => {
 };
 const withSteps = (use) => loaded().then((panel) => panel.use(use), failed);
 
-// Once the first prompt is drawn: the panel's and the offline copy's
-// downloads come after it.
+// Once the first prompt is drawn, and shown in the page's language: the
+// panel's and the offline copy's downloads come after it.
 let drawn = null;
 let offline = null; // the offline copy, asked for once
 const runner = new Runner({
@@ -88,7 +88,7 @@ const runner = new Runner({
   compiled,
   route,
   shown: (more) => {
-    drawn ??= new Promise(afterFrame);
+    drawn ??= pageShown(document).then(() => new Promise(afterFrame));
     drawn.then(loaded).then((panel) => panel.showLatest(more), failed);
     offline ??= drawn
       .then(() => import('./console/offline.js'))

@@ -33,6 +33,22 @@ export const afterFrame = (then) => {
   });
 };
 
+// Resolves once `document` is shown: at once, or once another language's words
+// are in, which index.html's `translating` class waits for. What comes after
+// the first prompt waits for this, so that it never holds up those words.
+export const pageShown = (document) =>
+  new Promise((resolve) => {
+    const html = document.documentElement;
+    const shown = () => !html.classList.contains('translating');
+    if (shown()) return resolve();
+    const observer = new MutationObserver(() => {
+      if (!shown()) return;
+      observer.disconnect();
+      resolve();
+    });
+    observer.observe(html, {attributes: true, attributeFilter: ['class']});
+  });
+
 // Bytes of input that gcd gets at a turn, {bytes}, fitted to TURN_TIME by
 // each turn of a long paste that took `spent` ms. Not gcd's own 64 KiB: the
 // answers to some 5,000 pairs would hold up the page for a tenth of a second

@@ -8,7 +8,7 @@
 // name every file written with shot().
 // What the suites work out with the page's own modules is in its English.
 import '../words.mjs';
-import {cpSync, mkdtempSync, mkdirSync, readFileSync, rmSync} from 'node:fs';
+import {cpSync, existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
@@ -28,6 +28,20 @@ let shots = NAMED_SHOTS;
 const shotsFolder = () => (shots ??= mkdtempSync(join(tmpdir(), 'gcd-shots-')));
 // Where a screenshot or a printed page named `file` goes.
 export const shot = (file) => join(shotsFolder(), file);
+
+// The suites' own site beside SITE, which speaks the pseudo-languages too
+// (SITE-pseudo, built by the target web-pseudo).
+const PSEUDO_SITE = resolve(`${SITE ?? ''}-pseudo`);
+// Runs `use(origin)` with the pseudo site served.
+export async function withPseudo(use) {
+  if (!existsSync(PSEUDO_SITE)) throw new Error(`${PSEUDO_SITE} is missing: build the target web-pseudo first`);
+  const server = await serve(PSEUDO_SITE);
+  try {
+    await use(server.origin);
+  } finally {
+    await server.stop();
+  }
+}
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 export const P = 'Input two integers or zeros to terminate (separated by a comma)';

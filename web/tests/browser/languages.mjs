@@ -10,30 +10,24 @@
 // Rule: run alone as node web/tests/browser/languages.mjs SITE [SCREENSHOTS],
 // with GCD_BROWSERS, GCD_CASES and GCD_FAIL_FAST as for web/tests/browser.mjs.
 import {execFileSync} from 'node:child_process';
-import {existsSync} from 'node:fs';
-import {resolve} from 'node:path';
-import {KEPT} from '../../build/pseudo.mjs';
-import {serve} from '../static_server.mjs';
+import {KEPT, PSEUDO} from '../../build/pseudo.mjs';
 import {settled} from '../browsers.mjs';
-import {axeViolations, closePage, line, once, openPage, runAlone, shot, start, suite, waitUntil} from './helpers.mjs';
+import {
+  axeViolations,
+  closePage,
+  line,
+  once,
+  openPage,
+  runAlone,
+  shot,
+  start,
+  suite,
+  waitUntil,
+  withPseudo,
+} from './helpers.mjs';
 import {resultLink} from '../../working/result_link.js';
 
-const PSEUDO_SITE = resolve(`${process.argv[2] ?? ''}-pseudo`);
-const LANGUAGES = [
-  {tag: 'en-XA', dir: 'ltr'},
-  {tag: 'ar-XB', dir: 'rtl'},
-];
-
-// Runs `use(origin)` with the pseudo site served.
-async function withPseudo(use) {
-  if (!existsSync(PSEUDO_SITE)) throw new Error(`${PSEUDO_SITE} is missing: build the target web-pseudo first`);
-  const server = await serve(PSEUDO_SITE);
-  try {
-    await use(server.origin);
-  } finally {
-    await server.stop();
-  }
-}
+const LANGUAGES = PSEUDO.map(({tag, dir}) => ({tag, dir}));
 
 // The lines typed in each language: a clean pair, a relatively prime one,
 // signs, a pair gcd finishes with the next line, which ends the run.

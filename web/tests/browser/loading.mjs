@@ -9,6 +9,7 @@ import {renameSync} from 'node:fs';
 import {join} from 'node:path';
 import {STEPS, STYLES} from '../../panel/loader.js';
 import {LANGUAGES, SOURCE} from '../../messages/languages.js';
+import {PSEUDO} from '../../build/pseudo.mjs';
 import {
   ENDED_0,
   HEARD,
@@ -27,6 +28,7 @@ import {
   start,
   suite,
   waitUntil,
+  withPseudo,
 } from './helpers.mjs';
 
 const FIRST_VISIT_BYTES = 38000; // on the wire, headers included, until the first prompt
@@ -386,6 +388,66 @@ const SUITE = suite('loading and failure', [
       await closePage(page);
       await context.close();
     },
+  ),
+
+  once(
+    'in a language whose words come late, nothing after the first prompt is asked for before they are in',
+    async ({browser, problems}) =>
+      withPseudo(async (origin) => {
+        const [{tag}] = PSEUDO;
+        const context = await browser.createBrowserContext(); // nothing cached
+        const page = await openPage(context, origin, problems);
+        // What the page's code fetches, in the order it asks: the panel's
+        // loader is the first download after the first prompt.
+        await page.evaluateOnNewDocument(() => {
+          const fetched = window.fetch;
+          window.asked = [];
+          window.fetch = (resource, ...rest) => {
+            window.asked.push(new URL(resource, location.href).pathname.slice(1));
+            return fetched(resource, ...rest);
+          };
+        });
+        let words = null;
+        let arrived;
+        const asked = new Promise((resolve) => (arrived = resolve));
+        await page.setRequestInterception(true);
+        page.on('request', (request) => {
+          if (words === null && request.url().endsWith(`/messages/first-${tag}.js`)) {
+            words = request;
+            arrived();
+          } else {
+            request.continue();
+          }
+        });
+        // The page's load waits for the words, held below.
+        await page.goto(`${origin}/?lang=${tag}`, {waitUntil: 'domcontentloaded'});
+        await asked;
+        // The prompt is in, unseen, and the frame and the timer after it, in
+        // which the page asks for the panel once the prompt shows, have passed.
+        await waitUntil(
+          page,
+          (prompt) => document.getElementById('transcript').textContent.trimEnd().endsWith(prompt),
+          P,
+          () => `with its words held, the page in ${tag} never wrote its first prompt`,
+        );
+        const early = await page.evaluate(async () => {
+          for (let frame = 0; frame < 2; frame++) {
+            await new Promise(requestAnimationFrame);
+            await new Promise((resolve) => setTimeout(resolve, 0));
+          }
+          return window.asked.filter((name) => !name.endsWith('.wasm'));
+        });
+        if (early.length > 0) problems.push(`before its words were in, the page in ${tag} asked for ${early}`);
+        await words.continue();
+        await waitUntil(
+          page,
+          () => !document.documentElement.classList.contains('translating') && window.asked.includes('panel/loader.js'),
+          null,
+          () => `once its words were in, the page in ${tag} did not ask for the panel`,
+        );
+        await closePage(page);
+        await context.close();
+      }),
   ),
 
   once(
