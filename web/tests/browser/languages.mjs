@@ -11,6 +11,7 @@
 // with GCD_BROWSERS, GCD_CASES and GCD_FAIL_FAST as for web/tests/browser.mjs.
 import {execFileSync} from 'node:child_process';
 import {KEPT, PSEUDO} from '../../build/pseudo.mjs';
+import {LANGUAGES as LISTED} from '../../messages/languages.js';
 import {settled} from '../browsers.mjs';
 import {
   axeViolations,
@@ -433,11 +434,8 @@ const SUITE = suite('the page in other languages', [
         const options = await page.$$eval('#language option', (options) =>
           options.map(({value, lang, textContent}) => [value, lang, textContent]),
         );
-        const expected = [
-          ['en', 'en', 'English'],
-          ['en-XA', 'en-XA', 'Ëñĝĺíšĥ (þšéúđó)'],
-          ['ar-XB', 'ar-XB', 'عربي (زائف)'],
-        ];
+        // The site's languages, then the suites' own.
+        const expected = [...LISTED, ...PSEUDO].map(({tag, name}) => [tag, tag, name]);
         if (JSON.stringify(options) !== JSON.stringify(expected)) {
           problems.push(`the chooser lists ${JSON.stringify(options)}`);
         }

@@ -454,6 +454,10 @@ const SUITE = suite('loading and failure', [
     'a first visit in each language: bytes on the wire, and the first prompt on a slow connection',
     async ({browser, origin, problems}) => {
       for (const {tag} of LANGUAGES) await firstVisit(browser, origin, problems, tag);
+      // The suites' own: a translation 40% longer than English, and one in Arabic letters.
+      await withPseudo(async (pseudo) => {
+        for (const {tag} of PSEUDO) await firstVisit(browser, pseudo, problems, tag);
+      });
     },
     {only: 'chromium'},
   ),
