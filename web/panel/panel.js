@@ -15,7 +15,7 @@ import {keepAtEnd} from './console_end.js';
 import {Modes} from '../modes/modes.js';
 import {Sections} from './sections.js';
 import {workOut} from '../working/work_out.js';
-import {say} from '../words/words.js';
+import {say, together} from '../words/words.js';
 import {keptViews, working} from '../views/rest_of_working.js';
 
 // The most notes on answers before the latest that are shown at once: a long
@@ -112,7 +112,7 @@ export class Steps {
     // latest few of them, shown; heard only as how many there are.
     const untold = skipped.length - HEARD_MOST;
     const before = Object.assign(document.createElement('span'), {className: 'earlier'});
-    before.textContent = [
+    before.textContent = together([
       ...(untold > 0 ? [say('panel-earlier-untold', {count: untold, 'count-digits': String(untold)})] : []),
       ...skipped
         .slice(-HEARD_MOST)
@@ -120,11 +120,13 @@ export class Steps {
           say('panel-earlier-note', {index: String(index + 1), first: String(first), second: String(second), note}),
         ),
       ...(this.#reading.textContent === '' ? [] : [say('panel-earlier-latest')]),
-    ].join(' ');
-    this.#reading.prepend(before, ' ');
+      // The gap before the latest answer's note, as the language leaves one between sentences.
+      '',
+    ]);
+    this.#reading.prepend(before);
     const brief = this.#told.textContent;
     const more = say('panel-earlier-heard', {count: skipped.length, 'count-digits': String(skipped.length)});
-    this.#told.textContent = brief === '' ? more : `${brief} ${more}`;
+    this.#told.textContent = brief === '' ? more : together([brief, more]);
   }
 
   // Reads what gcd read for the latest answer, without drawing it, so that a
