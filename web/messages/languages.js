@@ -8,4 +8,7 @@
 // every message, and the page's words where a language lacks one.
 export const SOURCE = 'en';
 
-export const LANGUAGES = [{tag: 'en', name: 'English', dir: 'ltr'}];
+export const LANGUAGES = [
+  {tag: 'en', name: 'English', dir: 'ltr'},
+  {tag: 'tr', name: 'Türkçe', dir: 'ltr'},
+];
