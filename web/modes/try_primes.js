@@ -9,7 +9,7 @@
 // sentence names only the learner's entries, the numbers the ladder shows and
 // what the entries make.
 import {product} from '../working/primes.js';
-import {gcdOf, integer, lcmOf, times} from '../working/notation.js';
+import {factor, gcdOf, integer, lcmOf, times} from '../working/notation.js';
 import {say, sayAttribute} from '../words/words.js';
 
 // The primes of `factors` ([{prime, exponent}]) one by one, smallest first,
@@ -97,7 +97,7 @@ const rungQuestion = (number, ladder, rung, index) => (done) => {
           wrong: [false, true],
           sentence: say('try-rung-not-product', {
             prime: String(p),
-            other: integer(q),
+            other: factor(q),
             product: integer(p * q),
             number: String(n),
           }),

@@ -9,6 +9,7 @@ import {Trial, closing, partsOf} from '../modes/try_checks.js';
 import {workOut} from '../working/work_out.js';
 import {EDGE_PAIRS, gcdAnswers, randomPairs} from './gcd_wasm.mjs';
 import {N, abs, big, gcd, walkTry} from './try_rules.mjs';
+import {MINUS} from '../working/notation.js';
 import {speak} from './words.mjs';
 
 speak();
@@ -76,7 +77,9 @@ const PRIMES = {
         assert.deepEqual(found.slice(1).map(big), [p, n, p], where);
         assert.ok(n % p === 0n && !isPrime(p), where);
       } else {
-        found = new RegExp(`^(\\d+) \u00d7 (${N}) = (${N}), not (\\d+)\\.$`).exec(sentence);
+        // A negative factor stands in parentheses, so that no two signs meet.
+        found = new RegExp(`^(\\d+) \u00d7 (\\d+|\\(${MINUS}\\d+\\)) = (${N}), not (\\d+)\\.$`).exec(sentence);
+        if (found) found[2] = found[2].replace(/[()]/g, '');
         assert.ok(found, `${where}: no such sentence: ${sentence}`);
         assert.deepEqual(found.slice(1).map(big), [p, q, p * q, n], where);
         assert.ok(isPrime(p) && n % p === 0n && p * q !== n, where);
@@ -146,6 +149,7 @@ test('1071,462: the ladders, then the gcd and the lcm, as a class writes them', 
     [['2', '535'], '2 is not a factor of 1071: 1071 \u00f7 2 is not a whole number.'],
     [['1', '1071'], '1 is not a prime: a prime is a whole number above 1 whose only factors are 1 and itself.'],
     [['7', '150'], '7 \u00d7 150 = 1050, not 1071.'],
+    [['7', '-3'], '7 \u00d7 (\u22123) = \u221221, not 1071.'],
     [['17', '63'], 'Right: 1071 = 17 \u00d7 63.'],
   ]) {
     assert.equal(trial.enter(texts).sentence, sentence, texts.join(' '));
