@@ -11,4 +11,5 @@ export const SOURCE = 'en';
 export const LANGUAGES = [
   {tag: 'en', name: 'English', dir: 'ltr'},
   {tag: 'tr', name: 'Türkçe', dir: 'ltr'},
+  {tag: 'id', name: 'Bahasa Indonesia', dir: 'ltr'},
 ];
