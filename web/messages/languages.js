@@ -12,4 +12,5 @@ export const LANGUAGES = [
   {tag: 'en', name: 'English', dir: 'ltr'},
   {tag: 'tr', name: 'Türkçe', dir: 'ltr'},
   {tag: 'id', name: 'Bahasa Indonesia', dir: 'ltr'},
+  {tag: 'de', name: 'Deutsch', dir: 'ltr'},
 ];
