@@ -97,8 +97,45 @@ app =
     .name = gcd: größter gemeinsamer Teiler
     .description = Der größte gemeinsame Teiler von Paaren ganzer Zahlen, mit dem euklidischen Algorithmus berechnet, offline im Browser.
 
+## The word under the console while gcd waits with part of a pair read.
+## gcd's prompt asks for two numbers; this says what it has of them so far.
+
+# $stage is how far gcd has read the pair (keep the keys in brackets as they
+# are). $text is what gcd has of the number it reads, as it was typed (a sign
+# such as "-", or digits); $first the first number, once read. Ctrl-D is the
+# key's name. 12,18 is typed as it is.
+waiting =
+    { $stage ->
+        [first-sign] gcd hat „{ $text }“ und wartet auf die Ziffern danach.
+        [first-digits] gcd hat bis jetzt { $text }. Strg+D hat die Zeile abgeschickt, ohne sie zu beenden. Deshalb wartet gcd, ob noch Ziffern folgen: Tippe ein Komma und die zweite Zahl, dann drücke Enter.
+        [after-first] gcd hat { $first } und wartet, ob ein Komma folgt.
+        [after-comma] gcd hat { $first } und das Komma und wartet auf die zweite Zahl.
+        [second-sign] gcd hat { $first } und das Komma, dann „{ $text }“, und wartet auf die Ziffern danach.
+        [second-digits] gcd hat { $first } und das Komma, dann bis jetzt { $text }. Strg+D hat die Zeile abgeschickt, ohne sie zu beenden. Deshalb wartet gcd, ob noch Ziffern folgen: Drücke Enter, um die Zeile zu beenden.
+       *[blank] Bei leeren Zeilen zeigt gcd keine neue Eingabeaufforderung: Es wartet weiter auf zwei Zahlen, zum Beispiel 12,18.
+    }
+# When gcd reports a point of its reading that the page does not know.
+waiting-unworded = gcd wartet auf weitere Eingaben. Für die Stelle, an der es gerade liest, hat diese Seite keine Worte.
+
 ## The end of a run of gcd, said in the transcript under gcd's last line.
 
+# When gcd reports an end that the page does not know.
+run-unworded = gcd endete auf eine Weise, für die diese Seite keine Worte hat.
+# The lines of a link that were never typed, as gcd ended first: $count how
+# many; $from and $to the first and the last of them, and $last the line
+# where gcd read 0,0 (lines of the link counted from 1); $line the first of
+# them, quoted (or "an empty line"). 0,0 stays as it is.
+run-untyped =
+    { $count ->
+        [one] Zeile { $from } des Links, { $line }, wurde nicht getippt: gcd endete in Zeile { $last }, die es als 0,0 gelesen hat.
+       *[other] Die Zeilen { $from } bis { $to } des Links wurden nicht getippt (die erste ist { $line }): gcd endete in Zeile { $last }, die es als 0,0 gelesen hat.
+    }
+# The same, when gcd ended in a way the page has no words for.
+run-untyped-before =
+    { $count ->
+        [one] Zeile { $from } des Links, { $line }, wurde nicht getippt: gcd endete schon davor.
+       *[other] Die Zeilen { $from } bis { $to } des Links wurden nicht getippt (die erste ist { $line }): gcd endete schon davor.
+    }
 # $status is gcd's exit status, a number, as a shell gives it (130: stopped
 # with Ctrl-C). Keep the numbers 0, 1, 2 as they are.
 run-ended =
@@ -222,6 +259,164 @@ panel-earlier-heard =
        *[other] { $count-digits } Antworten vor dieser haben auch Anmerkungen; sie stehen bei den Schritten.
     }
 
+## The panel's note on what gcd read for an answer whose pair was not typed
+## the ordinary way (two integers and a comma), and why. A note is a few of
+## these sentences, one after another.
+
+# Said of a line with nothing on it, in place of the quoted line.
+# (Deutsch: steht im Nominativ oder Akkusativ, nie nach einer Präposition.)
+reading-empty-line = eine leere Zeile
+# Lines one after another, in the order typed: $before is the lines before
+# (quoted, or this same message), $line the next one (quoted).
+reading-lines = { $before }, dann { $line }
+# A character of the input, as a note names it: $name says which (keep the
+# keys in brackets as they are); $code is its code point in hexadecimal, such
+# as 0007; $quoted the character quoted, for any other. The attribute .start
+# is the same at the start of a sentence.
+# (Deutsch: alle Namen sind sächlich, damit Nominativ und Akkusativ gleich
+reading-character =
+    { $name ->
+        [blank] das Leerzeichen
+        [tab] das Tabulatorzeichen
+        [line-end] das Zeilenende
+        [vertical-tab] das vertikale Tabulatorzeichen
+        [form-feed] das Seitenvorschubzeichen
+        [carriage-return] das Wagenrücklaufzeichen
+        [comma] das Komma
+        [code] das Zeichen U+{ $code }
+       *[other] { $quoted }
+    }
+    .start =
+        { $name ->
+            [blank] Das Leerzeichen
+            [tab] Das Tabulatorzeichen
+            [line-end] Das Zeilenende
+            [vertical-tab] Das vertikale Tabulatorzeichen
+            [form-feed] Das Seitenvorschubzeichen
+            [carriage-return] Das Wagenrücklaufzeichen
+            [comma] Das Komma
+            [code] Das Zeichen U+{ $code }
+           *[other] { $quoted }
+        }
+
+# Where the answer's pair came from, the note's first sentence. $lines, $read
+# and $line are lines quoted, “as typed”, or reading-lines. $part says whether
+# the pass read to the line's end (rest) or not (part).
+reading-typed = Du hast { $lines } getippt.
+reading-from-lines = Für diese Antwort hat gcd { $read } gelesen; die Zeile, in der sie beginnt, ist { $line }.
+reading-from-line =
+    { $part ->
+        [rest] Für diese Antwort hat gcd { $read } gelesen, den Rest der Zeile { $line }.
+       *[part] Für diese Antwort hat gcd { $read } gelesen, einen Teil der Zeile { $line }.
+    }
+# A pair read the ordinary way, on a line where another was not.
+reading-ordinary = Diesen Teil hat gcd als gewöhnliches Paar gelesen.
+
+# What gcd did when it found no first number, or no second. With no number,
+# gcd keeps a number of the pair before: $earlier is yes when there was one,
+# no when there was none, and gcd kept the numbers it starts with. $first and
+# $second are those numbers; $read the first number gcd read. $character is a
+# character (reading-character), $sign a sign such as "-" quoted, $typed a
+# number as typed, quoted. $ended is yes when the input ended there, no when
+# gcd skipped $character.
+reading-lookalike-no-number =
+    { $character } sieht aus wie eine Ziffer, aber gcd hat es nicht als Ziffer gelesen. Also fand gcd keine Zahl und behielt { $earlier ->
+        [yes] { $first } und { $second } aus dem Paar davor
+       *[no] { $first } und { $second } (es gab noch kein Paar davor, also { $first })
+    }.
+reading-no-number =
+    { $character } ist keine Zahl. Also fand gcd keine Zahl und behielt { $earlier ->
+        [yes] { $first } und { $second } aus dem Paar davor
+       *[no] { $first } und { $second } (es gab noch kein Paar davor, also { $first })
+    }.
+reading-sign-alone =
+    { $earlier ->
+        [yes]
+            { $ended ->
+                [yes] { $sign } ohne Ziffer danach ist keine Zahl. Also fand gcd keine Zahl und behielt { $first } und { $second } aus dem Paar davor; gcd verwarf das { $sign }, und die Eingabe endete.
+               *[no] { $sign } ohne Ziffer danach ist keine Zahl. Also fand gcd keine Zahl und behielt { $first } und { $second } aus dem Paar davor; gcd verwarf das { $sign } und übersprang danach { $character }.
+            }
+       *[no]
+            { $ended ->
+                [yes] { $sign } ohne Ziffer danach ist keine Zahl. Also fand gcd keine Zahl und behielt { $first } und { $second } (es gab noch kein Paar davor, also { $first }); gcd verwarf das { $sign }, und die Eingabe endete.
+               *[no] { $sign } ohne Ziffer danach ist keine Zahl. Also fand gcd keine Zahl und behielt { $first } und { $second } (es gab noch kein Paar davor, also { $first }); gcd verwarf das { $sign } und übersprang danach { $character }.
+            }
+    }
+reading-no-comma-ended =
+    Die Eingabe endete nach { $typed } ohne Komma. Also las gcd { $read } als erste Zahl und behielt { $earlier ->
+        [yes] { $second }, die zweite Zahl des Paares davor
+       *[no] { $second } als zweite Zahl (es gab noch kein Paar davor, also { $second })
+    }.
+reading-no-comma =
+    Direkt nach { $typed } fand gcd { $character }, kein Komma, und verwarf es. Also las gcd { $read } als erste Zahl und behielt { $earlier ->
+        [yes] { $second }, die zweite Zahl des Paares davor
+       *[no] { $second } als zweite Zahl (es gab noch kein Paar davor, also { $second })
+    }.
+# $over is what gcd passed over: a character (reading-character) or text quoted.
+reading-no-comma-passed-over =
+    Nach { $typed } ging gcd über { $over } hinweg, fand dann { $character }, kein Komma, und verwarf es. Also las gcd { $read } als erste Zahl und behielt { $earlier ->
+        [yes] { $second }, die zweite Zahl des Paares davor
+       *[no] { $second } als zweite Zahl (es gab noch kein Paar davor, also { $second })
+    }.
+reading-comma-ended =
+    Die Eingabe endete nach dem Komma. Also las gcd { $read } als erste Zahl und behielt { $earlier ->
+        [yes] { $second }, die zweite Zahl des Paares davor
+       *[no] { $second } als zweite Zahl (es gab noch kein Paar davor, also { $second })
+    }.
+reading-comma-no-number =
+    Nach dem Komma kommt { $character }, keine Zahl. Also las gcd { $read } als erste Zahl und behielt { $earlier ->
+        [yes] { $second }, die zweite Zahl des Paares davor
+       *[no] { $second } als zweite Zahl (es gab noch kein Paar davor, also { $second })
+    }.
+reading-comma-sign-alone =
+    { $earlier ->
+        [yes]
+            { $ended ->
+                [yes] Nach dem Komma kommt { $sign } ohne Ziffer danach, keine Zahl. Also las gcd { $read } als erste Zahl und behielt { $second }, die zweite Zahl des Paares davor; gcd verwarf das { $sign }, und die Eingabe endete.
+               *[no] Nach dem Komma kommt { $sign } ohne Ziffer danach, keine Zahl. Also las gcd { $read } als erste Zahl und behielt { $second }, die zweite Zahl des Paares davor; gcd verwarf das { $sign } und übersprang danach { $character }.
+            }
+       *[no]
+            { $ended ->
+                [yes] Nach dem Komma kommt { $sign } ohne Ziffer danach, keine Zahl. Also las gcd { $read } als erste Zahl und behielt { $second } als zweite Zahl (es gab noch kein Paar davor, also { $second }); gcd verwarf das { $sign }, und die Eingabe endete.
+               *[no] Nach dem Komma kommt { $sign } ohne Ziffer danach, keine Zahl. Also las gcd { $read } als erste Zahl und behielt { $second } als zweite Zahl (es gab noch kein Paar davor, also { $second }); gcd verwarf das { $sign } und übersprang danach { $character }.
+            }
+    }
+# After a pair, gcd skips one character; $typed is the pair's second number as
+# typed, quoted, and $character the character skipped.
+reading-comma-skipped = Das Komma nach { $typed } ist das eine Zeichen, das gcd nach einem Paar überspringt. Was danach kommt, beginnt also das nächste Paar.
+reading-skipped = Nach jedem Paar, das gcd liest, überspringt es ein Zeichen, egal welches: hier { $character } nach { $typed }.
+# $character is quoted, a character such as the full-width "１".
+reading-lookalike = { $character } sieht aus wie eine Ziffer, aber gcd hat es nicht als Ziffer gelesen.
+# $typed is a number as typed, quoted; $min and $max the ends of gcd's range,
+# $used the number gcd used in its place.
+reading-clamped = { $typed } liegt nicht im Bereich von { $min } bis { $max }, also nahm gcd stattdessen { $used }.
+# $typed is a number as typed across two lines, quoted; $value the number gcd read.
+reading-joined = Die Zeile davor wurde mit Strg+D abgeschickt, und das beendet keine Zeile. Also las gcd direkt in der nächsten Zeile weiter: { $typed } ist für gcd eine einzige Zahl, { $value }.
+# $character is quoted; $bytes how many bytes of UTF-8 it is (2 to 4).
+reading-bytes =
+    { $bytes ->
+        [one] Für gcd ist { $character } nicht ein Zeichen, sondern { $bytes } Byte: Nur einfache Buchstaben, Ziffern und Vorzeichen sind je ein Byte lang.
+       *[other] Für gcd ist { $character } nicht ein Zeichen, sondern { $bytes } Bytes: Nur einfache Buchstaben, Ziffern und Vorzeichen sind je ein Byte lang.
+    }
+# The sentence after it: $byte is which of the $bytes bytes gcd skipped, 1 to 4.
+reading-byte-skipped =
+    { $byte ->
+        [1] gcd überspringt immer ein Byte, hier das erste der { $bytes }.
+        [2] gcd überspringt immer ein Byte, hier das zweite der { $bytes }.
+        [3] gcd überspringt immer ein Byte, hier das dritte der { $bytes }.
+       *[4] gcd überspringt immer ein Byte, hier das vierte der { $bytes }.
+    }
+# A number typed otherwise than gcd writes it, such as "+007": $typed as
+# typed, quoted, and $value the number.
+reading-spelt = { $typed } ist { $value }.
+# The last sentence when the pair ended gcd: 0,0 is typed as it is.
+reading-zeros-kept = gcd hatte also 0 und 0 und endete, denn 0,0 beendet gcd.
+reading-zeros = Ein Paar aus zwei Nullen beendet gcd.
+# What gcd never read, when it ended: $text is that text, quoted.
+reading-unread = { $text } hat gcd nie gelesen.
+# When gcd reports a way of reading that the page does not know.
+reading-unworded = gcd hat die Zahlen dieser Antwort auf eine Weise gelesen, für die diese Seite keine Worte hat.
+
 ## The offer, under a note, to type the line the learner probably meant.
 
 # $line is that line, such as 1071,462, as it is typed; $quoted the same in
@@ -252,3 +447,158 @@ tally =
         [one] Ohne Hilfe berechnet auf diesem Gerät: { $alone } von { $worked-digits } Paar.
        *[other] Ohne Hilfe berechnet auf diesem Gerät: { $alone } von { $worked-digits } Paaren.
     }
+
+## The panel's two modes, whose buttons come under an answer's working.
+
+# Walks through the working a step at a time, for a class at a projector.
+modes-walk = Schritt für Schritt
+# Lets a learner work out the answer's parts and checks each.
+modes-try = Selbst rechnen
+
+## Step by step: the walk through an answer's working, in the steps panel.
+## Its bar of buttons, then one sentence a step, read aloud by screen readers.
+## Numbers are gcd's own digits; a number written "−12" or "(−12)" comes with
+## its true minus sign and parentheses as the panel writes it. The signs ×, ·
+## and − may be those the language's schools write.
+
+# The name a screen reader gives the walk's bar of buttons.
+walk-bar =
+    .aria-label = Schritt für Schritt
+walk-back = ← Zurück
+    .aria-label = Einen Schritt zurück
+walk-next = Weiter →
+    .aria-label = Nächster Schritt
+walk-leave = Beenden
+    .aria-label = Schritt für Schritt beenden
+# $step is the step shown, $steps how many the walk has.
+walk-count = Schritt { $step } von { $steps }
+# A division that leaves a remainder, drawn as squares cut from a rectangle:
+# the $dividend by $divisor rectangle holds $quotient squares of side $divisor
+# and leaves a strip $remainder wide. $index is the division's number, $count
+# how many there are; $squares the quotient, to choose the plural form.
+walk-division =
+    { $squares ->
+        [one] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrat mit der Seite { $divisor }, und ein Streifen der Breite { $remainder } bleibt übrig.
+       *[other] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrate mit der Seite { $divisor }, und ein Streifen der Breite { $remainder } bleibt übrig.
+    }
+# The same where the extended table is walked, with that division's row of the
+# table: $sBefore and $tBefore are the s and t two rows up, $sAbove and $tAbove
+# (in parentheses if negative) those of the row above, $s and $t the row's
+# own, and $sum the remainder as s·larger + t·smaller, such as "1·270 + (−1)·192".
+walk-division-table =
+    { $squares ->
+        [one] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrat mit der Seite { $divisor }, und ein Streifen der Breite { $remainder } bleibt übrig; in der Tabelle ist s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } und t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, also { $remainder } = { $sum }.
+       *[other] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrate mit der Seite { $divisor }, und ein Streifen der Breite { $remainder } bleibt übrig; in der Tabelle ist s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } und t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, also { $remainder } = { $sum }.
+    }
+# The last division, which leaves no remainder: its squares fill what is left
+# of the rectangle, and its divisor is the gcd. Variables as in walk-division.
+walk-division-last =
+    { $squares ->
+        [one] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrat mit der Seite { $divisor } füllt den Rest genau aus, also ist der letzte Divisor, { $divisor }, die Antwort.
+       *[other] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrate mit der Seite { $divisor } füllen den Rest genau aus, also ist der letzte Divisor, { $divisor }, die Antwort.
+    }
+# The same where the extended table is walked; variables as in walk-division-table.
+walk-division-last-table =
+    { $squares ->
+        [one] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrat mit der Seite { $divisor } füllt den Rest genau aus, also ist der letzte Divisor, { $divisor }, die Antwort; in der Tabelle ist s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } und t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, also { $remainder } = { $sum }.
+       *[other] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrate mit der Seite { $divisor } füllen den Rest genau aus, also ist der letzte Divisor, { $divisor }, die Antwort; in der Tabelle ist s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } und t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, also { $remainder } = { $sum }.
+    }
+# The rows of working back from the gcd to Bézout's identity. $row is the
+# row's number, $rows how many there are; $gcd the gcd and $sum what it equals,
+# such as "6 = 1·78 + (−2)·36".
+# With only one division, which leaves no remainder.
+walk-back-only = Rückwärts, Zeile { $row } von { $rows }: { $dividend } = { $quotient } · { $divisor } + 0 lässt keinen Rest, also ist { $gcd } = { $sum }.
+# The first row: division number $division, its remainder written as what is
+# left of the dividend.
+walk-back-first = Rückwärts, Zeile { $row } von { $rows }: Division { $division }, { $dividend } = { $quotient } · { $divisor } + { $remainder }, umgestellt: { $gcd } = { $sum }.
+# Each later row: the remainder $remainder of division number $division is
+# replaced by what it equals. $place is "last" on the last row, where only the
+# pair's two numbers are left in the sum, else "before".
+walk-back-put =
+    { $place ->
+        [last] Rückwärts, Zeile { $row } von { $rows }: Setze { $dividend } − { $quotient }·{ $divisor } aus Division { $division } für { $remainder } ein: { $gcd } = { $sum }. Jetzt stehen nur noch die beiden Zahlen da.
+       *[before] Rückwärts, Zeile { $row } von { $rows }: Setze { $dividend } − { $quotient }·{ $divisor } aus Division { $division } für { $remainder } ein: { $gcd } = { $sum }.
+    }
+# The walk's last step. $gcd is the answer gcd printed; $identity Bézout's
+# identity in the pair's own order and signs, such as "12·(−1) + 18·1 = 6".
+walk-answer = Die Antwort ist also { $gcd }, wie gcd sie ausgegeben hat, und mit der Reihenfolge und den Vorzeichen des Paares gilt { $identity }.
+# The last step when a number of the pair is 0, when there is no division.
+walk-answer-zero = Mit einer 0 gibt es keine Division: Jede ganze Zahl ist ein Teiler von 0, also ist die Antwort { $gcd }, und es gilt { $identity }.
+
+## Try it on a division, dividend = quotient × divisor + remainder, where the
+## learner's quotient or remainder is wrong: each sentence shows why with the
+## numbers given and those the learner typed. $dividend and $divisor are the
+## division's; $quotient and $remainder the learner's ("−3" if negative, the
+## remainder "(−3)" where it is added); $product the learner's quotient times
+## the divisor; $made that product plus the learner's remainder. $where is
+## "table" in a row of the extended table, where the sentence says that it is
+## about that row's q and r, else "division".
+
+try-division-negative-quotient =
+    { $where ->
+        [table] Zu q und r: Ein Quotient ist hier nie negativ; er zählt, wie oft { $divisor } ganz in { $dividend } passt.
+       *[division] Ein Quotient ist hier nie negativ: Er zählt, wie oft { $divisor } ganz in { $dividend } passt.
+    }
+try-division-negative-remainder =
+    { $where ->
+        [table] Zu q und r: Ein Rest ist nie negativ; er ist das, was übrig bleibt, mindestens 0 und kleiner als { $divisor }.
+       *[division] Ein Rest ist nie negativ: Er ist das, was übrig bleibt, mindestens 0 und kleiner als { $divisor }.
+    }
+try-division-too-much =
+    { $where ->
+        [table] Zu q und r: { $quotient } · { $divisor } = { $product }, und das ist mehr als { $dividend }.
+       *[division] { $quotient } · { $divisor } = { $product }, und das ist mehr als { $dividend }.
+    }
+try-division-not-dividend =
+    { $where ->
+        [table] Zu q und r: { $quotient } · { $divisor } = { $product }, und { $product } + { $remainder } = { $made }, nicht { $dividend }.
+       *[division] { $quotient } · { $divisor } = { $product }, und { $product } + { $remainder } = { $made }, nicht { $dividend }.
+    }
+# The remainder fits the quotient, which is then too small.
+try-division-remainder-large =
+    { $where ->
+        [table] Zu q und r: { $quotient } · { $divisor } = { $product }, und { $product } + { $remainder } = { $made }, aber { $remainder } ist nicht kleiner als { $divisor }.
+       *[division] { $quotient } · { $divisor } = { $product }, und { $product } + { $remainder } = { $made }, aber { $remainder } ist nicht kleiner als { $divisor }.
+    }
+
+## Try it on the modular inverses, for a relatively prime pair: the learner
+## finds each number's inverse modulo the other's magnitude. $number is the
+## number (written "−7" if negative), $factor the same as a factor ("(−7)"),
+## $modulus the modulus and $top the modulus less 1. $product is the learner's
+## x put in, written out, such as "7·15 = 105 = 4·26 + 1". The letter x is the
+## unknown, as in the equation the learner sees.
+
+# $index is the inverse's number in Try it.
+try-inverse-ask = { $index }. Inverses: Finde das x von 0 bis { $top }, für das { $factor }·x um 1 größer ist als ein Vielfaches von { $modulus }.
+# $left is what the product leaves over.
+try-inverse-not-one = { $product }: Es bleibt { $left } übrig, nicht 1.
+# $x is the learner's x, an inverse but not in 0 … $top.
+try-inverse-out-of-range = { $product }, also ist { $x } auch ein Inverses, aber gesucht ist das von 0 bis { $top }.
+try-inverse-right = Richtig: { $product }.
+# Two hints, the first after two wrong tries: where to look, then the rule.
+try-inverse-hint-where = Tipp: Sieh dir das Lemma von Bézout für { $number } und { $modulus } an, durch Rückwärtseinsetzen oder mit der Tabelle.
+try-inverse-hint-rule = Tipp: Das Lemma von Bézout liefert ganze Zahlen x und y mit { $factor }·x + { $modulus }·y = 1, also ist { $factor }·x um 1 größer als ein Vielfaches von { $modulus }. Bring dieses x in den Bereich 0 … { $top }, indem du { $modulus } addierst oder subtrahierst.
+# Once every inverse is found, beside the answer gcd printed, $gcd (always 1).
+try-inverse-closing = gcd hat { $gcd } ausgegeben: Die beiden Zahlen sind teilerfremd, also hat jede ein Inverses modulo des Betrags der anderen.
+# Then one line for each inverse: $whose is "shown" for one Try it showed,
+# else "yours"; $x is the inverse.
+try-inverse-closing-each =
+    { $whose ->
+        [shown] Das Inverse von { $number } modulo { $modulus }: { $x }, denn { $product }.
+       *[yours] Dein Inverses von { $number } modulo { $modulus }: { $x }, denn { $product }.
+    }
+
+## A student's result, at the end of a teacher's link of pairs in practice:
+## to show the teacher as a QR code, or to send as a link.
+
+link-result-heading = Dein Ergebnis für den Link
+link-result-send = Zeig es deiner Lehrkraft als QR-Code, oder kopiere den Link und schick ihn ihr.
+link-result-show = Ergebnis als QR-Code zeigen
+link-result-copy = Ergebnis-Link kopieren
+# Said once the Copy button has put the link on the clipboard, or could not.
+link-result-copied = Der Ergebnis-Link wurde kopiert.
+link-result-not-copied = Der Ergebnis-Link konnte nicht kopiert werden: Markiere ihn hier und kopiere ihn.
+# The dialog that shows the link as a QR code: its title, and the name a
+# screen reader gives the code.
+link-result-qr = Dein Ergebnis: Scanne den Code, um es als Tabelle zu sehen
+    .aria-label = QR-Code deines Ergebnis-Links
