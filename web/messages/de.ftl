@@ -431,6 +431,104 @@ panel-meant-type = { $line } in die Eingabezeile tippen
 # (Deutsch: der Malpunkt, wie in deutschen Schulbüchern.)
 panel-times = ·
 
+## Euclid's divisions: the sentences under them. Each number is a variable,
+## written as gcd writes it.
+
+# $larger, $smaller: the pair's magnitudes, the larger first; $result: the
+# answer; $first, $second: the pair as typed, with its signs.
+euclid-signs = Vorzeichen ändern die Antwort nicht, deshalb rechnet man mit den Beträgen, { $larger } und { $smaller }.
+euclid-zero = Jede ganze Zahl ist ein Teiler von 0, also ist die Antwort der Betrag der anderen Zahl, { $result }.
+euclid-one-division = Schon die erste Division lässt den Rest 0: { $smaller } ist ein Teiler von { $larger }, also ist die Antwort { $result }.
+euclid-last-remainder = Der Rest 0 beendet die Divisionen; der letzte Rest ungleich 0, { $result }, ist die Antwort.
+euclid-coprime-remainder = { $first } und { $second } sind teilerfremd: Ihr letzter Rest ungleich 0 ist 1, also haben sie außer 1 keinen gemeinsamen Teiler.
+euclid-coprime-divisor = { $first } und { $second } sind teilerfremd: Ihr größter gemeinsamer Teiler ist 1, also haben sie außer 1 keinen gemeinsamen Teiler.
+# For a pair typed smaller first.
+euclid-larger-first = Teilt man die kleinere Zahl durch die größere, ist der Quotient 0 ({ $smaller } = 0 · { $larger } + { $smaller }), und das Paar bleibt, wie es war, nur vertauscht. Beginnt man mit der größeren Zahl, { $larger }, spart man diesen Schritt.
+
+## The sections of the working, below the divisions: their headings, and
+## what each says.
+
+section-why = Warum es funktioniert und wie lange es dauert
+# Why it works: $a = $q × $b + $r is the first division; $result the
+# answer; $larger the magnitude other than 0.
+why-zero = Jede ganze Zahl ist ein Teiler von 0 (denn 0 = 0 · n für jede Zahl n), also sind die gemeinsamen Teiler von { $larger } und 0 genau die Teiler von { $larger }, und der größte davon ist { $larger } selbst.
+why-down = Jede Zahl, die { $a } und { $b } teilt, teilt auch { $a } − { $q } · { $b } = { $r }: Wenn sie ganzzahlig oft in jede der beiden Zahlen passt, dann auch in das, was von der einen übrig bleibt, wenn man die andere abzieht.
+why-back = Und umgekehrt: Jede Zahl, die { $b } und { $r } teilt, teilt auch { $q } · { $b } + { $r } = { $a }.
+why-same = Also haben { $a } und { $b } genau dieselben gemeinsamen Teiler wie { $b } und { $r } und damit auch denselben größten. Jede Division erhält ihn, während die Zahlen kleiner werden, bis der Rest 0 ist: Dann teilt der letzte Divisor, { $result }, sich selbst und 0, und keine größere Zahl teilt { $result }. Also ist { $result } die Antwort.
+# How long it takes: $divisions this answer's divisions; $most the most any
+# pair in gcd's range needs, for $slowest and $next; $from the fewest
+# divisions Lamé's bound holds for; $more divisions would need the $index-th
+# Fibonacci number, $fibonacci, past $largest.
+lame-took =
+    { $divisions ->
+        [0] Diese Antwort brauchte keine Division. Höchstens { $most } Divisionen braucht ein Paar im Zahlenbereich von gcd, nämlich { $slowest } und { $next } (mit beliebigen Vorzeichen, in beliebiger Reihenfolge): Das sind benachbarte Fibonacci-Zahlen, und jede ist die Summe der beiden davor (1, 1, 2, 3, 5, 8, 13, …).
+        [one] Diese Antwort brauchte { $divisions } Division. Höchstens { $most } Divisionen braucht ein Paar im Zahlenbereich von gcd, nämlich { $slowest } und { $next } (mit beliebigen Vorzeichen, in beliebiger Reihenfolge): Das sind benachbarte Fibonacci-Zahlen, und jede ist die Summe der beiden davor (1, 1, 2, 3, 5, 8, 13, …).
+       *[other] Diese Antwort brauchte { $divisions } Divisionen. Höchstens { $most } Divisionen braucht ein Paar im Zahlenbereich von gcd, nämlich { $slowest } und { $next } (mit beliebigen Vorzeichen, in beliebiger Reihenfolge): Das sind benachbarte Fibonacci-Zahlen, und jede ist die Summe der beiden davor (1, 1, 2, 3, 5, 8, 13, …).
+    }
+# (Deutsch: Ordnungszahlen mit Punkt, „die 47. Fibonacci-Zahl“, in jeder Form gleich.)
+lame-bound = Bei ihnen ist jeder Quotient außer dem letzten 1, also werden die Zahlen so langsam wie möglich kleiner. Lamé hat gezeigt: Braucht ein Paar n Divisionen, mit n ab { $from }, dann ist seine größere Zahl mindestens die (n + 2)-te Fibonacci-Zahl. { $more } Divisionen bräuchten also die { $index }. Fibonacci-Zahl, { $fibonacci }, und die ist größer als { $largest }, der größte Betrag, den gcd liest.
+# $divisions of this answer; $index: which Fibonacci number, an ordinal
+# whose variants follow the language's rules for ordinals (English: 1st, 2nd,
+# 3rd, 4th; one, two, few, other), $fibonacci its value; $larger the pair's
+# larger number.
+lame-this-pair = Die { $divisions } Divisionen dieser Antwort brauchen als größere Zahl mindestens die { $index }. Fibonacci-Zahl, { $fibonacci }: Die größere Zahl dieser Antwort ist { $larger }.
+lame-one-division = Bei 1 Division teilt die kleinere Zahl, { $smaller }, die größere, { $larger }, ohne Rest; das geht bei jeder Größe, bis hinunter zu 1 und 1. Deshalb beginnt die Regel erst bei { $from } Divisionen.
+section-picture = Euklids Bild
+# Euclid's picture: its caption. $width by $height: the rectangle, the larger
+# magnitude first; $first, $second: the pair as typed, with its signs;
+# $bands: the list of its bands, each as picture-band-first or picture-band,
+# listed as the language lists; $reason: picture-no-area or
+# picture-too-small; $result: the answer.
+picture-nothing = Nichts zu zeichnen: { $reason }.
+picture-schematic = Nur schematisch gezeichnet, nicht maßstabsgetreu: { $reason }.
+picture-no-area = Ein Rechteck von { $width } mal { $height } hat keinen Flächeninhalt
+picture-too-small = Quadrate mit der Seite { $result } sind neben einer Seite von { $width } zu klein, um sie zu erkennen
+picture-cut = Ein Rechteck von { $width } mal { $height }, in Quadrate zerlegt: { $bands }.
+picture-cut-magnitudes = Ein Rechteck von { $width } mal { $height } aus den Beträgen von { $first } und { $second }, in Quadrate zerlegt: { $bands }.
+# The first band of the list, and a band of the schematic picture's label:
+# $count squares of side $size.
+picture-band-first =
+    { $count ->
+        [one] { $count } Quadrat mit der Seite { $size }
+       *[other] { $count } Quadrate mit der Seite { $size }
+    }
+# Each band after the first, in the list.
+picture-band = { $count } mit der Seite { $size }
+picture-square = Das Quadrat, { $result } mal { $result }, ist der größte gemeinsame Teiler: Seine Seite passt ohne Rest in jede Seite des Rechtecks.
+picture-smallest-square = Das kleinste Quadrat, { $result } mal { $result }, ist der größte gemeinsame Teiler: Seine Seite passt ohne Rest in jede Seite des Rechtecks.
+section-bezout = Lemma von Bézout
+bezout-lead = Die Antwort als Summe der beiden Zahlen, jede ganzzahlig oft genommen:
+# The choice of how to work Bézout's identity out.
+bezout-way-legend = Rechenweg
+bezout-back = Rückwärtseinsetzen
+bezout-table = Die Tabelle (s und t)
+# The name a screen reader gives the extended table's box.
+table-name = Die Tabelle des erweiterten euklidischen Algorithmus
+section-inverses = Modulare Inverse
+# a, b, x, y and c are the equation's letters, as the section writes them.
+section-equation = a·x + b·y = c lösen
+# The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
+equation-c-sign = { $sign }, das Vorzeichen von c
+equation-c-bound = Eine ganze Zahl mit höchstens { $digits } Ziffern.
+section-lcm = Das kleinste gemeinsame Vielfache
+section-primes = Mit Primfaktoren
+section-chain = Mehr als zwei Zahlen
+# The least common multiple. $other: the pair's number other than 0;
+# $product: |a × b| as the section writes it; $first, $second: the pair;
+# $divisor: their greatest common divisor.
+lcm-zero = 0 ist das einzige Vielfache von 0, also ist 0 das einzige gemeinsame Vielfache von 0 und { $other } und damit das kleinste.
+lcm-why = { $product } ist ein gemeinsames Vielfaches von { $first } und { $second }; geteilt durch ihren größten gemeinsamen Teiler, { $divisor }, ist es das kleinste.
+# By prime factors: each number's line, then the sentences. $number: a
+# magnitude; $first, $second: the two magnitudes; $result: the answer; $line:
+# the product of the shared primes, as "3 × 7 = 21".
+primes-zero = 0 hat keine Primfaktorzerlegung: Jede Zahl ist ein Teiler von 0
+primes-one = 1 hat keine Primfaktoren: Das leere Produkt ist 1
+primes-prime = { $number } ist eine Primzahl
+primes-signs = Vorzeichen ändern die Antwort nicht, deshalb werden die Beträge zerlegt, { $first } und { $second }.
+primes-with-zero = Da jede Zahl ein Teiler von 0 ist, ist die Antwort der andere Betrag, { $result }.
+primes-none-shared = { $first } und { $second } haben keinen gemeinsamen Primfaktor, also ist die Antwort das leere Produkt, 1.
+primes-shared = Die Primzahlen, die in beiden vorkommen, jede mit dem kleineren ihrer beiden Exponenten, ergeben multipliziert die Antwort: { $line }.
+
 ## The button beside Step by step and Try it that sets the panel in a larger type.
 
 # Its title is its key, shown where a pointer rests on the button.
@@ -560,6 +658,24 @@ try-division-remainder-large =
         [table] Zu q und r: { $quotient } · { $divisor } = { $product }, und { $product } + { $remainder } = { $made }, aber { $remainder } ist nicht kleiner als { $divisor }.
        *[division] { $quotient } · { $divisor } = { $product }, und { $product } + { $remainder } = { $made }, aber { $remainder } ist nicht kleiner als { $divisor }.
     }
+
+## Try it on the extended table: each row's q, r, s and t, worked from the two
+## rows above. Entries are written as the learner sees them, such as
+## "r = 1071, s = 1, t = 0"; the letters q, r, s, t are the table's columns.
+
+# $row is the row's number in the table; $before and $above the entries of the
+# rows two above and just above it.
+try-table-ask = Zeile { $row }: Die Zeilen darüber enthalten { $before }, dann { $above }.
+# A wrong s or t that still gives the row's r: $sum is s·a + t·b worked out,
+# such as "(−21)·1071 + 49·462 = 147".
+try-table-sum-too = { $sum } stimmt zwar auch, aber s und t einer Zeile kommen aus den beiden Zeilen darüber, genau wie ihr r.
+# A wrong s or t: $a and $b are the r of the two starting rows, $sum as above,
+# $r the row's r.
+try-table-every-row = In jeder Zeile gilt r = s·{ $a } + t·{ $b }, aber hier ist es { $sum }, nicht { $r }.
+# $entries are the row's four entries, such as "q = 2, r = 147, s = 1, t = −2".
+try-table-right = Richtig: { $entries }.
+# The same for the row whose remainder is 0, the table's last.
+try-table-right-last = Richtig: { $entries }, und der Rest 0 beendet die Tabelle: Die Zeile darüber enthält die Antwort, mit ihrem s und t.
 
 ## Try it on the modular inverses, for a relatively prime pair: the learner
 ## finds each number's inverse modulo the other's magnitude. $number is the
