@@ -69,6 +69,12 @@ start-again = Neu starten
 new-pair = Neues Paar
 two-boxes = Zwei Felder
 
+## Lists, such as the bands of Euclid's picture: "a, b and c" is
+## list-more of a and (list-two of b and c).
+
+list-two = { $first } und { $second }
+list-more = { $first }, { $rest }
+
 ## The steps panel, before any answer.
 
 steps-heading = Die Schritte nach Euklid
@@ -498,6 +504,21 @@ picture-square = Das Quadrat, { $result } mal { $result }, ist der größte geme
 picture-smallest-square = Das kleinste Quadrat, { $result } mal { $result }, ist der größte gemeinsame Teiler: Seine Seite passt ohne Rest in jede Seite des Rechtecks.
 section-bezout = Lemma von Bézout
 bezout-lead = Die Antwort als Summe der beiden Zahlen, jede ganzzahlig oft genommen:
+# Bézout's identity worked back: $larger and $smaller the magnitudes; $one
+# and $other the pair's magnitudes in the pair's order.
+bezout-zero = Mit einer 0 gibt es keine Division, durch die man rückwärts rechnen könnte: Die Antwort, { $larger }, ist { $larger } einmal genommen, und 0 kann jeden Faktor bekommen, hier 0.
+bezout-equal = { $smaller } teilt sich selbst, also ist die Antwort { $smaller }: die zweite Zahl einmal genommen und die erste gar nicht.
+bezout-one-division = { $smaller } ist ein Teiler von { $larger }, also ist die Antwort { $smaller } einmal genommen und { $larger } gar nicht.
+bezout-rows = Jede Zeile setzt für einen Rest die Division ein, bei der er übrig blieb, rückwärts von der letzten Division mit Rest, bis nur noch { $one } und { $other } dastehen.
+# A negative number of the pair, $number, is $minus·$magnitude, so its factor
+# has the other sign: $product = $magnitude·$other. "-which": the pair's two
+# numbers are equal, and $which says which: "first" or "second".
+bezout-sign = { $number } ist { $minus }·{ $magnitude }, also bekommt der Faktor von { $number } das andere Vorzeichen: { $product } = { $magnitude }·{ $other }.
+bezout-sign-which =
+    { $which ->
+        [first] Die erste Zahl, { $number }, ist { $minus }·{ $magnitude }, also bekommt ihr Faktor das andere Vorzeichen: { $product } = { $magnitude }·{ $other }.
+       *[second] Die zweite Zahl, { $number }, ist { $minus }·{ $magnitude }, also bekommt ihr Faktor das andere Vorzeichen: { $product } = { $magnitude }·{ $other }.
+    }
 # The choice of how to work Bézout's identity out.
 bezout-way-legend = Rechenweg
 bezout-back = Rückwärtseinsetzen
@@ -506,6 +527,23 @@ bezout-table = Die Tabelle (s und t)
 table-name = Die Tabelle des erweiterten euklidischen Algorithmus
 section-inverses = Modulare Inverse
 # a, b, x, y and c are the equation's letters, as the section writes them.
+# The inverses, for a relatively prime pair $first, $second. For one number:
+# $number as written, $factor the same as a factor ("(−7)"), $modulus the
+# modulus, $reduced the number reduced modulo it; $product the number times
+# Bézout's factor, as "7·4"; $inverse the inverse, $step how it comes from
+# Bézout's factor, $top the modulus less 1. x and y are the unknowns.
+inverse-exists = { $first } und { $second } sind teilerfremd, also hat jede ein Inverses modulo des Betrags der anderen: eine Zahl, die mit ihr multipliziert 1 mehr als ein Vielfaches ergibt.
+inverse-mod-0 = Modulo 0 bedeutet ≡ dasselbe wie =, also ist das Inverse die ganze Zahl x mit { $factor }·x = 1: { $number } selbst.
+inverse-mod-1 = Modulo 1 ist jede ganze Zahl ≡ 0, auch die 1. Also enthält 0 … m−1 nur die 0, und { $factor }·0 = 0 ≡ 1 (mod 1).
+inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus }), also haben beide dasselbe Inverse.
+inverse-found = Das Lemma von Bézout liefert { $product }, um 1 größer als ein Vielfaches von { $modulus }.
+inverse-found-moved = Das Lemma von Bézout liefert { $product }, um 1 größer als ein Vielfaches von { $modulus }; { $inverse } = { $step } ist modulo { $modulus } dasselbe und liegt in 0 … { $top }.
+inverse-top = { $modulus }, der Betrag von −2147483648, ist 2³¹, eins mehr als die größte Zahl, die gcd liest: Hier ist es ein Modul wie jeder andere.
+# No inverse: $divisor, the pair's greatest common divisor, is not 1. $a and
+# $b the pair as factors; $first and $second their magnitudes; $factor the
+# number other than 0.
+inverse-none-zero = Keine der beiden hat ein Inverses modulo der anderen: Modulo 0 bedeutet ≡ dasselbe wie =, und { $factor }·x ist nie 1; modulo { $divisor } ist 0·x immer 0, also nie um 1 größer als ein Vielfaches von { $divisor }.
+inverse-none = Keine der beiden hat ein Inverses modulo der anderen: { $a }·x + { $b }·y ist immer ein Vielfaches von { $divisor }, ihrem größten gemeinsamen Teiler. Also ist { $a }·x nie um 1 größer als ein Vielfaches von { $second } und { $b }·y nie um 1 größer als ein Vielfaches von { $first }.
 section-equation = a·x + b·y = c lösen
 # The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
 equation-c-sign = { $sign }, das Vorzeichen von c
