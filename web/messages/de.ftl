@@ -523,6 +523,18 @@ bezout-sign-which =
 bezout-way-legend = Rechenweg
 bezout-back = Rückwärtseinsetzen
 bezout-table = Die Tabelle (s und t)
+# The extended table's columns, r, q, s and t (the letters stay as the table
+# heads them), then its sentences. $larger and $smaller: the magnitudes;
+# $row the answer's row, as "6 = 5·270 + (−7)·192"; $result the answer; for
+# a negative number of the pair, $number, $magnitude its magnitude, $minus
+# "(−1)", $coefficient its factor.
+table-r = die Reste: Die ersten beiden Zeilen enthalten { $larger } und { $smaller } selbst; jede Zeile darunter enthält den Rest, der bleibt, wenn man die Zahl zwei Zeilen darüber durch die Zahl direkt darüber teilt.
+table-q = der Quotient dieser Division: wie oft die Zahl direkt darüber in die Zahl zwei Zeilen darüber passt.
+table-s = wie oft { $larger } im Rest der Zeile genommen wird: erst 1, dann 0, dann ist jedes s das s zwei Zeilen darüber minus q mal das s direkt darüber.
+table-t = wie oft { $smaller } genommen wird, berechnet wie s, aber aus 0 und 1: In jeder Zeile gilt r = s·{ $larger } + t·{ $smaller }.
+table-zero = Mit einer 0 gibt es keine Division: Die erste Zeile, { $row }, ist schon die Antwort.
+table-answer = Die letzte Zeile mit einem Rest ungleich 0 enthält die Antwort, { $result }, und ihr s und t: { $row }.
+table-sign = Die Tabelle rechnet mit { $magnitude }, dem Betrag von { $number }. Da { $number } = { $minus }·{ $magnitude } ist, ist der Faktor von { $number } der aus der Tabelle mit dem anderen Vorzeichen: { $coefficient }.
 # The name a screen reader gives the extended table's box.
 table-name = Die Tabelle des erweiterten euklidischen Algorithmus
 section-inverses = Modulare Inverse
