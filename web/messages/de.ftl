@@ -673,6 +673,108 @@ walk-answer = Die Antwort ist also { $gcd }, wie gcd sie ausgegeben hat, und mit
 # The last step when a number of the pair is 0, when there is no division.
 walk-answer-zero = Mit einer 0 gibt es keine Division: Jede ganze Zahl ist ein Teiler von 0, also ist die Antwort { $gcd }, und es gilt { $identity }.
 
+## Try it, in the steps panel: the learner works out a part of the answer,
+## a question at a time, and each entry is checked.
+
+# The name a screen reader gives Try it's area.
+try-area =
+    .aria-label = Selbst rechnen
+# The heading over the choice of the part of the answer to try.
+try-legend = Selbst rechnen
+# The buttons under a question: Check the entries, show the step, and, for a
+# question that may have no solution, say that it has none.
+try-check = Prüfen
+try-show = Diesen Schritt zeigen
+try-none = Es gibt keine
+# Once the divisions are done: go on to the working back, or end the try.
+try-choose = Die Divisionen sind fertig. Rechne jetzt rückwärts bis zum Lemma von Bézout, oder höre hier auf.
+try-go-on = Rückwärts bis zum Lemma von Bézout
+try-finish = Fertig
+# Under the try: start the same part afresh, or leave Try it.
+try-again = Noch einmal
+try-leave = Beenden
+    .aria-label = Selbst rechnen beenden
+# The heading over the steps done so far: $whose is "shown" where Try it
+# showed every one of them, else "yours".
+try-working-title =
+    { $whose ->
+        [shown] Der gezeigte Rechenweg
+       *[yours] Dein Rechenweg
+    }
+# A step in that list, $step, as the learner wrote it or as shown, such as
+# "1071 = 2 × 462 + 147"; $tries is how many wrong tries came before it.
+try-done-shown = { $step } (gezeigt)
+try-done-after =
+    { $tries ->
+        [one] { $step } (nach { $tries } falschen Versuch)
+       *[other] { $step } (nach { $tries } falschen Versuchen)
+    }
+# At the end of a try; $whose as in try-working-title.
+try-done =
+    { $whose ->
+        [shown] Fertig: der Rechenweg neben der Antwort, die gcd ausgegeben hat.
+       *[yours] Fertig: dein Rechenweg neben der Antwort, die gcd ausgegeben hat.
+    }
+# Beside it, gcd's answer as gcd printed it, $answer, such as "GCD(12,18) = 6".
+try-printed = gcd hat ausgegeben: <code>{ $answer }</code>
+# The button beside a field that turns its sign, as the number pads of some
+# phones have no minus key.
+try-sign = +/−
+
+## Try it: the fields of each question, as screen readers name them. Each
+## field's .sign is the name of the +/− button beside it, which begins with
+## what the button shows; its .enter is said when the field is left empty.
+
+# A division's quotient and remainder: $division is the division's number.
+try-field-quotient = Quotient der Division { $division }
+    .enter = Gib den Quotienten ein.
+try-field-remainder = Rest der Division { $division }
+    .enter = Gib den Rest ein.
+# A factor of a row of the working back, "$gcd = [ ]·a + [ ]·b": $number is
+# the number it multiplies, $row the row's number. $place is "first" or
+# "second" where the row's two numbers are the same, else "only".
+try-field-factor =
+    { $place ->
+        [first] Erster Faktor von { $number } in Zeile { $row } rückwärts
+        [second] Zweiter Faktor von { $number } in Zeile { $row } rückwärts
+       *[only] Faktor von { $number } in Zeile { $row } rückwärts
+    }
+    .sign =
+        { $place ->
+            [first] +/−, das Vorzeichen des ersten Faktors von { $number } in Zeile { $row } rückwärts
+            [second] +/−, das Vorzeichen des zweiten Faktors von { $number } in Zeile { $row } rückwärts
+           *[only] +/−, das Vorzeichen des Faktors von { $number } in Zeile { $row } rückwärts
+        }
+    .enter = Gib den Faktor von { $number } ein.
+# A row of the extended table: $column is the column's letter, q, r, s or t,
+# as the table shows it; $row the row's number in the table.
+try-field-table = { $column } in Zeile { $row }
+    .sign = +/−, das Vorzeichen von { $column } in Zeile { $row }
+    .enter = Gib { $column } ein.
+# An unknown of a·x + b·y = c: $unknown is its letter, x or y, as the
+# equation shows it; $equation the equation, such as "12·x + 18·y = 12".
+try-field-unknown = { $unknown } in { $equation }
+    .sign = +/−, das Vorzeichen von { $unknown } in { $equation }
+    .enter = Gib { $unknown } ein.
+# The step by which $unknown, x or y, goes from one solution to the next.
+try-field-step = Schritt von { $unknown } in jeder Lösung
+    .sign = +/−, das Vorzeichen des Schritts von { $unknown } in jeder Lösung
+    .enter = Gib den Schritt von { $unknown } ein.
+# The inverse of $number modulo $modulus.
+try-field-inverse = Inverses von { $number } modulo { $modulus }
+    .enter = Gib das Inverse von { $number } modulo { $modulus } ein.
+# A rung of a prime factor ladder: $number is written as a prime times
+# another whole number. $rung is the rung's number, $ladder the ladder's.
+try-field-prime = Primfaktor von { $number }, Stufe { $rung } der Leiter { $ladder }
+    .enter = Gib den Primfaktor von { $number } ein.
+try-field-other = Anderer Faktor von { $number }, Stufe { $rung } der Leiter { $ladder }
+    .enter = Gib den anderen Faktor von { $number } ein.
+# The gcd and the lcm of the magnitudes $a and $b, from their ladders.
+try-field-gcd = Größter gemeinsamer Teiler von { $a } und { $b }
+    .enter = Gib den größten gemeinsamen Teiler ein.
+try-field-lcm = Kleinstes gemeinsames Vielfaches von { $a } und { $b }
+    .enter = Gib das kleinste gemeinsame Vielfache ein.
+
 ## Try it on a division, dividend = quotient × divisor + remainder, where the
 ## learner's quotient or remainder is wrong: each sentence shows why with the
 ## numbers given and those the learner typed. $dividend and $divisor are the
