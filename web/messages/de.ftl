@@ -328,12 +328,12 @@ reading-ordinary = Diesen Teil hat gcd als gewöhnliches Paar gelesen.
 reading-lookalike-no-number =
     { $character } sieht aus wie eine Ziffer, aber gcd hat es nicht als Ziffer gelesen. Also fand gcd keine Zahl und behielt { $earlier ->
         [yes] { $first } und { $second } aus dem Paar davor
-       *[no] { $first } und { $second } (es gab noch kein Paar davor, also { $first })
+       *[no] { $first } und { $second } (es gab noch kein Paar davor, also zweimal den Startwert { $first })
     }.
 reading-no-number =
     { $character } ist keine Zahl. Also fand gcd keine Zahl und behielt { $earlier ->
         [yes] { $first } und { $second } aus dem Paar davor
-       *[no] { $first } und { $second } (es gab noch kein Paar davor, also { $first })
+       *[no] { $first } und { $second } (es gab noch kein Paar davor, also zweimal den Startwert { $first })
     }.
 reading-sign-alone =
     { $earlier ->
@@ -344,35 +344,35 @@ reading-sign-alone =
             }
        *[no]
             { $ended ->
-                [yes] { $sign } ohne Ziffer danach ist keine Zahl. Also fand gcd keine Zahl und behielt { $first } und { $second } (es gab noch kein Paar davor, also { $first }); gcd verwarf das { $sign }, und die Eingabe endete.
-               *[no] { $sign } ohne Ziffer danach ist keine Zahl. Also fand gcd keine Zahl und behielt { $first } und { $second } (es gab noch kein Paar davor, also { $first }); gcd verwarf das { $sign } und übersprang danach { $character }.
+                [yes] { $sign } ohne Ziffer danach ist keine Zahl. Also fand gcd keine Zahl und behielt { $first } und { $second } (es gab noch kein Paar davor, also zweimal den Startwert { $first }); gcd verwarf das { $sign }, und die Eingabe endete.
+               *[no] { $sign } ohne Ziffer danach ist keine Zahl. Also fand gcd keine Zahl und behielt { $first } und { $second } (es gab noch kein Paar davor, also zweimal den Startwert { $first }); gcd verwarf das { $sign } und übersprang danach { $character }.
             }
     }
 reading-no-comma-ended =
     Die Eingabe endete nach { $typed } ohne Komma. Also las gcd { $read } als erste Zahl und behielt { $earlier ->
         [yes] { $second }, die zweite Zahl des Paares davor
-       *[no] { $second } als zweite Zahl (es gab noch kein Paar davor, also { $second })
+       *[no] { $second } als zweite Zahl (es gab noch kein Paar davor, also den Startwert { $second })
     }.
 reading-no-comma =
     Direkt nach { $typed } fand gcd { $character }, kein Komma, und verwarf es. Also las gcd { $read } als erste Zahl und behielt { $earlier ->
         [yes] { $second }, die zweite Zahl des Paares davor
-       *[no] { $second } als zweite Zahl (es gab noch kein Paar davor, also { $second })
+       *[no] { $second } als zweite Zahl (es gab noch kein Paar davor, also den Startwert { $second })
     }.
 # $over is what gcd passed over: a character (reading-character) or text quoted.
 reading-no-comma-passed-over =
     Nach { $typed } ging gcd über { $over } hinweg, fand dann { $character }, kein Komma, und verwarf es. Also las gcd { $read } als erste Zahl und behielt { $earlier ->
         [yes] { $second }, die zweite Zahl des Paares davor
-       *[no] { $second } als zweite Zahl (es gab noch kein Paar davor, also { $second })
+       *[no] { $second } als zweite Zahl (es gab noch kein Paar davor, also den Startwert { $second })
     }.
 reading-comma-ended =
     Die Eingabe endete nach dem Komma. Also las gcd { $read } als erste Zahl und behielt { $earlier ->
         [yes] { $second }, die zweite Zahl des Paares davor
-       *[no] { $second } als zweite Zahl (es gab noch kein Paar davor, also { $second })
+       *[no] { $second } als zweite Zahl (es gab noch kein Paar davor, also den Startwert { $second })
     }.
 reading-comma-no-number =
     Nach dem Komma kommt { $character }, keine Zahl. Also las gcd { $read } als erste Zahl und behielt { $earlier ->
         [yes] { $second }, die zweite Zahl des Paares davor
-       *[no] { $second } als zweite Zahl (es gab noch kein Paar davor, also { $second })
+       *[no] { $second } als zweite Zahl (es gab noch kein Paar davor, also den Startwert { $second })
     }.
 reading-comma-sign-alone =
     { $earlier ->
@@ -383,8 +383,8 @@ reading-comma-sign-alone =
             }
        *[no]
             { $ended ->
-                [yes] Nach dem Komma kommt { $sign } ohne Ziffer danach, keine Zahl. Also las gcd { $read } als erste Zahl und behielt { $second } als zweite Zahl (es gab noch kein Paar davor, also { $second }); gcd verwarf das { $sign }, und die Eingabe endete.
-               *[no] Nach dem Komma kommt { $sign } ohne Ziffer danach, keine Zahl. Also las gcd { $read } als erste Zahl und behielt { $second } als zweite Zahl (es gab noch kein Paar davor, also { $second }); gcd verwarf das { $sign } und übersprang danach { $character }.
+                [yes] Nach dem Komma kommt { $sign } ohne Ziffer danach, keine Zahl. Also las gcd { $read } als erste Zahl und behielt { $second } als zweite Zahl (es gab noch kein Paar davor, also den Startwert { $second }); gcd verwarf das { $sign }, und die Eingabe endete.
+               *[no] Nach dem Komma kommt { $sign } ohne Ziffer danach, keine Zahl. Also las gcd { $read } als erste Zahl und behielt { $second } als zweite Zahl (es gab noch kein Paar davor, also den Startwert { $second }); gcd verwarf das { $sign } und übersprang danach { $character }.
             }
     }
 # After a pair, gcd skips one character; $typed is the pair's second number as
