@@ -775,6 +775,42 @@ try-field-gcd = Größter gemeinsamer Teiler von { $a } und { $b }
 try-field-lcm = Kleinstes gemeinsames Vielfaches von { $a } und { $b }
     .enter = Gib das kleinste gemeinsame Vielfache ein.
 
+## Try it: the parts of an answer a learner may choose to try.
+
+try-part-divisions = Die Divisionen
+try-part-table = Die Tabelle
+try-part-inverse = Die Inversen
+# The letters are those of the equation the part shows.
+try-part-equation = a·x + b·y = c
+try-part-primes = Primfaktoren und das kgV
+# What Show this step says: $step is the step written out, such as
+# "462 = 3 × 147 + 21".
+try-step-shown = Der Schritt: { $step }.
+
+## Try it on the divisions: each division of Euclid's method, then, should
+## the learner go on, each row of the working back to Bézout's identity.
+## $dividend, $divisor and $index (the division's number) are the division's.
+
+# $which is "first" for the first division, of the pair's two numbers, else
+# "later", of the divisor and the remainder of the division before.
+try-division-ask =
+    { $which ->
+        [first] Division { $index }: Teile die größere Zahl, { $dividend }, durch die kleinere, { $divisor }.
+       *[later] Division { $index }: Teile { $dividend } durch { $divisor }.
+    }
+# $division is the division as the learner wrote it, such as "1071 = 2 × 462 + 147".
+try-division-right = Richtig: { $division }.
+# The same for the division that leaves 0, the last.
+try-division-right-last = Richtig: { $division }, und der Rest 0 beendet die Divisionen: Der letzte Divisor, { $divisor }, ist die Antwort.
+# Two hints, the first after two wrong tries: where to look, then the rule.
+# $which as in try-division-ask.
+try-division-hint-where =
+    { $which ->
+        [first] Tipp: Teile die größere Zahl, { $dividend }, durch die kleinere, { $divisor }: Der Quotient gibt an, wie oft { $divisor } ganz in { $dividend } passt.
+       *[later] Tipp: Teile { $dividend }, den Divisor davor, durch { $divisor }, den Rest davor: Der Quotient gibt an, wie oft { $divisor } ganz in { $dividend } passt.
+    }
+try-division-hint-rule = Tipp: Der Quotient ist die größte ganze Zahl, deren Produkt mit { $divisor } nicht größer als { $dividend } ist, und der Rest ist das, was dieses Produkt von { $dividend } übrig lässt: mindestens 0 und kleiner als { $divisor }.
+
 ## Try it on a division, dividend = quotient × divisor + remainder, where the
 ## learner's quotient or remainder is wrong: each sentence shows why with the
 ## numbers given and those the learner typed. $dividend and $divisor are the
@@ -828,6 +864,10 @@ try-table-every-row = In jeder Zeile gilt r = s·{ $a } + t·{ $b }, aber hier i
 try-table-right = Richtig: { $entries }.
 # The same for the row whose remainder is 0, the table's last.
 try-table-right-last = Richtig: { $entries }, und der Rest 0 beendet die Tabelle: Die Zeile darüber enthält die Antwort, mit ihrem s und t.
+# The hints for a row, as for a division: its q and r divide $dividend, the
+# r two rows above, by $divisor, the r of the row above.
+try-table-hint-where = Tipp: Teile { $dividend } durch { $divisor }: q gibt an, wie oft { $divisor } ganz in { $dividend } passt; s und t kommen aus den beiden Zeilen darüber, genau wie r.
+try-table-hint-rule = Tipp: q ist die größte ganze Zahl, deren Produkt mit { $divisor } nicht größer als { $dividend } ist, und r ist das, was dieses Produkt von { $dividend } übrig lässt: mindestens 0 und kleiner als { $divisor }. Jedes von r, s und t ist das aus der Zeile zwei darüber minus q mal das aus der Zeile direkt darüber.
 
 ## Try it on the modular inverses, for a relatively prime pair: the learner
 ## finds each number's inverse modulo the other's magnitude. $number is the
