@@ -60,7 +60,7 @@ transcript =
 # The label of the line where a learner types for gcd. It says in the page's
 # language what gcd's prompt, shown in English above it, asks for.
 line =
-    .aria-label = Gib zwei ganze Zahlen ein, durch ein Komma getrennt, oder zweimal 0 zum Beenden
+    .aria-label = Gib zwei ganze Zahlen ein, durch ein Komma getrennt, oder zwei Nullen zum Beenden
 line-hint = Unter der Konsole folgen die Schritte jeder Antwort; mit Tab kommst du zu ihnen.
 # The buttons under the console.
 to-steps = Schritte ansehen
@@ -445,8 +445,8 @@ panel-times = ·
 euclid-signs = Vorzeichen ändern die Antwort nicht, deshalb rechnet man mit den Beträgen, { $larger } und { $smaller }.
 euclid-zero = Jede ganze Zahl ist ein Teiler von 0, also ist die Antwort der Betrag der anderen Zahl, { $result }.
 euclid-one-division = Schon die erste Division lässt den Rest 0: { $smaller } ist ein Teiler von { $larger }, also ist die Antwort { $result }.
-euclid-last-remainder = Der Rest 0 beendet die Divisionen; der letzte Rest ungleich 0, { $result }, ist die Antwort.
-euclid-coprime-remainder = { $first } und { $second } sind teilerfremd: Ihr letzter Rest ungleich 0 ist 1, also haben sie außer 1 keinen gemeinsamen Teiler.
+euclid-last-remainder = Der Rest 0 beendet die Divisionen. Die Antwort ist der letzte Rest, der nicht null ist: { $result }.
+euclid-coprime-remainder = { $first } und { $second } sind teilerfremd: Ihr letzter Rest, der nicht null ist, ist 1, also haben sie außer 1 keinen gemeinsamen Teiler.
 euclid-coprime-divisor = { $first } und { $second } sind teilerfremd: Ihr größter gemeinsamer Teiler ist 1, also haben sie außer 1 keinen gemeinsamen Teiler.
 # For a pair typed smaller first.
 euclid-larger-first = Teilt man die kleinere Zahl durch die größere, ist der Quotient 0 ({ $smaller } = 0 · { $larger } + { $smaller }), und das Paar bleibt, wie es war, nur vertauscht. Beginnt man mit der größeren Zahl, { $larger }, spart man diesen Schritt.
@@ -460,7 +460,7 @@ section-why = Warum es funktioniert und wie lange es dauert
 why-zero = Jede ganze Zahl ist ein Teiler von 0 (denn 0 = 0 · n für jede Zahl n), also sind die gemeinsamen Teiler von { $larger } und 0 genau die Teiler von { $larger }, und der größte davon ist { $larger } selbst.
 why-down = Jede Zahl, die { $a } und { $b } teilt, teilt auch { $a } − { $q } · { $b } = { $r }: Wenn sie ganzzahlig oft in jede der beiden Zahlen passt, dann auch in das, was von der einen übrig bleibt, wenn man die andere abzieht.
 why-back = Und umgekehrt: Jede Zahl, die { $b } und { $r } teilt, teilt auch { $q } · { $b } + { $r } = { $a }.
-why-same = Also haben { $a } und { $b } genau dieselben gemeinsamen Teiler wie { $b } und { $r } und damit auch denselben größten. Jede Division erhält ihn, während die Zahlen kleiner werden, bis der Rest 0 ist: Dann teilt der letzte Divisor, { $result }, sich selbst und 0, und keine größere Zahl teilt { $result }. Also ist { $result } die Antwort.
+why-same = Also haben { $a } und { $b } genau dieselben gemeinsamen Teiler wie { $b } und { $r } und damit auch denselben größten. Jede Division erhält ihn, während die Zahlen kleiner werden, bis der Rest 0 ist: Dann teilt der letzte Divisor, { $result }, sich selbst und 0, und keine größere Zahl teilt { $result }, also ist er die Antwort.
 # How long it takes: $divisions this answer's divisions; $most the most any
 # pair in gcd's range needs, for $slowest and $next; $from the fewest
 # divisions Lamé's bound holds for; $more divisions would need the $index-th
@@ -513,7 +513,7 @@ bezout-rows = Jede Zeile setzt für einen Rest die Division ein, bei der er übr
 # A negative number of the pair, $number, is $minus·$magnitude, so its factor
 # has the other sign: $product = $magnitude·$other. "-which": the pair's two
 # numbers are equal, and $which says which: "first" or "second".
-bezout-sign = { $number } ist { $minus }·{ $magnitude }, also bekommt der Faktor von { $number } das andere Vorzeichen: { $product } = { $magnitude }·{ $other }.
+bezout-sign = { $number } ist { $minus }·{ $magnitude }, also bekommt diese Zahl einen Faktor mit dem anderen Vorzeichen: { $product } = { $magnitude }·{ $other }.
 bezout-sign-which =
     { $which ->
         [first] Die erste Zahl, { $number }, ist { $minus }·{ $magnitude }, also bekommt ihr Faktor das andere Vorzeichen: { $product } = { $magnitude }·{ $other }.
@@ -534,7 +534,7 @@ table-s = wie oft { $larger } im Rest der Zeile genommen wird: erst 1, dann 0, d
 table-t = wie oft { $smaller } genommen wird, berechnet wie s, aber aus 0 und 1: In jeder Zeile gilt r = s·{ $larger } + t·{ $smaller }.
 table-zero = Mit einer 0 gibt es keine Division: Die erste Zeile, { $row }, ist schon die Antwort.
 table-answer = Die letzte Zeile mit einem Rest ungleich 0 enthält die Antwort, { $result }, und ihr s und t: { $row }.
-table-sign = Die Tabelle rechnet mit { $magnitude }, dem Betrag von { $number }. Da { $number } = { $minus }·{ $magnitude } ist, ist der Faktor von { $number } der aus der Tabelle mit dem anderen Vorzeichen: { $coefficient }.
+table-sign = Die Tabelle rechnet mit { $magnitude }, dem Betrag von { $number }. Da { $number } = { $minus }·{ $magnitude } ist, bekommt diese Zahl den Faktor aus der Tabelle mit dem anderen Vorzeichen: { $coefficient }.
 # The name a screen reader gives the extended table's box.
 table-name = Die Tabelle des erweiterten euklidischen Algorithmus
 section-inverses = Modulare Inverse
@@ -555,7 +555,7 @@ inverse-top = { $modulus }, der Betrag von −2147483648, ist 2³¹, eins mehr a
 # $b the pair as factors; $first and $second their magnitudes; $factor the
 # number other than 0.
 inverse-none-zero = Keine der beiden hat ein Inverses modulo der anderen: Modulo 0 bedeutet ≡ dasselbe wie =, und { $factor }·x ist nie 1; modulo { $divisor } ist 0·x immer 0, also nie um 1 größer als ein Vielfaches von { $divisor }.
-inverse-none = Keine der beiden hat ein Inverses modulo der anderen: { $a }·x + { $b }·y ist immer ein Vielfaches von { $divisor }, ihrem größten gemeinsamen Teiler. Also ist { $a }·x nie um 1 größer als ein Vielfaches von { $second } und { $b }·y nie um 1 größer als ein Vielfaches von { $first }.
+inverse-none = Keine der beiden hat ein Inverses modulo der anderen: { $a }·x + { $b }·y ist immer ein Vielfaches von { $divisor }, ihrem größten gemeinsamen Teiler. Also ist { $a }·x nie um 1 größer als ein Vielfaches von { $second } und ebenso wenig { $b }·y als ein Vielfaches von { $first }.
 section-equation = a·x + b·y = c lösen
 # The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
 equation-c-sign = { $sign }, das Vorzeichen von c
@@ -566,7 +566,7 @@ section-chain = Mehr als zwei Zahlen
 # The least common multiple. $other: the pair's number other than 0;
 # $product: |a × b| as the section writes it; $first, $second: the pair;
 # $divisor: their greatest common divisor.
-lcm-zero = 0 ist das einzige Vielfache von 0, also ist 0 das einzige gemeinsame Vielfache von 0 und { $other } und damit das kleinste.
+lcm-zero = 0 ist das einzige Vielfache von 0, also ist es auch das einzige gemeinsame Vielfache von 0 und { $other } und damit das kleinste.
 lcm-why = { $product } ist ein gemeinsames Vielfaches von { $first } und { $second }; geteilt durch ihren größten gemeinsamen Teiler, { $divisor }, ist es das kleinste.
 # By prime factors: each number's line, then the sentences. $number: a
 # magnitude; $first, $second: the two magnitudes; $result: the answer; $line:
