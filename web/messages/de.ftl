@@ -810,6 +810,54 @@ try-division-hint-where =
        *[later] Tipp: Teile { $dividend }, den Divisor davor, durch { $divisor }, den Rest davor: Der Quotient gibt an, wie oft { $divisor } ganz in { $dividend } passt.
     }
 try-division-hint-rule = Tipp: Der Quotient ist die größte ganze Zahl, deren Produkt mit { $divisor } nicht größer als { $dividend } ist, und der Rest ist das, was dieses Produkt von { $dividend } übrig lässt: mindestens 0 und kleiner als { $divisor }.
+# The working back, a row at a time, from the gcd, $gcd, to Bézout's
+# identity: "$gcd = [ ]·$a + [ ]·$b". $division is a division written out,
+# such as "1071 = 2 × 462 + 147", and $step its number.
+# With only one division, which leaves no remainder.
+try-back-ask-only = Rückwärts: Schreibe { $gcd } als Summe von Vielfachen von { $a } und { $b }.
+# The first row: that division turned round.
+try-back-ask-first = Rückwärts, Zeile 1: Stelle { $division } um, sodass { $gcd } herauskommt.
+# A later row, $row: $put, such as "1071 − 2·462", is put in for $remainder.
+try-back-ask-put = Rückwärts, Zeile { $row }: Setze { $put } für { $remainder } ein.
+# $written is the row as the learner wrote it, such as "21 = 8·462 − 25·147".
+try-back-right = Richtig: { $written }.
+# $sum is the learner's factors put in, such as "(−3)·1071 + 8·462", and
+# $made what it makes.
+try-back-wrong = { $sum } = { $made }, nicht { $gcd }.
+# The hints, first where to look, then the rule, for each kind of row above.
+try-back-hint-only-where = Tipp: { $division } lässt keinen Rest, also ist { $gcd }, die Antwort, eine der beiden Zahlen.
+try-back-hint-only-rule = Tipp: { $gcd } ist { $gcd } einmal genommen; die andere Zahl darf auch gar nicht vorkommen.
+try-back-hint-first-where = Tipp: { $gcd } ist der Rest von Division { $step }, { $division }.
+try-back-hint-first-rule = Tipp: Stellt man eine Division um, ist ihr Rest der Dividend einmal genommen, minus der Quotient mal den Divisor. Schreibe das mit einem Faktor für jede der beiden Zahlen.
+# $remainder is the remainder of division $step; $dividend and $divisor its
+# dividend and divisor.
+try-back-hint-put-where = Tipp: Die { $remainder } in der Zeile darüber ist der Rest von Division { $step }, { $division }.
+try-back-hint-put-rule = Tipp: Stelle diese Division um, sodass du { $remainder } mit { $dividend } und { $divisor } schreibst. Setze das dort ein, wo { $remainder } in der Zeile darüber steht, und fasse dann für jede Zahl die Terme zusammen.
+# At the end of a try of the divisions, beside the answer gcd printed,
+# $printed. With a 0 in the pair, $gcd is the answer.
+try-divisions-closing-zero = Es gibt keine Division: Jede ganze Zahl ist ein Teiler von 0, also ist die Antwort { $gcd }, und gcd hat { $printed } ausgegeben.
+# The last divisor, $divisor: $whose is "yours" where the learner entered
+# that division, "shown" where Try it showed it. Where it is gcd's answer:
+try-divisions-closing-same =
+    { $whose ->
+        [shown] Der letzte Divisor, { $divisor }, ist die Antwort, die gcd ausgegeben hat.
+       *[yours] Dein letzter Divisor, { $divisor }, ist die Antwort, die gcd ausgegeben hat.
+    }
+# Where it is not:
+try-divisions-closing-other =
+    { $whose ->
+        [shown] Der letzte Divisor, { $divisor }, ist nicht { $printed }, die Antwort von gcd.
+       *[yours] Dein letzter Divisor, { $divisor }, ist nicht { $printed }, die Antwort von gcd.
+    }
+# Where the try ended before its last division: $done of $count were done.
+try-divisions-closing-some = Von den { $count } Divisionen wurden { $done } gerechnet; gcd hat { $printed } ausgegeben.
+# Where the working back was done: $identity is its last row in the pair's
+# own order and signs, such as "1071·(−3) + 462·7 = 21"; $whose as above.
+try-divisions-closing-identity =
+    { $whose ->
+        [shown] Mit der Reihenfolge und den Vorzeichen des Paares ergibt die letzte Zeile { $identity }.
+       *[yours] Mit der Reihenfolge und den Vorzeichen des Paares ergibt deine letzte Zeile { $identity }.
+    }
 
 ## Try it on a division, dividend = quotient × divisor + remainder, where the
 ## learner's quotient or remainder is wrong: each sentence shows why with the
@@ -868,6 +916,25 @@ try-table-right-last = Richtig: { $entries }, und der Rest 0 beendet die Tabelle
 # r two rows above, by $divisor, the r of the row above.
 try-table-hint-where = Tipp: Teile { $dividend } durch { $divisor }: q gibt an, wie oft { $divisor } ganz in { $dividend } passt; s und t kommen aus den beiden Zeilen darüber, genau wie r.
 try-table-hint-rule = Tipp: q ist die größte ganze Zahl, deren Produkt mit { $divisor } nicht größer als { $dividend } ist, und r ist das, was dieses Produkt von { $dividend } übrig lässt: mindestens 0 und kleiner als { $divisor }. Jedes von r, s und t ist das aus der Zeile zwei darüber minus q mal das aus der Zeile direkt darüber.
+# At the end of a try of the table, beside the answer gcd printed, $printed.
+# With a 0 in the pair: $row is the first row, such as "r = 12, s = 1, t = 0".
+try-table-closing-zero = Mit einer 0 gibt es keine Division: Die erste Zeile, { $row }, enthält die Antwort, und gcd hat { $printed } ausgegeben.
+# The row that holds the answer: $r, $s and $t its entries, such as "r = 21";
+# $whose is "yours" where the learner filled that row in, else "shown".
+# Where its r is gcd's answer:
+try-table-closing-same =
+    { $whose ->
+        [shown] Die letzte Zeile mit einem Rest ungleich 0 enthält { $r }, die Antwort, die gcd ausgegeben hat, mit { $s } und { $t }.
+       *[yours] Deine letzte Zeile mit einem Rest ungleich 0 enthält { $r }, die Antwort, die gcd ausgegeben hat, mit { $s } und { $t }.
+    }
+# Where it is not:
+try-table-closing-other =
+    { $whose ->
+        [shown] Die letzte Zeile mit einem Rest ungleich 0 enthält { $r } (gcd hat { $printed } ausgegeben), mit { $s } und { $t }.
+       *[yours] Deine letzte Zeile mit einem Rest ungleich 0 enthält { $r } (gcd hat { $printed } ausgegeben), mit { $s } und { $t }.
+    }
+# $identity is Bézout's identity from it, such as "1071·(−3) + 462·7 = 21".
+try-table-closing-identity = Mit der Reihenfolge und den Vorzeichen des Paares: { $identity }.
 
 ## Try it on the modular inverses, for a relatively prime pair: the learner
 ## finds each number's inverse modulo the other's magnitude. $number is the
