@@ -963,6 +963,56 @@ try-inverse-closing-each =
        *[yours] Dein Inverses von { $number } modulo { $modulus }: { $x }, denn { $product }.
     }
 
+## Try it on a·x + b·y = c, for the pair a and b and a c of the learner's
+## choosing. $sum is the left side, such as "1071·x + 462·y"; $a and $b the
+## pair's numbers and $c the c ("−18" if negative); $put the learner's x and
+## y put in, such as "1071·16 + 462·(−37)", and $made what that makes. The
+## letters x, y and k are those of the equation the learner sees.
+
+try-equation-ask = Finde ganze Zahlen x und y mit { $sum } = { $c }, oder gib an, dass es keine gibt.
+# The step shown, or the learner's word, where there is no solution: a clause
+# that follows "The step: " (try-step-shown), without its full stop.
+try-equation-none = es gibt keine ganzen Zahlen x und y mit { $sum } = { $c }: Der größte gemeinsame Teiler von { $a } und { $b } ist kein Teiler von { $c }
+try-equation-right = Richtig: { $put } = { $c }.
+try-equation-wrong = { $put } = { $made }, nicht { $c }.
+# Said to the learner who pressed There are none where there are solutions,
+# and where there are none.
+try-equation-there-are = Es gibt welche: Der größte gemeinsame Teiler von { $a } und { $b } ist ein Teiler von { $c }.
+try-equation-right-none = Richtig: Es gibt keine. Jeder Wert von { $sum } ist ein Vielfaches des größten gemeinsamen Teilers von { $a } und { $b }, aber { $c } ist es nicht.
+try-equation-hint-where = Tipp: Sieh dir den größten gemeinsamen Teiler von { $a } und { $b } an und das Lemma von Bézout für die beiden, durch Rückwärtseinsetzen oder mit der Tabelle.
+try-equation-hint-rule = Tipp: Jeder Wert von { $sum } ist ein Vielfaches des größten gemeinsamen Teilers von { $a } und { $b }, und das Lemma von Bézout ergibt ihn genau einmal. Wenn dieser Teiler also { $c } teilt, sind die x und y von Bézout, entsprechend oft genommen, eine Lösung; wenn nicht, gibt es keine.
+# Then every solution, from the learner's own, $x and $y. $put here is the
+# learner's steps put in.
+try-every-ask = Alle Lösungen: Gib ausgehend von x = { $x } und y = { $y } die Schritte in x und in y für eine beliebige ganze Zahl k an, die zu jeder anderen Lösung führen und zu keinem anderen Paar.
+try-every-not-zero = { $put } = { $made }, nicht 0: Jeder Schritt würde die Summe um { $made } ändern.
+try-every-zero-steps = { $put } = { $made }, aber mit Schritten von 0 ändern sich x und y nie.
+try-every-smaller = { $put } = { $made }, also erhalten diese Schritte die Summe, aber kleinere Schritte tun das auch: Die Lösungen dazwischen fehlen.
+# $every is every solution, such as "x = 16 − 22·k, y = −37 + 51·k".
+try-every-right = Richtig: Alle Lösungen sind { $every }, für jede ganze Zahl k.
+try-every-hint-where = Tipp: Ein Schritt in x und ein Schritt in y zusammen müssen { $sum } unverändert lassen.
+# $factorA and $factorB are $a and $b as factors, such as "(−18)".
+try-every-hint-rule = Tipp: Schritte, die sich aufheben, ergeben { $factorA }·(Schritt von x) + { $factorB }·(Schritt von y) = 0: Teile { $a } und { $b } durch ihren größten gemeinsamen Teiler, vertausche die beiden und ändere bei einem das Vorzeichen.
+# At the end, beside the answer gcd printed, $printed. $whose is "shown"
+# where Try it showed the step, else "yours".
+try-equation-closing-none = gcd hat { $printed } ausgegeben, und das ist kein Teiler von { $c }, also gibt es keine Lösungen.
+try-equation-closing-none-said =
+    { $whose ->
+        [shown] Es gibt keine, wie der gezeigte Schritt sagt.
+       *[yours] Es gibt keine, wie du gesagt hast.
+    }
+try-equation-closing-some = gcd hat { $printed } ausgegeben, und das ist ein Teiler von { $c }, also gibt es Lösungen.
+# $solution is the solution put in, such as "1071·16 + 462·(−37) = 42".
+try-equation-closing-solution =
+    { $whose ->
+        [shown] Die Lösung: { $solution }.
+       *[yours] Deine Lösung: { $solution }.
+    }
+try-equation-closing-every =
+    { $whose ->
+        [shown] Alle Lösungen, gezeigt: { $every }.
+       *[yours] Alle Lösungen, wie du sie geschrieben hast: { $every }.
+    }
+
 ## A student's result, at the end of a teacher's link of pairs in practice:
 ## to show the teacher as a QR code, or to send as a link.
 
