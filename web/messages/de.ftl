@@ -980,7 +980,7 @@ try-equation-wrong = { $put } = { $made }, nicht { $c }.
 try-equation-there-are = Es gibt welche: Der größte gemeinsame Teiler von { $a } und { $b } ist ein Teiler von { $c }.
 try-equation-right-none = Richtig: Es gibt keine. Jeder Wert von { $sum } ist ein Vielfaches des größten gemeinsamen Teilers von { $a } und { $b }, aber { $c } ist es nicht.
 try-equation-hint-where = Tipp: Sieh dir den größten gemeinsamen Teiler von { $a } und { $b } an und das Lemma von Bézout für die beiden, durch Rückwärtseinsetzen oder mit der Tabelle.
-try-equation-hint-rule = Tipp: Jeder Wert von { $sum } ist ein Vielfaches des größten gemeinsamen Teilers von { $a } und { $b }, und das Lemma von Bézout ergibt ihn genau einmal. Wenn dieser Teiler also { $c } teilt, sind die x und y von Bézout, entsprechend oft genommen, eine Lösung; wenn nicht, gibt es keine.
+try-equation-hint-rule = Tipp: Jeder Wert von { $sum } ist ein Vielfaches des größten gemeinsamen Teilers von { $a } und { $b }, und das Lemma von Bézout liefert diesen Teiler selbst. Wenn er also { $c } teilt, sind die x und y von Bézout, entsprechend oft genommen, eine Lösung; wenn nicht, gibt es keine.
 # Then every solution, from the learner's own, $x and $y. $put here is the
 # learner's steps put in.
 try-every-ask = Alle Lösungen: Gib ausgehend von x = { $x } und y = { $y } die Schritte in x und in y für eine beliebige ganze Zahl k an, die zu jeder anderen Lösung führen und zu keinem anderen Paar.
