@@ -7,7 +7,7 @@
 #   Programms, und seine Ausgabe („GCD(a,b) = g“, „(relatively prime)“,
 #   seine Eingabeaufforderung) bleibt englisch; die Seite erklärt sie.
 #   „relatively prime“ heißt auf Deutsch „teilerfremd“.
-# - Malzeichen: der Malpunkt · (nie ×).
+# - Malzeichen: der Malpunkt · (nie ×); Geteiltzeichen: der Doppelpunkt :.
 # - Division mit Rest: a = q · b + r, mit „Quotient“ q und „Rest“ r;
 #   „a geteilt durch b“. Bei einer Division heißt b „Divisor“ (wie
 #   Dividend, Divisor, Quotient in Klasse 5); „Teiler“ nur für die
@@ -1011,6 +1011,78 @@ try-equation-closing-every =
     { $whose ->
         [shown] Alle Lösungen, gezeigt: { $every }.
        *[yours] Alle Lösungen, wie du sie geschrieben hast: { $every }.
+    }
+
+## Try it on the prime factors: a ladder for each number of the pair, a rung
+## at a time, then the gcd and the lcm from the two ladders. $number is what
+## is left on the ladder at a rung; $magnitude the ladder's number; $prime
+## and $other the learner's two factors; $product the two multiplied.
+
+# The first rung, with what to do: $negative is "yes" where the pair's
+# number, $signed, is negative, and $magnitude is then its magnitude.
+try-rung-ask-first =
+    { $negative ->
+        [yes] Die Leiter von { $magnitude }, dem Betrag von { $signed }: Schreibe auf jeder Stufe, was übrig ist, als Primzahl mal eine andere ganze Zahl, bis 1 übrig ist. Stufe 1: { $number }.
+       *[no] Die Leiter von { $magnitude }: Schreibe auf jeder Stufe, was übrig ist, als Primzahl mal eine andere ganze Zahl, bis 1 übrig ist. Stufe 1: { $number }.
+    }
+# A later rung, number $rung.
+try-rung-ask = Die Leiter von { $magnitude }, Stufe { $rung }: { $number }.
+try-rung-not-prime = { $prime } ist keine Primzahl: Eine Primzahl ist eine ganze Zahl größer als 1, deren einzige Teiler 1 und sie selbst sind.
+# (Deutsch: geteilt wird mit dem Doppelpunkt, wie in der Schule.)
+try-rung-not-factor = { $prime } ist kein Teiler von { $number }: { $number } : { $prime } ist keine ganze Zahl.
+try-rung-divides-not-prime = { $prime } teilt { $number }, aber { $prime } ist keine Primzahl: Sie hat einen Teiler außer 1 und sich selbst.
+try-rung-not-product = { $prime } · { $other } = { $product }, nicht { $number }.
+# $rungWritten is the rung as written, such as "1071 = 3 × 357".
+try-rung-right = Richtig: { $rungWritten }.
+# The last rung: $factors is the ladder's number as primes, such as "3² × 7 × 17".
+try-rung-right-last = Richtig: { $rungWritten }, und 1 beendet die Leiter: { $magnitude } = { $factors }.
+try-rung-hint-where = Tipp: Versuche, { $number } der Reihe nach durch jede Primzahl zu teilen, angefangen bei der kleinsten.
+try-rung-hint-rule = Tipp: Die erste Primzahl, die { $number } ohne Rest teilt, ist ein Primfaktor, und der andere Faktor ist { $number } geteilt durch sie. Wenn keine Primzahl bis zur Quadratwurzel von { $number } ein Teiler ist, ist { $number } selbst eine Primzahl, und der andere Faktor ist 1.
+# The gcd and the lcm of the two ladders' numbers, $a and $b; $value is the
+# learner's.
+try-end-ask-gcd = Der größte gemeinsame Teiler von { $a } und { $b }, aus ihren beiden Leitern.
+try-end-ask-lcm = Das kleinste gemeinsame Vielfache von { $a } und { $b }, aus ihren beiden Leitern.
+try-end-not-positive-gcd = { $value } ist nicht positiv, aber der größte gemeinsame Teiler von { $a } und { $b } ist es.
+try-end-not-positive-lcm = { $value } ist nicht positiv, aber das kleinste gemeinsame Vielfache von { $a } und { $b } ist es.
+# $number is $a or $b, which $value does not divide, or is not a multiple of.
+try-end-not-factor = { $value } ist kein Teiler von { $number }: { $number } : { $value } ist keine ganze Zahl.
+try-end-not-multiple = { $value } ist kein Vielfaches von { $number }: { $value } : { $number } ist keine ganze Zahl.
+try-end-not-greatest = { $value } teilt { $a } und { $b }, ist aber nicht der größte gemeinsame Teiler: Es fehlt eine Primzahl, die auf beiden Leitern steht, oder eine Primzahl kommt seltener vor als auf beiden Leitern.
+try-end-not-least = { $value } ist ein Vielfaches von { $a } und { $b }, aber nicht das kleinste: Eine Primzahl kommt öfter vor als auf jeder der beiden Leitern, oder es kommt eine vor, die auf keiner steht.
+# $endWritten is the answer as written, such as "gcd(1071, 462) = 21".
+try-end-right = Richtig: { $endWritten }.
+# The same with it as primes, $factors, such as "3 × 7".
+try-end-right-factors = Richtig: { $endWritten } = { $factors }.
+try-end-hint-gcd-where = Tipp: Suche die Primzahlen, die auf beiden Leitern stehen.
+try-end-hint-gcd-rule = Tipp: Nimm jede Primzahl, die auf beiden Leitern steht, so oft, wie sie auf der Leiter vorkommt, die sie seltener hat, und multipliziere sie; steht keine Primzahl auf beiden, ist die Antwort 1.
+try-end-hint-lcm-where = Tipp: Sieh dir jede Primzahl an, die auf einer der beiden Leitern steht.
+try-end-hint-lcm-rule = Tipp: Nimm jede Primzahl, die auf einer der beiden Leitern steht, so oft, wie sie auf der Leiter vorkommt, die sie öfter hat, und multipliziere sie.
+# At the end, beside the answer gcd printed, $printed. $whose is "shown"
+# where Try it showed every step of it, else "yours".
+try-primes-closing-one = 1 hat keine Primfaktoren, also hat ihre Leiter keine Stufen.
+# $done of the ladder's $rungs rungs were done.
+try-primes-closing-some = Von den { $rungs } Stufen der Leiter von { $magnitude } sind { $done } fertig.
+try-primes-closing-ladder =
+    { $whose ->
+        [shown] Die Leiter von { $magnitude }: { $magnitude } = { $factors }.
+       *[yours] Deine Leiter von { $magnitude }: { $magnitude } = { $factors }.
+    }
+try-primes-closing-gcd-same =
+    { $whose ->
+        [shown] Der größte gemeinsame Teiler, { $value }, ist die Antwort, die gcd ausgegeben hat, { $printed }.
+       *[yours] Dein größter gemeinsamer Teiler, { $value }, ist die Antwort, die gcd ausgegeben hat, { $printed }.
+    }
+try-primes-closing-gcd-other =
+    { $whose ->
+        [shown] Der größte gemeinsame Teiler, { $value }, ist nicht { $printed }, die Antwort von gcd.
+       *[yours] Dein größter gemeinsamer Teiler, { $value }, ist nicht { $printed }, die Antwort von gcd.
+    }
+try-primes-closing-printed = gcd hat { $printed } ausgegeben.
+# $made is $a × $b / $printed worked out.
+try-primes-closing-lcm =
+    { $whose ->
+        [shown] Das kleinste gemeinsame Vielfache, { $value }; aus der Antwort von gcd: { $a } · { $b } : { $printed } = { $made }.
+       *[yours] Dein kleinstes gemeinsames Vielfaches, { $value }; aus der Antwort von gcd: { $a } · { $b } : { $printed } = { $made }.
     }
 
 ## A student's result, at the end of a teacher's link of pairs in practice:
