@@ -1085,6 +1085,28 @@ try-primes-closing-lcm =
        *[yours] Dein kleinstes gemeinsames Vielfaches, { $value }; aus der Antwort von gcd: { $a } · { $b } : { $printed } = { $made }.
     }
 
+## Practice: a pair to work out, from a level or from a teacher's link.
+
+# Where a teacher's link could not be read: $refused is the sentence that
+# says why; "Next pair" is the button's word.
+practice-refused = { $refused } „Nächstes Paar“ gibt dir ein Paar der gewählten Stufe.
+# Over a pair of a teacher's link: $index is the pair's number, $count how
+# many the link has.
+practice-link-pair = Paar { $index } von { $count } aus dem Link:
+# $pair is the pair as gcd would answer it, such as "GCD(1071, 462)", kept as it is.
+practice-work-out = Berechne { $pair }.
+# Once gcd answered the pair: where it gave no answer, or its answer line,
+# $answer, as gcd printed it.
+practice-no-answer = gcd hat darauf keine Antwort gegeben: Die Ausgabe von gcd oben sagt, warum.
+practice-printed = gcd hat ausgegeben: <code>{ $answer }</code>
+# The dialog that shows a teacher's link of $count pairs as a QR code.
+practice-qr =
+    { $count ->
+        [one] Scanne den Code, um dieses Paar zu üben
+       *[other] Scanne den Code, um diese { $count } Paare der Reihe nach zu üben
+    }
+    .aria-label = QR-Code des Übungslinks
+
 ## A student's result, at the end of a teacher's link of pairs in practice:
 ## to show the teacher as a QR code, or to send as a link.
 
