@@ -1090,6 +1090,21 @@ try-primes-closing-lcm =
 # Where a teacher's link could not be read: $refused is the sentence that
 # says why; "Next pair" is the button's word.
 practice-refused = { $refused } „Nächstes Paar“ gibt dir ein Paar der gewählten Stufe.
+# Over a pair of the level chosen: $level is "fewest", "more" or "most",
+# for a few, some or many divisions, as the levels' buttons say.
+practice-level-pair =
+    { $level ->
+        [fewest] Ein Paar mit wenigen Divisionen:
+        [more] Ein Paar mit einigen Divisionen:
+       *[most] Ein Paar mit vielen Divisionen:
+    }
+# The same just after the last pair of a teacher's link.
+practice-level-pair-after-link =
+    { $level ->
+        [fewest] Das war das letzte Paar des Links. Ein Paar mit wenigen Divisionen:
+        [more] Das war das letzte Paar des Links. Ein Paar mit einigen Divisionen:
+       *[most] Das war das letzte Paar des Links. Ein Paar mit vielen Divisionen:
+    }
 # Over a pair of a teacher's link: $index is the pair's number, $count how
 # many the link has.
 practice-link-pair = Paar { $index } von { $count } aus dem Link:
