@@ -74,6 +74,35 @@ two-boxes = Zwei Felder
 
 list-two = { $first } und { $second }
 list-more = { $first }, { $rest }
+# Sentences one after another, as a note or a caption says them: $first is
+# a sentence, $rest the sentences after it. Languages that put no space
+# between sentences, such as Chinese and Japanese, write none here.
+list-sentences = { $first } { $rest }
+
+## Text the page quotes, such as a line as it was typed.
+
+# In the language's quotation marks (“ ” in English); $text is the text, as typed.
+# (Deutsch: die deutschen Anführungszeichen „ “.)
+quoted = „{ $text }“
+
+## The working's formulas, as the language's schools write them.
+
+# The greatest common divisor and the least common multiple of $numbers, such
+# as gcd(1071, 462), by the names a formula gives them (German ggT and kgV,
+# French PGCD and PPCM). $numbers are two or more numbers, each two with
+# formula-separator between them.
+formula-gcd = ggT({ $numbers })
+# A pair as practice asks it and a result's table lists it, such as
+# "GCD(1071, 462)": $first and $second are its numbers. English writes it as
+# gcd writes its answers; write the name your schools give a pair's gcd.
+pair-asked = ggT({ $first }, { $second })
+formula-lcm = kgV({ $numbers })
+# Between two numbers in a formula's brackets, and between two of a row's
+# entries, such as "q = 2, r = 147": a comma and a space in English.
+formula-separator = {", "}
+# The pair of the least common multiple's line, "lcm(270,192) = |270 × 192|
+# / 6 = ...", written as gcd writes its own "GCD(270,192)": $first, $second.
+formula-pair = { $first },{ $second }
 
 ## The steps panel, before any answer.
 
@@ -429,6 +458,10 @@ reading-unworded = gcd hat die Zahlen dieser Antwort auf eine Weise gelesen, fü
 # the page's quotation marks.
 panel-meant = gcd liest ein Paar als zwei Zahlen mit einem Komma dazwischen. Vielleicht meintest du { $quoted }.
 panel-meant-type = { $line } in die Eingabezeile tippen
+# Under a note on a line of more than two numbers, the button that works out
+# their chain in the section "More than two numbers": $gcd and $lcm are the
+# formulas, such as "gcd(12, 18, 24)" and "lcm(12, 18, 24)".
+chain-offer = { $gcd } und { $lcm } Paar für Paar berechnen
 
 ## Euclid's divisions, each drawn as "dividend = quotient × divisor + remainder".
 
@@ -478,7 +511,13 @@ lame-bound = Bei ihnen ist jeder Quotient außer dem letzten 1, also werden die 
 # 3rd, 4th; one, two, few, other), $fibonacci its value; $larger the pair's
 # larger number.
 lame-this-pair = Die { $divisions } Divisionen dieser Antwort brauchen als größere Zahl mindestens die { $index }. Fibonacci-Zahl, { $fibonacci }: Die größere Zahl dieser Antwort ist { $larger }.
-lame-one-division = Bei 1 Division teilt die kleinere Zahl, { $smaller }, die größere, { $larger }, ohne Rest; das geht bei jeder Größe, bis hinunter zu 1 und 1. Deshalb beginnt die Regel erst bei { $from } Divisionen.
+# Why one division is left out of the rule: $equal is "yes" where the pair's
+# two magnitudes are the same, $larger, else "no".
+lame-one-division =
+    { $equal ->
+        [yes] Bei 1 Division sind beide Zahlen { $larger }, und jede Zahl teilt sich selbst ohne Rest; das geht bei jeder Größe, bis hinunter zu 1 und 1. Deshalb beginnt die Regel erst bei { $from } Divisionen.
+       *[no] Bei 1 Division teilt die kleinere Zahl, { $smaller }, die größere, { $larger }, ohne Rest; das geht bei jeder Größe, bis hinunter zu 1 und 1. Deshalb beginnt die Regel erst bei { $from } Divisionen.
+    }
 section-picture = Euklids Bild
 # Euclid's picture: its caption. $width by $height: the rectangle, the larger
 # magnitude first; $first, $second: the pair as typed, with its signs;
@@ -538,7 +577,6 @@ table-sign = Die Tabelle rechnet mit { $magnitude }, dem Betrag von { $number }.
 # The name a screen reader gives the extended table's box.
 table-name = Die Tabelle des erweiterten euklidischen Algorithmus
 section-inverses = Modulare Inverse
-# a, b, x, y and c are the equation's letters, as the section writes them.
 # The inverses, for a relatively prime pair $first, $second. For one number:
 # $number as written, $factor the same as a factor ("(−7)"), $modulus the
 # modulus, $reduced the number reduced modulo it; $product the number times
@@ -550,16 +588,45 @@ inverse-mod-1 = Modulo 1 ist jede ganze Zahl ≡ 0, auch die 1. Also enthält 0 
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus }), also haben beide dasselbe Inverse.
 inverse-found = Das Lemma von Bézout liefert { $product }, um 1 größer als ein Vielfaches von { $modulus }.
 inverse-found-moved = Das Lemma von Bézout liefert { $product }, um 1 größer als ein Vielfaches von { $modulus }; { $inverse } = { $step } ist modulo { $modulus } dasselbe und liegt in 0 … { $top }.
+# Each inverse as an equation modulo $modulus: $formula is such as "7⁻¹ ≡ 15",
+# or "≡ 1" at the end of Try it's row to fill in, "7·[ ] ≡ 1 (mod 26)".
+inverse-modulo = { $formula } (mod { $modulus })
+# Under each inverse: $check is the product that shows it, such as
+# "7·15 = 105 = 4·26 + 1".
+inverse-check = Probe: { $check }.
 inverse-top = { $modulus }, der Betrag von −2147483648, ist 2³¹, eins mehr als die größte Zahl, die gcd liest: Hier ist es ein Modul wie jeder andere.
 # No inverse: $divisor, the pair's greatest common divisor, is not 1. $a and
 # $b the pair as factors; $first and $second their magnitudes; $factor the
 # number other than 0.
 inverse-none-zero = Keine der beiden hat ein Inverses modulo der anderen: Modulo 0 bedeutet ≡ dasselbe wie =, und { $factor }·x ist nie 1; modulo { $divisor } ist 0·x immer 0, also nie um 1 größer als ein Vielfaches von { $divisor }.
 inverse-none = Keine der beiden hat ein Inverses modulo der anderen: { $a }·x + { $b }·y ist immer ein Vielfaches von { $divisor }, ihrem größten gemeinsamen Teiler. Also ist { $a }·x nie um 1 größer als ein Vielfaches von { $second } und ebenso wenig { $b }·y als ein Vielfaches von { $first }.
+# Why what is typed into a field of the page that takes a whole number (c
+# below, the chain's numbers, every field of Try it) is not read as one.
+# $quoted is what was typed, in the page's quotation marks.
+whole-number-space = { $quoted } hat ein Leerzeichen zwischen den Ziffern: Eine ganze Zahl schreibt man mit allen Ziffern direkt hintereinander.
+# (Deutsch: ein Punkt ist hier oft ein Tausenderpunkt, kein Dezimalpunkt.)
+whole-number-point = { $quoted } enthält einen Punkt: Eine ganze Zahl schreibt man nur mit Ziffern, ohne Punkt.
+whole-number-not = { $quoted } ist keine in Ziffern geschriebene ganze Zahl.
+# a, b, x, y and c are the equation's letters, as the section writes them.
 section-equation = a·x + b·y = c lösen
 # The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
 equation-c-sign = { $sign }, das Vorzeichen von c
 equation-c-bound = Eine ganze Zahl mit höchstens { $digits } Ziffern.
+# What the section says of what is typed for c. $problem is the sentence on
+# why it is not a whole number (a whole-number- message).
+equation-c-bad = { $problem } Gib für c Ziffern ein, mit einem Minuszeichen davor, wenn c negativ ist, zum Beispiel 12 oder −30.
+# $digits is the most digits c may have, $typed how many it has; both are
+# counts, which may choose a plural form.
+equation-c-long = c darf höchstens { $digits } Ziffern haben; diese Zahl hat { $typed }, und ihre Lösungen wären zu lang zum Lesen.
+# No solution: $equation is the equation with the c typed, such as
+# "12·x + 18·y = 5"; $termA and $termB its two terms, such as "12·x";
+# $divisor the pair's greatest common divisor; $c the c typed.
+equation-none = { $equation } hat keine ganzzahlige Lösung: { $termA } und { $termB } sind beide Vielfache von { $divisor }, also auch ihre Summe, aber { $c } ist es nicht.
+# Solutions: $x and $y are Bézout's factors, $times is $c divided by
+# $divisor; $cancel the steps that cancel, such as "12·3 + 18·(−2)"; k is
+# the letter of the solutions' lines.
+equation-one = { $divisor } ist ein Teiler von { $c }. Also ergeben die Faktoren von Bézout, x = { $x } und y = { $y }, jeweils mit { $c } : { $divisor } = { $times } multipliziert, eine Lösung.
+equation-every = Alle Lösungen, für jede ganze Zahl k: x und y ändern sich in Schritten, die sich aufheben, { $cancel } = 0, und nur in solchen.
 section-lcm = Das kleinste gemeinsame Vielfache
 section-primes = Mit Primfaktoren
 section-chain = Mehr als zwei Zahlen
@@ -578,6 +645,45 @@ primes-signs = Vorzeichen ändern die Antwort nicht, deshalb werden die Beträge
 primes-with-zero = Da jede Zahl ein Teiler von 0 ist, ist die Antwort der andere Betrag, { $result }.
 primes-none-shared = { $first } und { $second } haben keinen gemeinsamen Primfaktor, also ist die Antwort das leere Produkt, 1.
 primes-shared = Die Primzahlen, die in beiden vorkommen, jede mit dem kleineren ihrer beiden Exponenten, ergeben multipliziert die Antwort: { $line }.
+# More than two numbers: the chain of the gcd and of the lcm. $example is
+# the chain of three numbers, such as "gcd(12, 18, 24) = gcd(gcd(12, 18), 24)".
+chain-lead = { $example }, und genauso beim kgV: gcd beantwortet jedes Paar, das in seine Eingabezeile getippt wird.
+# The field's label (it ends in a space, before the field), its button, and
+# what it takes: $most numbers at most, each from $min to $max.
+chain-numbers = Zahlen:{ " " }
+chain-go = Berechnen
+chain-bound = Zwei bis { $most } ganze Zahlen, durch Kommas getrennt, jede von { $min } bis { $max }.
+# What is typed that is not a chain: $quoted is the number as typed, quoted;
+# 0,0 stays as it is.
+chain-beyond = { $quoted } liegt nicht im Bereich von { $min } bis { $max }, den gcd liest, also kann man gcd nicht danach fragen.
+chain-too-few = Gib zwei oder mehr Zahlen ein, durch Kommas getrennt.
+chain-too-many = Gib höchstens { $most } Zahlen ein.
+chain-all-zero = Hier ist jede Zahl 0, und jede ganze Zahl ist ein Teiler von 0. Also gibt es keinen größten gemeinsamen Teiler (und 0,0 beendet gcd).
+# While gcd answers, and once it has: $gcd and $lcm are the results as
+# formulas, such as "gcd(12, 18, 24) = 6".
+chain-working = gcd beantwortet die Paare der Kette.
+chain-summary = { $gcd } und { $lcm }.
+# Each gcd of the chain, $pair, such as "gcd(12, 18)", with its result,
+# $result. $how says how the page had it: "asked" typed as the pair, "signed"
+# typed with 2147483648, $number, as −2147483648, "again" asked before, "page"
+# past gcd's range, $number the number past it, worked out by the page, or
+# "zeros" for 0 and 0, never typed. $typed is the line the page typed and
+# $line the line gcd printed, both quoted; 0,0 stays as it is.
+chain-gcd =
+    { $how ->
+        [asked] { $pair } = { $result }: Die Seite hat { $typed } in die Eingabezeile von gcd getippt, und gcd hat { $line } ausgegeben.
+        [signed] { $pair } = { $result }: { $number } ist um 1 größer als die größte Zahl, die gcd liest. Deshalb hat die Seite { $typed } getippt, denn −2147483648 hat denselben Betrag, und Vorzeichen ändern einen ggT nicht; gcd hat { $line } ausgegeben.
+        [again] { $pair } = { $result }: gcd hat { $line } schon weiter oben ausgegeben.
+        [page] { $pair } = { $result }: { $number } passt nicht in die 32 Bit der Zahlen, die gcd liest. Deshalb hat die Seite diesen ggT selbst berechnet, mit denselben Divisionen.
+       *[zeros] { $pair }: Die Seite hat 0,0 nicht getippt, denn das beendet gcd. Jede Zahl ist ein Teiler von 0, also geht die Kette mit 0 weiter.
+    }
+# An lcm of the chain with a 0: $pair is such as "lcm(0, 12)".
+chain-lcm-zero = { $pair } = 0: 0 ist das einzige Vielfache von 0.
+chain-by-page = Wo das kgV Zahlen über die 32 Bit von gcd hinaus brauchte, hat die Seite den ggT selbst berechnet; alle anderen Paare hat gcd beantwortet.
+# Where the chain stops: $typed is the line the page typed, $line gcd's
+# answer to another pair, both quoted.
+chain-no-answer = gcd hat auf { $typed } keine Antwort gegeben, deshalb endet die Kette hier; die Ausgabe von gcd sagt, warum. Drücke noch einmal „Berechnen“, sobald gcd wieder läuft.
+chain-other-answer = Die nächste Antwort von gcd war { $line }, keine Antwort auf { $typed }, denn gcd hatte schon einen Teil eines Paares. Deshalb endet die Kette hier. Vervollständige dieses Paar in der Eingabezeile von gcd und drücke dann noch einmal „Berechnen“.
 
 ## The button beside Step by step and Try it that sets the panel in a larger type.
 
@@ -1087,11 +1193,57 @@ try-primes-closing-lcm =
 
 ## Practice: a pair to work out, from a level or from a teacher's link.
 
+# The heading over practice, and the name a screen reader gives it.
+practice-heading = Üben
+# Over the levels' buttons.
+practice-levels = Niveau
+# A level's name: $level is "fewest", "more" or "most", for a few, some or
+# many divisions.
+practice-level-name =
+    { $level ->
+        [fewest] Wenige Divisionen
+        [more] Einige Divisionen
+       *[most] Viele Divisionen
+    }
+# A level's button: $name is its name, above; $least and $most the fewest and
+# the most divisions its pairs take. $with is "signs" where a pair may have a
+# negative number, "zeros" where it may have a negative number or a 0, else
+# "none".
+practice-level =
+    { $with ->
+        [zeros] { $name } ({ $least } bis { $most }), mit negativen Zahlen und Nullen
+        [signs] { $name } ({ $least } bis { $most }), mit negativen Zahlen
+       *[none] { $name } ({ $least } bis { $most })
+    }
+
 # Where a teacher's link could not be read: $refused is the sentence that
-# says why; "Next pair" is the button's word.
-practice-refused = { $refused } „Nächstes Paar“ gibt dir ein Paar der gewählten Stufe.
-# Over a pair of the level chosen: $level is "fewest", "more" or "most",
-# for a few, some or many divisions, as the levels' buttons say.
+# says why; the words of the button Next pair follow it.
+practice-refused = { $refused } „{ practice-next }“ gibt dir ein Paar des gewählten Niveaus.
+# Why a link gives no pairs.
+practice-link-damaged = Der Link ist beschädigt, deshalb liefert er keine Paare.
+practice-link-empty = Der Link enthält keine Paare zum Üben.
+# $wrong is the sentence on its first part, which is no pair (see below).
+practice-link-no-pairs = Der Link liefert keine Paare: { $wrong }
+# What a teacher's link held that is no pair, or a pair of numbers no pair of
+# gcd's can be: $quoted is what was typed, in the page's quotation marks;
+# $min and $max the ends of gcd's range. 12,18 and 0,0 are typed as they are.
+practice-pair-unread = { $quoted } ist kein Paar aus zwei ganzen Zahlen mit einem Komma dazwischen, wie 12,18.
+practice-pair-past = { $quoted } enthält eine Zahl außerhalb des Bereichs von { $min } bis { $max }, den gcd liest.
+practice-pair-zeros = 0,0 hat keinen größten gemeinsamen Teiler: Es beendet die Eingabe von gcd.
+# The parts of a link left out, $count of them: $wrong is the sentence on
+# the first (as above).
+practice-link-left-out =
+    { $count ->
+        [one] Ein Teil des Links wurde weggelassen: { $wrong }
+       *[other] { $count } Teile des Links wurden weggelassen; der erste: { $wrong }
+    }
+# The pairs after the first $most of a link, $count of them, left out.
+practice-link-past =
+    { $count ->
+        [one] Der Link enthält mehr als { $most } Paare, deshalb wurde das letzte weggelassen.
+       *[other] Der Link enthält mehr als { $most } Paare, deshalb wurden die letzten { $count } weggelassen.
+    }
+# Over a pair of the level chosen: $level as in practice-level-name.
 practice-level-pair =
     { $level ->
         [fewest] Ein Paar mit wenigen Divisionen:
@@ -1108,12 +1260,66 @@ practice-level-pair-after-link =
 # Over a pair of a teacher's link: $index is the pair's number, $count how
 # many the link has.
 practice-link-pair = Paar { $index } von { $count } aus dem Link:
-# $pair is the pair as gcd would answer it, such as "GCD(1071, 462)", kept as it is.
+# $pair is the pair, as pair-asked writes it.
 practice-work-out = Berechne { $pair }.
+
+## Practice: a pair with a 0, which takes no division: one question. $pair
+## is the pair as in practice-work-out; $other its number that is not 0;
+## $value the learner's answer.
+
+practice-zero-ask = Eine der beiden Zahlen ist 0. Was ist { $pair }?
+# The name a screen reader gives the field, and what is said when it is left empty.
+practice-zero-field = Größter gemeinsamer Teiler
+    .enter = Gib den größten gemeinsamen Teiler ein.
+practice-zero-show = Antwort zeigen
+practice-zero-not-whole = Das ist keine ganze Zahl.
+practice-zero-right = Richtig: Jede ganze Zahl ist ein Teiler von 0, also ist { $pair } = { $value }, der größte Teiler von { $other }.
+practice-zero-not-positive = Ein größter gemeinsamer Teiler ist mindestens 1.
+practice-zero-not-divisor = { $value } ist kein Teiler von { $other }.
+practice-zero-not-greatest = { $value } teilt 0 und { $other }, ist aber nicht der größte gemeinsame Teiler.
+# Two hints, the first after two wrong tries: where to look, then the rule.
+# The letter n stands for any integer; the sign is the multiplication sign of
+# Euclid's divisions.
+practice-zero-hint-where = Tipp: Überlege, welche ganzen Zahlen Teiler von 0 sind.
+practice-zero-hint-rule = Tipp: 0 = 0 { panel-times } n für jede ganze Zahl n, also ist jede ganze Zahl ein Teiler von 0, und die gemeinsamen Teiler von 0 und { $other } sind genau die Teiler von { $other }.
+# What Show the answer says: $answer is the answer.
+practice-zero-shown = Die Antwort: Jede ganze Zahl ist ein Teiler von 0, also ist { $pair } = { $answer }.
+
+## Practice: once the pair is done, and the buttons under it.
+
 # Once gcd answered the pair: where it gave no answer, or its answer line,
 # $answer, as gcd printed it.
 practice-no-answer = gcd hat darauf keine Antwort gegeben: Die Ausgabe von gcd oben sagt, warum.
 practice-printed = gcd hat ausgegeben: <code>{ $answer }</code>
+practice-next = Nächstes Paar
+practice-leave = Üben beenden
+# The button that sets the tally, beside it, back to none.
+practice-reset = Zurücksetzen
+    .aria-label = Zählung zurücksetzen
+
+## Practice: a teacher's link of pairs, for a class to work the same pairs.
+
+practice-teacher = Für Lehrkräfte: ein Link mit eigenen Paaren
+# The field's label: 12,18; 270,192 are typed as they are.
+practice-pairs = Paare in der Reihenfolge, in der sie gerechnet werden, zum Beispiel 12,18; 270,192
+practice-copy = Übungslink kopieren
+practice-show-code = Als QR-Code zeigen
+# What is wrong with the pairs typed: none, or more than $most, $count of them.
+practice-pairs-none = Gib die Paare ein, zum Beispiel 12,18; 270,192.
+practice-pairs-too-many = Ein Link enthält höchstens { $most } Paare; das hier sind { $count }.
+# Said beside the buttons before the link itself, which follows the message's
+# last space: $count is how many pairs it carries. The second where the
+# browser keeps its clipboard to itself.
+practice-copied =
+    { $count ->
+        [one] Ein Link wurde kopiert, mit dem man dieses Paar übt:{ " " }
+       *[other] Ein Link wurde kopiert, mit dem man diese { $count } Paare der Reihe nach übt:{ " " }
+    }
+practice-to-copy =
+    { $count ->
+        [one] Ein Link zum Kopieren, mit dem man dieses Paar übt:{ " " }
+       *[other] Ein Link zum Kopieren, mit dem man diese { $count } Paare der Reihe nach übt:{ " " }
+    }
 # The dialog that shows a teacher's link of $count pairs as a QR code.
 practice-qr =
     { $count ->
@@ -1136,3 +1342,43 @@ link-result-not-copied = Der Ergebnis-Link konnte nicht kopiert werden: Markiere
 # screen reader gives the code.
 link-result-qr = Dein Ergebnis: Scanne den Code, um es als Tabelle zu sehen
     .aria-label = QR-Code deines Ergebnis-Links
+
+## A student's result, opened from its link on the teacher's page: a table
+## at the top of the steps panel of the pairs and how each was worked.
+
+# The table's heading, also the name a screen reader gives its part.
+result-heading = Ein Schülerergebnis
+# Over the table: $count pairs in all, which chooses the plural form,
+# $count-digits the same in gcd's digits; $alone, $helped and $unfinished how
+# many were worked without help, with help, and not finished.
+result-summary =
+    { $count ->
+        [one] Von { $count-digits } Paar: { $alone } ohne Hilfe gerechnet, { $helped } mit Hilfe, { $unfinished } nicht fertig.
+       *[other] Von { $count-digits } Paaren: { $alone } ohne Hilfe gerechnet, { $helped } mit Hilfe, { $unfinished } nicht fertig.
+    }
+result-caption = Jedes Paar des Links, der Reihe nach, und wie es gerechnet wurde
+# The table's two columns: the pair, as pair-asked writes it, and its result.
+result-pair = Paar
+result-result = Ergebnis
+# A pair's result: $result is "alone", "helped" or "unfinished".
+result-said =
+    { $result ->
+        [alone] Ohne Hilfe
+        [helped] Mit Hilfe
+       *[unfinished] Nicht fertig
+    }
+# Under the table: what the link's check characters are worth.
+result-honesty = Der Link prüft nur, ob er gekürzt oder vertippt wurde. Er ist kein Beweis: Jeder kann ein Ergebnis absichtlich ändern und die Prüfzeichen neu berechnen.
+result-close = Ergebnis schließen
+# In place of the table, for a link that cannot be read.
+result-damaged = Dieser Ergebnis-Link ist abgeschnitten oder vertippt, deshalb zeigt er keine Ergebnisse. Lass ihn dir noch einmal schicken.
+result-no-result = Dieser Ergebnis-Link liefert keine Ergebnisse: Zu einem Paar fehlt das Ergebnis.
+# $why is the sentence that says what is wrong with the link's pairs.
+result-wrong = Dieser Ergebnis-Link liefert keine Ergebnisse: { $why }
+
+## The dialog that shows a link as a QR code, at a projector or on a phone.
+
+qr-close = Schließen
+# Said in place of the code, beside the button that asked for it.
+qr-failed = Der QR-Code konnte nicht geladen werden. Prüfe die Verbindung und versuche es noch einmal.
+qr-too-long = Dieser Link ist zu lang für einen QR-Code. Kopiere ihn stattdessen.
