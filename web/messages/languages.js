@@ -13,4 +13,5 @@ export const LANGUAGES = [
   {tag: 'tr', name: 'Türkçe', dir: 'ltr'},
   {tag: 'id', name: 'Bahasa Indonesia', dir: 'ltr'},
   {tag: 'de', name: 'Deutsch', dir: 'ltr'},
+  {tag: 'hi', name: 'हिन्दी', dir: 'ltr'},
 ];
