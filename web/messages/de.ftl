@@ -469,6 +469,8 @@ chain-offer = { $gcd } und { $lcm } Paar für Paar berechnen
 # schools write it (a raised dot, ·, in some).
 # (Deutsch: der Malpunkt, wie in deutschen Schulbüchern.)
 panel-times = ·
+# The sign in Bézout's working and a·x + b·y = c (panel-dot in en.ftl).
+panel-dot = ·
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
 ## written as gcd writes it.

@@ -469,6 +469,8 @@ chain-offer = { $gcd } और { $lcm } को एक शृंखला की �
 # the page writes out, as the language's schools write it (a raised dot, ·,
 # in some).
 panel-times = ×
+# The sign in Bézout's working and a·x + b·y = c (panel-dot in en.ftl).
+panel-dot = {" × "}
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
 ## written as gcd writes it.

@@ -474,6 +474,8 @@ chain-offer = Hitung { $gcd } dan { $lcm } pasangan demi pasangan
 # the page writes out, as the language's schools write it (a raised dot, ·,
 # in some).
 panel-times = ×
+# The sign in Bézout's working and a·x + b·y = c (panel-dot in en.ftl).
+panel-dot = ·
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
 ## written as gcd writes it.

@@ -17,7 +17,7 @@ import {equationClosing, equationQuestions} from './try_equation.js';
 import {inverseClosing, inverseQuestions} from './try_inverse.js';
 import {primeClosing, primeQuestions} from './try_primes.js';
 import {tableClosing, tableQuestions} from './try_table.js';
-import {MINUS, factor, integer, times} from '../working/notation.js';
+import {MINUS, dot, factor, integer, times} from '../working/notation.js';
 import {readWhole} from '../working/whole.js';
 import {say, sayAttribute} from '../words/words.js';
 
@@ -43,7 +43,7 @@ export function whole(text) {
 
 const division = ({dividend, quotient, divisor, remainder}) =>
   `${dividend} = ${quotient} ${times()} ${divisor} + ${remainder}`;
-const subtracted = (put) => `${put.dividend} ${MINUS} ${put.quotient}\u00b7${put.divisor}`;
+const subtracted = (put) => `${put.dividend} ${MINUS} ${put.quotient}${dot()}${put.divisor}`;
 
 // A division to write out: dividend = [q] × divisor + [r].
 function divisionQuestion(d, index) {
@@ -128,7 +128,7 @@ function rowQuestion(row, index, g, first) {
         : index === 0
           ? say('try-back-ask-first', said)
           : say('try-back-ask-put', {row: String(index + 1), put: subtracted(put), remainder: String(put.remainder)}),
-    layout: [`${g} =`, 0, `\u00b7${a} +`, 1, `\u00b7${b}`],
+    layout: [`${g} =`, 0, `${dot()}${a} +`, 1, `${dot()}${b}`],
     written,
     judge([x, y]) {
       const value = x * a + y * b;
@@ -138,7 +138,7 @@ function rowQuestion(row, index, g, first) {
       return {
         right: false,
         sentence: say('try-back-wrong', {
-          sum: `${factor(x)}\u00b7${a} + ${factor(y)}\u00b7${b}`,
+          sum: `${factor(x)}${dot()}${a} + ${factor(y)}${dot()}${b}`,
           made: integer(value),
           gcd,
         }),
@@ -392,7 +392,7 @@ function closingDivisions(trial, printed) {
     // The last row names the magnitudes in the pair's order; the signs are the pair's own.
     const {first, second} = steps;
     const [x, y] = back.at(-1).values.map((value, i) => ([first, second][i] < 0 ? -value : value));
-    const line = `${factor(first)}·${factor(x)} + ${factor(second)}·${factor(y)} = ${identity.result}`;
+    const line = `${factor(first)}${dot()}${factor(x)} + ${factor(second)}${dot()}${factor(y)} = ${identity.result}`;
     said.push(say('try-divisions-closing-identity', {whose: mine(back.at(-1), 'yours', 'shown'), identity: line}));
   }
   return said;

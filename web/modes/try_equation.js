@@ -7,14 +7,14 @@
 // gives every solution. Whether there is one is the learner's to say: the
 // question, its sentences and its hints read the same either way until then.
 import {linear} from '../working/equation.js';
-import {factor, integer, separated, separator} from '../working/notation.js';
+import {dot, factor, integer, separated, separator} from '../working/notation.js';
 import {say, sayAttribute} from '../words/words.js';
 
 // The unknowns whose steps lead from one solution to every other.
 const STEPS = [{unknown: 'x'}, {unknown: 'y'}];
 
 // The pair's a·x + b·y with `x` and `y` in it: "1071·3 + 462·(−7)".
-const put = (a, b, x, y) => `${factor(a)}\u00b7${factor(x)} + ${factor(b)}\u00b7${factor(y)}`;
+const put = (a, b, x, y) => `${factor(a)}${dot()}${factor(x)} + ${factor(b)}${dot()}${factor(y)}`;
 
 // The questions for `worked`, with `options.c` (a BigInt, or null for none
 // chosen, when it is twice the answer) for c.
@@ -26,9 +26,9 @@ export function equationQuestions(worked, {c: chosen = null} = {}) {
   const c = chosen ?? 2n * g;
   const solvable = c % g === 0n;
   const [stepX, stepY] = [b / g, -a / g];
-  const sum = `${factor(a)}·x + ${factor(b)}·y`;
+  const sum = `${factor(a)}${dot()}x + ${factor(b)}${dot()}y`;
   const given = {sum, a: integer(a), b: integer(b), c: integer(c)};
-  const equation = `${factor(a)}·x + ${factor(b)}·y = ${integer(c)}`;
+  const equation = `${factor(a)}${dot()}x + ${factor(b)}${dot()}y = ${integer(c)}`;
   const unknowns = ['x', 'y'].map((unknown) => ({unknown, equation}));
   const solution = Object.freeze({
     kind: 'solution',
@@ -41,7 +41,7 @@ export function equationQuestions(worked, {c: chosen = null} = {}) {
     solvable,
     pair: [a, b],
     ask: say('try-equation-ask', given),
-    layout: [`${factor(a)}\u00b7`, 0, `+ ${factor(b)}\u00b7`, 1, `= ${integer(c)}`],
+    layout: [`${factor(a)}${dot()}`, 0, `+ ${factor(b)}${dot()}`, 1, `= ${integer(c)}`],
     written: (values) =>
       values === null
         ? say('try-equation-none', given)
@@ -74,7 +74,7 @@ export function equationQuestions(worked, {c: chosen = null} = {}) {
       answer: [stepX, stepY],
       pair: [a, b],
       ask: say('try-every-ask', {x: integer(x0), y: integer(y0)}),
-      layout: [`x = ${integer(x0)} +`, 0, `\u00b7k${separator()}y =`, `${integer(y0)} +`, 1, '\u00b7k'],
+      layout: [`x = ${integer(x0)} +`, 0, `${dot()}k${separator()}y =`, `${integer(y0)} +`, 1, `${dot()}k`],
       written,
       judge([sx, sy]) {
         const value = a * sx + b * sy;

@@ -6,7 +6,7 @@
 // Rule: any x that leaves 1 is an inverse and is said to be. The one asked for
 // lies in 0 … m−1, as the lesson gives it. A modulus of 0 or 1 is not asked, as
 // there the inverse is no work (working/inverse.js says why).
-import {factor, integer} from '../working/notation.js';
+import {dot, factor, integer} from '../working/notation.js';
 import {say, sayAttribute} from '../words/words.js';
 
 // n reduced modulo m > 0, to 0 … m−1.
@@ -18,8 +18,8 @@ function inverseQuestion({number, modulus: m, inverse}, index) {
   const a = BigInt(number);
   const top = m - 1n;
   const written = ([x]) =>
-    `${factor(a)}\u00b7${factor(x)} = ${integer(a * x)} = ` +
-    `${factor((a * x - reduced(a * x, m)) / m)}\u00b7${m} + ${reduced(a * x, m)}`;
+    `${factor(a)}${dot()}${factor(x)} = ${integer(a * x)} = ` +
+    `${factor((a * x - reduced(a * x, m)) / m)}${dot()}${m} + ${reduced(a * x, m)}`;
   const said = {number: integer(a), factor: factor(a), modulus: String(m), top: String(top)};
   return Object.freeze({
     kind: 'inverse',
@@ -31,7 +31,7 @@ function inverseQuestion({number, modulus: m, inverse}, index) {
     enter: [sayAttribute('try-field-inverse', 'enter', said)],
     answer: [inverse],
     ask: say('try-inverse-ask', {...said, index: String(index + 1)}),
-    layout: [`${factor(a)}\u00b7`, 0, say('inverse-modulo', {formula: '\u2261 1', modulus: String(m)})],
+    layout: [`${factor(a)}${dot()}`, 0, say('inverse-modulo', {formula: '\u2261 1', modulus: String(m)})],
     written,
     judge([x]) {
       const left = reduced(a * x, m);

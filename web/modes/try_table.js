@@ -6,7 +6,7 @@
 // above, which the learner has, what the learner typed and what it makes: s and
 // t are put into r = s·a + t·b, never worked out from the rows above.
 import {divisionHints, divisionWrong} from './try_division.js';
-import {factor, integer, separated} from '../working/notation.js';
+import {dot, factor, integer, separated} from '../working/notation.js';
 import {say, sayAttribute} from '../words/words.js';
 
 const NAMES = ['q', 'r', 's', 't'];
@@ -47,7 +47,7 @@ function rowQuestion(row, index, before, above, [a, b]) {
       if (divided !== null) return {right: false, sentence: divided.sentence, wrong};
       if (s !== answer[2] || t !== answer[3]) {
         const made = s * a + t * b;
-        const sum = `${factor(s)}\u00b7${a} + ${factor(t)}\u00b7${b} = ${integer(made)}`;
+        const sum = `${factor(s)}${dot()}${a} + ${factor(t)}${dot()}${b} = ${integer(made)}`;
         const sentence =
           made === r
             ? say('try-table-sum-too', {sum})
@@ -90,7 +90,7 @@ export function tableClosing(trial, printed) {
   return [
     g === BigInt(printed) ? say('try-table-closing-same', said) : say('try-table-closing-other', said),
     say('try-table-closing-identity', {
-      identity: `${factor(first)}·${factor(table.x)} + ${factor(second)}·${factor(table.y)} = ${g}`,
+      identity: `${factor(first)}${dot()}${factor(table.x)} + ${factor(second)}${dot()}${factor(table.y)} = ${g}`,
     }),
   ];
 }

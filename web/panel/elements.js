@@ -2,6 +2,7 @@
 // an answer's working, never from markup.
 //
 // Rule: strings become text, never markup.
+import {dot} from '../working/notation.js';
 
 // An element of `name` with `className` and, as its children, `parts`:
 // elements as they are, strings as text.
@@ -32,9 +33,11 @@ export const paragraphs = (document, parts) =>
   parts.map((part) => (typeof part === 'string' ? element(document, 'p', '', part) : part));
 
 // A line of the panel's arithmetic as text that wraps only between its terms
-// and after a product's dot, never inside a number: a <wbr> after each dot.
-export const breakable = (document, text) =>
-  text
-    .split('\u00b7')
-    .flatMap((part, i) => (i === 0 ? [part] : ['\u00b7', document.createElement('wbr'), part]))
+// and after a product's sign, never inside a number: a <wbr> after each sign.
+export const breakable = (document, text) => {
+  const sign = dot();
+  return text
+    .split(sign)
+    .flatMap((part, i) => (i === 0 ? [part] : [sign, document.createElement('wbr'), part]))
     .filter((part) => part !== '');
+};

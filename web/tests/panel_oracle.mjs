@@ -194,7 +194,7 @@ export function checkNumbers(a, b, c, way, shown) {
       );
       // The check's words before its first number, and its full stop, are the language's.
       const check = shown.inverses[shown.inverses.indexOf(text) + 1] ?? '';
-      const formula = times(check.replace(/^[^\d(\u2212]*/, '').replace(/[.。]$/, ''));
+      const formula = times(check.replace(/^[^\d(\u2212]*/, '').replace(/[^\d)]+$/, ''));
       let values = [];
       try {
         values = sides(formula);

@@ -7,7 +7,7 @@
 // answer.
 import {DIGITS, solve} from '../working/equation.js';
 import {breakable, element, paragraphs} from '../panel/elements.js';
-import {MINUS, factor} from '../working/notation.js';
+import {MINUS, dot, factor} from '../working/notation.js';
 import {signTurned} from '../working/whole.js';
 import {say} from '../words/words.js';
 
@@ -76,7 +76,7 @@ export class EquationField {
 
   #update() {
     const {first, second} = this.#worked.steps;
-    this.#equation.textContent = `${factor(first)}·x + ${factor(second)}·y = c`;
+    this.#equation.textContent = `${factor(first)}${dot()}x + ${factor(second)}${dot()}y = c`;
     const made = solve(this.#worked, this.#input.value);
     const document = this.element.ownerDocument;
     this.#input.setAttribute('aria-invalid', String(made.kind === 'bad'));

@@ -4,7 +4,7 @@
 //
 // Rule: it works from euclid()'s steps, never from the pair. Every number that
 // comes out is a BigInt, as products pass 2^53.
-import {MINUS, factor, integer} from './notation.js';
+import {MINUS, dot, factor, integer} from './notation.js';
 import {say} from '../words/words.js';
 
 // c·n + c·n as the panel writes a sum of two terms; `shown` gives each term's
@@ -14,7 +14,7 @@ export function sum(terms, shown = terms.map(({number}) => String(number))) {
     .map(({coefficient}, i) => {
       const sign = coefficient < 0 ? MINUS : '+';
       const magnitude = coefficient < 0 ? -coefficient : coefficient;
-      const text = `${magnitude}·${shown[i]}`;
+      const text = `${magnitude}${dot()}${shown[i]}`;
       if (i === 0) return coefficient < 0 ? `${MINUS}${text}` : text;
       return ` ${sign} ${text}`;
     })
@@ -57,16 +57,17 @@ function workBack(divisions, g) {
     {coefficient: -last.quotient, number: last.divisor},
   ];
   // The first row is the division itself, so its dividend stands alone.
-  let written = `${last.dividend} ${MINUS} ${last.quotient}·${last.divisor}`;
+  let written = `${last.dividend} ${MINUS} ${last.quotient}${dot()}${last.divisor}`;
   const rows = [{put: last, step: big.length - 2, terms, text: `${g} = ${written}`}];
   for (let i = big.length - 3; i >= 0; i--) {
     const put = big[i];
     // The remainder keeps its place in the sum, replaced by its division.
     const at = terms.findIndex(({number}) => number === put.remainder);
     const shown = terms.map(({number}, j) =>
-      j === at ? `(${put.dividend} ${MINUS} ${put.quotient}·${put.divisor})` : String(number),
+      j === at ? `(${put.dividend} ${MINUS} ${put.quotient}${dot()}${put.divisor})` : String(number),
     );
-    const before = rows.length === 1 ? `${last.dividend} ${MINUS} ${last.quotient}·${shown[1]}` : sum(terms, shown);
+    const before =
+      rows.length === 1 ? `${last.dividend} ${MINUS} ${last.quotient}${dot()}${shown[1]}` : sum(terms, shown);
     terms = terms.map(({coefficient, number}, j) =>
       j === at
         ? {coefficient, number: put.dividend}
@@ -146,7 +147,7 @@ export function bezout(steps) {
         which,
         minus: factor(-1),
         magnitude: String(-n),
-        product: `${factor(n)}·${factor(coefficient)}`,
+        product: `${factor(n)}${dot()}${factor(coefficient)}`,
         other: factor(-coefficient),
       };
       sentences.push(say(first === second ? 'bezout-sign-which' : 'bezout-sign', values));
@@ -159,7 +160,7 @@ export function bezout(steps) {
     x,
     y,
     rows,
-    line: `${factor(first)}·${factor(x)} + ${factor(second)}·${factor(y)} = ${result}`,
+    line: `${factor(first)}${dot()}${factor(x)} + ${factor(second)}${dot()}${factor(y)} = ${result}`,
     sentences,
   };
 }

@@ -5,7 +5,7 @@
 //
 // Rule: solve() takes an answer's working (working/work_out.js) and the text
 // typed for c, and never runs Euclid again. Every number is a BigInt.
-import {MINUS, factor, integer} from './notation.js';
+import {MINUS, dot, factor, integer} from './notation.js';
 import {readWhole} from './whole.js';
 import {say} from '../words/words.js';
 
@@ -16,7 +16,7 @@ export const DIGITS = 18;
 export function linear(start, step) {
   if (step === 0n) return integer(start);
   const magnitude = step < 0n ? -step : step;
-  const term = magnitude === 1n ? 'k' : `${magnitude}·k`;
+  const term = magnitude === 1n ? 'k' : `${magnitude}${dot()}k`;
   if (start === 0n) return step < 0n ? `${MINUS}${term}` : term;
   return `${integer(start)} ${step < 0n ? MINUS : '+'} ${term}`;
 }
@@ -40,15 +40,15 @@ export function solve(worked, text) {
   const {first, second} = worked.steps;
   const {x, y, result: g} = worked.identity;
   const [a, b] = [BigInt(first), BigInt(second)];
-  const sum = `${factor(a)}·x + ${factor(b)}·y`;
+  const sum = `${factor(a)}${dot()}x + ${factor(b)}${dot()}y`;
   if (c % g !== 0n) {
     return {
       kind: 'none',
       c,
       message: say('equation-none', {
         equation: `${sum} = ${integer(c)}`,
-        termA: `${factor(a)}·x`,
-        termB: `${factor(b)}·y`,
+        termA: `${factor(a)}${dot()}x`,
+        termB: `${factor(b)}${dot()}y`,
         divisor: String(g),
         c: integer(c),
       }),
@@ -64,13 +64,13 @@ export function solve(worked, text) {
     stepX,
     stepY,
     lines: [
-      `${factor(a)}·${factor(x0)} + ${factor(b)}·${factor(y0)} = ${integer(c)}`,
+      `${factor(a)}${dot()}${factor(x0)} + ${factor(b)}${dot()}${factor(y0)} = ${integer(c)}`,
       `x = ${linear(x0, stepX)}`,
       `y = ${linear(y0, stepY)}`,
     ],
     sentences: [
       say('equation-one', {divisor: String(g), c: integer(c), x: integer(x), y: integer(y), times: integer(times)}),
-      say('equation-every', {cancel: `${factor(a)}·${factor(stepX)} + ${factor(b)}·${factor(stepY)}`}),
+      say('equation-every', {cancel: `${factor(a)}${dot()}${factor(stepX)} + ${factor(b)}${dot()}${factor(stepY)}`}),
     ],
   };
 }

@@ -6,7 +6,7 @@
 // Rule: it takes euclid()'s steps and bezout()'s identity of the same pair,
 // never the pair alone. Every number that comes out is a BigInt.
 import {LARGEST} from './gcd_range.js';
-import {factor, integer} from './notation.js';
+import {dot, factor, integer} from './notation.js';
 import {say} from '../words/words.js';
 
 const TOP = BigInt(LARGEST); // the magnitude of -2147483648, 2^31
@@ -39,7 +39,7 @@ function inverseOf(number, modulus, coefficient) {
       modulus,
       inverse: a,
       line: modulo(`${factor(a)}⁻¹ = ${integer(a)}`, 0n),
-      check: `${factor(a)}·${factor(a)} = 1`,
+      check: `${factor(a)}${dot()}${factor(a)} = 1`,
       sentences: [say('inverse-mod-0', {factor: factor(a), number: integer(a)})],
     };
   }
@@ -49,7 +49,7 @@ function inverseOf(number, modulus, coefficient) {
       modulus,
       inverse: 0n,
       line: modulo(`${factor(a)}⁻¹ ≡ 0`, 1n),
-      check: `${factor(a)}·0 = 0`,
+      check: `${factor(a)}${dot()}0 = 0`,
       sentences: [say('inverse-mod-1', {factor: factor(a)})],
     };
   }
@@ -59,11 +59,12 @@ function inverseOf(number, modulus, coefficient) {
   if (a < 0n || a >= m) {
     sentences.push(say('inverse-reduced', {number: integer(a), reduced: String(reduced(a, m)), modulus: String(m)}));
   }
-  const found = {product: `${factor(a)}·${factor(coefficient)}`, modulus: String(m)};
+  const found = {product: `${factor(a)}${dot()}${factor(coefficient)}`, modulus: String(m)};
   if (inverse === coefficient) sentences.push(say('inverse-found', found));
   else {
     const k = (inverse - coefficient) / m;
-    const step = k < 0n ? `${integer(coefficient)} \u2212 ${-k}·${m}` : `${integer(coefficient)} + ${k}·${m}`;
+    const step =
+      k < 0n ? `${integer(coefficient)} \u2212 ${-k}${dot()}${m}` : `${integer(coefficient)} + ${k}${dot()}${m}`;
     sentences.push(say('inverse-found-moved', {...found, inverse: String(inverse), step, top: String(m - 1n)}));
   }
   if (m === TOP) sentences.push(say('inverse-top', {modulus: String(m)}));
@@ -72,7 +73,7 @@ function inverseOf(number, modulus, coefficient) {
     modulus,
     inverse,
     line: modulo(`${factor(a)}⁻¹ ≡ ${inverse}`, m),
-    check: `${factor(a)}·${inverse} = ${integer(product)} = ${factor(quotient)}·${m} + 1`,
+    check: `${factor(a)}${dot()}${inverse} = ${integer(product)} = ${factor(quotient)}${dot()}${m} + 1`,
     sentences,
   };
 }

@@ -31,6 +31,9 @@ export function power(prime, exponent) {
 // The sign of a product, "×" in English, "·" where schools write a raised dot.
 export const times = () => say('panel-times');
 
+// The sign of a product in Bézout's working and a·x + b·y = c, "·" in English.
+export const dot = () => say('panel-dot');
+
 // What stands between two numbers of a formula, ", " in English.
 export const separator = () => say('formula-separator');
 

@@ -5,7 +5,7 @@
 //
 // Rule: it works from euclid()'s steps, never from the pair. Every number is a
 // BigInt, as s and t pass 2^53 on their way to a product.
-import {factor, integer} from './notation.js';
+import {dot, factor, integer} from './notation.js';
 import {say} from '../words/words.js';
 
 // The table of euclid()'s `steps`: {rows, last, x, y, columns, sentences}.
@@ -61,7 +61,7 @@ export function extendedTable(steps) {
     ['t', say('table-t', pair)],
   ];
   const sentences = [];
-  const row = `${g} = ${factor(s)}·${larger} + ${factor(t)}·${smaller}`;
+  const row = `${g} = ${factor(s)}${dot()}${larger} + ${factor(t)}${dot()}${smaller}`;
   sentences.push(say(divisions.length === 0 ? 'table-zero' : 'table-answer', {row, result: String(g)}));
   for (const [n, coefficient] of [
     [first, x],
