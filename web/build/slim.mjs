@@ -14,8 +14,9 @@
 // index.html, lands at its own path under web/ in SITE.
 //
 // usage: node build/slim.mjs SITE [--pseudo]
+//   SITE loses every file of an earlier build but gcd.wasm and gcd-asyncify.wasm.
 import {createHash} from 'node:crypto';
-import {copyFileSync, existsSync, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
+import {copyFileSync, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
 import {dirname, extname, join} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 import {VENDOR, copied, origin} from './site.mjs';
@@ -81,6 +82,11 @@ const SLIMMERS = {
 const [site, option] = import.meta.url === pathToFileURL(process.argv[1] ?? '').href ? process.argv.slice(2) : [];
 // The suites' site speaks the pseudo-languages too.
 const languages = option === '--pseudo' ? [...LANGUAGES, ...PSEUDO] : LANGUAGES;
+// A file of an earlier build that the page no longer loads would stay, and
+// the worker would list it: of what was there, only gcd's programs stay.
+for (const name of site !== undefined && existsSync(site) ? readdirSync(site) : []) {
+  if (!['gcd.wasm', 'gcd-asyncify.wasm'].includes(name)) rmSync(join(site, name), {recursive: true});
+}
 for (const path of site === undefined ? [] : copied()) {
   const file = fileURLToPath(new URL(`../${origin(path)}`, import.meta.url));
   // A package's files ship as npm gives them, their licence notices kept.

@@ -1,8 +1,13 @@
 // The site's files as slimmed: a minified script must mean what it meant as
 // written, and a page's policy must name its inline scripts as served.
 import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
 import {createHash} from 'node:crypto';
+import {existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
 import {test} from 'node:test';
+import {fileURLToPath} from 'node:url';
 import {runInNewContext} from 'node:vm';
 import {cssJoined, htmlSlimmed, minified, SCRIPT_HASHES} from '../build/slim.mjs';
 
@@ -90,4 +95,19 @@ test("a page's policy holds its inline scripts' hashes as the site serves them",
   const hashes = served.map((script) => `'sha256-${createHash('sha256').update(script).digest('base64')}'`);
   assert.ok(slim.includes(`content="script-src ${hashes.join(' ')}"`), slim);
   assert.throws(() => htmlSlimmed('<script>g();</script>', 'index.html'), /index\.html: inline scripts/);
+});
+
+test("a site slimmed again keeps gcd's programs, and no file the page no longer loads", () => {
+  const site = mkdtempSync(join(tmpdir(), 'gcd-slim-'));
+  try {
+    writeFileSync(join(site, 'gcd.wasm'), 'built before');
+    mkdirSync(join(site, 'messages'));
+    writeFileSync(join(site, 'messages', 'gone.ftl'), 'a language since taken away');
+    execFileSync(process.execPath, [fileURLToPath(new URL('../build/slim.mjs', import.meta.url)), site]);
+    assert.equal(readFileSync(join(site, 'gcd.wasm'), 'utf8'), 'built before');
+    assert.ok(!existsSync(join(site, 'messages', 'gone.ftl')), 'the file of an earlier build is still there');
+    assert.ok(existsSync(join(site, 'index.html')));
+  } finally {
+    rmSync(site, {recursive: true});
+  }
 });
