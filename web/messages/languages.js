@@ -14,4 +14,5 @@ export const LANGUAGES = [
   {tag: 'id', name: 'Bahasa Indonesia', dir: 'ltr'},
   {tag: 'de', name: 'Deutsch', dir: 'ltr'},
   {tag: 'hi', name: 'हिन्दी', dir: 'ltr'},
+  {tag: 'ja', name: '日本語', dir: 'ltr'},
 ];
