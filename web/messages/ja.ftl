@@ -2,27 +2,34 @@
 #
 # 用語（日本の中学校の教科書にそろえ、ファイル全体で一つに決めています）:
 # - greatest common divisor: 最大公約数。least common multiple: 最小公倍数。
-#   式の中でも gcd(…)・lcm(…) とは書かず、「1071、462の最大公約数」のように
-#   書きます（formula-gcd、formula-lcm）。プログラムの名前の gcd はそのまま。
+#   文の中ではいつもこの言葉で書きます。日本の教科書には式の中の短い書き方が
+#   ないので、式（formula-gcd、formula-lcm）だけは gcd(12, 18)、lcm(12, 18) の
+#   ままにし、chain-lead でその意味を説明します。プログラムの名前 gcd もそのまま。
 # - かけ算の記号: ×（panel-times）。割り算は「割られる数 = 商 × 割る数 + 余り」、
-#   言葉では 商・余り・割る数・割られる数。素因数分解の割り算は ÷。
-#   ベズーの等式の和（1071·(−3) + 462·7）や文字との積（7·x）は、ページのコードが
-#   ・（中黒に似た点 ·）で書いて変数で渡してくるので、メッセージの中の同じ形の積も
-#   英語と同じ · のままにして、1つの画面で記号がそろうようにしています。
-# - Bézout's identity: ベズーの等式。その係数は「係数」。逆にたどる方法は
-#   「逆にたどる」、表は「表（s と t）」（拡張ユークリッドの互除法の表）。
-# - relatively prime: 互いに素。magnitude: 絶対値。modulo m: m を法として。
-#   modular inverse: m を法とする逆数。prime factor ladder: はしご算、rung: 段。
-# - 学習者への話し方: です・ます体。呼びかけは「あなた」を避け、必要なところ
-#   （yours と shown の区別）だけ「あなたの」。問いは「〜しましょう」。
+#   言葉では 商・余り・割る数・割られる数、「0以上◯未満」。素因数の割り算と
+#   メッセージの中の割り算は ÷。ベズーの等式の和（1071·(−3) + 462·7）や文字との
+#   積（7·x、22·k）は、ページのコードが点 · で書いて変数で渡してくるので、
+#   メッセージの中の同じ形の積も · にして、1つの画面で記号をそろえています。
+# - Bézout's identity: ベズーの等式。その数にかける数は「係数」。逆にたどる
+#   求め方は「逆にたどる」、表は「表（sとt）」（拡張ユークリッドの互除法の表）。
+#   すべての解の「step」は「kの係数」。
+# - relatively prime: 互いに素。magnitude: 絶対値。modulo m: mを法として。
+#   modular inverse: mを法とする逆数。prime factor ladder: はしご算、rung: 段。
+# - 学習者への話し方: です・ます体。問いかけは「〜しましょう」。「あなた」は
+#   yours と shown を区別するところだけ「あなたの」と書きます。
 # - 数と日本語の間に空白は入れません。かぎかっこは「」。キーの名前は日本の
-#   キーボードの表記（Enter、Ctrl+D、↑、↓）。
+#   キーボードの表記（Enter、Ctrl+D、Alt+L、↑、↓）。
+# - 数えるときの言葉: 答え…個、行…行目、割り算…回、問題…問、はしご算…段、けた。
 #
 # Keep as they are in every language: gcd (the program's name), gcd's own
 # output (its prompt, "GCD(a,b) = g" and " (relatively prime)"), the numbers
-# handed in as { $variables } (gcd's own digits), key names such as Ctrl-D
-# where the message says so, and the markup <kbd>...</kbd>, <code>...</code>
-# and <a>...</a>, whose text may be translated but whose tags stay.
+# handed in as { $variables } (gcd's own digits), and the markup <kbd>...</kbd>,
+# <code>...</code> and <a>...</a>, whose text may be translated but whose
+# tags stay.
+#
+# A key's name (Ctrl-D, Enter, Tab, Up, Alt-L) is written as the language's
+# keyboards label the key: German Strg+D and Eingabe, French Entrée, an arrow
+# ↑ where keyboards show one. The key itself stays the same in every language.
 
 ## Before the first prompt: the page's head, heading, console and buttons.
 ## These words are in the page from its first paint, before anything else loads.
@@ -56,6 +63,7 @@ transcript =
 # language what gcd's prompt, shown in English above it, asks for.
 line =
     .aria-label = 2つの整数をコンマで区切って入力してください（0,0で終わります）
+# Tab is a key's name, as the language's keyboards label it.
 line-hint = 答えごとの手順は、この画面の下にあります。Tabキーで移れます。
 # The buttons under the console.
 to-steps = 手順を見る
@@ -69,6 +77,30 @@ two-boxes = 2つの入力欄
 
 list-two = { $first }と{ $second }
 list-more = { $first }、{ $rest }
+# Sentences one after another, as a note or a caption says them: $first is
+# a sentence, $rest the sentences after it. Languages that put no space
+# between sentences, such as Chinese and Japanese, write none here.
+list-sentences = { $first }{ $rest }
+
+## Text the page quotes, such as a line as it was typed.
+
+# In the language's quotation marks (“ ” in English); $text is the text, as typed.
+quoted = 「{ $text }」
+
+## The working's formulas, as the language's schools write them.
+
+# The greatest common divisor and the least common multiple of $numbers, such
+# as gcd(1071, 462), by the names a formula gives them (German ggT and kgV,
+# French PGCD and PPCM). $numbers are two or more numbers, each two with
+# formula-separator between them.
+formula-gcd = gcd({ $numbers })
+formula-lcm = lcm({ $numbers })
+# Between two numbers in a formula's brackets, and between two of a row's
+# entries, such as "q = 2, r = 147": a comma and a space in English.
+formula-separator = {", "}
+# The pair of the least common multiple's line, "lcm(270,192) = |270 × 192|
+# / 6 = ...", written as gcd writes its own "GCD(270,192)": $first, $second.
+formula-pair = { $first },{ $second }
 
 ## The steps panel, before any answer.
 
@@ -85,8 +117,10 @@ print = 印刷
 ## The footer, under the page, which comes just after the first prompt.
 
 # <kbd>12,18</kbd> and <kbd>0,0</kbd> are typed as they are; a key's name in
-# <kbd> is as the language's keyboards label it.
+# <kbd>, such as Enter, is as the language's keyboards label it.
 typing = 2つの整数を<kbd>12,18</kbd>のようにコンマで区切って入力し、<kbd>Enter</kbd>を押します（スマートフォンでは、キーボードの送信キー）。<kbd>0,0</kbd>で終わります。gcdはこのページの中で動くので、どこにも何も送りません。
+# Each key's name in <kbd> is as the language's keyboards label it (German
+# <kbd>Strg+U</kbd>, an arrow <kbd>↑</kbd> for Up); the keys themselves stay.
 keys = <kbd>↑</kbd>と<kbd>↓</kbd>で前に入力した行を呼び出せます。<kbd>Ctrl+U</kbd>で行を消し、何も入力していない行で<kbd>Ctrl+D</kbd>を押すと入力が終わります。文字を選んでいないときに<kbd>Ctrl+C</kbd>を押すと、gcdが止まります。答えをクリックするか、<kbd>Alt+↑</kbd>と<kbd>Alt+↓</kbd>を押すと、その答えの手順が見られます。入力する行から<kbd>Tab</kbd>で手順に移れます。
 # On a touch screen, in place of the keys above. "End input", "Start again" and
 # "See the steps" are the buttons' words above.
@@ -103,8 +137,9 @@ app =
 
 # $stage is how far gcd has read the pair (keep the keys in brackets as they
 # are). $text is what gcd has of the number it reads, as it was typed (a sign
-# such as "-", or digits); $first the first number, once read. Ctrl-D is the
-# key's name. 12,18 is typed as it is.
+# such as "-", or digits); $first the first number, once read. Ctrl-D and
+# Enter are keys' names, as the language's keyboards label them. 12,18 is
+# typed as it is.
 waiting =
     { $stage ->
         [first-sign] gcdは「{ $text }」まで読み、そのあとの数字を待っています。
@@ -138,7 +173,8 @@ run-untyped-before =
        *[other] リンクの{ $from }行目から{ $to }行目（{ $line }から）は入力されませんでした。その前にgcdが終わったからです。
     }
 # $status is gcd's exit status, a number, as a shell gives it (130: stopped
-# with Ctrl-C). Keep the numbers 0, 1, 2 as they are.
+# with Ctrl-C, a key's name as the language's keyboards label it). Keep the
+# numbers 0, 1, 2 as they are.
 run-ended =
     { $status ->
         [0] gcdは終了ステータス0で終わりました。読んだ組はどれも、2つの数がそろっていました。
@@ -152,6 +188,8 @@ run-ended =
 run-failed-status = gcdを動かせませんでした：{ $file }を読み込めませんでした（{ $status }）。
 run-failed-connection = gcdを動かせませんでした：{ $file }を読み込めませんでした（接続に失敗しました）。
 run-failed-other = gcdを動かせませんでした：{ $failure }。
+# Enter is a key's name, as the language's keyboards label it; "Start again"
+# the button's words.
 run-again = Enterか「やり直す」を押すと、もう一度動かします。
 
 ## A link that Copy link made, opened: what the transcript says, before gcd's
@@ -388,7 +426,8 @@ reading-lookalike = { $character }は数字に見えますが、gcdは数字と�
 # $typed is a number as typed, quoted; $min and $max the ends of gcd's range,
 # $used the number gcd used in its place.
 reading-clamped = { $typed }は{ $min }から{ $max }までの範囲の外にあるので、gcdは代わりに{ $used }を使いました。
-# $typed is a number as typed across two lines, quoted; $value the number gcd read.
+# $typed is a number as typed across two lines, quoted; $value the number gcd
+# read. Ctrl-D is a key's name, as the language's keyboards label it.
 reading-joined = 前の行はCtrl+Dで送られました。Ctrl+Dは行を終わりにしないので、gcdはそのまま次の行へ読み続けました。gcdにとって{ $typed }は1つの数、{ $value }です。
 # $character is quoted; $bytes how many bytes of UTF-8 it is (2 to 4).
 reading-bytes =
@@ -420,11 +459,16 @@ reading-unworded = gcdはこの答えの数を、このページでは説明で�
 # the page's quotation marks.
 panel-meant = gcdは、間にコンマがある2つの数を1つの組として読みます。{ $quoted }と入力するつもりだったのかもしれません。
 panel-meant-type = gcdの行に{ $line }を入力する
+# Under a note on a line of more than two numbers, the button that works out
+# their chain in the section "More than two numbers": $gcd and $lcm are the
+# formulas, such as "gcd(12, 18, 24)" and "lcm(12, 18, 24)".
+chain-offer = { $gcd }と{ $lcm }を、2つずつ順に求める
 
 ## Euclid's divisions, each drawn as "dividend = quotient × divisor + remainder".
 
-# The multiplication sign between quotient and divisor, as the language's
-# schools write it (a raised dot, ·, in some).
+# The multiplication sign, between quotient and divisor and in every product
+# the page writes out, as the language's schools write it (a raised dot, ·,
+# in some).
 panel-times = ×
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
@@ -454,14 +498,16 @@ why-same = つまり、{ $a }と{ $b }の公約数は、{ $b }と{ $r }の公約
 # How long it takes: $divisions this answer's divisions; $most the most any
 # pair in gcd's range needs, for $slowest and $next; $from the fewest
 # divisions Lamé's bound holds for; $more divisions would need the $index-th
-# Fibonacci number, $fibonacci, past $largest.
+# Fibonacci number, $fibonacci, past $largest. A selector on
+# NUMBER($index, type: "ordinal") has a variant for each of the language's
+# ordinal forms, not its plural forms: keep the NUMBER( ... ) as it is.
 lame-took =
     { $divisions ->
         [0] この答えでは、割り算を1回もしていません。gcdが扱える範囲で割り算がいちばん多く必要なのは、{ $slowest }と{ $next }の組で（符号や順番はどちらでも）、{ $most }回です。この2つはとなり合うフィボナッチ数です。フィボナッチ数は、どれも前の2つの和になっています（1, 1, 2, 3, 5, 8, 13, …）。
        *[other] この答えの割り算は{ $divisions }回でした。gcdが扱える範囲で割り算がいちばん多く必要なのは、{ $slowest }と{ $next }の組で（符号や順番はどちらでも）、{ $most }回です。この2つはとなり合うフィボナッチ数です。フィボナッチ数は、どれも前の2つの和になっています（1, 1, 2, 3, 5, 8, 13, …）。
     }
 lame-bound =
-    { $index ->
+    { NUMBER($index, type: "ordinal") ->
        *[other] この組では、最後の割り算以外の商がすべて1なので、数ができるだけゆっくり小さくなります。ラメは、n回の割り算が必要な組（nは{ $from }以上）では、大きいほうの数が(n + 2)番目のフィボナッチ数以上になることを示しました。{ $more }回の割り算には{ $index }番目のフィボナッチ数{ $fibonacci }以上が必要ですが、これはgcdが読める最大の絶対値{ $largest }をこえています。
     }
 # $divisions of this answer; $index: which Fibonacci number, an ordinal
@@ -469,10 +515,16 @@ lame-bound =
 # 3rd, 4th; one, two, few, other), $fibonacci its value; $larger the pair's
 # larger number.
 lame-this-pair =
-    { $index ->
+    { NUMBER($index, type: "ordinal") ->
        *[other] この答えのように割り算が{ $divisions }回必要なとき、大きいほうの数は{ $index }番目のフィボナッチ数{ $fibonacci }以上です。この組の大きいほうの数は{ $larger }です。
     }
-lame-one-division = 割り算が1回で終わるのは、大きいほうの{ $larger }が小さいほうの{ $smaller }で割り切れるときです。これは1と1まで、どんな大きさの数でも起こるので、このきまりは割り算{ $from }回から使います。
+# Why one division is left out of the rule: $equal is "yes" where the pair's
+# two magnitudes are the same, $larger, else "no".
+lame-one-division =
+    { $equal ->
+        [yes] 割り算が1回で終わるのは、2つの数がどちらも{ $larger }で、数は自分自身で割り切れるからです。これは1と1まで、どんな大きさの数でも起こるので、このきまりは割り算{ $from }回から使います。
+       *[no] 割り算が1回で終わるのは、大きいほうの{ $larger }が小さいほうの{ $smaller }で割り切れるからです。これは1と1まで、どんな大きさの数でも起こるので、このきまりは割り算{ $from }回から使います。
+    }
 section-picture = 図で見る互除法
 # Euclid's picture: its caption. $width by $height: the rectangle, the larger
 # magnitude first; $first, $second: the pair as typed, with its signs;
@@ -531,7 +583,6 @@ table-sign = 表では{ $number }の絶対値{ $magnitude }を使います。{ $
 # The name a screen reader gives the extended table's box.
 table-name = 拡張ユークリッドの互除法の表
 section-inverses = 合同式での逆数
-# a, b, x, y and c are the equation's letters, as the section writes them.
 # The inverses, for a relatively prime pair $first, $second. For one number:
 # $number as written, $factor the same as a factor ("(−7)"), $modulus the
 # modulus, $reduced the number reduced modulo it; $product the number times
@@ -543,16 +594,41 @@ inverse-mod-1 = 1を法とすると、どの整数も≡ 0で、1もそうです
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus })なので、この2つの逆数は同じです。
 inverse-found = ベズーの等式から{ $product }が得られます。これは{ $modulus }の倍数より1大きい数です。
 inverse-found-moved = ベズーの等式から{ $product }が得られます。これは{ $modulus }の倍数より1大きい数です。{ $inverse } = { $step }は{ $modulus }を法として同じで、0 … { $top }の中にあります。
+# Under each inverse: $check is the product that shows it, such as
+# "7·15 = 105 = 4·26 + 1".
+inverse-check = 確かめ：{ $check }。
 inverse-top = { $modulus }は−2147483648の絶対値で、2³¹です。gcdが読める最大の数より1大きい数ですが、ここではほかと同じ、ふつうの法です。
 # No inverse: $divisor, the pair's greatest common divisor, is not 1. $a and
 # $b the pair as factors; $first and $second their magnitudes; $factor the
 # number other than 0.
 inverse-none-zero = どちらにも、もう一方を法とする逆数はありません。0を法とすると≡は「等しい」という意味で、{ $factor }·xが1になることはありません。{ $divisor }を法とすると、0·xはいつも0で、{ $divisor }の倍数より1大きくなることはありません。
 inverse-none = どちらにも、もう一方を法とする逆数はありません。{ $a }·x + { $b }·yはいつも、2つの数の最大公約数{ $divisor }の倍数です。そのため、{ $a }·xが{ $second }の倍数より1大きくなることも、{ $b }·yが{ $first }の倍数より1大きくなることもありません。
+# Why what is typed into a field of the page that takes a whole number (c
+# below, the chain's numbers, every field of Try it) is not read as one.
+# $quoted is what was typed, in the page's quotation marks.
+whole-number-space = { $quoted }は、数字の間に空白があります。整数は、数字を続けて書きます。
+whole-number-point = { $quoted }には、小数点があります。整数は、数字だけで書きます。
+whole-number-not = { $quoted }は、数字で書いた整数ではありません。
+# a, b, x, y and c are the equation's letters, as the section writes them.
 section-equation = a·x + b·y = cの整数解
 # The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
 equation-c-sign = { $sign }、cの符号
 equation-c-bound = { $digits }けたまでの整数。
+# What the section says of what is typed for c. $problem is the sentence on
+# why it is not a whole number (a whole-number- message).
+equation-c-bad = { $problem }cには、12や−30のように数字を入力してください（負の数なら、前に−をつけます）。
+# $digits is the most digits c may have, $typed how many it has; both are
+# counts, which may choose a plural form.
+equation-c-long = cは{ $digits }けたまでです。これは{ $typed }けたあるので、解が長すぎて読めなくなります。
+# No solution: $equation is the equation with the c typed, such as
+# "12·x + 18·y = 5"; $termA and $termB its two terms, such as "12·x";
+# $divisor the pair's greatest common divisor; $c the c typed.
+equation-none = { $equation }には、整数の解がありません。{ $termA }も{ $termB }も{ $divisor }の倍数なので、その和も{ $divisor }の倍数ですが、{ $c }はそうではありません。
+# Solutions: $x and $y are Bézout's factors, $times is $c divided by
+# $divisor; $cancel the steps that cancel, such as "12·3 + 18·(−2)"; k is
+# the letter of the solutions' lines.
+equation-one = { $divisor }は{ $c }を割り切ります。そこで、ベズーの等式のx = { $x }とy = { $y }を、それぞれ{ $c } ÷ { $divisor } = { $times }倍すると、解が1つ得られます。
+equation-every = すべての解（kはどんな整数でもよい）：xとyを、{ $cancel } = 0のように打ち消し合う分ずつ変えます。打ち消し合う変え方は、これの整数倍しかありません。
 section-lcm = 最小公倍数
 section-primes = 素因数分解で求める
 section-chain = 3つ以上の数
@@ -571,10 +647,50 @@ primes-signs = 符号は答えに関係しないので、絶対値の{ $first }�
 primes-with-zero = 0はどんな数でも割り切れるので、答えはもう一方の絶対値、{ $result }です。
 primes-none-shared = { $first }と{ $second }には共通の素因数がないので、答えは何もかけない積、つまり1です。
 primes-shared = 両方にある素因数を、それぞれ小さいほうの指数でかけ合わせると、答えになります：{ $line }。
+# More than two numbers: the chain of the gcd and of the lcm. $example is
+# the chain of three numbers, such as "gcd(12, 18, 24) = gcd(gcd(12, 18), 24)".
+chain-lead = { $example }のように、2つずつ順に求めます（gcdは最大公約数、lcmは最小公倍数のことです）。最小公倍数も同じです。それぞれの組は、gcdの行に入力してgcdが答えます。
+# The field's label (it ends in a space, before the field), its button, and
+# what it takes: $most numbers at most, each from $min to $max.
+chain-numbers = 数：{ " " }
+chain-go = 求める
+chain-bound = 2個から{ $most }個までの整数を、コンマで区切って入力します。それぞれ{ $min }から{ $max }までです。
+# What is typed that is not a chain: $quoted is the number as typed, quoted;
+# 0,0 stays as it is.
+chain-beyond = { $quoted }は、gcdが扱える{ $min }から{ $max }までの範囲の外にあるので、gcdに聞けません。
+chain-too-few = 2つ以上の数を、コンマで区切って入力してください。
+chain-too-many = 数は{ $most }個までにしてください。
+chain-all-zero = ここにある数はすべて0です。0はどんな整数でも割り切れるので、最大公約数はありません（それに、0,0でgcdは終わります）。
+# While gcd answers, and once it has: $gcd and $lcm are the results as
+# formulas, such as "gcd(12, 18, 24) = 6".
+chain-working = gcdが、組の答えを順に出しています。
+chain-summary = { $gcd }、{ $lcm }。
+# Each gcd of the chain, $pair, such as "gcd(12, 18)", with its result,
+# $result. $how says how the page had it: "asked" typed as the pair, "signed"
+# typed with 2147483648, $number, as −2147483648, "again" asked before, "page"
+# past gcd's range, $number the number past it, worked out by the page, or
+# "zeros" for 0 and 0, never typed. $typed is the line the page typed and
+# $line the line gcd printed, both quoted; 0,0 stays as it is.
+chain-gcd =
+    { $how ->
+        [asked] { $pair } = { $result }：ページがgcdの行に{ $typed }と入力し、gcdは{ $line }と出力しました。
+        [signed] { $pair } = { $result }：{ $number }はgcdが扱える数より1大きいので、ページは{ $typed }と入力しました。−2147483648は絶対値が同じで、符号は最大公約数を変えないからです。gcdは{ $line }と出力しました。
+        [again] { $pair } = { $result }：gcdは上で{ $line }と出力しています。
+        [page] { $pair } = { $result }：{ $number }はgcdが扱う32ビットの数をこえているので、ページが同じ割り算で自分で求めました。
+       *[zeros] { $pair }：0,0を入力するとgcdが終わるので、ページは入力しませんでした。0はどんな数でも割り切れるので、0のまま続けます。
+    }
+# An lcm of the chain with a 0: $pair is such as "lcm(0, 12)".
+chain-lcm-zero = { $pair } = 0：0の倍数は0だけです。
+chain-by-page = 最小公倍数を求めるときの、32ビットをこえる最大公約数は、ページが自分で求めました。ほかの組には、すべてgcdが答えました。
+# Where the chain stops: $typed is the line the page typed, $line gcd's
+# answer to another pair, both quoted.
+chain-no-answer = gcdは{ $typed }に答えを出さなかったので、ここで止まります。理由は記録に書いてあります。gcdが動いているときに、もう一度求めてください。
+chain-other-answer = gcdの次の答えは{ $line }で、{ $typed }への答えではありませんでした。gcdがすでに組の途中まで読んでいたからです。そのため、ここで止まります。gcdの行でその組を終わらせてから、もう一度求めてください。
 
 ## The button beside Step by step and Try it that sets the panel in a larger type.
 
-# Its title is its key, shown where a pointer rests on the button.
+# Its title is its key, shown where a pointer rests on the button: a key's
+# name, as the language's keyboards label it (German Alt+L).
 large-type = 文字を大きく
     .title = Alt+L
 
@@ -1073,11 +1189,56 @@ try-primes-closing-lcm =
 
 ## Practice: a pair to work out, from a level or from a teacher's link.
 
+# The heading over practice, and the name a screen reader gives it.
+practice-heading = 練習
+# Over the levels' buttons.
+practice-levels = レベル
+# A level's name: $level is "fewest", "more" or "most", for a few, some or
+# many divisions.
+practice-level-name =
+    { $level ->
+        [fewest] 割り算が少ない
+        [more] 割り算がやや多い
+       *[most] 割り算が多い
+    }
+# A level's button: $name is its name, above; $least and $most the fewest and
+# the most divisions its pairs take. $with is "signs" where a pair may have a
+# negative number, "zeros" where it may have a negative number or a 0, else
+# "none".
+practice-level =
+    { $with ->
+        [zeros] { $name }（{ $least }〜{ $most }回）、負の数と0もある
+        [signs] { $name }（{ $least }〜{ $most }回）、負の数もある
+       *[none] { $name }（{ $least }〜{ $most }回）
+    }
 # Where a teacher's link could not be read: $refused is the sentence that
-# says why; "Next pair" is the button's word.
-practice-refused = { $refused }「次の問題」を押すと、選んだレベルの問題が出ます。
-# Over a pair of the level chosen: $level is "fewest", "more" or "most",
-# for a few, some or many divisions, as the levels' buttons say.
+# says why; the words of the button Next pair follow it.
+practice-refused = { $refused }「{ practice-next }」を押すと、選んだレベルの問題が出ます。
+# Why a link gives no pairs.
+practice-link-damaged = リンクがこわれているので、問題が出せません。
+practice-link-empty = このリンクには、練習する問題が入っていません。
+# $wrong is the sentence on its first part, which is no pair (see below).
+practice-link-no-pairs = このリンクからは問題が出せません：{ $wrong }
+# What a teacher's link held that is no pair, or a pair of numbers no pair of
+# gcd's can be: $quoted is what was typed, in the page's quotation marks;
+# $min and $max the ends of gcd's range. 12,18 and 0,0 are typed as they are.
+practice-pair-unread = { $quoted }は、12,18のようにコンマをはさんだ2つの整数ではありません。
+practice-pair-past = { $quoted }には、gcdが読める{ $min }から{ $max }までの範囲をこえる数があります。
+practice-pair-zeros = 0,0には最大公約数がありません。0,0はgcdの入力を終わらせます。
+# The parts of a link left out, $count of them: $wrong is the sentence on
+# the first (as above).
+practice-link-left-out =
+    { $count ->
+        [1] リンクの1か所を省きました：{ $wrong }
+       *[other] リンクの{ $count }か所を省きました。その最初の1つ：{ $wrong }
+    }
+# The pairs after the first $most of a link, $count of them, left out.
+practice-link-past =
+    { $count ->
+        [1] リンクに{ $most }問より多く入っているので、最後の1問を省きました。
+       *[other] リンクに{ $most }問より多く入っているので、最後の{ $count }問を省きました。
+    }
+# Over a pair of the level chosen: $level as in practice-level-name.
 practice-level-pair =
     { $level ->
         [fewest] 割り算が少ない問題：
@@ -1096,10 +1257,64 @@ practice-level-pair-after-link =
 practice-link-pair = リンクの{ $count }問のうち{ $index }問目：
 # $pair is the pair as gcd would answer it, such as "GCD(1071, 462)", kept as it is.
 practice-work-out = { $pair }を求めましょう。
+
+## Practice: a pair with a 0, which takes no division: one question. $pair
+## is the pair as in practice-work-out; $other its number that is not 0;
+## $value the learner's answer.
+
+practice-zero-ask = 一方の数が0です。{ $pair }はいくつでしょう。
+# The name a screen reader gives the field, and what is said when it is left empty.
+practice-zero-field = 最大公約数
+    .enter = 最大公約数を入力してください。
+practice-zero-show = 答えを見る
+practice-zero-not-whole = それは整数ではありません。
+practice-zero-right = 正解です：0はどんな整数でも割り切れるので、{ $pair } = { $value }です。これは{ $other }の約数で、いちばん大きい数です。
+practice-zero-not-positive = 最大公約数は1以上です。
+practice-zero-not-divisor = { $value }は{ $other }を割り切りません。
+practice-zero-not-greatest = { $value }は0も{ $other }も割り切りますが、両方を割り切る数の中でいちばん大きい数ではありません。
+# Two hints, the first after two wrong tries: where to look, then the rule.
+# The letter n stands for any integer; the sign is the multiplication sign of
+# Euclid's divisions.
+practice-zero-hint-where = ヒント：0を割り切るのはどんな整数か、考えてみましょう。
+practice-zero-hint-rule = ヒント：どんな整数nでも0 = 0 { panel-times } nなので、どんな整数も0を割り切ります。だから、0と{ $other }の公約数は、{ $other }の約数と同じです。
+# What Show the answer says: $answer is the answer.
+practice-zero-shown = 答え：0はどんな整数でも割り切れるので、{ $pair } = { $answer }です。
+
+## Practice: once the pair is done, and the buttons under it.
+
 # Once gcd answered the pair: where it gave no answer, or its answer line,
 # $answer, as gcd printed it.
 practice-no-answer = gcdはこの問題に答えを出しませんでした。理由は記録に書いてあります。
 practice-printed = gcdの出力：<code>{ $answer }</code>
+practice-next = 次の問題
+practice-leave = 練習を終わる
+# The button that sets the tally, beside it, back to none.
+practice-reset = リセット
+    .aria-label = 解いた問題の記録をリセット
+
+## Practice: a teacher's link of pairs, for a class to work the same pairs.
+
+practice-teacher = 先生用：選んだ問題のリンクを作る
+# The field's label: 12,18; 270,192 are typed as they are.
+practice-pairs = 解く順に並べた問題（例：12,18; 270,192）
+practice-copy = 練習用リンクをコピー
+practice-show-code = QRコードで表示
+# What is wrong with the pairs typed: none, or more than $most, $count of them.
+practice-pairs-none = 12,18; 270,192のように、問題を入力してください。
+practice-pairs-too-many = 1つのリンクに入れられる問題は{ $most }問までです。いまは{ $count }問あります。
+# Said beside the buttons before the link itself, which follows the message's
+# last space: $count is how many pairs it carries. The second where the
+# browser keeps its clipboard to itself.
+practice-copied =
+    { $count ->
+        [1] この問題を練習するリンクをコピーしました：{ " " }
+       *[other] この{ $count }問を順に練習するリンクをコピーしました：{ " " }
+    }
+practice-to-copy =
+    { $count ->
+        [1] この問題を練習するリンクです。ここからコピーしてください：{ " " }
+       *[other] この{ $count }問を順に練習するリンクです。ここからコピーしてください：{ " " }
+    }
 # The dialog that shows a teacher's link of $count pairs as a QR code.
 practice-qr =
     { $count ->
@@ -1122,3 +1337,42 @@ link-result-not-copied = 結果のリンクをコピーできませんでした�
 # screen reader gives the code.
 link-result-qr = あなたの結果：スキャンすると表で見られます
     .aria-label = 結果のリンクのQRコード
+
+## A student's result, opened from its link on the teacher's page: a table
+## at the top of the steps panel of the pairs and how each was worked.
+
+# The table's heading, also the name a screen reader gives its part.
+result-heading = 生徒の結果
+# Over the table: $count pairs in all, which chooses the plural form,
+# $count-digits the same in gcd's digits; $alone, $helped and $unfinished how
+# many were worked without help, with help, and not finished.
+result-summary =
+    { $count ->
+       *[other] 全{ $count-digits }問：自力で解いた問題{ $alone }、ヒントや答えを見て解いた問題{ $helped }、終わっていない問題{ $unfinished }。
+    }
+result-caption = リンクの問題を順に並べ、それぞれをどう解いたかを示した表
+# The table's two columns: the pair, written "GCD(12, 18)", and its result.
+result-pair = 問題
+result-result = 結果
+# A pair's result: $result is "alone", "helped" or "unfinished".
+result-said =
+    { $result ->
+        [alone] 自力で解いた
+        [helped] ヒントや答えを見て解いた
+       *[unfinished] 終わっていない
+    }
+# Under the table: what the link's check characters are worth.
+result-honesty = このリンクが確かめるのは、途中で切れていないか、打ちまちがいがないかだけです。証明にはなりません。結果をわざと書きかえて、確かめ用の文字を計算し直すことは、だれにでもできます。
+result-close = 結果を閉じる
+# In place of the table, for a link that cannot be read.
+result-damaged = この結果のリンクは、途中で切れているか、打ちまちがいがあるので、結果を表示できません。もう一度送ってもらってください。
+result-no-result = この結果のリンクからは、結果が出せません：結果のない問題があります。
+# $why is the sentence that says what is wrong with the link's pairs.
+result-wrong = この結果のリンクからは、結果が出せません：{ $why }
+
+## The dialog that shows a link as a QR code, at a projector or on a phone.
+
+qr-close = 閉じる
+# Said in place of the code, beside the button that asked for it.
+qr-failed = QRコードを読み込めませんでした。接続を確かめて、もう一度試してください。
+qr-too-long = このリンクは長すぎて、QRコードにできません。代わりにコピーしてください。
