@@ -239,22 +239,22 @@ share-copied =
     { $lines ->
         [all]
             { $total ->
-                [1] 今回入力した1行を、もう一度入力するリンクをコピーしました：{ " " }
-               *[other] 今回入力した{ $total-digits }行を、もう一度入力するリンクをコピーしました：{ " " }
+                [1] 今回入力した1行を、もう一度入力するリンクをコピーしました：
+               *[other] 今回入力した{ $total-digits }行を、もう一度入力するリンクをコピーしました：
             }
-        [none] 今回入力した行を1行も入力しないリンクをコピーしました。最初の行が、リンクに入る長さより長いためです：{ " " }
-       *[some] 今回入力した{ $total-digits }行のうち、最初の{ $count }行を入力するリンクをコピーしました。リンクに入るのはここまでです：{ " " }
+        [none] 今回入力した行を1行も入力しないリンクをコピーしました。最初の行が、リンクに入る長さより長いためです：
+       *[some] 今回入力した{ $total-digits }行のうち、最初の{ $count }行を入力するリンクをコピーしました。リンクに入るのはここまでです：
     }
 # The same, where the browser keeps its clipboard to itself.
 share-to-copy =
     { $lines ->
         [all]
             { $total ->
-                [1] 今回入力した1行を、もう一度入力するリンクです。ここからコピーしてください：{ " " }
-               *[other] 今回入力した{ $total-digits }行を、もう一度入力するリンクです。ここからコピーしてください：{ " " }
+                [1] 今回入力した1行を、もう一度入力するリンクです。ここからコピーしてください：
+               *[other] 今回入力した{ $total-digits }行を、もう一度入力するリンクです。ここからコピーしてください：
             }
-        [none] 今回入力した行を1行も入力しないリンクです。最初の行が、リンクに入る長さより長いためです。ここからコピーしてください：{ " " }
-       *[some] 今回入力した{ $total-digits }行のうち、最初の{ $count }行を入力するリンクです（リンクに入るのはここまでです）。ここからコピーしてください：{ " " }
+        [none] 今回入力した行を1行も入力しないリンクです。最初の行が、リンクに入る長さより長いためです。ここからコピーしてください：
+       *[some] 今回入力した{ $total-digits }行のうち、最初の{ $count }行を入力するリンクです（リンクに入るのはここまでです）。ここからコピーしてください：
     }
 
 ## The steps panel's heading, over the steps of the answer it shows.
@@ -508,7 +508,7 @@ lame-took =
     }
 lame-bound =
     { NUMBER($index, type: "ordinal") ->
-       *[other] この組では、最後の割り算以外の商がすべて1なので、数ができるだけゆっくり小さくなります。ラメは、n回の割り算が必要な組（nは{ $from }以上）では、大きいほうの数が(n + 2)番目のフィボナッチ数以上になることを示しました。{ $more }回の割り算には{ $index }番目のフィボナッチ数{ $fibonacci }以上が必要ですが、これはgcdが読める最大の絶対値{ $largest }をこえています。
+       *[other] となり合うフィボナッチ数の組では、最後の割り算以外の商がすべて1なので、数ができるだけゆっくり小さくなります。ラメは、n回の割り算が必要な組（nは{ $from }以上）では、大きいほうの数が(n + 2)番目のフィボナッチ数以上になることを示しました。{ $more }回の割り算には{ $index }番目のフィボナッチ数{ $fibonacci }以上が必要ですが、これはgcdが読める最大の絶対値{ $largest }をこえています。
     }
 # $divisions of this answer; $index: which Fibonacci number, an ordinal
 # whose variants follow the language's rules for ordinals (English: 1st, 2nd,
@@ -545,8 +545,8 @@ picture-band-first =
     }
 # Each band after the first, in the list.
 picture-band = 1辺{ $size }が{ $count }個
-picture-square = 1辺{ $result }の正方形が最大公約数です。どの辺にも、ちょうどすきまなく並びます。
-picture-smallest-square = いちばん小さい正方形、1辺{ $result }が最大公約数です。どの辺にも、ちょうどすきまなく並びます。
+picture-square = この正方形の1辺{ $result }が最大公約数です。この正方形は、どの辺にもすきまなく、ちょうど並びます。
+picture-smallest-square = いちばん小さい正方形の1辺{ $result }が最大公約数です。この正方形は、どの辺にもすきまなく、ちょうど並びます。
 section-bezout = ベズーの等式
 bezout-lead = 答えを、2つの数をそれぞれ整数倍してたした形で表します：
 # Bézout's identity worked back: $larger and $smaller the magnitudes; $one
@@ -592,8 +592,8 @@ inverse-exists = { $first }と{ $second }は互いに素なので、それぞれ
 inverse-mod-0 = 0を法とすると、≡は「等しい」という意味になります。そのため逆数は{ $factor }·x = 1となる整数x、つまり{ $number }自身です。
 inverse-mod-1 = 1を法とすると、どの整数も≡ 0で、1もそうです。そのため0 … m−1には0しかなく、{ $factor }·0 = 0 ≡ 1 (mod 1)です。
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus })なので、この2つの逆数は同じです。
-inverse-found = ベズーの等式から{ $product }が得られます。これは{ $modulus }の倍数より1大きい数です。
-inverse-found-moved = ベズーの等式から{ $product }が得られます。これは{ $modulus }の倍数より1大きい数です。{ $inverse } = { $step }は{ $modulus }を法として同じで、0 … { $top }の中にあります。
+inverse-found = ベズーの等式から、{ $product }は{ $modulus }の倍数より1大きい数だとわかります。
+inverse-found-moved = ベズーの等式から、{ $product }は{ $modulus }の倍数より1大きい数だとわかります。{ $inverse } = { $step }も{ $modulus }を法として同じで、しかも0 … { $top }の中にあります。
 # Under each inverse: $check is the product that shows it, such as
 # "7·15 = 105 = 4·26 + 1".
 inverse-check = 確かめ：{ $check }。
@@ -652,7 +652,7 @@ primes-shared = 両方にある素因数を、それぞれ小さいほうの指�
 chain-lead = { $example }のように、2つずつ順に求めます（gcdは最大公約数、lcmは最小公倍数のことです）。最小公倍数も同じです。それぞれの組は、gcdの行に入力してgcdが答えます。
 # The field's label (it ends in a space, before the field), its button, and
 # what it takes: $most numbers at most, each from $min to $max.
-chain-numbers = 数：{ " " }
+chain-numbers = 数：
 chain-go = 求める
 chain-bound = 2個から{ $most }個までの整数を、コンマで区切って入力します。それぞれ{ $min }から{ $max }までです。
 # What is typed that is not a chain: $quoted is the number as typed, quoted;
@@ -938,7 +938,7 @@ try-back-hint-put-where = ヒント：1つ上の行の{ $remainder }は、{ $ste
 try-back-hint-put-rule = ヒント：その割り算の式を変形して{ $remainder }を{ $dividend }と{ $divisor }で表し、1つ上の行の{ $remainder }のところに代入します。それから、それぞれの数の項をまとめましょう。
 # At the end of a try of the divisions, beside the answer gcd printed,
 # $printed. With a 0 in the pair, $gcd is the answer.
-try-divisions-closing-zero = する割り算はありません。0はどんな整数でも割り切れるので、答えは{ $gcd }です。gcdの出力は{ $printed }です。
+try-divisions-closing-zero = 割り算をする必要はありません。0はどんな整数でも割り切れるので、答えは{ $gcd }です。gcdの出力は{ $printed }です。
 # The last divisor, $divisor: $whose is "yours" where the learner entered
 # that division, "shown" where Try it showed it. Where it is gcd's answer:
 try-divisions-closing-same =
@@ -1004,7 +1004,7 @@ try-division-remainder-large =
 
 # $row is the row's number in the table; $before and $above the entries of the
 # rows two above and just above it.
-try-table-ask = { $row }行目：上の2行は{ $before }、その下が{ $above }です。
+try-table-ask = { $row }行目：上の2行は、{ $before }と、{ $above }です。
 # A wrong s or t that still gives the row's r: $sum is s·a + t·b worked out,
 # such as "(−21)·1071 + 49·462 = 147".
 try-table-sum-too = { $sum }にもなりますが、その行のsとtは、rと同じように上の2行から求めます。
@@ -1149,8 +1149,8 @@ try-end-not-positive-lcm = { $value }は正の数ではありませんが、{ $a
 # $number is $a or $b, which $value does not divide, or is not a multiple of.
 try-end-not-factor = { $value }は{ $number }の約数ではありません。{ $number } ÷ { $value }は整数になりません。
 try-end-not-multiple = { $value }は{ $number }の倍数ではありません。{ $value } ÷ { $number }は整数になりません。
-try-end-not-greatest = { $value }は{ $a }と{ $b }の両方を割り切りますが、いちばん大きくはありません。両方のはしご算にある素数がぬけているか、ある素数をかける回数が、両方のはしご算にある回数より少なくなっています。
-try-end-not-least = { $value }は{ $a }と{ $b }の公倍数ですが、いちばん小さくはありません。ある素数を、どちらのはしご算よりも多くかけているか、どちらにもない素数をかけています。
+try-end-not-greatest = { $value }は{ $a }と{ $b }の両方を割り切りますが、最大公約数ではありません。両方のはしご算にある素数がぬけているか、ある素数をかける回数が、両方のはしご算にある回数より少なくなっています。
+try-end-not-least = { $value }は{ $a }と{ $b }の公倍数ですが、最小公倍数ではありません。ある素数を、どちらのはしご算よりも多くかけているか、どちらにもない素数をかけています。
 # $endWritten is the answer as written, such as "gcd(1071, 462) = 21".
 try-end-right = 正解です：{ $endWritten }。
 # The same with it as primes, $factors, such as "3 × 7".
@@ -1268,7 +1268,7 @@ practice-zero-field = 最大公約数
     .enter = 最大公約数を入力してください。
 practice-zero-show = 答えを見る
 practice-zero-not-whole = それは整数ではありません。
-practice-zero-right = 正解です：0はどんな整数でも割り切れるので、{ $pair } = { $value }です。これは{ $other }の約数で、いちばん大きい数です。
+practice-zero-right = 正解です：0はどんな整数でも割り切れるので、{ $pair } = { $value }です。これは、{ $other }の約数のうちでいちばん大きい数です。
 practice-zero-not-positive = 最大公約数は1以上です。
 practice-zero-not-divisor = { $value }は{ $other }を割り切りません。
 practice-zero-not-greatest = { $value }は0も{ $other }も割り切りますが、両方を割り切る数の中でいちばん大きい数ではありません。
@@ -1307,13 +1307,13 @@ practice-pairs-too-many = 1つのリンクに入れられる問題は{ $most }�
 # browser keeps its clipboard to itself.
 practice-copied =
     { $count ->
-        [1] この問題を練習するリンクをコピーしました：{ " " }
-       *[other] この{ $count }問を順に練習するリンクをコピーしました：{ " " }
+        [1] この問題を練習するリンクをコピーしました：
+       *[other] この{ $count }問を順に練習するリンクをコピーしました：
     }
 practice-to-copy =
     { $count ->
-        [1] この問題を練習するリンクです。ここからコピーしてください：{ " " }
-       *[other] この{ $count }問を順に練習するリンクです。ここからコピーしてください：{ " " }
+        [1] この問題を練習するリンクです。ここからコピーしてください：
+       *[other] この{ $count }問を順に練習するリンクです。ここからコピーしてください：
     }
 # The dialog that shows a teacher's link of $count pairs as a QR code.
 practice-qr =
@@ -1348,7 +1348,7 @@ result-heading = 生徒の結果
 # many were worked without help, with help, and not finished.
 result-summary =
     { $count ->
-       *[other] 全{ $count-digits }問：自力で解いた問題{ $alone }、ヒントや答えを見て解いた問題{ $helped }、終わっていない問題{ $unfinished }。
+       *[other] 全{ $count-digits }問のうち、自力で解いた問題が{ $alone }問、ヒントや答えを見て解いた問題が{ $helped }問、終わっていない問題が{ $unfinished }問です。
     }
 result-caption = リンクの問題を順に並べ、それぞれをどう解いたかを示した表
 # The table's two columns: the pair, written "GCD(12, 18)", and its result.
