@@ -594,6 +594,8 @@ inverse-mod-1 = 1を法とすると、どの整数も≡ 0で、1もそうです
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus })なので、この2つの逆数は同じです。
 inverse-found = ベズーの等式から、{ $product }は{ $modulus }の倍数より1大きい数だとわかります。
 inverse-found-moved = ベズーの等式から、{ $product }は{ $modulus }の倍数より1大きい数だとわかります。{ $inverse } = { $step }も{ $modulus }を法として同じで、しかも0 … { $top }の中にあります。
+# Each inverse as an equation modulo $modulus: $formula is such as "7⁻¹ ≡ 15".
+inverse-modulo = { $formula } (mod { $modulus })
 # Under each inverse: $check is the product that shows it, such as
 # "7·15 = 105 = 4·26 + 1".
 inverse-check = 確かめ：{ $check }。
