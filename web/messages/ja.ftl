@@ -64,7 +64,7 @@ transcript =
 line =
     .aria-label = 2つの整数をコンマで区切って入力してください（0,0で終わります）
 # Tab is a key's name, as the language's keyboards label it.
-line-hint = 答えごとの手順は、この画面の下にあります。Tabキーで移れます。
+line-hint = 答えごとの手順は、この入力欄のあとにあります。Tabキーで移れます。
 # The buttons under the console.
 to-steps = 手順を見る
 end-input = 入力を終える
@@ -282,7 +282,7 @@ panel-heading-veiled =
 # When more answers had notes than the panel shows at once.
 panel-earlier-untold =
     { $count ->
-       *[other] これより前の答えにも、説明のある答えがあと{ $count-digits }個あります。答えを選ぶと、その説明が読めます。
+       *[other] これより前にも、説明のある答えがあと{ $count-digits }個あります。答えを選ぶと、その説明が読めます。
     }
 # One earlier answer's note: $index its place in the transcript, counted
 # from 1; $first and $second its pair, in gcd's "GCD(a,b)"; $note what the
@@ -293,8 +293,8 @@ panel-earlier-latest = いちばん新しい答え：
 # Heard by a screen reader after the latest answer's note.
 panel-earlier-heard =
     { $count ->
-        [1] この答えより前の答えにも、説明のある答えが1個あります。手順の欄に表示しています。
-       *[other] この答えより前の答えにも、説明のある答えが{ $count-digits }個あります。手順の欄に表示しています。
+        [1] この答えより前にも、説明のある答えが1個あります。手順の欄に表示しています。
+       *[other] この答えより前にも、説明のある答えが{ $count-digits }個あります。手順の欄に表示しています。
     }
 
 ## The panel's note on what gcd read for an answer whose pair was not typed
@@ -522,8 +522,8 @@ lame-this-pair =
 # two magnitudes are the same, $larger, else "no".
 lame-one-division =
     { $equal ->
-        [yes] 割り算が1回で終わるのは、2つの数がどちらも{ $larger }で、数は自分自身で割り切れるからです。これは1と1まで、どんな大きさの数でも起こるので、このきまりは割り算{ $from }回から使います。
-       *[no] 割り算が1回で終わるのは、大きいほうの{ $larger }が小さいほうの{ $smaller }で割り切れるからです。これは1と1まで、どんな大きさの数でも起こるので、このきまりは割り算{ $from }回から使います。
+        [yes] 割り算が1回で終わるのは、2つの数がどちらも{ $larger }で、数は自分自身で割り切れるからです。これは1と1まで、どんな大きさの数でも起こるので、ラメのきまりは割り算{ $from }回以上で使います。
+       *[no] 割り算が1回で終わるのは、大きいほうの{ $larger }が小さいほうの{ $smaller }で割り切れるからです。これは1と1まで、どんな大きさの数でも起こるので、ラメのきまりは割り算{ $from }回以上で使います。
     }
 section-picture = 図で見る互除法
 # Euclid's picture: its caption. $width by $height: the rectangle, the larger
@@ -651,7 +651,7 @@ primes-none-shared = { $first }と{ $second }には共通の素因数がない�
 primes-shared = 両方にある素因数を、それぞれ小さいほうの指数でかけ合わせると、答えになります：{ $line }。
 # More than two numbers: the chain of the gcd and of the lcm. $example is
 # the chain of three numbers, such as "gcd(12, 18, 24) = gcd(gcd(12, 18), 24)".
-chain-lead = { $example }のように、2つずつ順に求めます（gcdは最大公約数、lcmは最小公倍数のことです）。最小公倍数も同じです。それぞれの組は、gcdの行に入力してgcdが答えます。
+chain-lead = { $example }のように、2つずつ順に求めます（gcdは最大公約数、lcmは最小公倍数のことです）。最小公倍数も同じです。ページがそれぞれの組をgcdの行に入力し、gcdが答えます。
 # The field's label (it ends in a space, before the field), its button, and
 # what it takes: $most numbers at most, each from $min to $max.
 chain-numbers = 数：
@@ -686,7 +686,7 @@ chain-lcm-zero = { $pair } = 0：0の倍数は0だけです。
 chain-by-page = 最小公倍数を求めるときの、32ビットをこえる最大公約数は、ページが自分で求めました。ほかの組には、すべてgcdが答えました。
 # Where the chain stops: $typed is the line the page typed, $line gcd's
 # answer to another pair, both quoted.
-chain-no-answer = gcdは{ $typed }に答えを出さなかったので、ここで止まります。理由は記録に書いてあります。gcdが動いているときに、もう一度求めてください。
+chain-no-answer = gcdは{ $typed }に答えを出さなかったので、ここで止まります。理由は記録に書いてあります。gcdが動くようになってから、もう一度求めてください。
 chain-other-answer = gcdの次の答えは{ $line }で、{ $typed }への答えではありませんでした。gcdがすでに組の途中まで読んでいたからです。そのため、ここで止まります。gcdの行でその組を終わらせてから、もう一度求めてください。
 
 ## The button beside Step by step and Try it that sets the panel in a larger type.
