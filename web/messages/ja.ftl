@@ -574,9 +574,9 @@ bezout-table = 表（sとt）
 # a negative number of the pair, $number, $magnitude its magnitude, $minus
 # "(−1)", $coefficient its factor.
 table-r = 余り：はじめの2行は{ $larger }と{ $smaller }そのものです。その下の各行には、2つ上の行を1つ上の行で割った余りが入ります。
-table-q = その割り算の商：1つ上の行が、2つ上の行に何回入るか。
-table-s = その行の余りの中で、{ $larger }を何倍しているか：はじめは1、次は0、そのあとは、2つ上の行のsから「q × 1つ上の行のs」を引いたものです。
-table-t = { $smaller }を何倍しているか：sと同じように、0と1から求めます。どの行でも、r = s·{ $larger } + t·{ $smaller }です。
+table-q = その割り算の商：2つ上の行の中に、1つ上の行が何回まるごと入るか。
+table-s = その行の余りを表す式での、{ $larger }の係数：はじめは1、次は0、そのあとは、2つ上の行のsから「q × 1つ上の行のs」を引いたものです。
+table-t = { $smaller }の係数：sと同じように、0と1から求めます。どの行でも、r = s·{ $larger } + t·{ $smaller }です。
 table-zero = 0があるので、割り算はありません。最初の行{ $row }が、そのまま答えです。
 table-answer = 余りが0でない最後の行に、答えの{ $result }とそのsとtがあります：{ $row }。
 table-sign = 表では{ $number }の絶対値{ $magnitude }を使います。{ $number }は{ $minus }·{ $magnitude }なので、その係数は表の値の符号を逆にしたもの、{ $coefficient }です。
