@@ -725,7 +725,7 @@ walk-bar =
 walk-back = ← 戻る
     .aria-label = 1ステップ戻る
 walk-next = 次へ →
-    .aria-label = 次のステップへ
+    .aria-label = 1ステップ次へ
 walk-leave = 終わる
     .aria-label = 1ステップずつの表示を終わる
 # $step is the step shown, $steps how many the walk has.
