@@ -94,6 +94,10 @@ quoted = 「{ $text }」
 # French PGCD and PPCM). $numbers are two or more numbers, each two with
 # formula-separator between them.
 formula-gcd = gcd({ $numbers })
+# A pair as practice asks it and a result's table lists it, such as
+# "GCD(1071, 462)": $first and $second are its numbers. English writes it as
+# gcd writes its answers; write the name your schools give a pair's gcd.
+pair-asked = { $first }と{ $second }の最大公約数
 formula-lcm = lcm({ $numbers })
 # Between two numbers in a formula's brackets, and between two of a row's
 # entries, such as "q = 2, r = 147": a comma and a space in English.
@@ -594,7 +598,8 @@ inverse-mod-1 = 1を法とすると、どの整数も≡ 0で、1もそうです
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus })なので、この2つの逆数は同じです。
 inverse-found = ベズーの等式から、{ $product }は{ $modulus }の倍数より1大きい数だとわかります。
 inverse-found-moved = ベズーの等式から、{ $product }は{ $modulus }の倍数より1大きい数だとわかります。{ $inverse } = { $step }も{ $modulus }を法として同じで、しかも0 … { $top }の中にあります。
-# Each inverse as an equation modulo $modulus: $formula is such as "7⁻¹ ≡ 15".
+# Each inverse as an equation modulo $modulus: $formula is such as "7⁻¹ ≡ 15",
+# or "≡ 1" at the end of Try it's row to fill in, "7·[ ] ≡ 1 (mod 26)".
 inverse-modulo = { $formula } (mod { $modulus })
 # Under each inverse: $check is the product that shows it, such as
 # "7·15 = 105 = 4·26 + 1".
@@ -1257,7 +1262,7 @@ practice-level-pair-after-link =
 # Over a pair of a teacher's link: $index is the pair's number, $count how
 # many the link has.
 practice-link-pair = リンクの{ $count }問のうち{ $index }問目：
-# $pair is the pair as gcd would answer it, such as "GCD(1071, 462)", kept as it is.
+# $pair is the pair, as pair-asked writes it.
 practice-work-out = { $pair }を求めましょう。
 
 ## Practice: a pair with a 0, which takes no division: one question. $pair
@@ -1270,7 +1275,7 @@ practice-zero-field = 最大公約数
     .enter = 最大公約数を入力してください。
 practice-zero-show = 答えを見る
 practice-zero-not-whole = それは整数ではありません。
-practice-zero-right = 正解です：0はどんな整数でも割り切れるので、{ $pair } = { $value }です。これは、{ $other }の約数のうちでいちばん大きい数です。
+practice-zero-right = 正解です：0はどんな整数でも割り切れるので、{ $pair }は{ $value }です。これは、{ $other }の約数のうちでいちばん大きい数です。
 practice-zero-not-positive = 最大公約数は1以上です。
 practice-zero-not-divisor = { $value }は{ $other }を割り切りません。
 practice-zero-not-greatest = { $value }は0も{ $other }も割り切りますが、両方を割り切る数の中でいちばん大きい数ではありません。
@@ -1280,7 +1285,7 @@ practice-zero-not-greatest = { $value }は0も{ $other }も割り切りますが
 practice-zero-hint-where = ヒント：0を割り切るのはどんな整数か、考えてみましょう。
 practice-zero-hint-rule = ヒント：どんな整数nでも0 = 0 { panel-times } nなので、どんな整数も0を割り切ります。だから、0と{ $other }の公約数は、{ $other }の約数と同じです。
 # What Show the answer says: $answer is the answer.
-practice-zero-shown = 答え：0はどんな整数でも割り切れるので、{ $pair } = { $answer }です。
+practice-zero-shown = 答え：0はどんな整数でも割り切れるので、{ $pair }は{ $answer }です。
 
 ## Practice: once the pair is done, and the buttons under it.
 
@@ -1353,7 +1358,7 @@ result-summary =
        *[other] 全{ $count-digits }問のうち、自力で解いた問題が{ $alone }問、ヒントや答えを見て解いた問題が{ $helped }問、終わっていない問題が{ $unfinished }問です。
     }
 result-caption = リンクの問題を順に並べ、それぞれをどう解いたかを示した表
-# The table's two columns: the pair, written "GCD(12, 18)", and its result.
+# The table's two columns: the pair, as pair-asked writes it, and its result.
 result-pair = 問題
 result-result = 結果
 # A pair's result: $result is "alone", "helped" or "unfinished".
