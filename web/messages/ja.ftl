@@ -5,11 +5,12 @@
 #   文の中ではいつもこの言葉で書きます。日本の教科書には式の中の短い書き方が
 #   ないので、式（formula-gcd、formula-lcm）だけは gcd(12, 18)、lcm(12, 18) の
 #   ままにし、chain-lead でその意味を説明します。プログラムの名前 gcd もそのまま。
-# - かけ算の記号: ×（panel-times）。割り算は「割られる数 = 商 × 割る数 + 余り」、
-#   言葉では 商・余り・割る数・割られる数、「0以上◯未満」。素因数の割り算と
-#   メッセージの中の割り算は ÷。ベズーの等式の和（1071·(−3) + 462·7）や文字との
-#   積（7·x、22·k）は、ページのコードが点 · で書いて変数で渡してくるので、
-#   メッセージの中の同じ形の積も · にして、1つの画面で記号をそろえています。
+# - かけ算の記号: 日本の学校と同じく、どこでも ×。割り算の式（panel-times）も、
+#   ベズーの等式・表・逆数・ax + by = c の積（panel-dot、1071 × (−3) + 462 × 7）も
+#   ×で、メッセージの中の積も { panel-dot } で書きます。文字だけの式の名前は
+#   教科書どおり ax + by = c。割り算は「割られる数 = 商 × 割る数 + 余り」、
+#   言葉では 商・余り・割る数・割られる数、「0以上◯未満」。メッセージの中の
+#   割り算は ÷。
 # - Bézout's identity: ベズーの等式。その数にかける数は「係数」。逆にたどる
 #   求め方は「逆にたどる」、表は「表（sとt）」（拡張ユークリッドの互除法の表）。
 #   すべての解の「step」は「kの係数」。
@@ -477,7 +478,7 @@ panel-times = ×
 # and a·x + b·y = c, such as 1071·(−3): English writes a raised dot there.
 # Write the sign your schools write between two numbers, or a number and a
 # letter, in such working.
-panel-dot = ·
+panel-dot = { " × " }
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
 ## written as gcd writes it.
@@ -566,11 +567,11 @@ bezout-rows = 各行では、余りのところに、その余りが出た割り
 # A negative number of the pair, $number, is $minus·$magnitude, so its factor
 # has the other sign: $product = $magnitude·$other. "-which": the pair's two
 # numbers are equal, and $which says which: "first" or "second".
-bezout-sign = { $number }は{ $minus }·{ $magnitude }なので、その係数は符号が逆になります：{ $product } = { $magnitude }·{ $other }。
+bezout-sign = { $number }は{ $minus }{ panel-dot }{ $magnitude }なので、その係数は符号が逆になります：{ $product } = { $magnitude }{ panel-dot }{ $other }。
 bezout-sign-which =
     { $which ->
-        [first] 1つ目の数{ $number }は{ $minus }·{ $magnitude }なので、その係数は符号が逆になります：{ $product } = { $magnitude }·{ $other }。
-       *[second] 2つ目の数{ $number }は{ $minus }·{ $magnitude }なので、その係数は符号が逆になります：{ $product } = { $magnitude }·{ $other }。
+        [first] 1つ目の数{ $number }は{ $minus }{ panel-dot }{ $magnitude }なので、その係数は符号が逆になります：{ $product } = { $magnitude }{ panel-dot }{ $other }。
+       *[second] 2つ目の数{ $number }は{ $minus }{ panel-dot }{ $magnitude }なので、その係数は符号が逆になります：{ $product } = { $magnitude }{ panel-dot }{ $other }。
     }
 # The choice of how to work Bézout's identity out.
 bezout-way-legend = 求め方
@@ -584,10 +585,10 @@ bezout-table = 表（sとt）
 table-r = 余り：はじめの2行は{ $larger }と{ $smaller }そのものです。その下の各行には、2つ上の行を1つ上の行で割った余りが入ります。
 table-q = その割り算の商：2つ上の行の中に、1つ上の行が何回まるごと入るか。
 table-s = その行の余りを表す式での、{ $larger }の係数：はじめは1、次は0、そのあとは、2つ上の行のsから「q × 1つ上の行のs」を引いたものです。
-table-t = { $smaller }の係数：sと同じように、0と1から求めます。どの行でも、r = s·{ $larger } + t·{ $smaller }です。
+table-t = { $smaller }の係数：sと同じように、0と1から求めます。どの行でも、r = s{ panel-dot }{ $larger } + t{ panel-dot }{ $smaller }です。
 table-zero = 0があるので、割り算はありません。最初の行{ $row }が、そのまま答えです。
 table-answer = 余りが0でない最後の行に、答えの{ $result }とそのsとtがあります：{ $row }。
-table-sign = 表では{ $number }の絶対値{ $magnitude }を使います。{ $number }は{ $minus }·{ $magnitude }なので、その係数は表の値の符号を逆にしたもの、{ $coefficient }です。
+table-sign = 表では{ $number }の絶対値{ $magnitude }を使います。{ $number }は{ $minus }{ panel-dot }{ $magnitude }なので、その係数は表の値の符号を逆にしたもの、{ $coefficient }です。
 # The name a screen reader gives the extended table's box.
 table-name = 拡張ユークリッドの互除法の表
 section-inverses = 合同式での逆数
@@ -597,8 +598,8 @@ section-inverses = 合同式での逆数
 # Bézout's factor, as "7·4"; $inverse the inverse, $step how it comes from
 # Bézout's factor, $top the modulus less 1. x and y are the unknowns.
 inverse-exists = { $first }と{ $second }は互いに素なので、それぞれに、もう一方の数の絶対値を法とする逆数があります。逆数とは、もとの数にかけると、法の倍数より1大きくなる数のことです。
-inverse-mod-0 = 0を法とすると、≡は「等しい」という意味になります。そのため逆数は{ $factor }·x = 1となる整数x、つまり{ $number }自身です。
-inverse-mod-1 = 1を法とすると、どの整数も≡ 0で、1もそうです。そのため0 … m−1には0しかなく、{ $factor }·0 = 0 ≡ 1 (mod 1)です。
+inverse-mod-0 = 0を法とすると、≡は「等しい」という意味になります。そのため逆数は{ $factor }{ panel-dot }x = 1となる整数x、つまり{ $number }自身です。
+inverse-mod-1 = 1を法とすると、どの整数も≡ 0で、1もそうです。そのため0 … m−1には0しかなく、{ $factor }{ panel-dot }0 = 0 ≡ 1 (mod 1)です。
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus })なので、この2つの逆数は同じです。
 inverse-found = ベズーの等式から、{ $product }は{ $modulus }の倍数より1大きい数だとわかります。
 inverse-found-moved = ベズーの等式から、{ $product }は{ $modulus }の倍数より1大きい数だとわかります。{ $inverse } = { $step }も{ $modulus }を法として同じで、しかも0 … { $top }の中にあります。
@@ -612,8 +613,8 @@ inverse-top = { $modulus }は−2147483648の絶対値で、2³¹です。gcdが
 # No inverse: $divisor, the pair's greatest common divisor, is not 1. $a and
 # $b the pair as factors; $first and $second their magnitudes; $factor the
 # number other than 0.
-inverse-none-zero = どちらにも、もう一方を法とする逆数はありません。0を法とすると≡は「等しい」という意味で、{ $factor }·xが1になることはありません。{ $divisor }を法とすると、0·xはいつも0で、{ $divisor }の倍数より1大きくなることはありません。
-inverse-none = どちらにも、もう一方を法とする逆数はありません。{ $a }·x + { $b }·yはいつも、2つの数の最大公約数{ $divisor }の倍数です。そのため、{ $a }·xが{ $second }の倍数より1大きくなることも、{ $b }·yが{ $first }の倍数より1大きくなることもありません。
+inverse-none-zero = どちらにも、もう一方を法とする逆数はありません。0を法とすると≡は「等しい」という意味で、{ $factor }{ panel-dot }xが1になることはありません。{ $divisor }を法とすると、0{ panel-dot }xはいつも0で、{ $divisor }の倍数より1大きくなることはありません。
+inverse-none = どちらにも、もう一方を法とする逆数はありません。{ $a }{ panel-dot }x + { $b }{ panel-dot }yはいつも、2つの数の最大公約数{ $divisor }の倍数です。そのため、{ $a }{ panel-dot }xが{ $second }の倍数より1大きくなることも、{ $b }{ panel-dot }yが{ $first }の倍数より1大きくなることもありません。
 # Why what is typed into a field of the page that takes a whole number (c
 # below, the chain's numbers, every field of Try it) is not read as one.
 # $quoted is what was typed, in the page's quotation marks.
@@ -621,7 +622,7 @@ whole-number-space = { $quoted }は、数字の間に空白があります。整
 whole-number-point = { $quoted }には、小数点があります。整数は、数字だけで書きます。
 whole-number-not = { $quoted }は、数字で書いた整数ではありません。
 # a, b, x, y and c are the equation's letters, as the section writes them.
-section-equation = a·x + b·y = cの整数解
+section-equation = ax + by = cの整数解
 # The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
 equation-c-sign = { $sign }、cの符号
 equation-c-bound = { $digits }けたまでの整数。
@@ -753,7 +754,7 @@ walk-division =
 # own, and $sum the remainder as s·larger + t·smaller, such as "1·270 + (−1)·192".
 walk-division-table =
     { $squares ->
-       *[other] { $index }回目の割り算（全{ $count }回）、{ $dividend } = { $quotient } × { $divisor } + { $remainder }：1辺{ $divisor }の正方形が{ $quotient }個とれて、幅{ $remainder }の細長い長方形が残ります。表では、s = { $sBefore } − { $quotient }·{ $sAbove } = { $s }、t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }なので、{ $remainder } = { $sum }です。
+       *[other] { $index }回目の割り算（全{ $count }回）、{ $dividend } = { $quotient } × { $divisor } + { $remainder }：1辺{ $divisor }の正方形が{ $quotient }個とれて、幅{ $remainder }の細長い長方形が残ります。表では、s = { $sBefore } − { $quotient }{ panel-dot }{ $sAbove } = { $s }、t = { $tBefore } − { $quotient }{ panel-dot }{ $tAbove } = { $t }なので、{ $remainder } = { $sum }です。
     }
 # The last division, which leaves no remainder: its squares fill what is left
 # of the rectangle, and its divisor is the gcd. Variables as in walk-division.
@@ -764,7 +765,7 @@ walk-division-last =
 # The same where the extended table is walked; variables as in walk-division-table.
 walk-division-last-table =
     { $squares ->
-       *[other] { $index }回目の割り算（全{ $count }回）、{ $dividend } = { $quotient } × { $divisor } + { $remainder }：1辺{ $divisor }の正方形{ $quotient }個で残りがちょうどうまるので、最後の割る数{ $divisor }が答えです。表では、s = { $sBefore } − { $quotient }·{ $sAbove } = { $s }、t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }なので、{ $remainder } = { $sum }です。
+       *[other] { $index }回目の割り算（全{ $count }回）、{ $dividend } = { $quotient } × { $divisor } + { $remainder }：1辺{ $divisor }の正方形{ $quotient }個で残りがちょうどうまるので、最後の割る数{ $divisor }が答えです。表では、s = { $sBefore } − { $quotient }{ panel-dot }{ $sAbove } = { $s }、t = { $tBefore } − { $quotient }{ panel-dot }{ $tAbove } = { $t }なので、{ $remainder } = { $sum }です。
     }
 # The rows of working back from the gcd to Bézout's identity. $row is the
 # row's number, $rows how many there are; $gcd the gcd and $sum what it equals,
@@ -779,8 +780,8 @@ walk-back-first = 逆にたどる{ $row }行目（全{ $rows }行）：{ $divisi
 # pair's two numbers are left in the sum, else "before".
 walk-back-put =
     { $place ->
-        [last] 逆にたどる{ $row }行目（全{ $rows }行）：{ $remainder }のところに、{ $division }回目の割り算からわかる{ $dividend } − { $quotient }·{ $divisor }を代入すると、{ $gcd } = { $sum }です。これで残るのは2つの数だけになりました。
-       *[before] 逆にたどる{ $row }行目（全{ $rows }行）：{ $remainder }のところに、{ $division }回目の割り算からわかる{ $dividend } − { $quotient }·{ $divisor }を代入すると、{ $gcd } = { $sum }です。
+        [last] 逆にたどる{ $row }行目（全{ $rows }行）：{ $remainder }のところに、{ $division }回目の割り算からわかる{ $dividend } − { $quotient }{ panel-dot }{ $divisor }を代入すると、{ $gcd } = { $sum }です。これで残るのは2つの数だけになりました。
+       *[before] 逆にたどる{ $row }行目（全{ $rows }行）：{ $remainder }のところに、{ $division }回目の割り算からわかる{ $dividend } − { $quotient }{ panel-dot }{ $divisor }を代入すると、{ $gcd } = { $sum }です。
     }
 # The walk's last step. $gcd is the answer gcd printed; $identity Bézout's
 # identity in the pair's own order and signs, such as "12·(−1) + 18·1 = 6".
@@ -895,7 +896,7 @@ try-part-divisions = 割り算
 try-part-table = 表
 try-part-inverse = 逆数
 # The letters are those of the equation the part shows.
-try-part-equation = a·x + b·y = c
+try-part-equation = ax + by = c
 try-part-primes = 素因数分解と最小公倍数
 # What Show this step says: $step is the step written out, such as
 # "462 = 3 × 147 + 21".
@@ -1021,7 +1022,7 @@ try-table-ask = { $row }行目：上の2行は、{ $before }と、{ $above }で�
 try-table-sum-too = { $sum }にもなりますが、その行のsとtは、rと同じように上の2行から求めます。
 # A wrong s or t: $a and $b are the r of the two starting rows, $sum as above,
 # $r the row's r.
-try-table-every-row = どの行でもr = s·{ $a } + t·{ $b }ですが、ここでは{ $sum }で、{ $r }になりません。
+try-table-every-row = どの行でもr = s{ panel-dot }{ $a } + t{ panel-dot }{ $b }ですが、ここでは{ $sum }で、{ $r }になりません。
 # $entries are the row's four entries, such as "q = 2, r = 147, s = 1, t = −2".
 try-table-right = 正解です：{ $entries }。
 # The same for the row whose remainder is 0, the table's last.
@@ -1058,7 +1059,7 @@ try-table-closing-identity = もとの組の順番と符号で書くと：{ $ide
 ## unknown, as in the equation the learner sees.
 
 # $index is the inverse's number in Try it.
-try-inverse-ask = 逆数{ $index }：{ $factor }·xが{ $modulus }の倍数より1大きくなるような、0から{ $top }までのxを求めましょう。
+try-inverse-ask = 逆数{ $index }：{ $factor }{ panel-dot }xが{ $modulus }の倍数より1大きくなるような、0から{ $top }までのxを求めましょう。
 # $left is what the product leaves over.
 try-inverse-not-one = { $product }となり、余りは1ではなく{ $left }です。
 # $x is the learner's x, an inverse but not in 0 … $top.
@@ -1066,7 +1067,7 @@ try-inverse-out-of-range = { $product }なので、{ $x }も逆数です。で�
 try-inverse-right = 正解です：{ $product }。
 # Two hints, the first after two wrong tries: where to look, then the rule.
 try-inverse-hint-where = ヒント：{ $number }と{ $modulus }のベズーの等式を見てみましょう。逆にたどっても、表を使ってもかまいません。
-try-inverse-hint-rule = ヒント：ベズーの等式から、{ $factor }·x + { $modulus }·y = 1となる整数x、yがわかります。すると{ $factor }·xは、{ $modulus }の倍数より1大きくなります。そのxに{ $modulus }をたしたり引いたりして、0 … { $top }の中に入れましょう。
+try-inverse-hint-rule = ヒント：ベズーの等式から、{ $factor }{ panel-dot }x + { $modulus }{ panel-dot }y = 1となる整数x、yがわかります。すると{ $factor }{ panel-dot }xは、{ $modulus }の倍数より1大きくなります。そのxに{ $modulus }をたしたり引いたりして、0 … { $top }の中に入れましょう。
 # Once every inverse is found, beside the answer gcd printed, $gcd (always 1).
 try-inverse-closing = gcdの出力は{ $gcd }です。2つの数は互いに素なので、それぞれに、もう一方の絶対値を法とする逆数があります。
 # Then one line for each inverse: $whose is "shown" for one Try it showed,
@@ -1105,7 +1106,7 @@ try-every-smaller = { $put } = { $made }なので、和は変わりません。�
 try-every-right = 正解です：すべての解は{ $every }（kは整数）です。
 try-every-hint-where = ヒント：kが1増えたときのxの変化とyの変化を合わせて、{ $sum }が変わらないようにします。
 # $factorA and $factorB are $a and $b as factors, such as "(−18)".
-try-every-hint-rule = ヒント：打ち消し合うには、{ $factorA }·（xのkの係数）+ { $factorB }·（yのkの係数）= 0となればよいです。{ $a }と{ $b }をそれぞれ最大公約数で割り、2つを入れかえて、一方の符号を変えましょう。
+try-every-hint-rule = ヒント：打ち消し合うには、{ $factorA }{ panel-dot }（xのkの係数）+ { $factorB }{ panel-dot }（yのkの係数）= 0となればよいです。{ $a }と{ $b }をそれぞれ最大公約数で割り、2つを入れかえて、一方の符号を変えましょう。
 # At the end, beside the answer gcd printed, $printed. $whose is "shown"
 # where Try it showed the step, else "yours".
 try-equation-closing-none = gcdの出力は{ $printed }で、{ $c }を割り切らないので、解はありません。
