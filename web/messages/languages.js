@@ -15,4 +15,5 @@ export const LANGUAGES = [
   {tag: 'de', name: 'Deutsch', dir: 'ltr'},
   {tag: 'hi', name: 'हिन्दी', dir: 'ltr'},
   {tag: 'ja', name: '日本語', dir: 'ltr'},
+  {tag: 'es', name: 'Español', dir: 'ltr'},
 ];
