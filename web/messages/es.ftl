@@ -15,9 +15,13 @@
 #
 # Keep as they are in every language: gcd (the program's name), gcd's own
 # output (its prompt, "GCD(a,b) = g" and " (relatively prime)"), the numbers
-# handed in as { $variables } (gcd's own digits), key names such as Ctrl-D
-# where the message says so, and the markup <kbd>...</kbd>, <code>...</code>
-# and <a>...</a>, whose text may be translated but whose tags stay.
+# handed in as { $variables } (gcd's own digits), and the markup <kbd>...</kbd>,
+# <code>...</code> and <a>...</a>, whose text may be translated but whose
+# tags stay.
+#
+# A key's name (Ctrl-D, Enter, Tab, Up, Alt-L) is written as the language's
+# keyboards label the key: German Strg+D and Eingabe, French Entrée, an arrow
+# ↑ where keyboards show one. The key itself stays the same in every language.
 
 ## Before the first prompt: the page's head, heading, console and buttons.
 ## These words are in the page from its first paint, before anything else loads.
@@ -64,6 +68,34 @@ two-boxes = Dos casillas
 
 list-two = { $first } y { $second }
 list-more = { $first }, { $rest }
+# Sentences one after another, as a note or a caption says them: $first is
+# a sentence, $rest the sentences after it. Languages that put no space
+# between sentences, such as Chinese and Japanese, write none here.
+list-sentences = { $first } { $rest }
+
+## Text the page quotes, such as a line as it was typed.
+
+# In the language's quotation marks (“ ” in English); $text is the text, as typed.
+quoted = “{ $text }”
+
+## The working's formulas, as the language's schools write them.
+
+# The greatest common divisor and the least common multiple of $numbers, such
+# as gcd(1071, 462), by the names a formula gives them (German ggT and kgV,
+# French PGCD and PPCM). $numbers are two or more numbers, each two with
+# formula-separator between them.
+formula-gcd = MCD({ $numbers })
+# A pair as practice asks it and a result's table lists it, such as
+# "GCD(1071, 462)": $first and $second are its numbers. English writes it as
+# gcd writes its answers; write the name your schools give a pair's gcd.
+pair-asked = MCD({ $first }, { $second })
+formula-lcm = mcm({ $numbers })
+# Between two numbers in a formula's brackets, and between two of a row's
+# entries, such as "q = 2, r = 147": a comma and a space in English.
+formula-separator = {", "}
+# The pair of the least common multiple's line, "lcm(270,192) = |270 × 192|
+# / 6 = ...", written as gcd writes its own "GCD(270,192)": $first, $second.
+formula-pair = { $first },{ $second }
 
 ## The steps panel, before any answer.
 
@@ -425,6 +457,10 @@ reading-unworded = gcd leyó los números de esta respuesta de una forma que est
 # the page's quotation marks.
 panel-meant = gcd lee un par como dos números con una coma entre ellos, así que quizá querías escribir { $quoted }.
 panel-meant-type = Escribir { $line } en la línea de gcd
+# Under a note on a line of more than two numbers, the button that works out
+# their chain in the section "More than two numbers": $gcd and $lcm are the
+# formulas, such as "gcd(12, 18, 24)" and "lcm(12, 18, 24)".
+chain-offer = Calcular { $gcd } y { $lcm } en cadena
 
 ## Euclid's divisions, each drawn as "dividend = quotient × divisor + remainder".
 
@@ -474,7 +510,13 @@ lame-bound = Con ellos, todos los cocientes menos el último son 1, así que los
 # 3rd, 4th; one, two, few, other), $fibonacci its value; $larger the pair's
 # larger number.
 lame-this-pair = Las { $divisions } divisiones de esta respuesta necesitan un número mayor que sea por lo menos el número de Fibonacci que ocupa el lugar { $index }, { $fibonacci }: su número mayor es { $larger }.
-lame-one-division = Con 1 división, el número menor, { $smaller }, divide exactamente al mayor, { $larger }; eso pasa con números de cualquier tamaño, incluso con 1 y 1, así que la regla empieza en { $from } divisiones.
+# Why one division is left out of the rule: $equal is "yes" where the pair's
+# two magnitudes are the same, $larger, else "no".
+lame-one-division =
+    { $equal ->
+        [yes] Con 1 división, los dos números son { $larger }, y todo número se divide exactamente a sí mismo; eso pasa con números de cualquier tamaño, incluso con 1 y 1, así que la regla empieza en { $from } divisiones.
+       *[no] Con 1 división, el número menor, { $smaller }, divide exactamente al mayor, { $larger }; eso pasa con números de cualquier tamaño, incluso con 1 y 1, así que la regla empieza en { $from } divisiones.
+    }
 section-picture = El dibujo de Euclides
 # Euclid's picture: its caption. $width by $height: the rectangle, the larger
 # magnitude first; $first, $second: the pair as typed, with its signs;
@@ -535,7 +577,6 @@ table-sign = La tabla trabaja con { $magnitude }, el valor absoluto de { $number
 # The name a screen reader gives the extended table's box.
 table-name = La tabla del algoritmo de Euclides extendido
 section-inverses = Inversos modulares
-# a, b, x, y and c are the equation's letters, as the section writes them.
 # The inverses, for a relatively prime pair $first, $second. For one number:
 # $number as written, $factor the same as a factor ("(−7)"), $modulus the
 # modulus, $reduced the number reduced modulo it; $product the number times
@@ -547,16 +588,44 @@ inverse-mod-1 = Módulo 1, todo número entero es ≡ 0, también el 1, así que
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus }), así que los dos tienen el mismo inverso.
 inverse-found = La identidad de Bézout da { $product }, un múltiplo de { $modulus } más 1.
 inverse-found-moved = La identidad de Bézout da { $product }, un múltiplo de { $modulus } más 1; { $inverse } = { $step } es lo mismo módulo { $modulus }, y está entre 0 y { $top }.
+# Each inverse as an equation modulo $modulus: $formula is such as "7⁻¹ ≡ 15",
+# or "≡ 1" at the end of Try it's row to fill in, "7·[ ] ≡ 1 (mod 26)".
+inverse-modulo = { $formula } (mod { $modulus })
+# Under each inverse: $check is the product that shows it, such as
+# "7·15 = 105 = 4·26 + 1".
+inverse-check = Comprobación: { $check }.
 inverse-top = { $modulus }, el valor absoluto de −2147483648, es 2³¹, uno más que el mayor número que lee gcd: aquí es un módulo como cualquier otro.
 # No inverse: $divisor, the pair's greatest common divisor, is not 1. $a and
 # $b the pair as factors; $first and $second their magnitudes; $factor the
 # number other than 0.
 inverse-none-zero = Ninguno de los dos tiene inverso módulo el otro: módulo 0, ≡ significa igual, y { $factor }·x nunca es 1; módulo { $divisor }, 0·x siempre es 0, nunca un múltiplo de { $divisor } más 1.
 inverse-none = Ninguno de los dos tiene inverso módulo el otro: { $a }·x + { $b }·y siempre es un múltiplo de { $divisor }, su máximo común divisor, así que { $a }·x nunca es un múltiplo de { $second } más 1, ni { $b }·y un múltiplo de { $first } más 1.
+# Why what is typed into a field of the page that takes a whole number (c
+# below, the chain's numbers, every field of Try it) is not read as one.
+# $quoted is what was typed, in the page's quotation marks.
+whole-number-space = { $quoted } tiene un espacio entre sus cifras: un número entero se escribe con las cifras juntas.
+whole-number-point = { $quoted } tiene un punto decimal: un número entero se escribe solo con cifras.
+whole-number-not = { $quoted } no es un número entero escrito con cifras.
+# a, b, x, y and c are the equation's letters, as the section writes them.
 section-equation = Resolver a·x + b·y = c
 # The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
 equation-c-sign = { $sign }, el signo de c
 equation-c-bound = Un número entero de hasta { $digits } cifras.
+# What the section says of what is typed for c. $problem is the sentence on
+# why it is not a whole number (a whole-number- message).
+equation-c-bad = { $problem } Para c, escribe cifras, con un signo menos delante si es negativo, como 12 o −30.
+# $digits is the most digits c may have, $typed how many it has; both are
+# counts, which may choose a plural form.
+equation-c-long = c puede tener como mucho { $digits } cifras; el que has escrito tiene { $typed }, y sus soluciones serían demasiado largas para leerlas.
+# No solution: $equation is the equation with the c typed, such as
+# "12·x + 18·y = 5"; $termA and $termB its two terms, such as "12·x";
+# $divisor the pair's greatest common divisor; $c the c typed.
+equation-none = { $equation } no tiene solución en números enteros: { $termA } y { $termB } son múltiplos de { $divisor }, y su suma también, pero { $c } no lo es.
+# Solutions: $x and $y are Bézout's factors, $times is $c divided by
+# $divisor; $cancel the steps that cancel, such as "12·3 + 18·(−2)"; k is
+# the letter of the solutions' lines.
+equation-one = { $divisor } divide a { $c }, así que la x = { $x } y la y = { $y } de Bézout, multiplicadas cada una por { $c }/{ $divisor } = { $times }, dan una solución.
+equation-every = Todas las soluciones, para cualquier número entero k: x e y cambian con saltos que se anulan, { $cancel } = 0, y con ningún otro.
 section-lcm = El mínimo común múltiplo
 section-primes = Con la descomposición en factores primos
 section-chain = Más de dos números
@@ -575,6 +644,45 @@ primes-signs = Los signos no cambian la respuesta, así que se descomponen los v
 primes-with-zero = Como todo número divide a 0, la respuesta es el valor absoluto del otro, { $result }.
 primes-none-shared = { $first } y { $second } no tienen ningún factor primo común, así que la respuesta es el producto vacío, 1.
 primes-shared = Los factores primos comunes a los dos, cada uno con el menor de sus dos exponentes, multiplicados dan la respuesta: { $line }.
+# More than two numbers: the chain of the gcd and of the lcm. $example is
+# the chain of three numbers, such as "gcd(12, 18, 24) = gcd(gcd(12, 18), 24)".
+chain-lead = { $example }, y lo mismo con el mcm: gcd responde a cada par, que se escribe en su línea.
+# The field's label (it ends in a space, before the field), its button, and
+# what it takes: $most numbers at most, each from $min to $max.
+chain-numbers = Números:{ " " }
+chain-go = Calcular
+chain-bound = De dos a { $most } números enteros separados por comas, cada uno de { $min } a { $max }.
+# What is typed that is not a chain: $quoted is the number as typed, quoted;
+# 0,0 stays as it is.
+chain-beyond = { $quoted } se sale del intervalo de { $min } a { $max }, el de los números que admite gcd, así que no se le puede preguntar a gcd.
+chain-too-few = Escribe dos números o más, separados por comas.
+chain-too-many = Escribe como mucho { $most } números.
+chain-all-zero = Aquí todos los números son 0, y todo número entero divide a 0, así que no hay máximo común divisor (y 0,0 hace terminar a gcd).
+# While gcd answers, and once it has: $gcd and $lcm are the results as
+# formulas, such as "gcd(12, 18, 24) = 6".
+chain-working = gcd está respondiendo a los pares de la cadena.
+chain-summary = { $gcd } y { $lcm }.
+# Each gcd of the chain, $pair, such as "gcd(12, 18)", with its result,
+# $result. $how says how the page had it: "asked" typed as the pair, "signed"
+# typed with 2147483648, $number, as −2147483648, "again" asked before, "page"
+# past gcd's range, $number the number past it, worked out by the page, or
+# "zeros" for 0 and 0, never typed. $typed is the line the page typed and
+# $line the line gcd printed, both quoted; 0,0 stays as it is.
+chain-gcd =
+    { $how ->
+        [asked] { $pair } = { $result }: la página escribió { $typed } en la línea de gcd, y gcd escribió { $line }.
+        [signed] { $pair } = { $result }: { $number } es uno más de lo que admite gcd, así que la página escribió { $typed }, porque −2147483648 tiene el mismo valor absoluto y los signos no cambian el máximo común divisor; gcd escribió { $line }.
+        [again] { $pair } = { $result }: gcd ya escribió { $line } más arriba.
+        [page] { $pair } = { $result }: { $number } pasa de los 32 bits de los números que admite gcd, así que este lo calculó la propia página, con las mismas divisiones.
+       *[zeros] { $pair }: la página no escribió 0,0, que hace terminar a gcd. Todo número divide a 0, así que la cadena sigue con 0.
+    }
+# An lcm of the chain with a 0: $pair is such as "lcm(0, 12)".
+chain-lcm-zero = { $pair } = 0: el único múltiplo de 0 es 0.
+chain-by-page = Los MCD del mcm que pasaban de los 32 bits de gcd los calculó la propia página; gcd respondió a todos los demás pares.
+# Where the chain stops: $typed is the line the page typed, $line gcd's
+# answer to another pair, both quoted.
+chain-no-answer = gcd no dio ninguna respuesta a { $typed }, así que la cadena se detiene ahí; en la consola se ve por qué. Vuelve a calcularla cuando gcd esté en marcha.
+chain-other-answer = La siguiente respuesta de gcd fue { $line }, no la de { $typed }, porque gcd ya tenía parte de un par, así que la cadena se detiene ahí. Termina ese par en la línea de gcd y luego vuelve a calcularla.
 
 ## The button beside Step by step and Try it that sets the panel in a larger type.
 
@@ -1092,12 +1200,58 @@ try-primes-closing-lcm =
 
 ## Practice: a pair to work out, from a level or from a teacher's link.
 
+# The heading over practice, and the name a screen reader gives it.
+practice-heading = Práctica
+# Over the levels' buttons.
+practice-levels = Nivel
+# A level's name: $level is "fewest", "more" or "most", for a few, some or
+# many divisions.
+practice-level-name =
+    { $level ->
+        [fewest] Pocas divisiones
+        [more] Bastantes divisiones
+       *[most] Muchas divisiones
+    }
+# A level's button: $name is its name, above; $least and $most the fewest and
+# the most divisions its pairs take. $with is "signs" where a pair may have a
+# negative number, "zeros" where it may have a negative number or a 0, else
+# "none".
+practice-level =
+    { $with ->
+        [zeros] { $name } (de { $least } a { $most }), con signos y ceros
+        [signs] { $name } (de { $least } a { $most }), con signos
+       *[none] { $name } (de { $least } a { $most })
+    }
 # Where a teacher's link could not be read: $refused is the sentence that
-# says why; "Next pair" is the button's word.
-# “Next pair” es el botón Par siguiente.
-practice-refused = { $refused } Par siguiente te da uno del nivel elegido.
-# Over a pair of the level chosen: $level is "fewest", "more" or "most",
-# for a few, some or many divisions, as the levels' buttons say.
+# says why; the words of the button Next pair follow it.
+practice-refused = { $refused } { practice-next } te da uno del nivel elegido.
+# Why a link gives no pairs.
+practice-link-damaged = El enlace está dañado, así que no da ningún par.
+practice-link-empty = El enlace no tiene ningún par para practicar.
+# $wrong is the sentence on its first part, which is no pair (see below).
+practice-link-no-pairs = El enlace no da ningún par: { $wrong }
+# What a teacher's link held that is no pair, or a pair of numbers no pair of
+# gcd's can be: $quoted is what was typed, in the page's quotation marks;
+# $min and $max the ends of gcd's range. 12,18 and 0,0 are typed as they are.
+practice-pair-unread = { $quoted } no son dos números enteros separados por una coma, como 12,18.
+practice-pair-past = { $quoted } tiene un número fuera de lo que lee gcd, de { $min } a { $max }.
+practice-pair-zeros = 0,0 no tiene máximo común divisor: termina la entrada de gcd.
+# The parts of a link left out, $count of them: $wrong is the sentence on
+# the first (as above).
+practice-link-left-out =
+    { $count ->
+        [one] Se ha dejado fuera una parte del enlace: { $wrong }
+        [many] Se han dejado fuera { $count } partes del enlace; la primera: { $wrong }
+       *[other] Se han dejado fuera { $count } partes del enlace; la primera: { $wrong }
+    }
+# The pairs after the first $most of a link, $count of them, left out.
+practice-link-past =
+    { $count ->
+        [one] El enlace trae más de { $most } pares, así que se ha dejado fuera el último.
+        [many] El enlace trae más de { $most } pares, así que se han dejado fuera los { $count } últimos.
+       *[other] El enlace trae más de { $most } pares, así que se han dejado fuera los { $count } últimos.
+    }
+# Over a pair of the level chosen: $level as in practice-level-name.
 practice-level-pair =
     { $level ->
         [fewest] Un par con pocas divisiones:
@@ -1114,12 +1268,68 @@ practice-level-pair-after-link =
 # Over a pair of a teacher's link: $index is the pair's number, $count how
 # many the link has.
 practice-link-pair = Par { $index } de los { $count } del enlace:
-# $pair is the pair as gcd would answer it, such as "GCD(1071, 462)", kept as it is.
-practice-work-out = Calcula { $pair }.
+# $pair is the pair, as pair-asked writes it.
+practice-work-out = Calcula el { $pair }.
+
+## Practice: a pair with a 0, which takes no division: one question. $pair
+## is the pair as in practice-work-out; $other its number that is not 0;
+## $value the learner's answer.
+
+practice-zero-ask = Uno de los números es 0. ¿Cuánto vale el { $pair }?
+# The name a screen reader gives the field, and what is said when it is left empty.
+practice-zero-field = máximo común divisor
+    .enter = Escribe el máximo común divisor.
+practice-zero-show = Ver la respuesta
+practice-zero-not-whole = Eso no es un número entero.
+practice-zero-right = Correcto: todo número entero divide a 0, así que { $pair } = { $value }, el mayor divisor de { $other }.
+practice-zero-not-positive = El máximo común divisor vale como mínimo 1.
+practice-zero-not-divisor = { $value } no divide a { $other }.
+practice-zero-not-greatest = { $value } divide a 0 y a { $other }, pero no es el mayor de los que los dividen.
+# Two hints, the first after two wrong tries: where to look, then the rule.
+# The letter n stands for any integer; the sign is the multiplication sign of
+# Euclid's divisions.
+practice-zero-hint-where = Pista: fíjate en qué números enteros dividen a 0.
+practice-zero-hint-rule = Pista: 0 = 0 { panel-times } n para todo número entero n, así que todo número entero divide a 0, y los divisores comunes de 0 y { $other } son los divisores de { $other }.
+# What Show the answer says: $answer is the answer.
+practice-zero-shown = La respuesta: todo número entero divide a 0, así que { $pair } = { $answer }.
+
+## Practice: once the pair is done, and the buttons under it.
+
 # Once gcd answered the pair: where it gave no answer, or its answer line,
 # $answer, as gcd printed it.
 practice-no-answer = gcd no dio ninguna respuesta a este par: en la consola se ve por qué.
 practice-printed = gcd escribió: <code>{ $answer }</code>
+practice-next = Par siguiente
+practice-leave = Salir de la práctica
+# The button that sets the tally, beside it, back to none.
+practice-reset = Reiniciar
+    .aria-label = Reiniciar el recuento
+
+## Practice: a teacher's link of pairs, for a class to work the same pairs.
+
+practice-teacher = Para docentes: un enlace con tus pares
+# The field's label: 12,18; 270,192 are typed as they are.
+practice-pairs = Los pares, en el orden en que se van a resolver, como 12,18; 270,192
+practice-copy = Copiar el enlace de práctica
+practice-show-code = Mostrar como código QR
+# What is wrong with the pairs typed: none, or more than $most, $count of them.
+practice-pairs-none = Escribe los pares, como 12,18; 270,192.
+practice-pairs-too-many = Un enlace lleva como mucho { $most } pares; aquí hay { $count }.
+# Said beside the buttons before the link itself, which follows the message's
+# last space: $count is how many pairs it carries. The second where the
+# browser keeps its clipboard to itself.
+practice-copied =
+    { $count ->
+        [one] Se ha copiado un enlace para practicar este par:{ " " }
+        [many] Se ha copiado un enlace para practicar estos { $count } pares, en orden:{ " " }
+       *[other] Se ha copiado un enlace para practicar estos { $count } pares, en orden:{ " " }
+    }
+practice-to-copy =
+    { $count ->
+        [one] Un enlace para practicar este par, para que lo copies desde aquí:{ " " }
+        [many] Un enlace para practicar estos { $count } pares, en orden, para que lo copies desde aquí:{ " " }
+       *[other] Un enlace para practicar estos { $count } pares, en orden, para que lo copies desde aquí:{ " " }
+    }
 # The dialog that shows a teacher's link of $count pairs as a QR code.
 practice-qr =
     { $count ->
@@ -1143,3 +1353,44 @@ link-result-not-copied = No se ha podido copiar el enlace del resultado: selecci
 # screen reader gives the code.
 link-result-qr = Tu resultado: escanéalo para verlo como tabla
     .aria-label = Código QR del enlace de tu resultado
+
+## A student's result, opened from its link on the teacher's page: a table
+## at the top of the steps panel of the pairs and how each was worked.
+
+# The table's heading, also the name a screen reader gives its part.
+result-heading = El resultado de un estudiante
+# Over the table: $count pairs in all, which chooses the plural form,
+# $count-digits the same in gcd's digits; $alone, $helped and $unfinished how
+# many were worked without help, with help, and not finished.
+result-summary =
+    { $count ->
+        [one] De { $count-digits } par: { $alone } sin ayuda, { $helped } con ayuda, { $unfinished } sin terminar.
+        [many] De { $count-digits } pares: { $alone } sin ayuda, { $helped } con ayuda, { $unfinished } sin terminar.
+       *[other] De { $count-digits } pares: { $alone } sin ayuda, { $helped } con ayuda, { $unfinished } sin terminar.
+    }
+result-caption = Cada par del enlace, en orden, y cómo se resolvió
+# The table's two columns: the pair, as pair-asked writes it, and its result.
+result-pair = Par
+result-result = Resultado
+# A pair's result: $result is "alone", "helped" or "unfinished".
+result-said =
+    { $result ->
+        [alone] Sin ayuda
+        [helped] Con ayuda
+       *[unfinished] Sin terminar
+    }
+# Under the table: what the link's check characters are worth.
+result-honesty = El enlace solo se comprueba a sí mismo para detectar si está cortado o mal escrito. No es ninguna prueba: cualquiera puede cambiar un resultado a propósito y volver a calcular su comprobación.
+result-close = Cerrar el resultado
+# In place of the table, for a link that cannot be read.
+result-damaged = Este enlace de resultado está cortado o mal escrito, así que no muestra ningún resultado. Pide que te lo vuelvan a enviar.
+result-no-result = Este enlace de resultado no da ningún resultado: hay un par sin resultado.
+# $why is the sentence that says what is wrong with the link's pairs.
+result-wrong = Este enlace de resultado no da ningún resultado: { $why }
+
+## The dialog that shows a link as a QR code, at a projector or on a phone.
+
+qr-close = Cerrar
+# Said in place of the code, beside the button that asked for it.
+qr-failed = No se pudo cargar el código QR. Comprueba la conexión y vuelve a intentarlo.
+qr-too-long = Este enlace es demasiado largo para un código QR. Cópialo directamente.
