@@ -11,7 +11,8 @@
 # - se trata al alumno de tú (escribe, pulsa, toca), como los libros de texto;
 # - las comillas son “ ”, las que pone la página al citar lo que se escribió;
 # - la tecla Intro se nombra Enter, como en los teclados de Latinoamérica y
-#   como se dice también en España.
+#   como se dice también en España; las combinaciones se escriben con +, como
+#   en los programas en español: Ctrl+D, Alt+↑, Alt+L.
 #
 # Keep as they are in every language: gcd (the program's name), gcd's own
 # output (its prompt, "GCD(a,b) = g" and " (relatively prime)"), the numbers
@@ -55,6 +56,7 @@ transcript =
 # language what gcd's prompt, shown in English above it, asks for.
 line =
     .aria-label = Escribe dos números enteros, o dos ceros para terminar (separados por una coma)
+# Tab is a key's name, as the language's keyboards label it.
 line-hint = Los pasos de cada respuesta están debajo de la consola; con Tab llegas a ellos.
 # The buttons under the console.
 to-steps = Ver los pasos
@@ -112,9 +114,11 @@ print = Imprimir
 ## The footer, under the page, which comes just after the first prompt.
 
 # <kbd>12,18</kbd> and <kbd>0,0</kbd> are typed as they are; a key's name in
-# <kbd> is as the language's keyboards label it.
+# <kbd>, such as Enter, is as the language's keyboards label it.
 typing = Escribe dos números enteros separados por una coma, como <kbd>12,18</kbd>, y pulsa <kbd>Enter</kbd> (en el móvil, la tecla de enviar del teclado); <kbd>0,0</kbd> termina. gcd funciona dentro de esta página: no se envía nada a ningún sitio.
-keys = Las flechas <kbd>↑</kbd> y <kbd>↓</kbd> recuperan líneas anteriores, <kbd>Ctrl-U</kbd> borra la línea, <kbd>Ctrl-D</kbd> en una línea vacía termina la entrada y <kbd>Ctrl-C</kbd> detiene gcd si no hay texto seleccionado. Haz clic en una respuesta, o pulsa <kbd>Alt-Up</kbd> y <kbd>Alt-Down</kbd>, para ver sus pasos; con <kbd>Tab</kbd> desde la línea llegas a ellos.
+# Each key's name in <kbd> is as the language's keyboards label it (German
+# <kbd>Strg+U</kbd>, an arrow <kbd>↑</kbd> for Up); the keys themselves stay.
+keys = Las flechas <kbd>↑</kbd> y <kbd>↓</kbd> recuperan líneas anteriores, <kbd>Ctrl+U</kbd> borra la línea, <kbd>Ctrl+D</kbd> en una línea vacía termina la entrada y <kbd>Ctrl+C</kbd> detiene gcd si no hay texto seleccionado. Haz clic en una respuesta, o pulsa <kbd>Alt+↑</kbd> y <kbd>Alt+↓</kbd>, para ver sus pasos; con <kbd>Tab</kbd> desde la línea llegas a ellos.
 # On a touch screen, in place of the keys above. "End input", "Start again" and
 # "See the steps" are the buttons' words above.
 taps = Terminar la entrada envía lo que has escrito y termina la entrada; Empezar de nuevo empieza una sesión nueva. Toca una respuesta para ver sus pasos, o Ver los pasos para ir a ellos.
@@ -130,16 +134,17 @@ app =
 
 # $stage is how far gcd has read the pair (keep the keys in brackets as they
 # are). $text is what gcd has of the number it reads, as it was typed (a sign
-# such as "-", or digits); $first the first number, once read. Ctrl-D is the
-# key's name. 12,18 is typed as it is.
+# such as "-", or digits); $first the first number, once read. Ctrl-D and
+# Enter are keys' names, as the language's keyboards label them. 12,18 is
+# typed as it is.
 waiting =
     { $stage ->
         [first-sign] gcd tiene “{ $text }” y espera las cifras que van detrás.
-        [first-digits] gcd tiene { $text } por ahora. Ctrl-D envió la línea sin terminarla, así que gcd espera a ver si vienen más cifras: escribe una coma y el segundo número, y luego pulsa Enter.
+        [first-digits] Por ahora, gcd tiene { $text }. Ctrl+D envió la línea sin terminarla, así que gcd espera a ver si vienen más cifras: escribe una coma y el segundo número, y luego pulsa Enter.
         [after-first] gcd tiene { $first } y espera a ver si viene una coma.
         [after-comma] gcd tiene { $first } y la coma, y espera el segundo número.
-        [second-sign] gcd tiene { $first } y la coma, luego “{ $text }”, y espera las cifras que van detrás.
-        [second-digits] gcd tiene { $first } y la coma, luego { $text } por ahora. Ctrl-D envió la línea sin terminarla, así que gcd espera a ver si vienen más cifras: pulsa Enter para terminar la línea.
+        [second-sign] gcd tiene { $first }, la coma y “{ $text }”, y espera las cifras que van detrás.
+        [second-digits] Por ahora, gcd tiene { $first }, la coma y { $text }. Ctrl+D envió la línea sin terminarla, así que gcd espera a ver si vienen más cifras: pulsa Enter para terminar la línea.
        *[blank] gcd ignora las líneas vacías y no vuelve a mostrar su mensaje: sigue esperando dos números, como 12,18.
     }
 # When gcd reports a point of its reading that the page does not know.
@@ -167,13 +172,14 @@ run-untyped-before =
        *[other] Las líneas de la { $from } a la { $to } del enlace, a partir de { $line }, no se escribieron: gcd terminó antes de llegar a ellas.
     }
 # $status is gcd's exit status, a number, as a shell gives it (130: stopped
-# with Ctrl-C). Keep the numbers 0, 1, 2 as they are.
+# with Ctrl-C, a key's name as the language's keyboards label it). Keep the
+# numbers 0, 1, 2 as they are.
 run-ended =
     { $status ->
         [0] gcd terminó con el código de salida 0: todos los pares que leyó tenían sus dos números.
         [1] gcd terminó con el código de salida 1: falló la lectura de su entrada o la escritura de su salida.
         [2] gcd terminó con el código de salida 2: a algún par le faltaba un número o tenía uno demasiado grande.
-        [130] gcd se detuvo con Ctrl-C.
+        [130] gcd se detuvo con Ctrl+C.
        *[other] gcd terminó con el código de salida { $status }.
     }
 # When gcd.wasm could not be fetched or started: $file and $status as under
@@ -181,6 +187,8 @@ run-ended =
 run-failed-status = gcd no pudo funcionar: { $file } no se cargó ({ $status }).
 run-failed-connection = gcd no pudo funcionar: { $file } no se cargó (falló la conexión).
 run-failed-other = gcd no pudo funcionar: { $failure }.
+# Enter is a key's name, as the language's keyboards label it; "Start again"
+# the button's words.
 run-again = Pulsa Enter o Empezar de nuevo para volver a ponerlo en marcha.
 
 ## A link that Copy link made, opened: what the transcript says, before gcd's
@@ -353,14 +361,14 @@ reading-ordinary = gcd leyó esta parte como un par normal.
 # number as typed, quoted. $ended is yes when the input ended there, no when
 # gcd skipped $character.
 reading-lookalike-no-number =
-    { $character } parece una cifra, pero para gcd no lo es, así que no encontró ningún número y conservó { $earlier ->
+    { $character } parece una cifra, pero gcd no lo leyó como una cifra, así que no encontró ningún número y conservó { $earlier ->
         [yes] { $first } y { $second } del par anterior
-       *[no] { $first } y { $second } (no había par anterior, y gcd empieza con { $first })
+       *[no] { $first } y { $second } (al no haber par anterior, gcd parte de { $first })
     }.
 reading-no-number =
     { $character } no es un número, así que gcd no encontró ningún número y conservó { $earlier ->
         [yes] { $first } y { $second } del par anterior
-       *[no] { $first } y { $second } (no había par anterior, y gcd empieza con { $first })
+       *[no] { $first } y { $second } (al no haber par anterior, gcd parte de { $first })
     }.
 reading-sign-alone =
     { $earlier ->
@@ -371,35 +379,35 @@ reading-sign-alone =
             }
        *[no]
             { $ended ->
-                [yes] { $sign } sin ninguna cifra detrás no es un número, así que gcd no encontró ningún número y conservó { $first } y { $second } (no había par anterior, y gcd empieza con { $first }); descartó el signo { $sign } y la entrada terminó.
-               *[no] { $sign } sin ninguna cifra detrás no es un número, así que gcd no encontró ningún número y conservó { $first } y { $second } (no había par anterior, y gcd empieza con { $first }); descartó el signo { $sign } y se saltó { $character }, que venía detrás.
+                [yes] { $sign } sin ninguna cifra detrás no es un número, así que gcd no encontró ningún número y conservó { $first } y { $second } (al no haber par anterior, gcd parte de { $first }); descartó el signo { $sign } y la entrada terminó.
+               *[no] { $sign } sin ninguna cifra detrás no es un número, así que gcd no encontró ningún número y conservó { $first } y { $second } (al no haber par anterior, gcd parte de { $first }); descartó el signo { $sign } y se saltó { $character }, que venía detrás.
             }
     }
 reading-no-comma-ended =
     La entrada terminó después de { $typed } sin ninguna coma, así que gcd leyó { $read } como primer número y conservó { $earlier ->
         [yes] { $second }, el segundo número del par anterior
-       *[no] { $second } como segundo número (no había par anterior, y gcd empieza con { $second })
+       *[no] { $second } como segundo número (al no haber par anterior, gcd parte de { $second })
     }.
 reading-no-comma =
     Justo después de { $typed }, gcd encontró { $character }, que no es una coma, y lo descartó, así que leyó { $read } como primer número y conservó { $earlier ->
         [yes] { $second }, el segundo número del par anterior
-       *[no] { $second } como segundo número (no había par anterior, y gcd empieza con { $second })
+       *[no] { $second } como segundo número (al no haber par anterior, gcd parte de { $second })
     }.
 # $over is what gcd passed over: a character (reading-character) or text quoted.
 reading-no-comma-passed-over =
     Después de { $typed }, gcd ignoró { $over } y encontró { $character }, que no es una coma, y lo descartó, así que leyó { $read } como primer número y conservó { $earlier ->
         [yes] { $second }, el segundo número del par anterior
-       *[no] { $second } como segundo número (no había par anterior, y gcd empieza con { $second })
+       *[no] { $second } como segundo número (al no haber par anterior, gcd parte de { $second })
     }.
 reading-comma-ended =
     La entrada terminó después de la coma, así que gcd leyó { $read } como primer número y conservó { $earlier ->
         [yes] { $second }, el segundo número del par anterior
-       *[no] { $second } como segundo número (no había par anterior, y gcd empieza con { $second })
+       *[no] { $second } como segundo número (al no haber par anterior, gcd parte de { $second })
     }.
 reading-comma-no-number =
     Después de la coma viene { $character }, que no es un número, así que gcd leyó { $read } como primer número y conservó { $earlier ->
         [yes] { $second }, el segundo número del par anterior
-       *[no] { $second } como segundo número (no había par anterior, y gcd empieza con { $second })
+       *[no] { $second } como segundo número (al no haber par anterior, gcd parte de { $second })
     }.
 reading-comma-sign-alone =
     { $earlier ->
@@ -410,8 +418,8 @@ reading-comma-sign-alone =
             }
        *[no]
             { $ended ->
-                [yes] Después de la coma viene { $sign } sin ninguna cifra detrás, que no es un número, así que gcd leyó { $read } como primer número y conservó { $second } como segundo número (no había par anterior, y gcd empieza con { $second }); descartó el signo { $sign } y la entrada terminó.
-               *[no] Después de la coma viene { $sign } sin ninguna cifra detrás, que no es un número, así que gcd leyó { $read } como primer número y conservó { $second } como segundo número (no había par anterior, y gcd empieza con { $second }); descartó el signo { $sign } y se saltó { $character }, que venía detrás.
+                [yes] Después de la coma viene { $sign } sin ninguna cifra detrás, que no es un número, así que gcd leyó { $read } como primer número y conservó { $second } como segundo número (al no haber par anterior, gcd parte de { $second }); descartó el signo { $sign } y la entrada terminó.
+               *[no] Después de la coma viene { $sign } sin ninguna cifra detrás, que no es un número, así que gcd leyó { $read } como primer número y conservó { $second } como segundo número (al no haber par anterior, gcd parte de { $second }); descartó el signo { $sign } y se saltó { $character }, que venía detrás.
             }
     }
 # After a pair, gcd skips one character; $typed is the pair's second number as
@@ -419,18 +427,19 @@ reading-comma-sign-alone =
 reading-comma-skipped = La coma que va después de { $typed } es el carácter que gcd se salta después de cada par, así que lo que viene detrás empieza el par siguiente.
 reading-skipped = Después de cada par que lee, gcd se salta un carácter, sea cual sea: aquí, { $character } después de { $typed }.
 # $character is quoted, a character such as the full-width "１".
-reading-lookalike = { $character } parece una cifra, pero para gcd no lo es.
+reading-lookalike = { $character } parece una cifra, pero gcd no lo leyó como una cifra.
 # $typed is a number as typed, quoted; $min and $max the ends of gcd's range,
 # $used the number gcd used in its place.
 reading-clamped = { $typed } se sale del intervalo de { $min } a { $max }, así que gcd usó { $used }.
-# $typed is a number as typed across two lines, quoted; $value the number gcd read.
-reading-joined = La línea anterior se envió con Ctrl-D, que no termina la línea, así que gcd siguió leyendo en la siguiente: para gcd, { $typed } es un solo número, { $value }.
+# $typed is a number as typed across two lines, quoted; $value the number gcd
+# read. Ctrl-D is a key's name, as the language's keyboards label it.
+reading-joined = La línea anterior se envió con Ctrl+D, que no termina la línea, así que gcd siguió leyendo en la siguiente: para gcd, { $typed } es un solo número, { $value }.
 # $character is quoted; $bytes how many bytes of UTF-8 it is (2 to 4).
 reading-bytes =
     { $bytes ->
-        [one] Para gcd, { $character } ocupa { $bytes } byte, no es un solo carácter: solo las letras, las cifras y los signos sencillos ocupan un byte cada uno.
-        [many] Para gcd, { $character } ocupa { $bytes } bytes, no es un solo carácter: solo las letras, las cifras y los signos sencillos ocupan un byte cada uno.
-       *[other] Para gcd, { $character } ocupa { $bytes } bytes, no es un solo carácter: solo las letras, las cifras y los signos sencillos ocupan un byte cada uno.
+        [one] Para gcd, { $character } son { $bytes } byte, no un solo carácter: solo las letras sencillas (sin tildes ni ñ), las cifras y los signos básicos ocupan un byte cada uno.
+        [many] Para gcd, { $character } son { $bytes } bytes, no un solo carácter: solo las letras sencillas (sin tildes ni ñ), las cifras y los signos básicos ocupan un byte cada uno.
+       *[other] Para gcd, { $character } son { $bytes } bytes, no un solo carácter: solo las letras sencillas (sin tildes ni ñ), las cifras y los signos básicos ocupan un byte cada uno.
     }
 # The sentence after it: $byte is which of the $bytes bytes gcd skipped, 1 to 4.
 reading-byte-skipped =
@@ -464,8 +473,9 @@ chain-offer = Calcular { $gcd } y { $lcm } en cadena
 
 ## Euclid's divisions, each drawn as "dividend = quotient × divisor + remainder".
 
-# The multiplication sign between quotient and divisor, as the language's
-# schools write it (a raised dot, ·, in some).
+# The multiplication sign, between quotient and divisor and in every product
+# the page writes out, as the language's schools write it (a raised dot, ·,
+# in some).
 panel-times = ×
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
@@ -495,7 +505,9 @@ why-same = Así que { $a } y { $b } tienen exactamente los mismos divisores comu
 # How long it takes: $divisions this answer's divisions; $most the most any
 # pair in gcd's range needs, for $slowest and $next; $from the fewest
 # divisions Lamé's bound holds for; $more divisions would need the $index-th
-# Fibonacci number, $fibonacci, past $largest.
+# Fibonacci number, $fibonacci, past $largest. A selector on
+# NUMBER($index, type: "ordinal") has a variant for each of the language's
+# ordinal forms, not its plural forms: keep the NUMBER( ... ) as it is.
 lame-took =
     { $divisions ->
         [0] Esta respuesta no necesitó ninguna división. Ningún par de los que lee gcd necesita más de { $most } divisiones, y tantas solo las necesitan { $slowest } y { $next } (con cualquier signo y en cualquier orden): dos números de Fibonacci seguidos, cada uno la suma de los dos anteriores (1, 1, 2, 3, 5, 8, 13, …).
@@ -567,7 +579,7 @@ bezout-table = Con la tabla (s y t)
 # $row the answer's row, as "6 = 5·270 + (−7)·192"; $result the answer; for
 # a negative number of the pair, $number, $magnitude its magnitude, $minus
 # "(−1)", $coefficient its factor.
-table-r = los restos: las dos primeras filas tienen el propio { $larger } y el propio { $smaller }; cada fila de debajo tiene el resto de dividir la fila de dos más arriba entre la fila de justo encima.
+table-r = los restos: las dos primeras filas tienen el propio { $larger } y el propio { $smaller }; cada fila siguiente tiene el resto de dividir la fila de dos más arriba entre la de justo encima.
 table-q = el cociente de esa división: cuántas veces cabe la fila de justo encima en la fila de dos más arriba.
 table-s = por cuánto se multiplica { $larger } en el resto de la fila: 1, luego 0, y después cada s es la s de dos filas más arriba menos q por la s de justo encima.
 table-t = por cuánto se multiplica { $smaller }, calculado igual que s, empezando por 0 y 1: en cada fila, r = s·{ $larger } + t·{ $smaller }.
@@ -625,7 +637,7 @@ equation-none = { $equation } no tiene solución en números enteros: { $termA }
 # $divisor; $cancel the steps that cancel, such as "12·3 + 18·(−2)"; k is
 # the letter of the solutions' lines.
 equation-one = { $divisor } divide a { $c }, así que la x = { $x } y la y = { $y } de Bézout, multiplicadas cada una por { $c }/{ $divisor } = { $times }, dan una solución.
-equation-every = Todas las soluciones, para cualquier número entero k: x e y cambian con saltos que se anulan, { $cancel } = 0, y con ningún otro.
+equation-every = Todas las soluciones, para cualquier número entero k: x e y cambian con saltos que se anulan, { $cancel } = 0, y ningún otro salto lo hace.
 section-lcm = El mínimo común múltiplo
 section-primes = Con la descomposición en factores primos
 section-chain = Más de dos números
@@ -686,9 +698,10 @@ chain-other-answer = La siguiente respuesta de gcd fue { $line }, no la de { $ty
 
 ## The button beside Step by step and Try it that sets the panel in a larger type.
 
-# Its title is its key, shown where a pointer rests on the button.
+# Its title is its key, shown where a pointer rests on the button: a key's
+# name, as the language's keyboards label it (German Alt+L).
 large-type = Letra más grande
-    .title = Alt-L
+    .title = Alt+L
 
 ## Practice: the tally of pairs worked out on this device.
 
@@ -697,9 +710,9 @@ tally-none = Todavía no has resuelto ningún par en este dispositivo.
 # shown, no hint); $worked, the same count as a number, chooses the plural form.
 tally =
     { $worked ->
-        [one] Sin ayuda en este dispositivo: { $alone } de { $worked-digits } par resuelto.
-        [many] Sin ayuda en este dispositivo: { $alone } de { $worked-digits } pares resueltos.
-       *[other] Sin ayuda en este dispositivo: { $alone } de { $worked-digits } pares resueltos.
+        [one] Resueltos sin ayuda en este dispositivo: { $alone } de { $worked-digits } par.
+        [many] Resueltos sin ayuda en este dispositivo: { $alone } de { $worked-digits } pares.
+       *[other] Resueltos sin ayuda en este dispositivo: { $alone } de { $worked-digits } pares.
     }
 
 ## The panel's two modes, whose buttons come under an answer's working.
@@ -1018,7 +1031,7 @@ try-division-remainder-large =
 try-table-ask = Fila { $row }: en las filas de arriba están { $before }, y luego { $above }.
 # A wrong s or t that still gives the row's r: $sum is s·a + t·b worked out,
 # such as "(−21)·1071 + 49·462 = 147".
-try-table-sum-too = También { $sum }, pero la s y la t de una fila salen de las dos filas de encima, como su r.
+try-table-sum-too = Es cierto que { $sum }, pero la s y la t de una fila salen de las dos filas de arriba, igual que su r.
 # A wrong s or t: $a and $b are the r of the two starting rows, $sum as above,
 # $r the row's r.
 try-table-every-row = En cada fila r = s·{ $a } + t·{ $b }, y aquí { $sum }, no { $r }.
@@ -1060,7 +1073,7 @@ try-table-closing-identity = Con el orden y los signos del par: { $identity }.
 # $index is the inverse's number in Try it.
 try-inverse-ask = Inverso { $index }: busca el número x, entre 0 y { $top }, tal que { $factor }·x sea un múltiplo de { $modulus } más 1.
 # $left is what the product leaves over.
-try-inverse-not-one = { $product }, que deja { $left }, no 1.
+try-inverse-not-one = { $product }, que deja resto { $left }, no 1.
 # $x is the learner's x, an inverse but not in 0 … $top.
 try-inverse-out-of-range = { $product }, así que { $x } también es un inverso, pero el que se pide está entre 0 y { $top }.
 try-inverse-right = Correcto: { $product }.
@@ -1091,7 +1104,7 @@ try-equation-right = Correcto: { $put } = { $c }.
 try-equation-wrong = { $put } = { $made }, no { $c }.
 # Said to the learner who pressed There are none where there are solutions,
 # and where there are none.
-try-equation-there-are = Sí que hay: el máximo común divisor de { $a } y { $b } divide a { $c }.
+try-equation-there-are = Sí hay soluciones: el máximo común divisor de { $a } y { $b } divide a { $c }.
 try-equation-right-none = Correcto: no hay ninguna. Cualquier valor de { $sum } es un múltiplo del máximo común divisor de { $a } y { $b }, y { $c } no lo es.
 try-equation-hint-where = Pista: fíjate en el máximo común divisor de { $a } y { $b }, y en su identidad de Bézout, hacia atrás o en la tabla.
 try-equation-hint-rule = Pista: cualquier valor de { $sum } es un múltiplo del máximo común divisor de { $a } y { $b }, y la identidad de Bézout da justo ese divisor. Así que, si ese divisor divide a { $c }, la x y la y de Bézout, multiplicadas por las veces que cabe ese divisor en { $c }, son una solución; si no lo divide, no hay ninguna.
@@ -1160,16 +1173,16 @@ try-end-not-positive-lcm = { $value } no es positivo, y el mínimo común múlti
 # $number is $a or $b, which $value does not divide, or is not a multiple of.
 try-end-not-factor = { $value } no es divisor de { $number }: { $number } ÷ { $value } no es un número entero.
 try-end-not-multiple = { $value } no es múltiplo de { $number }: { $value } ÷ { $number } no es un número entero.
-try-end-not-greatest = { $value } divide a { $a } y a { $b }, pero no es el mayor: le falta un primo que está en las dos descomposiciones, o toma un primo menos veces de las que está en ambas.
-try-end-not-least = { $value } es múltiplo de { $a } y de { $b }, pero no es el menor: toma un primo más veces de las que está en cualquiera de las dos descomposiciones, o uno que no está en ninguna.
+try-end-not-greatest = { $value } divide a { $a } y a { $b }, pero no es el mayor: le falta un primo que aparece en las dos descomposiciones, o toma un primo menos veces de las que aparece en ambas.
+try-end-not-least = { $value } es múltiplo de { $a } y de { $b }, pero no es el menor: toma un primo más veces de las que aparece en cualquiera de las dos descomposiciones, o uno que no aparece en ninguna.
 # $endWritten is the answer as written, such as "gcd(1071, 462) = 21".
 try-end-right = Correcto: { $endWritten }.
 # The same with it as primes, $factors, such as "3 × 7".
 try-end-right-factors = Correcto: { $endWritten } = { $factors }.
-try-end-hint-gcd-where = Pista: busca los primos que están en las dos descomposiciones.
-try-end-hint-gcd-rule = Pista: toma cada primo que está en las dos descomposiciones, tantas veces como está en la que menos lo tiene, y multiplícalos; si ningún primo está en las dos, la respuesta es 1.
-try-end-hint-lcm-where = Pista: fíjate en todos los primos que están en alguna de las dos descomposiciones.
-try-end-hint-lcm-rule = Pista: toma cada primo que está en alguna de las dos descomposiciones, tantas veces como está en la que más lo tiene, y multiplícalos.
+try-end-hint-gcd-where = Pista: busca los primos que aparecen en las dos descomposiciones.
+try-end-hint-gcd-rule = Pista: toma cada primo que aparece en las dos descomposiciones, tantas veces como aparece en la que menos lo tiene, y multiplícalos; si ningún primo aparece en las dos, la respuesta es 1.
+try-end-hint-lcm-where = Pista: fíjate en todos los primos que aparecen en alguna de las dos descomposiciones.
+try-end-hint-lcm-rule = Pista: toma cada primo que aparece en alguna de las dos descomposiciones, tantas veces como aparece en la que más lo tiene, y multiplícalos.
 # At the end, beside the answer gcd printed, $printed. $whose is "shown"
 # where Try it showed every step of it, else "yours".
 try-primes-closing-one = 1 no tiene factores primos, así que su descomposición no tiene filas.
@@ -1234,7 +1247,7 @@ practice-link-no-pairs = El enlace no da ningún par: { $wrong }
 # gcd's can be: $quoted is what was typed, in the page's quotation marks;
 # $min and $max the ends of gcd's range. 12,18 and 0,0 are typed as they are.
 practice-pair-unread = { $quoted } no son dos números enteros separados por una coma, como 12,18.
-practice-pair-past = { $quoted } tiene un número fuera de lo que lee gcd, de { $min } a { $max }.
+practice-pair-past = { $quoted } tiene un número fuera del intervalo que lee gcd, de { $min } a { $max }.
 practice-pair-zeros = 0,0 no tiene máximo común divisor: termina la entrada de gcd.
 # The parts of a link left out, $count of them: $wrong is the sentence on
 # the first (as above).
