@@ -309,6 +309,7 @@ reading-lines = { $before }, dann { $line }
 # as 0007; $quoted the character quoted, for any other. The attribute .start
 # is the same at the start of a sentence.
 # (Deutsch: alle Namen sind sächlich, damit Nominativ und Akkusativ gleich
+# lauten.)
 reading-character =
     { $name ->
         [blank] das Leerzeichen
@@ -383,13 +384,13 @@ reading-no-comma-ended =
        *[no] { $second } als zweite Zahl (es gab noch kein Paar davor, also den Startwert { $second })
     }.
 reading-no-comma =
-    Direkt nach { $typed } fand gcd { $character }, kein Komma, und verwarf es. Also las gcd { $read } als erste Zahl und behielt { $earlier ->
+    Direkt nach { $typed } fand gcd kein Komma, sondern { $character }, und verwarf es. Also las gcd { $read } als erste Zahl und behielt { $earlier ->
         [yes] { $second }, die zweite Zahl des Paares davor
        *[no] { $second } als zweite Zahl (es gab noch kein Paar davor, also den Startwert { $second })
     }.
 # $over is what gcd passed over: a character (reading-character) or text quoted.
 reading-no-comma-passed-over =
-    Nach { $typed } ging gcd über { $over } hinweg, fand dann { $character }, kein Komma, und verwarf es. Also las gcd { $read } als erste Zahl und behielt { $earlier ->
+    Nach { $typed } ging gcd über { $over } hinweg, fand dann kein Komma, sondern { $character }, und verwarf es. Also las gcd { $read } als erste Zahl und behielt { $earlier ->
         [yes] { $second }, die zweite Zahl des Paares davor
        *[no] { $second } als zweite Zahl (es gab noch kein Paar davor, also den Startwert { $second })
     }.
@@ -399,7 +400,7 @@ reading-comma-ended =
        *[no] { $second } als zweite Zahl (es gab noch kein Paar davor, also den Startwert { $second })
     }.
 reading-comma-no-number =
-    Nach dem Komma kommt { $character }, keine Zahl. Also las gcd { $read } als erste Zahl und behielt { $earlier ->
+    Nach dem Komma kommt keine Zahl, sondern { $character }. Also las gcd { $read } als erste Zahl und behielt { $earlier ->
         [yes] { $second }, die zweite Zahl des Paares davor
        *[no] { $second } als zweite Zahl (es gab noch kein Paar davor, also den Startwert { $second })
     }.
@@ -407,13 +408,13 @@ reading-comma-sign-alone =
     { $earlier ->
         [yes]
             { $ended ->
-                [yes] Nach dem Komma kommt { $sign } ohne Ziffer danach, keine Zahl. Also las gcd { $read } als erste Zahl und behielt { $second }, die zweite Zahl des Paares davor; gcd verwarf das { $sign }, und die Eingabe endete.
-               *[no] Nach dem Komma kommt { $sign } ohne Ziffer danach, keine Zahl. Also las gcd { $read } als erste Zahl und behielt { $second }, die zweite Zahl des Paares davor; gcd verwarf das { $sign } und übersprang danach { $character }.
+                [yes] Nach dem Komma kommt { $sign } ohne Ziffer danach, und das ist keine Zahl. Also las gcd { $read } als erste Zahl und behielt { $second }, die zweite Zahl des Paares davor; gcd verwarf das { $sign }, und die Eingabe endete.
+               *[no] Nach dem Komma kommt { $sign } ohne Ziffer danach, und das ist keine Zahl. Also las gcd { $read } als erste Zahl und behielt { $second }, die zweite Zahl des Paares davor; gcd verwarf das { $sign } und übersprang danach { $character }.
             }
        *[no]
             { $ended ->
-                [yes] Nach dem Komma kommt { $sign } ohne Ziffer danach, keine Zahl. Also las gcd { $read } als erste Zahl und behielt { $second } als zweite Zahl (es gab noch kein Paar davor, also den Startwert { $second }); gcd verwarf das { $sign }, und die Eingabe endete.
-               *[no] Nach dem Komma kommt { $sign } ohne Ziffer danach, keine Zahl. Also las gcd { $read } als erste Zahl und behielt { $second } als zweite Zahl (es gab noch kein Paar davor, also den Startwert { $second }); gcd verwarf das { $sign } und übersprang danach { $character }.
+                [yes] Nach dem Komma kommt { $sign } ohne Ziffer danach, und das ist keine Zahl. Also las gcd { $read } als erste Zahl und behielt { $second } als zweite Zahl (es gab noch kein Paar davor, also den Startwert { $second }); gcd verwarf das { $sign }, und die Eingabe endete.
+               *[no] Nach dem Komma kommt { $sign } ohne Ziffer danach, und das ist keine Zahl. Also las gcd { $read } als erste Zahl und behielt { $second } als zweite Zahl (es gab noch kein Paar davor, also den Startwert { $second }); gcd verwarf das { $sign } und übersprang danach { $character }.
             }
     }
 # After a pair, gcd skips one character; $typed is the pair's second number as
@@ -436,10 +437,10 @@ reading-bytes =
 # The sentence after it: $byte is which of the $bytes bytes gcd skipped, 1 to 4.
 reading-byte-skipped =
     { $byte ->
-        [1] gcd überspringt immer ein Byte, hier das erste der { $bytes }.
-        [2] gcd überspringt immer ein Byte, hier das zweite der { $bytes }.
-        [3] gcd überspringt immer ein Byte, hier das dritte der { $bytes }.
-       *[4] gcd überspringt immer ein Byte, hier das vierte der { $bytes }.
+        [1] gcd überspringt jeweils ein Byte, hier das erste der { $bytes }.
+        [2] gcd überspringt jeweils ein Byte, hier das zweite der { $bytes }.
+        [3] gcd überspringt jeweils ein Byte, hier das dritte der { $bytes }.
+       *[4] gcd überspringt jeweils ein Byte, hier das vierte der { $bytes }.
     }
 # A number typed otherwise than gcd writes it, such as "+007": $typed as
 # typed, quoted, and $value the number.
@@ -479,9 +480,9 @@ panel-dot = ·
 # answer; $first, $second: the pair as typed, with its signs.
 euclid-signs = Vorzeichen ändern die Antwort nicht, deshalb rechnet man mit den Beträgen, { $larger } und { $smaller }.
 euclid-zero = Jede ganze Zahl ist ein Teiler von 0, also ist die Antwort der Betrag der anderen Zahl, { $result }.
-euclid-one-division = Schon die erste Division lässt den Rest 0: { $smaller } ist ein Teiler von { $larger }, also ist die Antwort { $result }.
-euclid-last-remainder = Der Rest 0 beendet die Divisionen. Die Antwort ist der letzte Rest, der nicht null ist: { $result }.
-euclid-coprime-remainder = { $first } und { $second } sind teilerfremd: Ihr letzter Rest, der nicht null ist, ist 1, also haben sie außer 1 keinen gemeinsamen Teiler.
+euclid-one-division = Schon die erste Division geht ohne Rest auf: { $smaller } ist ein Teiler von { $larger }, also ist die Antwort { $result }.
+euclid-last-remainder = Der Rest 0 beendet die Divisionen. Die Antwort ist der letzte Rest ungleich 0: { $result }.
+euclid-coprime-remainder = { $first } und { $second } sind teilerfremd: Ihr letzter Rest ungleich 0 ist 1, also haben sie außer 1 keinen gemeinsamen Teiler.
 euclid-coprime-divisor = { $first } und { $second } sind teilerfremd: Ihr größter gemeinsamer Teiler ist 1, also haben sie außer 1 keinen gemeinsamen Teiler.
 # For a pair typed smaller first.
 euclid-larger-first = Teilt man die kleinere Zahl durch die größere, ist der Quotient 0 ({ $smaller } = 0 · { $larger } + { $smaller }), und das Paar bleibt, wie es war, nur vertauscht. Beginnt man mit der größeren Zahl, { $larger }, spart man diesen Schritt.
@@ -507,7 +508,7 @@ lame-took =
        *[other] Diese Antwort brauchte { $divisions } Divisionen. Höchstens { $most } Divisionen braucht ein Paar im Zahlenbereich von gcd, nämlich { $slowest } und { $next } (mit beliebigen Vorzeichen, in beliebiger Reihenfolge): Das sind benachbarte Fibonacci-Zahlen, und jede ist die Summe der beiden davor (1, 1, 2, 3, 5, 8, 13, …).
     }
 # (Deutsch: Ordnungszahlen mit Punkt, „die 47. Fibonacci-Zahl“, in jeder Form gleich.)
-lame-bound = Bei ihnen ist jeder Quotient außer dem letzten 1, also werden die Zahlen so langsam wie möglich kleiner. Lamé hat gezeigt: Braucht ein Paar n Divisionen, mit n ab { $from }, dann ist seine größere Zahl mindestens die (n + 2)-te Fibonacci-Zahl. { $more } Divisionen bräuchten also die { $index }. Fibonacci-Zahl, { $fibonacci }, und die ist größer als { $largest }, der größte Betrag, den gcd liest.
+lame-bound = Bei ihnen ist jeder Quotient außer dem letzten 1, also werden die Zahlen so langsam wie möglich kleiner. Lamé hat gezeigt: Braucht ein Paar n Divisionen, mit n ab { $from }, dann ist seine größere Zahl mindestens die (n + 2)-te Fibonacci-Zahl. { $more } Divisionen bräuchten also als größere Zahl mindestens die { $index }. Fibonacci-Zahl, { $fibonacci }, und die ist größer als { $largest }, der größte Betrag, den gcd liest.
 # $divisions of this answer; $index: which Fibonacci number, an ordinal
 # whose variants follow the language's rules for ordinals (English: 1st, 2nd,
 # 3rd, 4th; one, two, few, other), $fibonacci its value; $larger the pair's
@@ -528,23 +529,23 @@ section-picture = Euklids Bild
 # picture-too-small; $result: the answer.
 picture-nothing = Nichts zu zeichnen: { $reason }.
 picture-schematic = Nur schematisch gezeichnet, nicht maßstabsgetreu: { $reason }.
-picture-no-area = Ein Rechteck von { $width } mal { $height } hat keinen Flächeninhalt
-picture-too-small = Quadrate mit der Seite { $result } sind neben einer Seite von { $width } zu klein, um sie zu erkennen
-picture-cut = Ein Rechteck von { $width } mal { $height }, in Quadrate zerlegt: { $bands }.
-picture-cut-magnitudes = Ein Rechteck von { $width } mal { $height } aus den Beträgen von { $first } und { $second }, in Quadrate zerlegt: { $bands }.
+picture-no-area = Ein Rechteck mit den Seitenlängen { $width } und { $height } hat keinen Flächeninhalt
+picture-too-small = Quadrate mit der Seitenlänge { $result } sind neben einer Seite der Länge { $width } zu klein, um sie zu erkennen
+picture-cut = Ein Rechteck mit den Seitenlängen { $width } und { $height }, in Quadrate zerlegt: { $bands }.
+picture-cut-magnitudes = Ein Rechteck mit den Seitenlängen { $width } und { $height } aus den Beträgen von { $first } und { $second }, in Quadrate zerlegt: { $bands }.
 # The first band of the list, and a band of the schematic picture's label:
 # $count squares of side $size.
 picture-band-first =
     { $count ->
-        [one] { $count } Quadrat mit der Seite { $size }
-       *[other] { $count } Quadrate mit der Seite { $size }
+        [one] { $count } Quadrat mit der Seitenlänge { $size }
+       *[other] { $count } Quadrate mit der Seitenlänge { $size }
     }
 # Each band after the first, in the list.
-picture-band = { $count } mit der Seite { $size }
-picture-square = Das Quadrat, { $result } mal { $result }, ist der größte gemeinsame Teiler: Seine Seite passt ohne Rest in jede Seite des Rechtecks.
-picture-smallest-square = Das kleinste Quadrat, { $result } mal { $result }, ist der größte gemeinsame Teiler: Seine Seite passt ohne Rest in jede Seite des Rechtecks.
+picture-band = { $count } mit der Seitenlänge { $size }
+picture-square = Das Quadrat, { $result } mal { $result }, zeigt den größten gemeinsamen Teiler: Seine Seitenlänge passt ohne Rest in jede Seite des Rechtecks.
+picture-smallest-square = Das kleinste Quadrat, { $result } mal { $result }, zeigt den größten gemeinsamen Teiler: Seine Seitenlänge passt ohne Rest in jede Seite des Rechtecks.
 section-bezout = Lemma von Bézout
-bezout-lead = Die Antwort als Summe der beiden Zahlen, jede ganzzahlig oft genommen:
+bezout-lead = Die Antwort als Summe ganzzahliger Vielfacher der beiden Zahlen:
 # Bézout's identity worked back: $larger and $smaller the magnitudes; $one
 # and $other the pair's magnitudes in the pair's order.
 bezout-zero = Mit einer 0 gibt es keine Division, durch die man rückwärts rechnen könnte: Die Antwort, { $larger }, ist { $larger } einmal genommen, und 0 kann jeden Faktor bekommen, hier 0.
@@ -584,12 +585,12 @@ section-inverses = Modulare Inverse
 # modulus, $reduced the number reduced modulo it; $product the number times
 # Bézout's factor, as "7·4"; $inverse the inverse, $step how it comes from
 # Bézout's factor, $top the modulus less 1. x and y are the unknowns.
-inverse-exists = { $first } und { $second } sind teilerfremd, also hat jede ein Inverses modulo des Betrags der anderen: eine Zahl, die mit ihr multipliziert 1 mehr als ein Vielfaches ergibt.
+inverse-exists = { $first } und { $second } sind teilerfremd, also hat jede der beiden ein Inverses modulo des Betrags der anderen: eine Zahl, die mit ihr multipliziert 1 mehr als ein Vielfaches ergibt.
 inverse-mod-0 = Modulo 0 bedeutet ≡ dasselbe wie =, also ist das Inverse die ganze Zahl x mit { $factor }·x = 1: { $number } selbst.
 inverse-mod-1 = Modulo 1 ist jede ganze Zahl ≡ 0, auch die 1. Also enthält 0 … m−1 nur die 0, und { $factor }·0 = 0 ≡ 1 (mod 1).
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus }), also haben beide dasselbe Inverse.
-inverse-found = Das Lemma von Bézout liefert { $product }, um 1 größer als ein Vielfaches von { $modulus }.
-inverse-found-moved = Das Lemma von Bézout liefert { $product }, um 1 größer als ein Vielfaches von { $modulus }; { $inverse } = { $step } ist modulo { $modulus } dasselbe und liegt in 0 … { $top }.
+inverse-found = Das Lemma von Bézout liefert { $product }, und das ist um 1 größer als ein Vielfaches von { $modulus }.
+inverse-found-moved = Das Lemma von Bézout liefert { $product }, und das ist um 1 größer als ein Vielfaches von { $modulus }; { $inverse } = { $step } ist modulo { $modulus } dasselbe und liegt im Bereich 0 … { $top }.
 # Each inverse as an equation modulo $modulus: $formula is such as "7⁻¹ ≡ 15",
 # or "≡ 1" at the end of Try it's row to fill in, "7·[ ] ≡ 1 (mod 26)".
 inverse-modulo = { $formula } (mod { $modulus })
@@ -630,7 +631,7 @@ equation-none = { $equation } hat keine ganzzahlige Lösung: { $termA } und { $t
 equation-one = { $divisor } ist ein Teiler von { $c }. Also ergeben die Faktoren von Bézout, x = { $x } und y = { $y }, jeweils mit { $c } : { $divisor } = { $times } multipliziert, eine Lösung.
 equation-every = Alle Lösungen, für jede ganze Zahl k: x und y ändern sich in Schritten, die sich aufheben, { $cancel } = 0, und nur in solchen.
 section-lcm = Das kleinste gemeinsame Vielfache
-section-primes = Mit Primfaktoren
+section-primes = Mit der Primfaktorzerlegung
 section-chain = Mehr als zwei Zahlen
 # The least common multiple. $other: the pair's number other than 0;
 # $product: |a × b| as the section writes it; $first, $second: the pair;
@@ -646,7 +647,7 @@ primes-prime = { $number } ist eine Primzahl
 primes-signs = Vorzeichen ändern die Antwort nicht, deshalb werden die Beträge zerlegt, { $first } und { $second }.
 primes-with-zero = Da jede Zahl ein Teiler von 0 ist, ist die Antwort der andere Betrag, { $result }.
 primes-none-shared = { $first } und { $second } haben keinen gemeinsamen Primfaktor, also ist die Antwort das leere Produkt, 1.
-primes-shared = Die Primzahlen, die in beiden vorkommen, jede mit dem kleineren ihrer beiden Exponenten, ergeben multipliziert die Antwort: { $line }.
+primes-shared = Die Primfaktoren, die in beiden Zerlegungen vorkommen, jeder mit dem kleineren seiner beiden Exponenten, ergeben multipliziert die Antwort: { $line }.
 # More than two numbers: the chain of the gcd and of the lcm. $example is
 # the chain of three numbers, such as "gcd(12, 18, 24) = gcd(gcd(12, 18), 24)".
 chain-lead = { $example }, und genauso beim kgV: gcd beantwortet jedes Paar, das in seine Eingabezeile getippt wird.
@@ -734,8 +735,8 @@ walk-count = Schritt { $step } von { $steps }
 # how many there are; $squares the quotient, to choose the plural form.
 walk-division =
     { $squares ->
-        [one] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrat mit der Seite { $divisor }, und ein Streifen der Breite { $remainder } bleibt übrig.
-       *[other] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrate mit der Seite { $divisor }, und ein Streifen der Breite { $remainder } bleibt übrig.
+        [one] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrat mit der Seitenlänge { $divisor }, und ein Streifen der Breite { $remainder } bleibt übrig.
+       *[other] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrate mit der Seitenlänge { $divisor }, und ein Streifen der Breite { $remainder } bleibt übrig.
     }
 # The same where the extended table is walked, with that division's row of the
 # table: $sBefore and $tBefore are the s and t two rows up, $sAbove and $tAbove
@@ -743,27 +744,27 @@ walk-division =
 # own, and $sum the remainder as s·larger + t·smaller, such as "1·270 + (−1)·192".
 walk-division-table =
     { $squares ->
-        [one] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrat mit der Seite { $divisor }, und ein Streifen der Breite { $remainder } bleibt übrig; in der Tabelle ist s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } und t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, also { $remainder } = { $sum }.
-       *[other] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrate mit der Seite { $divisor }, und ein Streifen der Breite { $remainder } bleibt übrig; in der Tabelle ist s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } und t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, also { $remainder } = { $sum }.
+        [one] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrat mit der Seitenlänge { $divisor }, und ein Streifen der Breite { $remainder } bleibt übrig; in der Tabelle ist s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } und t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, also { $remainder } = { $sum }.
+       *[other] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrate mit der Seitenlänge { $divisor }, und ein Streifen der Breite { $remainder } bleibt übrig; in der Tabelle ist s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } und t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, also { $remainder } = { $sum }.
     }
 # The last division, which leaves no remainder: its squares fill what is left
 # of the rectangle, and its divisor is the gcd. Variables as in walk-division.
 walk-division-last =
     { $squares ->
-        [one] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrat mit der Seite { $divisor } füllt den Rest genau aus, also ist der letzte Divisor, { $divisor }, die Antwort.
-       *[other] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrate mit der Seite { $divisor } füllen den Rest genau aus, also ist der letzte Divisor, { $divisor }, die Antwort.
+        [one] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrat mit der Seitenlänge { $divisor } füllt den Rest genau aus, also ist der letzte Divisor, { $divisor }, die Antwort.
+       *[other] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrate mit der Seitenlänge { $divisor } füllen den Rest genau aus, also ist der letzte Divisor, { $divisor }, die Antwort.
     }
 # The same where the extended table is walked; variables as in walk-division-table.
 walk-division-last-table =
     { $squares ->
-        [one] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrat mit der Seite { $divisor } füllt den Rest genau aus, also ist der letzte Divisor, { $divisor }, die Antwort; in der Tabelle ist s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } und t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, also { $remainder } = { $sum }.
-       *[other] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrate mit der Seite { $divisor } füllen den Rest genau aus, also ist der letzte Divisor, { $divisor }, die Antwort; in der Tabelle ist s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } und t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, also { $remainder } = { $sum }.
+        [one] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrat mit der Seitenlänge { $divisor } füllt den Rest genau aus, also ist der letzte Divisor, { $divisor }, die Antwort; in der Tabelle ist s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } und t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, also { $remainder } = { $sum }.
+       *[other] Division { $index } von { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } Quadrate mit der Seitenlänge { $divisor } füllen den Rest genau aus, also ist der letzte Divisor, { $divisor }, die Antwort; in der Tabelle ist s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } und t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, also { $remainder } = { $sum }.
     }
 # The rows of working back from the gcd to Bézout's identity. $row is the
 # row's number, $rows how many there are; $gcd the gcd and $sum what it equals,
 # such as "6 = 1·78 + (−2)·36".
 # With only one division, which leaves no remainder.
-walk-back-only = Rückwärts, Zeile { $row } von { $rows }: { $dividend } = { $quotient } · { $divisor } + 0 lässt keinen Rest, also ist { $gcd } = { $sum }.
+walk-back-only = Rückwärts, Zeile { $row } von { $rows }: { $dividend } = { $quotient } · { $divisor } + 0 geht ohne Rest auf, also ist { $gcd } = { $sum }.
 # The first row: division number $division, its remainder written as what is
 # left of the dividend.
 walk-back-first = Rückwärts, Zeile { $row } von { $rows }: Division { $division }, { $dividend } = { $quotient } · { $divisor } + { $remainder }, umgestellt: { $gcd } = { $sum }.
@@ -777,7 +778,7 @@ walk-back-put =
     }
 # The walk's last step. $gcd is the answer gcd printed; $identity Bézout's
 # identity in the pair's own order and signs, such as "12·(−1) + 18·1 = 6".
-walk-answer = Die Antwort ist also { $gcd }, wie gcd sie ausgegeben hat, und mit der Reihenfolge und den Vorzeichen des Paares gilt { $identity }.
+walk-answer = Die Antwort ist also { $gcd }, wie gcd sie ausgegeben hat, und in der Reihenfolge und mit den Vorzeichen des Paares gilt { $identity }.
 # The last step when a number of the pair is 0, when there is no division.
 walk-answer-zero = Mit einer 0 gibt es keine Division: Jede ganze Zahl ist ein Teiler von 0, also ist die Antwort { $gcd }, und es gilt { $identity }.
 
@@ -788,7 +789,7 @@ walk-answer-zero = Mit einer 0 gibt es keine Division: Jede ganze Zahl ist ein T
 try-area =
     .aria-label = Selbst rechnen
 # The heading over the choice of the part of the answer to try.
-try-legend = Selbst rechnen
+try-legend = Was möchtest du rechnen?
 # The buttons under a question: Check the entries, show the step, and, for a
 # question that may have no solution, say that it has none.
 try-check = Prüfen
@@ -915,7 +916,7 @@ try-division-right-last = Richtig: { $division }, und der Rest 0 beendet die Div
 try-division-hint-where =
     { $which ->
         [first] Tipp: Teile die größere Zahl, { $dividend }, durch die kleinere, { $divisor }: Der Quotient gibt an, wie oft { $divisor } ganz in { $dividend } passt.
-       *[later] Tipp: Teile { $dividend }, den Divisor davor, durch { $divisor }, den Rest davor: Der Quotient gibt an, wie oft { $divisor } ganz in { $dividend } passt.
+       *[later] Tipp: Teile { $dividend }, den vorigen Divisor, durch { $divisor }, den vorigen Rest: Der Quotient gibt an, wie oft { $divisor } ganz in { $dividend } passt.
     }
 try-division-hint-rule = Tipp: Der Quotient ist die größte ganze Zahl, deren Produkt mit { $divisor } nicht größer als { $dividend } ist, und der Rest ist das, was dieses Produkt von { $dividend } übrig lässt: mindestens 0 und kleiner als { $divisor }.
 # The working back, a row at a time, from the gcd, $gcd, to Bézout's
@@ -924,7 +925,7 @@ try-division-hint-rule = Tipp: Der Quotient ist die größte ganze Zahl, deren P
 # With only one division, which leaves no remainder.
 try-back-ask-only = Rückwärts: Schreibe { $gcd } als Summe von Vielfachen von { $a } und { $b }.
 # The first row: that division turned round.
-try-back-ask-first = Rückwärts, Zeile 1: Stelle { $division } um, sodass { $gcd } herauskommt.
+try-back-ask-first = Rückwärts, Zeile 1: Stelle { $division } nach dem Rest { $gcd } um.
 # A later row, $row: $put, such as "1071 − 2·462", is put in for $remainder.
 try-back-ask-put = Rückwärts, Zeile { $row }: Setze { $put } für { $remainder } ein.
 # $written is the row as the learner wrote it, such as "21 = 8·462 − 25·147".
@@ -933,14 +934,14 @@ try-back-right = Richtig: { $written }.
 # $made what it makes.
 try-back-wrong = { $sum } = { $made }, nicht { $gcd }.
 # The hints, first where to look, then the rule, for each kind of row above.
-try-back-hint-only-where = Tipp: { $division } lässt keinen Rest, also ist { $gcd }, die Antwort, eine der beiden Zahlen.
+try-back-hint-only-where = Tipp: { $division } geht ohne Rest auf, also ist { $gcd }, die Antwort, eine der beiden Zahlen.
 try-back-hint-only-rule = Tipp: { $gcd } ist { $gcd } einmal genommen; die andere Zahl darf auch gar nicht vorkommen.
 try-back-hint-first-where = Tipp: { $gcd } ist der Rest von Division { $step }, { $division }.
-try-back-hint-first-rule = Tipp: Stellt man eine Division um, ist ihr Rest der Dividend einmal genommen, minus der Quotient mal den Divisor. Schreibe das mit einem Faktor für jede der beiden Zahlen.
+try-back-hint-first-rule = Tipp: Stellt man eine Division nach dem Rest um, ist der Rest gleich Dividend minus Quotient mal Divisor. Schreibe das mit einem Faktor für jede der beiden Zahlen.
 # $remainder is the remainder of division $step; $dividend and $divisor its
 # dividend and divisor.
 try-back-hint-put-where = Tipp: Die { $remainder } in der Zeile darüber ist der Rest von Division { $step }, { $division }.
-try-back-hint-put-rule = Tipp: Stelle diese Division um, sodass du { $remainder } mit { $dividend } und { $divisor } schreibst. Setze das dort ein, wo { $remainder } in der Zeile darüber steht, und fasse dann für jede Zahl die Terme zusammen.
+try-back-hint-put-rule = Tipp: Stelle diese Division nach { $remainder } um, sodass du { $remainder } mit { $dividend } und { $divisor } ausdrückst. Setze das dort ein, wo { $remainder } in der Zeile darüber steht, und fasse dann für jede der beiden Zahlen die Terme zusammen.
 # At the end of a try of the divisions, beside the answer gcd printed,
 # $printed. With a 0 in the pair, $gcd is the answer.
 try-divisions-closing-zero = Es gibt keine Division: Jede ganze Zahl ist ein Teiler von 0, also ist die Antwort { $gcd }, und gcd hat { $printed } ausgegeben.
@@ -963,8 +964,8 @@ try-divisions-closing-some = Von den { $count } Divisionen wurden { $done } gere
 # own order and signs, such as "1071·(−3) + 462·7 = 21"; $whose as above.
 try-divisions-closing-identity =
     { $whose ->
-        [shown] Mit der Reihenfolge und den Vorzeichen des Paares ergibt die letzte Zeile { $identity }.
-       *[yours] Mit der Reihenfolge und den Vorzeichen des Paares ergibt deine letzte Zeile { $identity }.
+        [shown] In der Reihenfolge und mit den Vorzeichen des Paares ergibt die letzte Zeile { $identity }.
+       *[yours] In der Reihenfolge und mit den Vorzeichen des Paares ergibt deine letzte Zeile { $identity }.
     }
 
 ## Try it on a division, dividend = quotient × divisor + remainder, where the
@@ -1023,7 +1024,7 @@ try-table-right-last = Richtig: { $entries }, und der Rest 0 beendet die Tabelle
 # The hints for a row, as for a division: its q and r divide $dividend, the
 # r two rows above, by $divisor, the r of the row above.
 try-table-hint-where = Tipp: Teile { $dividend } durch { $divisor }: q gibt an, wie oft { $divisor } ganz in { $dividend } passt; s und t kommen aus den beiden Zeilen darüber, genau wie r.
-try-table-hint-rule = Tipp: q ist die größte ganze Zahl, deren Produkt mit { $divisor } nicht größer als { $dividend } ist, und r ist das, was dieses Produkt von { $dividend } übrig lässt: mindestens 0 und kleiner als { $divisor }. Jedes von r, s und t ist das aus der Zeile zwei darüber minus q mal das aus der Zeile direkt darüber.
+try-table-hint-rule = Tipp: q ist die größte ganze Zahl, deren Produkt mit { $divisor } nicht größer als { $dividend } ist, und r ist das, was dieses Produkt von { $dividend } übrig lässt: mindestens 0 und kleiner als { $divisor }. r, s und t sind jeweils der Wert zwei Zeilen darüber minus q mal der Wert direkt darüber.
 # At the end of a try of the table, beside the answer gcd printed, $printed.
 # With a 0 in the pair: $row is the first row, such as "r = 12, s = 1, t = 0".
 try-table-closing-zero = Mit einer 0 gibt es keine Division: Die erste Zeile, { $row }, enthält die Antwort, und gcd hat { $printed } ausgegeben.
@@ -1042,7 +1043,7 @@ try-table-closing-other =
        *[yours] Deine letzte Zeile mit einem Rest ungleich 0 enthält { $r } (gcd hat { $printed } ausgegeben), mit { $s } und { $t }.
     }
 # $identity is Bézout's identity from it, such as "1071·(−3) + 462·7 = 21".
-try-table-closing-identity = Mit der Reihenfolge und den Vorzeichen des Paares: { $identity }.
+try-table-closing-identity = In der Reihenfolge und mit den Vorzeichen des Paares: { $identity }.
 
 ## Try it on the modular inverses, for a relatively prime pair: the learner
 ## finds each number's inverse modulo the other's magnitude. $number is the
@@ -1062,7 +1063,7 @@ try-inverse-right = Richtig: { $product }.
 try-inverse-hint-where = Tipp: Sieh dir das Lemma von Bézout für { $number } und { $modulus } an, durch Rückwärtseinsetzen oder mit der Tabelle.
 try-inverse-hint-rule = Tipp: Das Lemma von Bézout liefert ganze Zahlen x und y mit { $factor }·x + { $modulus }·y = 1, also ist { $factor }·x um 1 größer als ein Vielfaches von { $modulus }. Bring dieses x in den Bereich 0 … { $top }, indem du { $modulus } addierst oder subtrahierst.
 # Once every inverse is found, beside the answer gcd printed, $gcd (always 1).
-try-inverse-closing = gcd hat { $gcd } ausgegeben: Die beiden Zahlen sind teilerfremd, also hat jede ein Inverses modulo des Betrags der anderen.
+try-inverse-closing = gcd hat { $gcd } ausgegeben: Die beiden Zahlen sind teilerfremd, also hat jede der beiden ein Inverses modulo des Betrags der anderen.
 # Then one line for each inverse: $whose is "shown" for one Try it showed,
 # else "yours"; $x is the inverse.
 try-inverse-closing-each =
@@ -1091,10 +1092,10 @@ try-equation-hint-where = Tipp: Sieh dir den größten gemeinsamen Teiler von { 
 try-equation-hint-rule = Tipp: Jeder Wert von { $sum } ist ein Vielfaches des größten gemeinsamen Teilers von { $a } und { $b }, und das Lemma von Bézout liefert diesen Teiler selbst. Wenn er also { $c } teilt, sind die x und y von Bézout, entsprechend oft genommen, eine Lösung; wenn nicht, gibt es keine.
 # Then every solution, from the learner's own, $x and $y. $put here is the
 # learner's steps put in.
-try-every-ask = Alle Lösungen: Gib ausgehend von x = { $x } und y = { $y } die Schritte in x und in y für eine beliebige ganze Zahl k an, die zu jeder anderen Lösung führen und zu keinem anderen Paar.
+try-every-ask = Alle Lösungen: Gib ausgehend von x = { $x } und y = { $y } die Schritte in x und in y an, die mit einer beliebigen ganzen Zahl k zu jeder anderen Lösung führen und zu keinem anderen Paar.
 try-every-not-zero = { $put } = { $made }, nicht 0: Jeder Schritt würde die Summe um { $made } ändern.
 try-every-zero-steps = { $put } = { $made }, aber mit Schritten von 0 ändern sich x und y nie.
-try-every-smaller = { $put } = { $made }, also erhalten diese Schritte die Summe, aber kleinere Schritte tun das auch: Die Lösungen dazwischen fehlen.
+try-every-smaller = { $put } = { $made }, also lassen diese Schritte die Summe gleich, aber kleinere Schritte tun das auch: Die Lösungen dazwischen fehlen.
 # $every is every solution, such as "x = 16 − 22·k, y = −37 + 51·k".
 try-every-right = Richtig: Alle Lösungen sind { $every }, für jede ganze Zahl k.
 try-every-hint-where = Tipp: Ein Schritt in x und ein Schritt in y zusammen müssen { $sum } unverändert lassen.
@@ -1130,8 +1131,8 @@ try-equation-closing-every =
 # number, $signed, is negative, and $magnitude is then its magnitude.
 try-rung-ask-first =
     { $negative ->
-        [yes] Die Leiter von { $magnitude }, dem Betrag von { $signed }: Schreibe auf jeder Stufe, was übrig ist, als Primzahl mal eine andere ganze Zahl, bis 1 übrig ist. Stufe 1: { $number }.
-       *[no] Die Leiter von { $magnitude }: Schreibe auf jeder Stufe, was übrig ist, als Primzahl mal eine andere ganze Zahl, bis 1 übrig ist. Stufe 1: { $number }.
+        [yes] Die Leiter von { $magnitude }, dem Betrag von { $signed }: Schreibe auf jeder Stufe die Zahl, die übrig ist, als Produkt aus einer Primzahl und einer weiteren ganzen Zahl, bis 1 übrig ist. Stufe 1: { $number }.
+       *[no] Die Leiter von { $magnitude }: Schreibe auf jeder Stufe die Zahl, die übrig ist, als Produkt aus einer Primzahl und einer weiteren ganzen Zahl, bis 1 übrig ist. Stufe 1: { $number }.
     }
 # A later rung, number $rung.
 try-rung-ask = Die Leiter von { $magnitude }, Stufe { $rung }: { $number }.
@@ -1177,8 +1178,8 @@ try-primes-closing-ladder =
     }
 try-primes-closing-gcd-same =
     { $whose ->
-        [shown] Der größte gemeinsame Teiler, { $value }, ist die Antwort, die gcd ausgegeben hat, { $printed }.
-       *[yours] Dein größter gemeinsamer Teiler, { $value }, ist die Antwort, die gcd ausgegeben hat, { $printed }.
+        [shown] Der größte gemeinsame Teiler, { $value }, stimmt mit der Antwort von gcd überein: { $printed }.
+       *[yours] Dein größter gemeinsamer Teiler, { $value }, stimmt mit der Antwort von gcd überein: { $printed }.
     }
 try-primes-closing-gcd-other =
     { $whose ->
@@ -1189,8 +1190,8 @@ try-primes-closing-printed = gcd hat { $printed } ausgegeben.
 # $made is $a × $b / $printed worked out.
 try-primes-closing-lcm =
     { $whose ->
-        [shown] Das kleinste gemeinsame Vielfache, { $value }; aus der Antwort von gcd: { $a } · { $b } : { $printed } = { $made }.
-       *[yours] Dein kleinstes gemeinsames Vielfaches, { $value }; aus der Antwort von gcd: { $a } · { $b } : { $printed } = { $made }.
+        [shown] Das kleinste gemeinsame Vielfache ist { $value }; aus der Antwort von gcd: { $a } · { $b } : { $printed } = { $made }.
+       *[yours] Dein kleinstes gemeinsames Vielfaches ist { $value }; aus der Antwort von gcd: { $a } · { $b } : { $printed } = { $made }.
     }
 
 ## Practice: a pair to work out, from a level or from a teacher's link.
@@ -1370,7 +1371,7 @@ result-said =
        *[unfinished] Nicht fertig
     }
 # Under the table: what the link's check characters are worth.
-result-honesty = Der Link prüft nur, ob er gekürzt oder vertippt wurde. Er ist kein Beweis: Jeder kann ein Ergebnis absichtlich ändern und die Prüfzeichen neu berechnen.
+result-honesty = Der Link prüft nur, ob er abgeschnitten oder vertippt wurde. Er ist kein Beweis: Jeder kann ein Ergebnis absichtlich ändern und die Prüfzeichen neu berechnen.
 result-close = Ergebnis schließen
 # In place of the table, for a link that cannot be read.
 result-damaged = Dieser Ergebnis-Link ist abgeschnitten oder vertippt, deshalb zeigt er keine Ergebnisse. Lass ihn dir noch einmal schicken.
