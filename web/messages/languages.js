@@ -16,4 +16,5 @@ export const LANGUAGES = [
   {tag: 'hi', name: 'हिन्दी', dir: 'ltr'},
   {tag: 'ja', name: '日本語', dir: 'ltr'},
   {tag: 'es', name: 'Español', dir: 'ltr'},
+  {tag: 'ar', name: 'العربية', dir: 'rtl'},
 ];
