@@ -89,6 +89,10 @@ quoted = «{ $text }»
 # French PGCD and PPCM). $numbers are two or more numbers, each two with
 # formula-separator between them.
 formula-gcd = ⁦ق.م.أ({ $numbers })⁩
+# A pair as practice asks it and a result's table lists it, such as
+# "GCD(1071, 462)": $first and $second are its numbers. English writes it as
+# gcd writes its answers; write the name your schools give a pair's gcd.
+pair-asked = ⁦ق.م.أ({ $first }, { $second })⁩
 formula-lcm = ⁦م.م.أ({ $numbers })⁩
 # Between two numbers in a formula's brackets, and between two of a row's
 # entries, such as "q = 2, r = 147": a comma and a space in English.
@@ -1329,7 +1333,7 @@ practice-level-pair-after-link =
 # Over a pair of a teacher's link: $index is the pair's number, $count how
 # many the link has.
 practice-link-pair = الزوج { $index } من { $count } في الرابط:
-# $pair is the pair as gcd would answer it, such as "GCD(1071, 462)", kept as it is.
+# $pair is the pair, as pair-asked writes it.
 practice-work-out = احسب { $pair }.
 
 ## Practice: a pair with a 0, which takes no division: one question. $pair
@@ -1442,7 +1446,7 @@ result-summary =
        *[other] من أصل { $count-digits } زوج: حُلّ { $alone } دون مساعدة، و{ $helped } بمساعدة، ولم يكتمل { $unfinished }.
     }
 result-caption = كل زوج في الرابط، بالترتيب، وكيف حُلّ
-# The table's two columns: the pair, written "GCD(12, 18)", and its result.
+# The table's two columns: the pair, as pair-asked writes it, and its result.
 result-pair = الزوج
 result-result = النتيجة
 # A pair's result: $result is "alone", "helped" or "unfinished".
