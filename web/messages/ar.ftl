@@ -24,7 +24,9 @@
 # - Equations read left to right: each formula written in a sentence here is
 #   enclosed in the invisible marks U+2066 (left-to-right isolate) and U+2069
 #   (pop directional isolate), so that it is not mirrored. Keep them when
-#   editing; the page isolates each { $variable } itself.
+#   editing; the page isolates each { $variable } itself. list-more and
+#   list-sentences begin with U+200F (right-to-left mark), so that a list or
+#   a run of sentences set inside another message still reads right to left.
 
 ## Before the first prompt: the page's head, heading, console and buttons.
 ## These words are in the page from its first paint, before anything else loads.
@@ -71,11 +73,11 @@ two-boxes = خانتان
 ## list-more of a and (list-two of b and c).
 
 list-two = { $first } و{ $second }
-list-more = { $first }، { $rest }
+list-more = ‏{ $first }، { $rest }
 # Sentences one after another, as a note or a caption says them: $first is
 # a sentence, $rest the sentences after it. Languages that put no space
 # between sentences, such as Chinese and Japanese, write none here.
-list-sentences = { $first } { $rest }
+list-sentences = ‏{ $first } { $rest }
 
 ## Text the page quotes, such as a line as it was typed.
 
@@ -117,7 +119,7 @@ print = اطبع
 
 # <kbd>12,18</kbd> and <kbd>0,0</kbd> are typed as they are; a key's name in
 # <kbd>, such as Enter, is as the language's keyboards label it.
-typing = اكتب عددين صحيحين تفصل بينهما فاصلة، مثل <kbd>12,18</kbd>، واضغط <kbd>Enter</kbd> (على الهاتف: زر الإرسال في لوحة المفاتيح)؛ والزوج <kbd>0,0</kbd> يُنهي. يعمل gcd داخل هذه الصفحة: لا يُرسَل شيء إلى أي مكان.
+typing = اكتب عددين صحيحين تفصل بينهما فاصلة، مثل <kbd>12,18</kbd>، واضغط <kbd>Enter</kbd> (على الهاتف: زر الإرسال في لوحة المفاتيح)؛ والزوج <kbd>0,0</kbd> يُنهي gcd. يعمل gcd داخل هذه الصفحة: لا يُرسَل شيء إلى أي مكان.
 # Each key's name in <kbd> is as the language's keyboards label it (German
 # <kbd>Strg+U</kbd>, an arrow <kbd>↑</kbd> for Up); the keys themselves stay.
 keys = المفتاحان <kbd>↑</kbd> و<kbd>↓</kbd> يستعيدان الأسطر السابقة، و<kbd>Ctrl+U</kbd> يمسح السطر، و<kbd>Ctrl+D</kbd> في سطر فارغ يُنهي الإدخال، و<kbd>Ctrl+C</kbd> يوقف gcd إذا لم يكن هناك نص محدَّد. انقر إجابةً، أو اضغط <kbd>Alt+↑</kbd> و<kbd>Alt+↓</kbd>، لترى خطواتها؛ و<kbd>Tab</kbd> من السطر ينقلك إليها.
@@ -619,7 +621,7 @@ table-answer = آخر سطر باقيه غير 0 فيه الإجابة، { $resu
 table-sign = يعمل الجدول بالعدد { $magnitude }، القيمة المطلقة للعدد { $number }؛ وبما أن { $number } هو ⁦{ $minus }·{ $magnitude }⁩، فمعامله هو معامل الجدول بإشارة معاكسة: { $coefficient }.
 # The name a screen reader gives the extended table's box.
 table-name = الجدول الموسّع
-section-inverses = المعكوس الضربي بمقياس
+section-inverses = المعكوس الضربي المعياري
 # The inverses, for a relatively prime pair $first, $second. For one number:
 # $number as written, $factor the same as a factor ("(−7)"), $modulus the
 # modulus, $reduced the number reduced modulo it; $product the number times
@@ -741,12 +743,12 @@ tally-none = لم يُحلّ أي زوج بعد على هذا الجهاز.
 # shown, no hint); $worked, the same count as a number, chooses the plural form.
 tally =
     { $worked ->
-        [zero] محلولة دون مساعدة على هذا الجهاز: { $alone } من { $worked-digits } زوج.
-        [one] محلولة دون مساعدة على هذا الجهاز: { $alone } من زوج واحد.
-        [two] محلولة دون مساعدة على هذا الجهاز: { $alone } من زوجين.
-        [few] محلولة دون مساعدة على هذا الجهاز: { $alone } من { $worked-digits } أزواج.
-        [many] محلولة دون مساعدة على هذا الجهاز: { $alone } من { $worked-digits } زوجًا.
-       *[other] محلولة دون مساعدة على هذا الجهاز: { $alone } من { $worked-digits } زوج.
+        [zero] الأزواج المحلولة دون مساعدة على هذا الجهاز: { $alone } من { $worked-digits } زوج.
+        [one] الأزواج المحلولة دون مساعدة على هذا الجهاز: { $alone } من زوج واحد.
+        [two] الأزواج المحلولة دون مساعدة على هذا الجهاز: { $alone } من زوجين.
+        [few] الأزواج المحلولة دون مساعدة على هذا الجهاز: { $alone } من { $worked-digits } أزواج.
+        [many] الأزواج المحلولة دون مساعدة على هذا الجهاز: { $alone } من { $worked-digits } زوجًا.
+       *[other] الأزواج المحلولة دون مساعدة على هذا الجهاز: { $alone } من { $worked-digits } زوج.
     }
 
 ## The panel's two modes, whose buttons come under an answer's working.
@@ -765,7 +767,7 @@ modes-try = جرّب بنفسك
 # The name a screen reader gives the walk's bar of buttons.
 walk-bar =
     .aria-label = خطوة بخطوة
-walk-back = → رجوع
+walk-back = → السابق
     .aria-label = الخطوة السابقة
 walk-next = التالي ←
     .aria-label = الخطوة التالية
@@ -1043,28 +1045,28 @@ try-divisions-closing-identity =
 
 try-division-negative-quotient =
     { $where ->
-        [table] عن q و r: خارج القسمة هنا لا يكون سالبًا أبدًا: فهو يعدّ المرات الكاملة التي يدخل فيها { $divisor } في { $dividend }.
+        [table] في خانتي q و r: خارج القسمة هنا لا يكون سالبًا أبدًا: فهو يعدّ المرات الكاملة التي يدخل فيها { $divisor } في { $dividend }.
        *[division] خارج القسمة هنا لا يكون سالبًا أبدًا: فهو يعدّ المرات الكاملة التي يدخل فيها { $divisor } في { $dividend }.
     }
 try-division-negative-remainder =
     { $where ->
-        [table] عن q و r: الباقي لا يكون سالبًا أبدًا: إنه ما يتبقى، لا يقل عن 0 وهو أصغر من { $divisor }.
+        [table] في خانتي q و r: الباقي لا يكون سالبًا أبدًا: إنه ما يتبقى، لا يقل عن 0 وهو أصغر من { $divisor }.
        *[division] الباقي لا يكون سالبًا أبدًا: إنه ما يتبقى، لا يقل عن 0 وهو أصغر من { $divisor }.
     }
 try-division-too-much =
     { $where ->
-        [table] عن q و r: ⁦{ $quotient } × { $divisor } = { $product }⁩، وهذا أكبر من { $dividend }.
+        [table] في خانتي q و r: ⁦{ $quotient } × { $divisor } = { $product }⁩، وهذا أكبر من { $dividend }.
        *[division] ⁦{ $quotient } × { $divisor } = { $product }⁩، وهذا أكبر من { $dividend }.
     }
 try-division-not-dividend =
     { $where ->
-        [table] عن q و r: ⁦{ $quotient } × { $divisor } = { $product }⁩، و⁦{ $product } + { $remainder } = { $made }⁩، وليس { $dividend }.
+        [table] في خانتي q و r: ⁦{ $quotient } × { $divisor } = { $product }⁩، و⁦{ $product } + { $remainder } = { $made }⁩، وليس { $dividend }.
        *[division] ⁦{ $quotient } × { $divisor } = { $product }⁩، و⁦{ $product } + { $remainder } = { $made }⁩، وليس { $dividend }.
     }
 # The remainder fits the quotient, which is then too small.
 try-division-remainder-large =
     { $where ->
-        [table] عن q و r: ⁦{ $quotient } × { $divisor } = { $product }⁩، و⁦{ $product } + { $remainder } = { $made }⁩، لكن { $remainder } ليس أصغر من { $divisor }.
+        [table] في خانتي q و r: ⁦{ $quotient } × { $divisor } = { $product }⁩، و⁦{ $product } + { $remainder } = { $made }⁩، لكن { $remainder } ليس أصغر من { $divisor }.
        *[division] ⁦{ $quotient } × { $divisor } = { $product }⁩، و⁦{ $product } + { $remainder } = { $made }⁩، لكن { $remainder } ليس أصغر من { $divisor }.
     }
 
@@ -1164,7 +1166,7 @@ try-every-smaller = ⁦{ $put } = { $made }⁩، فهاتان الخطوتان �
 try-every-right = صحيح: كل الحلول هي { $every }، لأي عدد صحيح k.
 try-every-hint-where = تلميح: الخطوة في x والخطوة في y، معًا، يجب أن تتركا { $sum } كما هو.
 # $factorA and $factorB are $a and $b as factors, such as "(−18)".
-try-every-hint-rule = تلميح: إذا كانت خطوة x هي u وخطوة y هي v، فهما تُلغي إحداهما الأخرى عندما ⁦{ $factorA }·u + { $factorB }·v = 0⁩: اقسم { $a } و{ $b } على قاسمهما المشترك الأكبر، وبدّل بينهما، وغيّر إشارة أحدهما.
+try-every-hint-rule = تلميح: إذا كانت خطوة x هي u وخطوة y هي v، فهما تُلغي إحداهما الأخرى عندما يكون ⁦{ $factorA }·u + { $factorB }·v = 0⁩: اقسم { $a } و{ $b } على قاسمهما المشترك الأكبر، وبدّل بينهما، وغيّر إشارة أحدهما.
 # At the end, beside the answer gcd printed, $printed. $whose is "shown"
 # where Try it showed the step, else "yours".
 try-equation-closing-none = طبع gcd العدد { $printed }، وهو لا يقسم { $c }، فلا توجد حلول.
