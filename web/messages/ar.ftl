@@ -5,9 +5,9 @@
 # - gcd: القاسم المشترك الأكبر, in a formula ق.م.أ(…); lcm: المضاعف المشترك
 #   الأصغر, in a formula م.م.أ(…). The program's name gcd and its own output
 #   (GCD(a,b) = g) stay as gcd prints them.
-# - The multiplication sign is ×, as Arab schools write it; the raised dot ·
-#   stays where English writes it beside a letter or in Bézout's rows, as the
-#   page's own rows write it.
+# - The multiplication sign is × everywhere, as Arab schools write it: in the
+#   divisions, and in Bézout's working, the table, the inverses and
+#   a × x + b × y = c, where English writes a raised dot (panel-dot).
 # - A division with remainder (القسمة الإقليدية), a = q × b + r: المقسوم =
 #   خارج القسمة × المقسوم عليه + الباقي.
 # - Bézout's identity: متطابقة بيزو; its factors: المعاملان; the extended
@@ -501,10 +501,14 @@ chain-offer = احسب { $gcd } و{ $lcm } على شكل سلسلة
 
 ## Euclid's divisions, each drawn as "dividend = quotient × divisor + remainder".
 
-# The multiplication sign, between quotient and divisor and in every product
-# the page writes out, as the language's schools write it (a raised dot, ·,
-# in some).
+# The multiplication sign between quotient and divisor, in the prime factors
+# and the lcm, as the language's schools write it (a raised dot, ·, in some).
 panel-times = ×
+# The multiplication sign in Bézout's working, its table's rows, the inverses
+# and a·x + b·y = c, such as 1071·(−3): English writes a raised dot there.
+# Write the sign your schools write between two numbers, or a number and a
+# letter, in such working.
+panel-dot = {" × "}
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
 ## written as gcd writes it.
@@ -597,11 +601,11 @@ bezout-rows = كل سطر يضع مكان أحد البواقي القسمةَ �
 # A negative number of the pair, $number, is $minus·$magnitude, so its factor
 # has the other sign: $product = $magnitude·$other. "-which": the pair's two
 # numbers are equal, and $which says which: "first" or "second".
-bezout-sign = العدد { $number } هو ⁦{ $minus }·{ $magnitude }⁩، لذا تنعكس إشارة معامله: ⁦{ $product } = { $magnitude }·{ $other }⁩.
+bezout-sign = العدد { $number } هو ⁦{ $minus } × { $magnitude }⁩، لذا تنعكس إشارة معامله: ⁦{ $product } = { $magnitude } × { $other }⁩.
 bezout-sign-which =
     { $which ->
-        [first] العدد الأول، { $number }، هو ⁦{ $minus }·{ $magnitude }⁩، لذا تنعكس إشارة معامله: ⁦{ $product } = { $magnitude }·{ $other }⁩.
-       *[second] العدد الثاني، { $number }، هو ⁦{ $minus }·{ $magnitude }⁩، لذا تنعكس إشارة معامله: ⁦{ $product } = { $magnitude }·{ $other }⁩.
+        [first] العدد الأول، { $number }، هو ⁦{ $minus } × { $magnitude }⁩، لذا تنعكس إشارة معامله: ⁦{ $product } = { $magnitude } × { $other }⁩.
+       *[second] العدد الثاني، { $number }، هو ⁦{ $minus } × { $magnitude }⁩، لذا تنعكس إشارة معامله: ⁦{ $product } = { $magnitude } × { $other }⁩.
     }
 # The choice of how to work Bézout's identity out.
 bezout-way-legend = طريقة الحساب
@@ -615,10 +619,10 @@ bezout-table = الجدول (s و t)
 table-r = البواقي: في السطرين الأولين { $larger } و{ $smaller } نفساهما؛ وفي كل سطر بعدهما باقي قسمة السطر الذي فوقه بسطرين على السطر الذي فوقه مباشرة.
 table-q = خارج تلك القسمة: كم مرة يدخل السطر الذي فوقه مباشرة في السطر الذي فوقه بسطرين.
 table-s = كم مرة يؤخذ { $larger } في باقي السطر: 1، ثم 0، ثم كل s يساوي s الذي فوقه بسطرين ناقص q مضروبًا في s الذي فوقه مباشرة.
-table-t = كم مرة يؤخذ { $smaller }، ويُحسب كما يُحسب s، بدءًا من 0 و1: في كل سطر ⁦r = s·{ $larger } + t·{ $smaller }⁩.
+table-t = كم مرة يؤخذ { $smaller }، ويُحسب كما يُحسب s، بدءًا من 0 و1: في كل سطر ⁦r = s × { $larger } + t × { $smaller }⁩.
 table-zero = مع وجود 0 لا توجد قسمة: السطر الأول، { $row }، هو الإجابة نفسها.
 table-answer = آخر سطر باقيه غير 0 فيه الإجابة، { $result }، ومعها s و t: { $row }.
-table-sign = يعمل الجدول بالعدد { $magnitude }، القيمة المطلقة للعدد { $number }؛ وبما أن { $number } هو ⁦{ $minus }·{ $magnitude }⁩، فمعامله هو معامل الجدول بإشارة معاكسة: { $coefficient }.
+table-sign = يعمل الجدول بالعدد { $magnitude }، القيمة المطلقة للعدد { $number }؛ وبما أن { $number } هو ⁦{ $minus } × { $magnitude }⁩، فمعامله هو معامل الجدول بإشارة معاكسة: { $coefficient }.
 # The name a screen reader gives the extended table's box.
 table-name = الجدول الموسّع
 section-inverses = المعكوس الضربي المعياري
@@ -628,8 +632,8 @@ section-inverses = المعكوس الضربي المعياري
 # Bézout's factor, as "7·4"; $inverse the inverse, $step how it comes from
 # Bézout's factor, $top the modulus less 1. x and y are the unknowns.
 inverse-exists = العددان { $first } و{ $second } أوّليان فيما بينهما، لذا لكل منهما معكوس بمقياس القيمة المطلقة للآخر: وهو عدد إذا ضُرب فيه كان الناتج يزيد 1 على أحد مضاعفات المقياس.
-inverse-mod-0 = بمقياس 0 تعني ≡ المساواة، فالمعكوس هو العدد الصحيح x الذي يحقق ⁦{ $factor }·x = 1⁩: أي { $number } نفسه.
-inverse-mod-1 = بمقياس 1 كل عدد صحيح ≡ 0، حتى 1، لذا فالمجال ⁦0 … m−1⁩ لا يحوي إلا 0، و⁦{ $factor }·0 = 0 ≡ 1 (mod 1)⁩.
+inverse-mod-0 = بمقياس 0 تعني ≡ المساواة، فالمعكوس هو العدد الصحيح x الذي يحقق ⁦{ $factor } × x = 1⁩: أي { $number } نفسه.
+inverse-mod-1 = بمقياس 1 كل عدد صحيح ≡ 0، حتى 1، لذا فالمجال ⁦0 … m−1⁩ لا يحوي إلا 0، و⁦{ $factor } × 0 = 0 ≡ 1 (mod 1)⁩.
 inverse-reduced = ⁦{ $number } ≡ { $reduced } (mod { $modulus })⁩، فللعددين المعكوس نفسه.
 inverse-found = تعطي متطابقة بيزو { $product }، وهو يزيد 1 على أحد مضاعفات { $modulus }.
 inverse-found-moved = تعطي متطابقة بيزو { $product }، وهو يزيد 1 على أحد مضاعفات { $modulus }؛ و⁦{ $inverse } = { $step }⁩ هو نفسه بمقياس { $modulus }، ويقع في المجال ⁦0 … { $top }⁩.
@@ -643,8 +647,8 @@ inverse-top = { $modulus }، وهو القيمة المطلقة للعدد ⁦�
 # No inverse: $divisor, the pair's greatest common divisor, is not 1. $a and
 # $b the pair as factors; $first and $second their magnitudes; $factor the
 # number other than 0.
-inverse-none-zero = لا معكوس لأي منهما بمقياس الآخر: بمقياس 0 تعني ≡ المساواة، و⁦{ $factor }·x⁩ لا يساوي 1 أبدًا؛ وبمقياس { $divisor } يساوي ⁦0·x⁩ دائمًا 0، ولا يزيد 1 على أي مضاعف للعدد { $divisor }.
-inverse-none = لا معكوس لأي منهما بمقياس الآخر: ⁦{ $a }·x + { $b }·y⁩ مضاعف دائمًا للعدد { $divisor }، قاسمهما المشترك الأكبر، لذا لا يزيد ⁦{ $a }·x⁩ أبدًا 1 على أي مضاعف للعدد { $second }، ولا ⁦{ $b }·y⁩ على أي مضاعف للعدد { $first }.
+inverse-none-zero = لا معكوس لأي منهما بمقياس الآخر: بمقياس 0 تعني ≡ المساواة، و⁦{ $factor } × x⁩ لا يساوي 1 أبدًا؛ وبمقياس { $divisor } يساوي ⁦0 × x⁩ دائمًا 0، ولا يزيد 1 على أي مضاعف للعدد { $divisor }.
+inverse-none = لا معكوس لأي منهما بمقياس الآخر: ⁦{ $a } × x + { $b } × y⁩ مضاعف دائمًا للعدد { $divisor }، قاسمهما المشترك الأكبر، لذا لا يزيد ⁦{ $a } × x⁩ أبدًا 1 على أي مضاعف للعدد { $second }، ولا ⁦{ $b } × y⁩ على أي مضاعف للعدد { $first }.
 # Why what is typed into a field of the page that takes a whole number (c
 # below, the chain's numbers, every field of Try it) is not read as one.
 # $quoted is what was typed, in the page's quotation marks.
@@ -652,7 +656,7 @@ whole-number-space = { $quoted } فيه مسافة بين أرقامه: العد
 whole-number-point = { $quoted } فيه فاصلة عشرية: العدد الصحيح يُكتب بالأرقام وحدها.
 whole-number-not = { $quoted } ليس عددًا صحيحًا مكتوبًا بالأرقام.
 # a, b, x, y and c are the equation's letters, as the section writes them.
-section-equation = حلّ المعادلة ⁦a·x + b·y = c⁩
+section-equation = حلّ المعادلة ⁦a × x + b × y = c⁩
 # The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
 equation-c-sign = { $sign }، إشارة c
 equation-c-bound = عدد صحيح لا تزيد أرقامه على { $digits }.
@@ -794,12 +798,12 @@ walk-division =
 # own, and $sum the remainder as s·larger + t·smaller, such as "1·270 + (−1)·192".
 walk-division-table =
     { $squares ->
-        [zero] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: { $quotient } مربع ضلعه { $divisor }، ويبقى شريط عرضه { $remainder }؛ وفي الجدول ⁦s = { $sBefore } − { $quotient }·{ $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
-        [one] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: مربع واحد ضلعه { $divisor }، ويبقى شريط عرضه { $remainder }؛ وفي الجدول ⁦s = { $sBefore } − { $quotient }·{ $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
-        [two] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: مربعان ضلع كل منهما { $divisor }، ويبقى شريط عرضه { $remainder }؛ وفي الجدول ⁦s = { $sBefore } − { $quotient }·{ $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
-        [few] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: { $quotient } مربعات ضلع كل منها { $divisor }، ويبقى شريط عرضه { $remainder }؛ وفي الجدول ⁦s = { $sBefore } − { $quotient }·{ $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
-        [many] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: { $quotient } مربعًا ضلع كل منها { $divisor }، ويبقى شريط عرضه { $remainder }؛ وفي الجدول ⁦s = { $sBefore } − { $quotient }·{ $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
-       *[other] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: { $quotient } مربع ضلع كل منها { $divisor }، ويبقى شريط عرضه { $remainder }؛ وفي الجدول ⁦s = { $sBefore } − { $quotient }·{ $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
+        [zero] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: { $quotient } مربع ضلعه { $divisor }، ويبقى شريط عرضه { $remainder }؛ وفي الجدول ⁦s = { $sBefore } − { $quotient } × { $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient } × { $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
+        [one] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: مربع واحد ضلعه { $divisor }، ويبقى شريط عرضه { $remainder }؛ وفي الجدول ⁦s = { $sBefore } − { $quotient } × { $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient } × { $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
+        [two] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: مربعان ضلع كل منهما { $divisor }، ويبقى شريط عرضه { $remainder }؛ وفي الجدول ⁦s = { $sBefore } − { $quotient } × { $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient } × { $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
+        [few] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: { $quotient } مربعات ضلع كل منها { $divisor }، ويبقى شريط عرضه { $remainder }؛ وفي الجدول ⁦s = { $sBefore } − { $quotient } × { $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient } × { $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
+        [many] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: { $quotient } مربعًا ضلع كل منها { $divisor }، ويبقى شريط عرضه { $remainder }؛ وفي الجدول ⁦s = { $sBefore } − { $quotient } × { $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient } × { $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
+       *[other] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: { $quotient } مربع ضلع كل منها { $divisor }، ويبقى شريط عرضه { $remainder }؛ وفي الجدول ⁦s = { $sBefore } − { $quotient } × { $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient } × { $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
     }
 # The last division, which leaves no remainder: its squares fill what is left
 # of the rectangle, and its divisor is the gcd. Variables as in walk-division.
@@ -815,12 +819,12 @@ walk-division-last =
 # The same where the extended table is walked; variables as in walk-division-table.
 walk-division-last-table =
     { $squares ->
-        [zero] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: { $quotient } مربع ضلعه { $divisor } يملأ ما تبقى تمامًا، فآخر مقسوم عليه، { $divisor }، هو الإجابة؛ وفي الجدول ⁦s = { $sBefore } − { $quotient }·{ $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
-        [one] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: مربع واحد ضلعه { $divisor } يملأ ما تبقى تمامًا، فآخر مقسوم عليه، { $divisor }، هو الإجابة؛ وفي الجدول ⁦s = { $sBefore } − { $quotient }·{ $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
-        [two] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: مربعان ضلع كل منهما { $divisor } يملآن ما تبقى تمامًا، فآخر مقسوم عليه، { $divisor }، هو الإجابة؛ وفي الجدول ⁦s = { $sBefore } − { $quotient }·{ $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
-        [few] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: { $quotient } مربعات ضلع كل منها { $divisor } تملأ ما تبقى تمامًا، فآخر مقسوم عليه، { $divisor }، هو الإجابة؛ وفي الجدول ⁦s = { $sBefore } − { $quotient }·{ $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
-        [many] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: { $quotient } مربعًا ضلع كل منها { $divisor } تملأ ما تبقى تمامًا، فآخر مقسوم عليه، { $divisor }، هو الإجابة؛ وفي الجدول ⁦s = { $sBefore } − { $quotient }·{ $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
-       *[other] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: { $quotient } مربع ضلع كل منها { $divisor } تملأ ما تبقى تمامًا، فآخر مقسوم عليه، { $divisor }، هو الإجابة؛ وفي الجدول ⁦s = { $sBefore } − { $quotient }·{ $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
+        [zero] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: { $quotient } مربع ضلعه { $divisor } يملأ ما تبقى تمامًا، فآخر مقسوم عليه، { $divisor }، هو الإجابة؛ وفي الجدول ⁦s = { $sBefore } − { $quotient } × { $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient } × { $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
+        [one] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: مربع واحد ضلعه { $divisor } يملأ ما تبقى تمامًا، فآخر مقسوم عليه، { $divisor }، هو الإجابة؛ وفي الجدول ⁦s = { $sBefore } − { $quotient } × { $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient } × { $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
+        [two] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: مربعان ضلع كل منهما { $divisor } يملآن ما تبقى تمامًا، فآخر مقسوم عليه، { $divisor }، هو الإجابة؛ وفي الجدول ⁦s = { $sBefore } − { $quotient } × { $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient } × { $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
+        [few] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: { $quotient } مربعات ضلع كل منها { $divisor } تملأ ما تبقى تمامًا، فآخر مقسوم عليه، { $divisor }، هو الإجابة؛ وفي الجدول ⁦s = { $sBefore } − { $quotient } × { $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient } × { $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
+        [many] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: { $quotient } مربعًا ضلع كل منها { $divisor } تملأ ما تبقى تمامًا، فآخر مقسوم عليه، { $divisor }، هو الإجابة؛ وفي الجدول ⁦s = { $sBefore } − { $quotient } × { $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient } × { $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
+       *[other] القسمة { $index } من { $count }، ⁦{ $dividend } = { $quotient } × { $divisor } + { $remainder }⁩: { $quotient } مربع ضلع كل منها { $divisor } تملأ ما تبقى تمامًا، فآخر مقسوم عليه، { $divisor }، هو الإجابة؛ وفي الجدول ⁦s = { $sBefore } − { $quotient } × { $sAbove } = { $s }⁩ و⁦t = { $tBefore } − { $quotient } × { $tAbove } = { $t }⁩، إذن ⁦{ $remainder } = { $sum }⁩.
     }
 # The rows of working back from the gcd to Bézout's identity. $row is the
 # row's number, $rows how many there are; $gcd the gcd and $sum what it equals,
@@ -835,8 +839,8 @@ walk-back-first = رجوع، السطر { $row } من { $rows }: القسمة { 
 # pair's two numbers are left in the sum, else "before".
 walk-back-put =
     { $place ->
-        [last] رجوع، السطر { $row } من { $rows }: ضع ⁦{ $dividend } − { $quotient }·{ $divisor }⁩، من القسمة { $division }، مكان { $remainder }: ⁦{ $gcd } = { $sum }⁩، ولا يبقى إلا العددان.
-       *[before] رجوع، السطر { $row } من { $rows }: ضع ⁦{ $dividend } − { $quotient }·{ $divisor }⁩، من القسمة { $division }، مكان { $remainder }: ⁦{ $gcd } = { $sum }⁩.
+        [last] رجوع، السطر { $row } من { $rows }: ضع ⁦{ $dividend } − { $quotient } × { $divisor }⁩، من القسمة { $division }، مكان { $remainder }: ⁦{ $gcd } = { $sum }⁩، ولا يبقى إلا العددان.
+       *[before] رجوع، السطر { $row } من { $rows }: ضع ⁦{ $dividend } − { $quotient } × { $divisor }⁩، من القسمة { $division }، مكان { $remainder }: ⁦{ $gcd } = { $sum }⁩.
     }
 # The walk's last step. $gcd is the answer gcd printed; $identity Bézout's
 # identity in the pair's own order and signs, such as "12·(−1) + 18·1 = 6".
@@ -956,7 +960,7 @@ try-part-divisions = القسمات
 try-part-table = الجدول
 try-part-inverse = المعكوسات
 # The letters are those of the equation the part shows.
-try-part-equation = ⁦a·x + b·y = c⁩
+try-part-equation = ⁦a × x + b × y = c⁩
 try-part-primes = العوامل الأولية والمضاعف المشترك الأصغر
 # What Show this step says: $step is the step written out, such as
 # "462 = 3 × 147 + 21".
@@ -1082,7 +1086,7 @@ try-table-ask = السطر { $row }: في السطرين اللذين فوقه {
 try-table-sum-too = { $sum } أيضًا، لكن s و t في كل سطر يأتيان من السطرين اللذين فوقه، كما يأتي r.
 # A wrong s or t: $a and $b are the r of the two starting rows, $sum as above,
 # $r the row's r.
-try-table-every-row = في كل سطر ⁦r = s·{ $a } + t·{ $b }⁩، وهنا { $sum }، وليس { $r }.
+try-table-every-row = في كل سطر ⁦r = s × { $a } + t × { $b }⁩، وهنا { $sum }، وليس { $r }.
 # $entries are the row's four entries, such as "q = 2, r = 147, s = 1, t = −2".
 try-table-right = صحيح: { $entries }.
 # The same for the row whose remainder is 0, the table's last.
@@ -1119,7 +1123,7 @@ try-table-closing-identity = بترتيب عددي الزوج وإشارتيهم
 ## unknown, as in the equation the learner sees.
 
 # $index is the inverse's number in Try it.
-try-inverse-ask = المعكوس { $index }: أوجد x من 0 إلى { $top } بحيث يزيد ⁦{ $factor }·x⁩ بمقدار 1 على أحد مضاعفات { $modulus }.
+try-inverse-ask = المعكوس { $index }: أوجد x من 0 إلى { $top } بحيث يزيد ⁦{ $factor } × x⁩ بمقدار 1 على أحد مضاعفات { $modulus }.
 # $left is what the product leaves over.
 try-inverse-not-one = { $product }، فيبقى { $left }، لا 1.
 # $x is the learner's x, an inverse but not in 0 … $top.
@@ -1127,7 +1131,7 @@ try-inverse-out-of-range = { $product }، إذن { $x } معكوس أيضًا، 
 try-inverse-right = صحيح: { $product }.
 # Two hints, the first after two wrong tries: where to look, then the rule.
 try-inverse-hint-where = تلميح: انظر إلى متطابقة بيزو للعددين { $number } و{ $modulus }، بالرجوع عبر القسمات أو بالجدول.
-try-inverse-hint-rule = تلميح: تعطي متطابقة بيزو عددين صحيحين x و y يحققان ⁦{ $factor }·x + { $modulus }·y = 1⁩، إذن ⁦{ $factor }·x⁩ يزيد 1 على أحد مضاعفات { $modulus }؛ أرجِع x هذا إلى المجال ⁦0 … { $top }⁩ بإضافة { $modulus } أو طرحه.
+try-inverse-hint-rule = تلميح: تعطي متطابقة بيزو عددين صحيحين x و y يحققان ⁦{ $factor } × x + { $modulus } × y = 1⁩، إذن ⁦{ $factor } × x⁩ يزيد 1 على أحد مضاعفات { $modulus }؛ أرجِع x هذا إلى المجال ⁦0 … { $top }⁩ بإضافة { $modulus } أو طرحه.
 # Once every inverse is found, beside the answer gcd printed, $gcd (always 1).
 try-inverse-closing = طبع gcd العدد { $gcd }: العددان أوّليان فيما بينهما، فلكل منهما معكوس بمقياس القيمة المطلقة للآخر.
 # Then one line for each inverse: $whose is "shown" for one Try it showed,
@@ -1166,7 +1170,7 @@ try-every-smaller = ⁦{ $put } = { $made }⁩، فهاتان الخطوتان �
 try-every-right = صحيح: كل الحلول هي { $every }، لأي عدد صحيح k.
 try-every-hint-where = تلميح: الخطوة في x والخطوة في y، معًا، يجب أن تتركا { $sum } كما هو.
 # $factorA and $factorB are $a and $b as factors, such as "(−18)".
-try-every-hint-rule = تلميح: إذا كانت خطوة x هي u وخطوة y هي v، فهما تُلغي إحداهما الأخرى عندما يكون ⁦{ $factorA }·u + { $factorB }·v = 0⁩: اقسم { $a } و{ $b } على قاسمهما المشترك الأكبر، وبدّل بينهما، وغيّر إشارة أحدهما.
+try-every-hint-rule = تلميح: إذا كانت خطوة x هي u وخطوة y هي v، فهما تُلغي إحداهما الأخرى عندما يكون ⁦{ $factorA } × u + { $factorB } × v = 0⁩: اقسم { $a } و{ $b } على قاسمهما المشترك الأكبر، وبدّل بينهما، وغيّر إشارة أحدهما.
 # At the end, beside the answer gcd printed, $printed. $whose is "shown"
 # where Try it showed the step, else "yours".
 try-equation-closing-none = طبع gcd العدد { $printed }، وهو لا يقسم { $c }، فلا توجد حلول.
