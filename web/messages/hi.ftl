@@ -471,6 +471,8 @@ chain-offer = { $gcd } और { $lcm } को एक शृंखला की �
 panel-times = ×
 # The sign in Bézout's working and a·x + b·y = c (panel-dot in en.ftl).
 panel-dot = {" × "}
+# The sign of an exact division in the lcm's line (panel-divided in en.ftl).
+panel-divided = /
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
 ## written as gcd writes it.

@@ -486,6 +486,8 @@ chain-offer = { $gcd } ve { $lcm } değerlerini zincirleme hesapla
 panel-times = ·
 # The sign in Bézout's working and a·x + b·y = c (panel-dot in en.ftl).
 panel-dot = ·
+# The sign of an exact division in the lcm's line (panel-divided in en.ftl).
+panel-divided = /
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
 ## written as gcd writes it.

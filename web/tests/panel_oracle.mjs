@@ -212,11 +212,14 @@ export function checkNumbers(a, b, c, way, shown) {
     expect(inverseLines.length === 0, `with the answer ${g} the inverses read ${JSON.stringify(shown.inverses)}`);
   }
 
-  // The least common multiple, after its name.
+  // The least common multiple, after its name, its division signed / or as the language signs it.
   const lcmLine = shown.lcm[0] ?? '';
   let lcmSides = [];
   try {
-    lcmSides = lcmLine.split(' = ').slice(1).map(evaluate);
+    lcmSides = times(lcmLine.replace(/ [\u00f7:] /g, ' / '))
+      .split(' = ')
+      .slice(1)
+      .map(evaluate);
   } catch {
     problems.push(`the least common multiple's line "${lcmLine}" cannot be read`);
   }

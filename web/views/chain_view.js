@@ -10,7 +10,7 @@ import {MOST, chain, readNumbers} from '../working/chain.js';
 import {element, paragraphs} from '../panel/elements.js';
 import {typeAndRead} from '../panel/gcd_line.js';
 import {INT32_MAX, INT32_MIN} from '../working/gcd_range.js';
-import {gcdOf, integer, lcmOf, times} from '../working/notation.js';
+import {divided, gcdOf, integer, lcmOf, times} from '../working/notation.js';
 import {say} from '../words/words.js';
 
 const NAMED = {gcd: gcdOf, lcm: lcmOf};
@@ -35,7 +35,7 @@ const SAY = {
       typed: typed === null ? '' : quoted(typed.join(',')),
       line: line === null ? '' : quoted(line),
     }),
-  multiple: ([l, n], d, result) => `${lcmOf(l, n)} = |${l} ${times()} ${integer(n)}| / ${d} = ${result}`,
+  multiple: ([l, n], d, result) => `${lcmOf(l, n)} = |${l} ${times()} ${integer(n)}| ${divided()} ${d} = ${result}`,
   zeroMultiple: (pair) => say('chain-lcm-zero', {pair: lcmOf(...pair)}),
   summary: (numbers, g, l) =>
     say('chain-summary', {gcd: SAY.result('gcd', numbers, g), lcm: SAY.result('lcm', numbers, l)}),

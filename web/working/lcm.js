@@ -3,7 +3,7 @@
 //
 // Rule: it takes euclid()'s steps of the pair, for their greatest common
 // divisor. The multiple is a BigInt, as it passes 2^53.
-import {factor, integer, times} from './notation.js';
+import {divided, factor, integer, times} from './notation.js';
 import {say} from '../words/words.js';
 
 // {first, second, result, line, sentences}, where result is the least common multiple, a
@@ -34,7 +34,7 @@ export function lcm(steps) {
     first,
     second,
     result,
-    line: `${pair} = |${factor(first)} ${times()} ${factor(second)}| / ${divisor} = ${magnitude} / ${divisor} = ${result}`,
+    line: `${pair} = |${factor(first)} ${times()} ${factor(second)}| ${divided()} ${divisor} = ${magnitude} ${divided()} ${divisor} = ${result}`,
     sentences: [
       say('lcm-why', {
         product: `|${factor(first)} ${times()} ${factor(second)}|`,

@@ -34,6 +34,9 @@ export const times = () => say('panel-times');
 // The sign of a product in Bézout's working and a·x + b·y = c, "·" in English.
 export const dot = () => say('panel-dot');
 
+// The sign of an exact division in the lcm's line, "/" in English.
+export const divided = () => say('panel-divided');
+
 // What stands between two numbers of a formula, ", " in English.
 export const separator = () => say('formula-separator');
 
