@@ -481,6 +481,8 @@ panel-times = ×
 # Write the sign your schools write between two numbers, or a number and a
 # letter, in such working.
 panel-dot = ·
+# The sign of an exact division in the lcm's line (panel-divided in en.ftl).
+panel-divided = /
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
 ## written as gcd writes it.
