@@ -1,0 +1,606 @@
+# As palavras da página em português do Brasil, traduzidas de en.ftl.
+# Na mesma ordem de en.ftl, com os mesmos títulos.
+#
+# Termos decididos uma vez, para o arquivo inteiro (como nas escolas do Brasil):
+# - gcd (o programa) fica gcd; "greatest common divisor" é "máximo divisor
+#   comum", MDC nas fórmulas; "least common multiple" é "mínimo múltiplo
+#   comum", MMC nas fórmulas. A saída do próprio gcd ("GCD(a,b) = g", o
+#   prompt, " (relatively prime)") fica em inglês; a página a explica.
+# - Sinal de vezes: × nas divisões (dividendo = quociente × divisor + resto) e
+#   nos produtos; o ponto · fica onde o inglês escreve a·x (álgebra), como
+#   nos livros de álgebra.
+# - Divisão com resto: dividendo, divisor, quociente e resto; "dividir com
+#   resto".
+# - Identidade de Bézout; o algoritmo de Euclides estendido e a sua tabela
+#   ("a tabela estendida", colunas s e t).
+# - "Primos entre si" para "relatively prime"; "valor absoluto" para
+#   "magnitude"; "algarismo" para "digit".
+# - Tratamento: "você", como nos livros didáticos e nos programas de estudo.
+# - Plurais: one, many, *other (Intl.PluralRules de pt-BR; 0 e 1 são "one").
+#   Ordinais: 1º, 2º, … sem seletor.
+
+## Before the first prompt: the page's head, heading, console and buttons.
+## These words are in the page from its first paint, before anything else loads.
+
+# The browser tab's title, and what a search engine shows.
+title = gcd: calculadora do máximo divisor comum
+description =
+    .content = Calcule o máximo divisor comum de dois números inteiros e veja o algoritmo de Euclides passo a passo. Funciona no seu navegador; nada é enviado para lugar nenhum.
+# The words after "gcd" in the page's heading.
+subtitle = máximo divisor comum
+# The name a screen reader gives the chooser of the page's language, which
+# lists each language by its own name.
+language-chooser = Idioma
+# Shown where the browser has no WebAssembly.
+needs = Esta página roda o gcd no navegador e, para isso, precisa de WebAssembly, que este navegador não tem ou deixou desativado.
+# Shown when the page was opened from disk (a file: address); a command that
+# serves the folder follows it, then the next sentence with the address to open.
+from-disk-why = Esta página foi aberta como arquivo, e os navegadores não deixam uma página assim carregar o gcd. Sirva a pasta dela e abra a página por lá, por exemplo com Python:
+from-disk-open = depois abra <a>http://localhost:8000/</a>.
+# The word while gcd.wasm loads, and what replaces it when the page cannot
+# start: $file is the page's file that did not load (such as main.js),
+# $status the server's answer (such as "404 Not Found"), both as they are.
+loading = O gcd está carregando…
+    .data-status = O gcd não conseguiu começar: { $file } não carregou ({ $status }). Aperte Começar de novo para tentar outra vez.
+    .data-connection = O gcd não conseguiu começar: { $file } não carregou (a conexão falhou). Aperte Começar de novo para tentar outra vez.
+    .data-unknown = O gcd não conseguiu começar: um dos arquivos dele não carregou. Aperte Começar de novo para tentar outra vez.
+# The name a screen reader gives the console's transcript of gcd's output.
+transcript =
+    .aria-label = Registro do gcd
+# The label of the line where a learner types for gcd. It says in the page's
+# language what gcd's prompt, shown in English above it, asks for.
+line =
+    .aria-label = Digite dois números inteiros separados por vírgula, ou dois zeros para terminar
+line-hint = Os passos de cada resposta ficam depois do console; a tecla Tab leva até eles.
+# The buttons under the console.
+to-steps = Ver os passos
+end-input = Encerrar entrada
+start-again = Começar de novo
+new-pair = Novo par
+two-boxes = Duas caixas
+
+## The steps panel, before any answer.
+
+steps-heading = Os passos de Euclides
+# Until the first answer; and when a part of the panel did not load: $file and
+# $status as above, $failure a fault of the page's own, as the browser words it.
+steps-pair = Os passos da última resposta aparecem aqui.
+    .data-status = Não foi possível mostrar os passos: { $file } não carregou ({ $status }). A próxima resposta tenta de novo.
+    .data-connection = Não foi possível mostrar os passos: { $file } não carregou (a conexão falhou). A próxima resposta tenta de novo.
+    .data-other = Não foi possível mostrar os passos: { $failure }. A próxima resposta tenta de novo.
+copy-link = Copiar link
+print = Imprimir
+
+## The footer, under the page, which comes just after the first prompt.
+
+# <kbd>12,18</kbd> and <kbd>0,0</kbd> are typed as they are; a key's name in
+# <kbd> is as the language's keyboards label it.
+typing = Digite dois números inteiros separados por vírgula, como <kbd>12,18</kbd>, e aperte <kbd>Enter</kbd> (no celular, a tecla de enviar do teclado); <kbd>0,0</kbd> termina. O gcd roda nesta página: nada é enviado para lugar nenhum.
+keys = <kbd>↑</kbd> e <kbd>↓</kbd> trazem de volta as linhas anteriores, <kbd>Ctrl-U</kbd> apaga a linha, <kbd>Ctrl-D</kbd> numa linha vazia encerra a entrada, <kbd>Ctrl-C</kbd> interrompe o gcd quando não há texto selecionado. Clique numa resposta, ou aperte <kbd>Alt-Up</kbd> e <kbd>Alt-Down</kbd>, para ver os passos dela; <kbd>Tab</kbd>, a partir da linha, leva até eles.
+# On a touch screen, in place of the keys above. "End input", "Start again" and
+# "See the steps" are the buttons' words above.
+taps = Encerrar entrada entrega o que foi digitado e encerra a entrada; Começar de novo começa uma nova execução. Toque numa resposta para ver os passos dela, ou em Ver os passos para ir até eles.
+
+## The app a browser installs from the page, and its name on a home screen.
+
+app =
+    .name = gcd: máximo divisor comum
+    .description = O máximo divisor comum de pares de números inteiros, calculado pelo algoritmo de Euclides, no navegador, mesmo sem internet.
+
+## The word under the console while gcd waits with part of a pair read.
+## gcd's prompt asks for two numbers; this says what it has of them so far.
+
+# $stage is how far gcd has read the pair (keep the keys in brackets as they
+# are). $text is what gcd has of the number it reads, as it was typed (a sign
+# such as "-", or digits); $first the first number, once read. Ctrl-D is the
+# key's name. 12,18 is typed as it is.
+waiting =
+    { $stage ->
+        [first-sign] O gcd tem “{ $text }” e espera os algarismos que vêm depois.
+        [first-digits] O gcd tem { $text } até agora. O Ctrl-D enviou a linha sem terminá-la, então o gcd espera para ver se vêm mais algarismos: digite uma vírgula e o segundo número e depois aperte Enter.
+        [after-first] O gcd tem { $first } e espera para ver se vem uma vírgula.
+        [after-comma] O gcd tem { $first } e a vírgula, e espera o segundo número.
+        [second-sign] O gcd tem { $first } e a vírgula, depois “{ $text }”, e espera os algarismos que vêm depois.
+        [second-digits] O gcd tem { $first } e a vírgula, depois { $text } até agora. O Ctrl-D enviou a linha sem terminá-la, então o gcd espera para ver se vêm mais algarismos: aperte Enter para terminar a linha.
+       *[blank] O gcd pula linhas vazias sem pedir de novo: ele continua esperando dois números, como 12,18.
+    }
+# When gcd reports a point of its reading that the page does not know.
+waiting-unworded = O gcd espera mais entrada, num ponto da leitura para o qual esta página não tem palavras.
+
+## The end of a run of gcd, said in the transcript under gcd's last line.
+
+# When gcd reports an end that the page does not know.
+run-unworded = O gcd terminou de um jeito para o qual esta página não tem palavras.
+# The lines of a link that were never typed, as gcd ended first: $count how
+# many; $from and $to the first and the last of them, and $last the line
+# where gcd read 0,0 (lines of the link counted from 1); $line the first of
+# them, quoted (or "an empty line"). 0,0 stays as it is.
+run-untyped =
+    { $count ->
+        [one] A linha { $from } do link, { $line }, não foi digitada: o gcd terminou na linha { $last }, que ele leu como 0,0.
+        [many] As linhas { $from } a { $to } do link, a partir de { $line }, não foram digitadas: o gcd terminou na linha { $last }, que ele leu como 0,0.
+       *[other] As linhas { $from } a { $to } do link, a partir de { $line }, não foram digitadas: o gcd terminou na linha { $last }, que ele leu como 0,0.
+    }
+# The same, when gcd ended in a way the page has no words for.
+run-untyped-before =
+    { $count ->
+        [one] A linha { $from } do link, { $line }, não foi digitada: o gcd terminou antes dela.
+        [many] As linhas { $from } a { $to } do link, a partir de { $line }, não foram digitadas: o gcd terminou antes delas.
+       *[other] As linhas { $from } a { $to } do link, a partir de { $line }, não foram digitadas: o gcd terminou antes delas.
+    }
+# $status is gcd's exit status, a number, as a shell gives it (130: stopped
+# with Ctrl-C). Keep the numbers 0, 1, 2 as they are.
+run-ended =
+    { $status ->
+        [0] O gcd terminou com o código de saída 0: todo par que ele leu tinha os dois números.
+        [1] O gcd terminou com o código de saída 1: deu erro ao ler a entrada ou ao escrever a saída.
+        [2] O gcd terminou com o código de saída 2: algum par tinha um número faltando ou grande demais.
+        [130] O gcd foi interrompido com Ctrl-C.
+       *[other] O gcd terminou com o código de saída { $status }.
+    }
+# When gcd.wasm could not be fetched or started: $file and $status as under
+# "loading" above; $failure the browser's own words for what went wrong.
+run-failed-status = O gcd não conseguiu rodar: { $file } não carregou ({ $status }).
+run-failed-connection = O gcd não conseguiu rodar: { $file } não carregou (a conexão falhou).
+run-failed-other = O gcd não conseguiu rodar: { $failure }.
+run-again = Aperte Enter ou Começar de novo para rodar o gcd outra vez.
+
+## A link that Copy link made, opened: what the transcript says, before gcd's
+## prompt, of what it could not do.
+
+share-link-damaged = As linhas do link não foram digitadas: o link está danificado, então nada foi digitado.
+# $limit is the most characters a link holds, in gcd's digits.
+share-link-long = As linhas do link não foram digitadas: o link tem mais de { $limit } caracteres, então nada foi digitado.
+# $quoted is the link's text for the answer to choose, in the page's
+# quotation marks. Answers are counted from 1.
+share-answer-unread = O link indica a resposta { $quoted }, que não é o número de nenhuma resposta (elas são contadas a partir de 1), então aparece a última resposta.
+# After the link's lines: it names answer $asked, but they gave none.
+share-answer-none = O link indica a resposta { $asked }, mas as linhas dele não deram nenhuma resposta.
+# The same when they gave $count answers, fewer than $asked: the latest is
+# shown. $count chooses the plural form; $count-digits is it in gcd's digits.
+share-answer-missing =
+    { $count ->
+        [one] O link indica a resposta { $asked }, mas as linhas dele deram só uma resposta, então ela aparece.
+        [many] O link indica a resposta { $asked }, mas as linhas dele deram só { $count-digits } respostas, então aparece a última.
+       *[other] O link indica a resposta { $asked }, mas as linhas dele deram só { $count-digits } respostas, então aparece a última.
+    }
+
+## Two boxes: a box for each number of a pair, under gcd's line.
+
+# A box's label; $which is "first" or "second".
+pair-box =
+    { $which ->
+        [first] Primeiro número
+       *[second] Segundo número
+    }
+    .sign =
+        { $which ->
+            [first] +/−, o sinal do primeiro número
+           *[second] +/−, o sinal do segundo número
+        }
+# The button that types the boxes' pair into gcd's line.
+pair-ask = Perguntar ao gcd
+# When a box is empty; "Ask gcd" is the button's words above.
+pair-empty = Digite um número em cada caixa e depois aperte Perguntar ao gcd.
+
+## Copy link's word, beside its button, before the link it made.
+
+# $count of the run's lines are in the link, of $total-digits in all; $total
+# is that count as a number, to choose a plural form by. $lines is "all" when
+# every line is, "some" when only the first $count fit, and "none" when not
+# even the first fits. The message ends in a space, before the link itself.
+share-copied =
+    { $lines ->
+        [all]
+            { $total ->
+                [one] Link copiado. Ele digita a linha desta execução:{ " " }
+                [many] Link copiado. Ele digita as { $total-digits } linhas desta execução:{ " " }
+               *[other] Link copiado. Ele digita as { $total-digits } linhas desta execução:{ " " }
+            }
+        [none] Link copiado. Ele não digita nenhuma linha desta execução: a primeira é mais longa do que cabe num link:{ " " }
+       *[some] Link copiado. Ele digita as primeiras linhas desta execução, { $count } de { $total-digits }, tantas quantas cabem num link:{ " " }
+    }
+# The same, where the browser keeps its clipboard to itself.
+share-to-copy =
+    { $lines ->
+        [all]
+            { $total ->
+                [one] Um link que digita a linha desta execução, para você copiar daqui:{ " " }
+                [many] Um link que digita as { $total-digits } linhas desta execução, para você copiar daqui:{ " " }
+               *[other] Um link que digita as { $total-digits } linhas desta execução, para você copiar daqui:{ " " }
+            }
+        [none] Um link que não digita nenhuma linha desta execução, pois a primeira é mais longa do que cabe num link, para você copiar daqui:{ " " }
+       *[some] Um link que digita as primeiras linhas desta execução, { $count } de { $total-digits }, tantas quantas cabem num link, para você copiar daqui:{ " " }
+    }
+
+## The steps panel's heading, over the steps of the answer it shows.
+
+# $first, $second and $result are the numbers of gcd's answer line
+# "GCD(a,b) = g", which stays as gcd wrote it. $place is "latest" for the
+# run's latest answer, else "earlier": then it is answer $index of the
+# transcript's $count answers.
+panel-heading =
+    { $place ->
+        [latest] Os passos de GCD({ $first },{ $second }) = { $result }, a última resposta:
+       *[earlier] Os passos de GCD({ $first },{ $second }) = { $result }, resposta { $index } de { $count }:
+    }
+# The same while the learner works the answer out: without " = $result".
+panel-heading-veiled =
+    { $place ->
+        [latest] Os passos de GCD({ $first },{ $second }), a última resposta:
+       *[earlier] Os passos de GCD({ $first },{ $second }), resposta { $index } de { $count }:
+    }
+
+## The notes on answers that came before the latest, over the panel's note
+## on what gcd read. $count is a count of answers, which chooses the plural
+## form; $count-digits is the same count written in gcd's digits.
+
+# When more answers had notes than the panel shows at once.
+panel-earlier-untold =
+    { $count ->
+        [one] Mais { $count-digits } resposta antes destas tem nota: escolha essa resposta para ler a nota dela.
+        [many] Mais { $count-digits } respostas antes destas têm notas: escolha uma para ler a nota dela.
+       *[other] Mais { $count-digits } respostas antes destas têm notas: escolha uma para ler a nota dela.
+    }
+# One earlier answer's note: $index its place in the transcript, counted
+# from 1; $first and $second its pair, in gcd's "GCD(a,b)"; $note what the
+# panel says of what gcd read.
+panel-earlier-note = Resposta { $index }, GCD({ $first },{ $second }): { $note }
+# Before the latest answer's own note, once earlier ones are shown.
+panel-earlier-latest = A última resposta:
+# Heard by a screen reader after the latest answer's note.
+panel-earlier-heard =
+    { $count ->
+        [one] Uma resposta antes desta também tem nota; o painel mostra essa nota.
+        [many] { $count-digits } respostas antes desta também têm notas; o painel mostra essas notas.
+       *[other] { $count-digits } respostas antes desta também têm notas; o painel mostra essas notas.
+    }
+
+## The panel's note on what gcd read for an answer whose pair was not typed
+## the ordinary way (two integers and a comma), and why. A note is a few of
+## these sentences, one after another.
+
+# Said of a line with nothing on it, in place of the quoted line.
+reading-empty-line = uma linha vazia
+# Lines one after another, in the order typed: $before is the lines before
+# (quoted, or this same message), $line the next one (quoted).
+reading-lines = { $before } e depois { $line }
+# A character of the input, as a note names it: $name says which (keep the
+# keys in brackets as they are); $code is its code point in hexadecimal, such
+# as 0007; $quoted the character quoted, for any other. The attribute .start
+# is the same at the start of a sentence.
+# (pt-BR: as frases usam estes nomes sem preposição antes, para não juntar
+# "de" + "o"; o nome já traz o artigo.)
+reading-character =
+    { $name ->
+        [blank] o espaço
+        [tab] a tabulação
+        [line-end] o fim de linha
+        [vertical-tab] a tabulação vertical
+        [form-feed] o avanço de página
+        [carriage-return] o retorno de carro
+        [comma] a vírgula
+        [code] o caractere U+{ $code }
+       *[other] { $quoted }
+    }
+    .start =
+        { $name ->
+            [blank] O espaço
+            [tab] A tabulação
+            [line-end] O fim de linha
+            [vertical-tab] A tabulação vertical
+            [form-feed] O avanço de página
+            [carriage-return] O retorno de carro
+            [comma] A vírgula
+            [code] O caractere U+{ $code }
+           *[other] { $quoted }
+        }
+
+# Where the answer's pair came from, the note's first sentence. $lines, $read
+# and $line are lines quoted, “as typed”, or reading-lines. $part says whether
+# the pass read to the line's end (rest) or not (part).
+reading-typed = Você digitou { $lines }.
+reading-from-lines = Esta resposta vem de { $read }; a linha em que ela começa é { $line }.
+reading-from-line =
+    { $part ->
+        [rest] Esta resposta vem de { $read }, o resto da linha { $line }.
+       *[part] Esta resposta vem de { $read }, uma parte da linha { $line }.
+    }
+# A pair read the ordinary way, on a line where another was not.
+reading-ordinary = O gcd leu esta parte como um par comum.
+
+# What gcd did when it found no first number, or no second. With no number,
+# gcd keeps a number of the pair before: $earlier is yes when there was one,
+# no when there was none, and gcd kept the numbers it starts with. $first and
+# $second are those numbers; $read the first number gcd read. $character is a
+# character (reading-character), $sign a sign such as "-" quoted, $typed a
+# number as typed, quoted. $ended is yes when the input ended there, no when
+# gcd skipped $character.
+reading-lookalike-no-number =
+    { $character } parece um algarismo, mas o gcd não leu esse caractere como algarismo; então ele não encontrou número e manteve { $earlier ->
+        [yes] { $first } e { $second } do par anterior
+       *[no] { $first } e { $second } (não havia par anterior, então { $first })
+    }.
+reading-no-number =
+    { $character } não é um número; então o gcd não encontrou número e manteve { $earlier ->
+        [yes] { $first } e { $second } do par anterior
+       *[no] { $first } e { $second } (não havia par anterior, então { $first })
+    }.
+reading-sign-alone =
+    { $earlier ->
+        [yes]
+            { $ended ->
+                [yes] { $sign } sem algarismo depois não é um número; então o gcd não encontrou número e manteve { $first } e { $second } do par anterior. Ele descartou o { $sign }, e a entrada terminou.
+               *[no] { $sign } sem algarismo depois não é um número; então o gcd não encontrou número e manteve { $first } e { $second } do par anterior. Ele descartou o { $sign } e pulou { $character }, que vinha depois.
+            }
+       *[no]
+            { $ended ->
+                [yes] { $sign } sem algarismo depois não é um número; então o gcd não encontrou número e manteve { $first } e { $second } (não havia par anterior, então { $first }). Ele descartou o { $sign }, e a entrada terminou.
+               *[no] { $sign } sem algarismo depois não é um número; então o gcd não encontrou número e manteve { $first } e { $second } (não havia par anterior, então { $first }). Ele descartou o { $sign } e pulou { $character }, que vinha depois.
+            }
+    }
+reading-no-comma-ended =
+    A entrada terminou depois de { $typed } sem vírgula; então o gcd leu { $read } como o primeiro número e manteve { $earlier ->
+        [yes] { $second }, o segundo número do par anterior
+       *[no] { $second } como o segundo número (não havia par anterior, então { $second })
+    }.
+reading-no-comma =
+    Logo depois de { $typed }, o gcd encontrou { $character }, e não uma vírgula, e descartou esse caractere; então ele leu { $read } como o primeiro número e manteve { $earlier ->
+        [yes] { $second }, o segundo número do par anterior
+       *[no] { $second } como o segundo número (não havia par anterior, então { $second })
+    }.
+# $over is what gcd passed over: a character (reading-character) or text quoted.
+reading-no-comma-passed-over =
+    Depois de { $typed }, o gcd pulou { $over } e encontrou { $character }, e não uma vírgula, e descartou esse caractere; então ele leu { $read } como o primeiro número e manteve { $earlier ->
+        [yes] { $second }, o segundo número do par anterior
+       *[no] { $second } como o segundo número (não havia par anterior, então { $second })
+    }.
+reading-comma-ended =
+    A entrada terminou depois da vírgula; então o gcd leu { $read } como o primeiro número e manteve { $earlier ->
+        [yes] { $second }, o segundo número do par anterior
+       *[no] { $second } como o segundo número (não havia par anterior, então { $second })
+    }.
+reading-comma-no-number =
+    Depois da vírgula vem { $character }, que não é um número; então o gcd leu { $read } como o primeiro número e manteve { $earlier ->
+        [yes] { $second }, o segundo número do par anterior
+       *[no] { $second } como o segundo número (não havia par anterior, então { $second })
+    }.
+reading-comma-sign-alone =
+    { $earlier ->
+        [yes]
+            { $ended ->
+                [yes] Depois da vírgula vem { $sign } sem algarismo depois, que não é um número; então o gcd leu { $read } como o primeiro número e manteve { $second }, o segundo número do par anterior. Ele descartou o { $sign }, e a entrada terminou.
+               *[no] Depois da vírgula vem { $sign } sem algarismo depois, que não é um número; então o gcd leu { $read } como o primeiro número e manteve { $second }, o segundo número do par anterior. Ele descartou o { $sign } e pulou { $character }, que vinha depois.
+            }
+       *[no]
+            { $ended ->
+                [yes] Depois da vírgula vem { $sign } sem algarismo depois, que não é um número; então o gcd leu { $read } como o primeiro número e manteve { $second } como o segundo número (não havia par anterior, então { $second }). Ele descartou o { $sign }, e a entrada terminou.
+               *[no] Depois da vírgula vem { $sign } sem algarismo depois, que não é um número; então o gcd leu { $read } como o primeiro número e manteve { $second } como o segundo número (não havia par anterior, então { $second }). Ele descartou o { $sign } e pulou { $character }, que vinha depois.
+            }
+    }
+# After a pair, gcd skips one character; $typed is the pair's second number as
+# typed, quoted, and $character the character skipped.
+reading-comma-skipped = A vírgula depois de { $typed } é o único caractere que o gcd pula depois de um par; então o que vem depois dela começa o próximo par.
+reading-skipped = Depois de cada par que lê, o gcd pula um caractere, seja ele qual for: aqui, { $character } depois de { $typed }.
+# $character is quoted, a character such as the full-width "１".
+reading-lookalike = { $character } parece um algarismo, mas o gcd não leu esse caractere como algarismo.
+# $typed is a number as typed, quoted; $min and $max the ends of gcd's range,
+# $used the number gcd used in its place.
+reading-clamped = { $typed } está fora do intervalo de { $min } a { $max }; então o gcd usou { $used }.
+# $typed is a number as typed across two lines, quoted; $value the number gcd read.
+reading-joined = A linha anterior foi enviada com Ctrl-D, que não termina a linha; então o gcd continuou lendo direto na linha seguinte: para ele, { $typed } é um número só, { $value }.
+# $character is quoted; $bytes how many bytes of UTF-8 it is (2 to 4).
+reading-bytes =
+    { $bytes ->
+        [one] Para o gcd, { $character } é { $bytes } byte, e não um caractere: só as letras simples, os algarismos e os sinais ocupam um byte cada.
+        [many] Para o gcd, { $character } são { $bytes } bytes, e não um caractere: só as letras simples, os algarismos e os sinais ocupam um byte cada.
+       *[other] Para o gcd, { $character } são { $bytes } bytes, e não um caractere: só as letras simples, os algarismos e os sinais ocupam um byte cada.
+    }
+# The sentence after it: $byte is which of the $bytes bytes gcd skipped, 1 to 4.
+reading-byte-skipped =
+    { $byte ->
+        [1] Ele pula um byte de cada vez; aqui, o primeiro dos { $bytes }.
+        [2] Ele pula um byte de cada vez; aqui, o segundo dos { $bytes }.
+        [3] Ele pula um byte de cada vez; aqui, o terceiro dos { $bytes }.
+       *[4] Ele pula um byte de cada vez; aqui, o quarto dos { $bytes }.
+    }
+# A number typed otherwise than gcd writes it, such as "+007": $typed as
+# typed, quoted, and $value the number.
+reading-spelt = { $typed } é { $value }.
+# The last sentence when the pair ended gcd: 0,0 is typed as it is.
+reading-zeros-kept = Então o gcd ficou com 0 e 0 e terminou, já que 0,0 encerra o gcd.
+reading-zeros = Um par de zeros encerra o gcd.
+# What gcd never read, when it ended: $text is that text, quoted.
+reading-unread = Ele nunca leu { $text }.
+# When gcd reports a way of reading that the page does not know.
+reading-unworded = O gcd leu os números desta resposta de um jeito para o qual esta página não tem palavras.
+
+## The offer, under a note, to type the line the learner probably meant.
+
+# $line is that line, such as 1071,462, as it is typed; $quoted the same in
+# the page's quotation marks.
+panel-meant = O gcd lê um par como dois números com uma vírgula entre eles; talvez você quisesse digitar { $quoted }.
+panel-meant-type = Digitar { $line } na linha do gcd
+
+## Euclid's divisions, each drawn as "dividend = quotient × divisor + remainder".
+
+# The multiplication sign between quotient and divisor, as the language's
+# schools write it (a raised dot, ·, in some).
+panel-times = ×
+
+## The button beside Step by step and Try it that sets the panel in a larger type.
+
+# Its title is its key, shown where a pointer rests on the button.
+large-type = Letra maior
+    .title = Alt-L
+
+## Practice: the tally of pairs worked out on this device.
+
+tally-none = Nenhum par resolvido ainda neste aparelho.
+# $alone of the $worked-digits pairs worked out were without help (no step
+# shown, no hint); $worked, the same count as a number, chooses the plural form.
+tally =
+    { $worked ->
+        [one] Resolvidos sem ajuda neste aparelho: { $alone } de { $worked-digits } par.
+        [many] Resolvidos sem ajuda neste aparelho: { $alone } de { $worked-digits } pares.
+       *[other] Resolvidos sem ajuda neste aparelho: { $alone } de { $worked-digits } pares.
+    }
+
+## The panel's two modes, whose buttons come under an answer's working.
+
+# Walks through the working a step at a time, for a class at a projector.
+modes-walk = Passo a passo
+# Lets a learner work out the answer's parts and checks each.
+modes-try = Tente você
+
+## Step by step: the walk through an answer's working, in the steps panel.
+## Its bar of buttons, then one sentence a step, read aloud by screen readers.
+## Numbers are gcd's own digits; a number written "−12" or "(−12)" comes with
+## its true minus sign and parentheses as the panel writes it. The signs ×, ·
+## and − may be those the language's schools write.
+
+# The name a screen reader gives the walk's bar of buttons.
+walk-bar =
+    .aria-label = Passo a passo
+walk-back = ← Voltar
+    .aria-label = Voltar um passo
+walk-next = Avançar →
+    .aria-label = Próximo passo
+walk-leave = Sair
+    .aria-label = Sair do passo a passo
+# $step is the step shown, $steps how many the walk has.
+walk-count = Passo { $step } de { $steps }
+# A division that leaves a remainder, drawn as squares cut from a rectangle:
+# the $dividend by $divisor rectangle holds $quotient squares of side $divisor
+# and leaves a strip $remainder wide. $index is the division's number, $count
+# how many there are; $squares the quotient, to choose the plural form.
+walk-division =
+    { $squares ->
+        [one] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: cabe { $quotient } quadrado de lado { $divisor }, e sobra uma faixa de largura { $remainder }.
+        [many] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: cabem { $quotient } quadrados de lado { $divisor }, e sobra uma faixa de largura { $remainder }.
+       *[other] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: cabem { $quotient } quadrados de lado { $divisor }, e sobra uma faixa de largura { $remainder }.
+    }
+# The same where the extended table is walked, with that division's row of the
+# table: $sBefore and $tBefore are the s and t two rows up, $sAbove and $tAbove
+# (in parentheses if negative) those of the row above, $s and $t the row's
+# own, and $sum the remainder as s·larger + t·smaller, such as "1·270 + (−1)·192".
+walk-division-table =
+    { $squares ->
+        [one] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: cabe { $quotient } quadrado de lado { $divisor }, e sobra uma faixa de largura { $remainder }; na tabela, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } e t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, então { $remainder } = { $sum }.
+        [many] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: cabem { $quotient } quadrados de lado { $divisor }, e sobra uma faixa de largura { $remainder }; na tabela, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } e t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, então { $remainder } = { $sum }.
+       *[other] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: cabem { $quotient } quadrados de lado { $divisor }, e sobra uma faixa de largura { $remainder }; na tabela, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } e t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, então { $remainder } = { $sum }.
+    }
+# The last division, which leaves no remainder: its squares fill what is left
+# of the rectangle, and its divisor is the gcd. Variables as in walk-division.
+walk-division-last =
+    { $squares ->
+        [one] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } quadrado de lado { $divisor } preenche exatamente o que sobrou; então o último divisor, { $divisor }, é a resposta.
+        [many] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } quadrados de lado { $divisor } preenchem exatamente o que sobrou; então o último divisor, { $divisor }, é a resposta.
+       *[other] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } quadrados de lado { $divisor } preenchem exatamente o que sobrou; então o último divisor, { $divisor }, é a resposta.
+    }
+# The same where the extended table is walked; variables as in walk-division-table.
+walk-division-last-table =
+    { $squares ->
+        [one] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } quadrado de lado { $divisor } preenche exatamente o que sobrou; então o último divisor, { $divisor }, é a resposta. Na tabela, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } e t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, então { $remainder } = { $sum }.
+        [many] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } quadrados de lado { $divisor } preenchem exatamente o que sobrou; então o último divisor, { $divisor }, é a resposta. Na tabela, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } e t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, então { $remainder } = { $sum }.
+       *[other] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } quadrados de lado { $divisor } preenchem exatamente o que sobrou; então o último divisor, { $divisor }, é a resposta. Na tabela, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } e t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, então { $remainder } = { $sum }.
+    }
+# The rows of working back from the gcd to Bézout's identity. $row is the
+# row's number, $rows how many there are; $gcd the gcd and $sum what it equals,
+# such as "6 = 1·78 + (−2)·36".
+# With only one division, which leaves no remainder.
+walk-back-only = Voltando, linha { $row } de { $rows }: { $dividend } = { $quotient } × { $divisor } + 0 não deixa resto; então { $gcd } = { $sum }.
+# The first row: division number $division, its remainder written as what is
+# left of the dividend.
+walk-back-first = Voltando, linha { $row } de { $rows }: a divisão { $division }, { $dividend } = { $quotient } × { $divisor } + { $remainder }, escrita ao contrário: { $gcd } = { $sum }.
+# Each later row: the remainder $remainder of division number $division is
+# replaced by what it equals. $place is "last" on the last row, where only the
+# pair's two numbers are left in the sum, else "before".
+walk-back-put =
+    { $place ->
+        [last] Voltando, linha { $row } de { $rows }: troque { $remainder } por { $dividend } − { $quotient }·{ $divisor }, da divisão { $division }: { $gcd } = { $sum }, e sobram só os dois números do par.
+       *[before] Voltando, linha { $row } de { $rows }: troque { $remainder } por { $dividend } − { $quotient }·{ $divisor }, da divisão { $division }: { $gcd } = { $sum }.
+    }
+# The walk's last step. $gcd is the answer gcd printed; $identity Bézout's
+# identity in the pair's own order and signs, such as "12·(−1) + 18·1 = 6".
+walk-answer = Então a resposta é { $gcd }, como o gcd mostrou; e, na ordem e com os sinais do próprio par, { $identity }.
+# The last step when a number of the pair is 0, when there is no division.
+walk-answer-zero = Com um 0 não há divisão: todo número inteiro divide 0; então a resposta é { $gcd }, e { $identity }.
+
+## Try it on a division, dividend = quotient × divisor + remainder, where the
+## learner's quotient or remainder is wrong: each sentence shows why with the
+## numbers given and those the learner typed. $dividend and $divisor are the
+## division's; $quotient and $remainder the learner's ("−3" if negative, the
+## remainder "(−3)" where it is added); $product the learner's quotient times
+## the divisor; $made that product plus the learner's remainder. $where is
+## "table" in a row of the extended table, where the sentence says that it is
+## about that row's q and r, else "division".
+
+try-division-negative-quotient =
+    { $where ->
+        [table] Sobre q e r: o quociente aqui nunca é negativo; ele conta quantas vezes inteiras { $divisor } cabe em { $dividend }.
+       *[division] O quociente aqui nunca é negativo: ele conta quantas vezes inteiras { $divisor } cabe em { $dividend }.
+    }
+try-division-negative-remainder =
+    { $where ->
+        [table] Sobre q e r: o resto nunca é negativo; ele é o que sobra, no mínimo 0 e menor que { $divisor }.
+       *[division] O resto nunca é negativo: ele é o que sobra, no mínimo 0 e menor que { $divisor }.
+    }
+try-division-too-much =
+    { $where ->
+        [table] Sobre q e r: { $quotient } × { $divisor } = { $product }, que é mais que { $dividend }.
+       *[division] { $quotient } × { $divisor } = { $product }, que é mais que { $dividend }.
+    }
+try-division-not-dividend =
+    { $where ->
+        [table] Sobre q e r: { $quotient } × { $divisor } = { $product }, e { $product } + { $remainder } = { $made }, e não { $dividend }.
+       *[division] { $quotient } × { $divisor } = { $product }, e { $product } + { $remainder } = { $made }, e não { $dividend }.
+    }
+# The remainder fits the quotient, which is then too small.
+try-division-remainder-large =
+    { $where ->
+        [table] Sobre q e r: { $quotient } × { $divisor } = { $product }, e { $product } + { $remainder } = { $made }, mas { $remainder } não é menor que { $divisor }.
+       *[division] { $quotient } × { $divisor } = { $product }, e { $product } + { $remainder } = { $made }, mas { $remainder } não é menor que { $divisor }.
+    }
+
+## Try it on the modular inverses, for a relatively prime pair: the learner
+## finds each number's inverse modulo the other's magnitude. $number is the
+## number (written "−7" if negative), $factor the same as a factor ("(−7)"),
+## $modulus the modulus and $top the modulus less 1. $product is the learner's
+## x put in, written out, such as "7·15 = 105 = 4·26 + 1". The letter x is the
+## unknown, as in the equation the learner sees.
+
+# $index is the inverse's number in Try it.
+try-inverse-ask = Inverso { $index }: encontre o x de 0 a { $top } para o qual { $factor }·x é 1 a mais que um múltiplo de { $modulus }.
+# $left is what the product leaves over.
+try-inverse-not-one = { $product }, que deixa resto { $left }, e não 1.
+# $x is the learner's x, an inverse but not in 0 … $top.
+try-inverse-out-of-range = { $product }; então { $x } também é um inverso, mas o que se pede está entre 0 e { $top }.
+try-inverse-right = Certo: { $product }.
+# Two hints, the first after two wrong tries: where to look, then the rule.
+try-inverse-hint-where = Dica: veja a identidade de Bézout de { $number } e { $modulus }, voltando pelas divisões ou pela tabela.
+try-inverse-hint-rule = Dica: a identidade de Bézout dá números inteiros x e y com { $factor }·x + { $modulus }·y = 1; então { $factor }·x é 1 a mais que um múltiplo de { $modulus }. Leve esse x para 0 … { $top } somando ou subtraindo { $modulus }.
+# Once every inverse is found, beside the answer gcd printed, $gcd (always 1).
+try-inverse-closing = O gcd mostrou { $gcd }: os dois números são primos entre si; então cada um tem um inverso módulo o valor absoluto do outro.
+# Then one line for each inverse: $whose is "shown" for one Try it showed,
+# else "yours"; $x is the inverse.
+try-inverse-closing-each =
+    { $whose ->
+        [shown] O inverso de { $number } módulo { $modulus }: { $x }, pois { $product }.
+       *[yours] O seu inverso de { $number } módulo { $modulus }: { $x }, pois { $product }.
+    }
+
+## A student's result, at the end of a teacher's link of pairs in practice:
+## to show the teacher as a QR code, or to send as a link.
+
+link-result-heading = O seu resultado para o link
+link-result-send = Mostre o resultado ao professor como código QR, ou copie o link e envie para ele.
+link-result-show = Mostrar o resultado como código QR
+link-result-copy = Copiar o link do resultado
+# Said once the Copy button has put the link on the clipboard, or could not.
+link-result-copied = Link do resultado copiado.
+link-result-not-copied = Não foi possível copiar o link do resultado: selecione o link aqui e copie.
+# The dialog that shows the link as a QR code: its title, and the name a
+# screen reader gives the code.
+link-result-qr = O seu resultado: leia o código para ver o resultado como tabela
+    .aria-label = Código QR do link do seu resultado
