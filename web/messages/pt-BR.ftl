@@ -428,6 +428,106 @@ panel-meant-type = Digitar { $line } na linha do gcd
 # schools write it (a raised dot, ·, in some).
 panel-times = ×
 
+## Euclid's divisions: the sentences under them. Each number is a variable,
+## written as gcd writes it.
+
+# $larger, $smaller: the pair's magnitudes, the larger first; $result: the
+# answer; $first, $second: the pair as typed, with its signs.
+euclid-signs = Os sinais não mudam a resposta; por isso, as contas usam os valores absolutos, { $larger } e { $smaller }.
+euclid-zero = Todo número inteiro divide 0; então a resposta é o valor absoluto do outro número, { $result }.
+euclid-one-division = A primeira divisão deixa resto 0: { $smaller } divide { $larger }; então a resposta é { $result }.
+euclid-last-remainder = O resto 0 encerra as divisões; o último resto diferente de zero, { $result }, é a resposta.
+euclid-coprime-remainder = { $first } e { $second } são primos entre si: o último resto diferente de zero é 1; então eles não têm nenhum divisor comum além do 1.
+euclid-coprime-divisor = { $first } e { $second } são primos entre si: o máximo divisor comum deles é 1; então eles não têm nenhum divisor comum além do 1.
+# For a pair typed smaller first.
+euclid-larger-first = Dividir o número menor pelo maior dá quociente 0 ({ $smaller } = 0 × { $larger } + { $smaller }) e deixa o par como estava, só que trocado; por isso, começar pelo maior, { $larger }, economiza esse passo.
+
+## The sections of the working, below the divisions: their headings, and
+## what each says.
+
+section-why = Por que funciona e quanto tempo leva
+# Why it works: $a = $q × $b + $r is the first division; $result the
+# answer; $larger the magnitude other than 0.
+why-zero = Todo número inteiro divide 0 (0 é 0 vezes qualquer número); então os divisores comuns de { $larger } e 0 são só os divisores de { $larger }, e o maior deles é o próprio { $larger }.
+why-down = Todo número que divide { $a } e { $b } também divide { $a } − { $q } × { $b } = { $r }: se ele cabe um número inteiro de vezes em cada um deles, também cabe no que sobra de um depois de tirar o outro.
+why-back = E na volta: todo número que divide { $b } e { $r } também divide { $q } × { $b } + { $r } = { $a }.
+why-same = Então { $a } e { $b } têm exatamente os mesmos divisores comuns que { $b } e { $r }, e o mesmo máximo divisor comum. Cada divisão mantém esse número enquanto os números diminuem, até o resto ser 0. Aí o último divisor, { $result }, divide a si mesmo e divide 0, e nenhum número maior divide { $result }; então ele é a resposta.
+# How long it takes: $divisions this answer's divisions; $most the most any
+# pair in gcd's range needs, for $slowest and $next; $from the fewest
+# divisions Lamé's bound holds for; $more divisions would need the $index-th
+# Fibonacci number, $fibonacci, past $largest.
+lame-took =
+    { $divisions ->
+        [0] Esta resposta não precisou de nenhuma divisão. No intervalo do gcd, o máximo de divisões de que um par precisa é { $most }, para { $slowest } e { $next } (com qualquer sinal, em qualquer ordem): são números de Fibonacci vizinhos, e cada número de Fibonacci é a soma dos dois anteriores (1, 1, 2, 3, 5, 8, 13, …).
+        [one] Esta resposta precisou de { $divisions } divisão. No intervalo do gcd, o máximo de divisões de que um par precisa é { $most }, para { $slowest } e { $next } (com qualquer sinal, em qualquer ordem): são números de Fibonacci vizinhos, e cada número de Fibonacci é a soma dos dois anteriores (1, 1, 2, 3, 5, 8, 13, …).
+        [many] Esta resposta precisou de { $divisions } divisões. No intervalo do gcd, o máximo de divisões de que um par precisa é { $most }, para { $slowest } e { $next } (com qualquer sinal, em qualquer ordem): são números de Fibonacci vizinhos, e cada número de Fibonacci é a soma dos dois anteriores (1, 1, 2, 3, 5, 8, 13, …).
+       *[other] Esta resposta precisou de { $divisions } divisões. No intervalo do gcd, o máximo de divisões de que um par precisa é { $most }, para { $slowest } e { $next } (com qualquer sinal, em qualquer ordem): são números de Fibonacci vizinhos, e cada número de Fibonacci é a soma dos dois anteriores (1, 1, 2, 3, 5, 8, 13, …).
+    }
+# (pt-BR: o ordinal se escreve { $index }º para qualquer número, sem seletor.)
+lame-bound = Com eles, todo quociente, menos o último, é 1; então os números diminuem o mais devagar possível. Lamé mostrou que um par que precisa de n divisões, para n igual a { $from } ou mais, tem o número maior pelo menos igual ao (n + 2)º número de Fibonacci; e { $more } divisões precisariam do { $index }º, { $fibonacci }, que passa de { $largest }, o maior valor absoluto que o gcd lê.
+# $divisions of this answer; $index: which Fibonacci number, an ordinal
+# whose variants follow the language's rules for ordinals (English: 1st, 2nd,
+# 3rd, 4th; one, two, few, other), $fibonacci its value; $larger the pair's
+# larger number.
+lame-this-pair = As { $divisions } divisões desta resposta exigem um número maior que seja pelo menos o { $index }º número de Fibonacci, { $fibonacci }: o número maior dela é { $larger }.
+lame-one-division = Com 1 divisão, o número menor, { $smaller }, divide o maior, { $larger }, exatamente; isso acontece com números de qualquer tamanho, até com 1 e 1, e por isso a regra começa em { $from } divisões.
+section-picture = A figura de Euclides
+# Euclid's picture: its caption. $width by $height: the rectangle, the larger
+# magnitude first; $first, $second: the pair as typed, with its signs;
+# $bands: the list of its bands, each as picture-band-first or picture-band,
+# listed as the language lists; $reason: picture-no-area or
+# picture-too-small; $result: the answer.
+picture-nothing = Nada para desenhar: { $reason }.
+picture-schematic = Desenho esquemático, fora de escala: { $reason }.
+picture-no-area = um retângulo de { $width } por { $height } não tem área
+picture-too-small = quadrados de lado { $result } ficam pequenos demais para ver ao lado de um lado de { $width }
+picture-cut = Um retângulo de { $width } por { $height } dividido em quadrados: { $bands }.
+picture-cut-magnitudes = Um retângulo de { $width } por { $height }, feito com os valores absolutos de { $first } e { $second }, dividido em quadrados: { $bands }.
+# The first band of the list, and a band of the schematic picture's label:
+# $count squares of side $size.
+picture-band-first =
+    { $count ->
+        [one] { $count } quadrado de lado { $size }
+        [many] { $count } quadrados de lado { $size }
+       *[other] { $count } quadrados de lado { $size }
+    }
+# Each band after the first, in the list.
+picture-band = { $count } de lado { $size }
+picture-square = O quadrado, de { $result } por { $result }, é o máximo divisor comum: ele cabe um número exato de vezes em cada lado.
+picture-smallest-square = O menor quadrado, de { $result } por { $result }, é o máximo divisor comum: ele cabe um número exato de vezes em cada lado.
+section-bezout = A identidade de Bézout
+bezout-lead = A resposta como uma soma dos dois números, cada um tomado um número inteiro de vezes:
+# The choice of how to work Bézout's identity out.
+bezout-way-legend = Como calcular
+bezout-back = Voltando pelas divisões
+bezout-table = Pela tabela (s e t)
+# The name a screen reader gives the extended table's box.
+table-name = A tabela estendida
+section-inverses = Inversos modulares
+# a, b, x, y and c are the equation's letters, as the section writes them.
+section-equation = Resolvendo a·x + b·y = c
+# The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
+equation-c-sign = { $sign }, o sinal de c
+equation-c-bound = Um número inteiro de até { $digits } algarismos.
+section-lcm = O mínimo múltiplo comum
+section-primes = Pela decomposição em fatores primos
+section-chain = Mais de dois números
+# The least common multiple. $other: the pair's number other than 0;
+# $product: |a × b| as the section writes it; $first, $second: the pair;
+# $divisor: their greatest common divisor.
+lcm-zero = 0 é o único múltiplo de 0; então ele é o único múltiplo comum de 0 e { $other }, e o menor.
+lcm-why = { $product } é um múltiplo comum de { $first } e { $second }; dividido pelo máximo divisor comum deles, { $divisor }, ele dá o mínimo.
+# By prime factors: each number's line, then the sentences. $number: a
+# magnitude; $first, $second: the two magnitudes; $result: the answer; $line:
+# the product of the shared primes, as "3 × 7 = 21".
+primes-zero = 0 não tem decomposição em fatores primos: todo número divide 0
+primes-one = 1 não tem fatores primos: o produto vazio é 1
+primes-prime = { $number } é primo
+primes-signs = Os sinais não mudam a resposta; por isso, as decomposições são dos valores absolutos, { $first } e { $second }.
+primes-with-zero = Como todo número divide 0, a resposta é o outro valor absoluto, { $result }.
+primes-none-shared = { $first } e { $second } não têm nenhum fator primo em comum; então a resposta é o produto vazio, 1.
+primes-shared = Os primos que os dois têm, cada um com o menor dos seus dois expoentes, multiplicados dão a resposta: { $line }.
+
 ## The button beside Step by step and Try it that sets the panel in a larger type.
 
 # Its title is its key, shown where a pointer rests on the button.
