@@ -408,7 +408,7 @@ reading-byte-skipped =
 # typed, quoted, and $value the number.
 reading-spelt = { $typed } é { $value }.
 # The last sentence when the pair ended gcd: 0,0 is typed as it is.
-reading-zeros-kept = Então o gcd ficou com 0 e 0 e terminou, já que 0,0 encerra o gcd.
+reading-zeros-kept = Assim, o gcd ficou com 0 e 0 e terminou, já que 0,0 encerra o gcd.
 reading-zeros = Um par de zeros encerra o gcd.
 # What gcd never read, when it ended: $text is that text, quoted.
 reading-unread = Ele nunca leu { $text }.
@@ -612,7 +612,7 @@ walk-division-last-table =
 walk-back-only = Voltando, linha { $row } de { $rows }: { $dividend } = { $quotient } × { $divisor } + 0 não deixa resto; então { $gcd } = { $sum }.
 # The first row: division number $division, its remainder written as what is
 # left of the dividend.
-walk-back-first = Voltando, linha { $row } de { $rows }: a divisão { $division }, { $dividend } = { $quotient } × { $divisor } + { $remainder }, escrita ao contrário: { $gcd } = { $sum }.
+walk-back-first = Voltando, linha { $row } de { $rows }: a divisão { $division }, { $dividend } = { $quotient } × { $divisor } + { $remainder }, reescrita para isolar o resto: { $gcd } = { $sum }.
 # Each later row: the remainder $remainder of division number $division is
 # replaced by what it equals. $place is "last" on the last row, where only the
 # pair's two numbers are left in the sum, else "before".
