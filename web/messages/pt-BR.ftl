@@ -663,6 +663,24 @@ try-division-remainder-large =
        *[division] { $quotient } × { $divisor } = { $product }, e { $product } + { $remainder } = { $made }, mas { $remainder } não é menor que { $divisor }.
     }
 
+## Try it on the extended table: each row's q, r, s and t, worked from the two
+## rows above. Entries are written as the learner sees them, such as
+## "r = 1071, s = 1, t = 0"; the letters q, r, s, t are the table's columns.
+
+# $row is the row's number in the table; $before and $above the entries of the
+# rows two above and just above it.
+try-table-ask = Linha { $row }: as linhas de cima têm { $before } e depois { $above }.
+# A wrong s or t that still gives the row's r: $sum is s·a + t·b worked out,
+# such as "(−21)·1071 + 49·462 = 147".
+try-table-sum-too = { $sum } também, mas o s e o t de uma linha vêm das duas linhas de cima dela, como o r.
+# A wrong s or t: $a and $b are the r of the two starting rows, $sum as above,
+# $r the row's r.
+try-table-every-row = Em toda linha, r = s·{ $a } + t·{ $b }, e aqui { $sum }, e não { $r }.
+# $entries are the row's four entries, such as "q = 2, r = 147, s = 1, t = −2".
+try-table-right = Certo: { $entries }.
+# The same for the row whose remainder is 0, the table's last.
+try-table-right-last = Certo: { $entries }, e o resto 0 encerra a tabela: a linha de cima tem a resposta, com o s e o t dela.
+
 ## Try it on the modular inverses, for a relatively prime pair: the learner
 ## finds each number's inverse modulo the other's magnitude. $number is the
 ## number (written "−7" if negative), $factor the same as a factor ("(−7)"),
