@@ -1,58 +1,39 @@
-# As palavras da página em português do Brasil, traduzidas de en.ftl.
-# Na mesma ordem de en.ftl, com os mesmos títulos.
+# As palavras da página em português do Brasil: as mensagens de en.ftl, na
+# mesma ordem e com os mesmos títulos. Os comentários de en.ftl explicam cada
+# mensagem; não são copiados aqui, porque este arquivo vai inteiro na primeira
+# visita.
 #
-# Termos decididos uma vez, para o arquivo inteiro (como nas escolas do Brasil):
-# - gcd (o programa) fica gcd; "greatest common divisor" é "máximo divisor
-#   comum", MDC nas fórmulas; "least common multiple" é "mínimo múltiplo
-#   comum", MMC nas fórmulas. A saída do próprio gcd ("GCD(a,b) = g", o
-#   prompt, " (relatively prime)") fica em inglês; a página a explica.
-# - Sinal de vezes: × nas divisões (dividendo = quociente × divisor + resto) e
-#   nos produtos; o ponto · fica onde o inglês escreve a·x (álgebra), como
-#   nos livros de álgebra.
-# - Divisão com resto: dividendo, divisor, quociente e resto; "dividir com
-#   resto".
-# - Identidade de Bézout; o algoritmo de Euclides estendido e a sua tabela
-#   ("a tabela estendida", colunas s e t).
-# - "Primos entre si" para "relatively prime"; "valor absoluto" para
-#   "magnitude"; "algarismo" para "digit".
-# - Tratamento: "você", como nos livros didáticos e nos programas de estudo.
-# - Plurais: one, many, *other (Intl.PluralRules de pt-BR; 0 e 1 são "one").
-#   Ordinais: 1º, 2º, … sem seletor.
+# Termos, decididos uma vez para o arquivo todo:
+# - máximo divisor comum (mdc) e mínimo múltiplo comum (mmc), em minúsculas
+#   nas fórmulas, como nos livros: mdc(12, 18). O programa gcd fica gcd, e a
+#   saída dele ("GCD(a,b) = g", o prompt, "(relatively prime)") fica em inglês.
+# - Sinal de vezes: × nas divisões e nos produtos; · onde o inglês escreve a·x.
+# - Divisão com resto: dividendo = quociente × divisor + resto.
+# - Identidade de Bézout; a tabela estendida (colunas q, r, s, t).
+# - "primos entre si"; "valor absoluto" para magnitude; "algarismo" para digit.
+# - Tratamento: "você".
+# - Plurais: one (0 e 1), many, other; ordinais { $index }º, sem seletor.
 
 ## Before the first prompt: the page's head, heading, console and buttons.
 ## These words are in the page from its first paint, before anything else loads.
 
-# The browser tab's title, and what a search engine shows.
 title = gcd: calculadora do máximo divisor comum
 description =
     .content = Calcule o máximo divisor comum de dois números inteiros e veja o algoritmo de Euclides passo a passo. Funciona no seu navegador; nada é enviado para lugar nenhum.
-# The words after "gcd" in the page's heading.
 subtitle = máximo divisor comum
-# The name a screen reader gives the chooser of the page's language, which
-# lists each language by its own name.
 language-chooser = Idioma
-# Shown where the browser has no WebAssembly.
 needs = Esta página roda o gcd no navegador e, para isso, precisa de WebAssembly, que este navegador não tem ou deixou desativado.
-# Shown when the page was opened from disk (a file: address); a command that
-# serves the folder follows it, then the next sentence with the address to open.
 from-disk-why = Esta página foi aberta como arquivo, e os navegadores não deixam uma página assim carregar o gcd. Sirva a pasta dela e abra a página por lá, por exemplo com Python:
 from-disk-open = depois abra <a>http://localhost:8000/</a>.
-# The word while gcd.wasm loads, and what replaces it when the page cannot
-# start: $file is the page's file that did not load (such as main.js),
-# $status the server's answer (such as "404 Not Found"), both as they are.
 loading = O gcd está carregando…
     .data-status = O gcd não conseguiu começar: { $file } não carregou ({ $status }). Aperte Começar de novo para tentar outra vez.
     .data-connection = O gcd não conseguiu começar: { $file } não carregou (a conexão falhou). Aperte Começar de novo para tentar outra vez.
     .data-unknown = O gcd não conseguiu começar: um dos arquivos dele não carregou. Aperte Começar de novo para tentar outra vez.
-# The name a screen reader gives the console's transcript of gcd's output.
 transcript =
     .aria-label = Registro do gcd
-# The label of the line where a learner types for gcd. It says in the page's
-# language what gcd's prompt, shown in English above it, asks for.
 line =
     .aria-label = Digite dois números inteiros separados por vírgula, ou dois zeros para terminar
 line-hint = Os passos de cada resposta ficam depois do console; a tecla Tab leva até eles.
-# The buttons under the console.
 to-steps = Ver os passos
 end-input = Encerrar entrada
 start-again = Começar de novo
@@ -62,8 +43,6 @@ two-boxes = Duas caixas
 ## The steps panel, before any answer.
 
 steps-heading = Os passos de Euclides
-# Until the first answer; and when a part of the panel did not load: $file and
-# $status as above, $failure a fault of the page's own, as the browser words it.
 steps-pair = Os passos da última resposta aparecem aqui.
     .data-status = Não foi possível mostrar os passos: { $file } não carregou ({ $status }). A próxima resposta tenta de novo.
     .data-connection = Não foi possível mostrar os passos: { $file } não carregou (a conexão falhou). A próxima resposta tenta de novo.
@@ -73,12 +52,8 @@ print = Imprimir
 
 ## The footer, under the page, which comes just after the first prompt.
 
-# <kbd>12,18</kbd> and <kbd>0,0</kbd> are typed as they are; a key's name in
-# <kbd> is as the language's keyboards label it.
 typing = Digite dois números inteiros separados por vírgula, como <kbd>12,18</kbd>, e aperte <kbd>Enter</kbd> (no celular, a tecla de enviar do teclado); <kbd>0,0</kbd> termina. O gcd roda nesta página: nada é enviado para lugar nenhum.
 keys = <kbd>↑</kbd> e <kbd>↓</kbd> trazem de volta as linhas anteriores, <kbd>Ctrl-U</kbd> apaga a linha, <kbd>Ctrl-D</kbd> numa linha vazia encerra a entrada, <kbd>Ctrl-C</kbd> interrompe o gcd quando não há texto selecionado. Clique numa resposta, ou aperte <kbd>Alt-Up</kbd> e <kbd>Alt-Down</kbd>, para ver os passos dela; <kbd>Tab</kbd>, a partir da linha, leva até eles.
-# On a touch screen, in place of the keys above. "End input", "Start again" and
-# "See the steps" are the buttons' words above.
 taps = Encerrar entrada entrega o que foi digitado e encerra a entrada; Começar de novo começa uma nova execução. Toque numa resposta para ver os passos dela, ou em Ver os passos para ir até eles.
 
 ## The app a browser installs from the page, and its name on a home screen.
@@ -90,10 +65,6 @@ app =
 ## The word under the console while gcd waits with part of a pair read.
 ## gcd's prompt asks for two numbers; this says what it has of them so far.
 
-# $stage is how far gcd has read the pair (keep the keys in brackets as they
-# are). $text is what gcd has of the number it reads, as it was typed (a sign
-# such as "-", or digits); $first the first number, once read. Ctrl-D is the
-# key's name. 12,18 is typed as it is.
 waiting =
     { $stage ->
         [first-sign] O gcd tem “{ $text }” e espera os algarismos que vêm depois.
@@ -104,32 +75,23 @@ waiting =
         [second-digits] O gcd tem { $first } e a vírgula, depois { $text } até agora. O Ctrl-D enviou a linha sem terminá-la, então o gcd espera para ver se vêm mais algarismos: aperte Enter para terminar a linha.
        *[blank] O gcd pula linhas vazias sem pedir de novo: ele continua esperando dois números, como 12,18.
     }
-# When gcd reports a point of its reading that the page does not know.
 waiting-unworded = O gcd espera mais entrada, num ponto da leitura para o qual esta página não tem palavras.
 
 ## The end of a run of gcd, said in the transcript under gcd's last line.
 
-# When gcd reports an end that the page does not know.
 run-unworded = O gcd terminou de um jeito para o qual esta página não tem palavras.
-# The lines of a link that were never typed, as gcd ended first: $count how
-# many; $from and $to the first and the last of them, and $last the line
-# where gcd read 0,0 (lines of the link counted from 1); $line the first of
-# them, quoted (or "an empty line"). 0,0 stays as it is.
 run-untyped =
     { $count ->
         [one] A linha { $from } do link, { $line }, não foi digitada: o gcd terminou na linha { $last }, que ele leu como 0,0.
         [many] As linhas { $from } a { $to } do link, a partir de { $line }, não foram digitadas: o gcd terminou na linha { $last }, que ele leu como 0,0.
        *[other] As linhas { $from } a { $to } do link, a partir de { $line }, não foram digitadas: o gcd terminou na linha { $last }, que ele leu como 0,0.
     }
-# The same, when gcd ended in a way the page has no words for.
 run-untyped-before =
     { $count ->
         [one] A linha { $from } do link, { $line }, não foi digitada: o gcd terminou antes dela.
         [many] As linhas { $from } a { $to } do link, a partir de { $line }, não foram digitadas: o gcd terminou antes delas.
        *[other] As linhas { $from } a { $to } do link, a partir de { $line }, não foram digitadas: o gcd terminou antes delas.
     }
-# $status is gcd's exit status, a number, as a shell gives it (130: stopped
-# with Ctrl-C). Keep the numbers 0, 1, 2 as they are.
 run-ended =
     { $status ->
         [0] O gcd terminou com o código de saída 0: todo par que ele leu tinha os dois números.
@@ -138,8 +100,6 @@ run-ended =
         [130] O gcd foi interrompido com Ctrl-C.
        *[other] O gcd terminou com o código de saída { $status }.
     }
-# When gcd.wasm could not be fetched or started: $file and $status as under
-# "loading" above; $failure the browser's own words for what went wrong.
 run-failed-status = O gcd não conseguiu rodar: { $file } não carregou ({ $status }).
 run-failed-connection = O gcd não conseguiu rodar: { $file } não carregou (a conexão falhou).
 run-failed-other = O gcd não conseguiu rodar: { $failure }.
@@ -149,15 +109,9 @@ run-again = Aperte Enter ou Começar de novo para rodar o gcd outra vez.
 ## prompt, of what it could not do.
 
 share-link-damaged = As linhas do link não foram digitadas: o link está danificado, então nada foi digitado.
-# $limit is the most characters a link holds, in gcd's digits.
 share-link-long = As linhas do link não foram digitadas: o link tem mais de { $limit } caracteres, então nada foi digitado.
-# $quoted is the link's text for the answer to choose, in the page's
-# quotation marks. Answers are counted from 1.
 share-answer-unread = O link indica a resposta { $quoted }, que não é o número de nenhuma resposta (elas são contadas a partir de 1), então aparece a última resposta.
-# After the link's lines: it names answer $asked, but they gave none.
 share-answer-none = O link indica a resposta { $asked }, mas as linhas dele não deram nenhuma resposta.
-# The same when they gave $count answers, fewer than $asked: the latest is
-# shown. $count chooses the plural form; $count-digits is it in gcd's digits.
 share-answer-missing =
     { $count ->
         [one] O link indica a resposta { $asked }, mas as linhas dele deram só uma resposta, então ela aparece.
@@ -167,7 +121,6 @@ share-answer-missing =
 
 ## Two boxes: a box for each number of a pair, under gcd's line.
 
-# A box's label; $which is "first" or "second".
 pair-box =
     { $which ->
         [first] Primeiro número
@@ -178,17 +131,11 @@ pair-box =
             [first] +/−, o sinal do primeiro número
            *[second] +/−, o sinal do segundo número
         }
-# The button that types the boxes' pair into gcd's line.
 pair-ask = Perguntar ao gcd
-# When a box is empty; "Ask gcd" is the button's words above.
 pair-empty = Digite um número em cada caixa e depois aperte Perguntar ao gcd.
 
 ## Copy link's word, beside its button, before the link it made.
 
-# $count of the run's lines are in the link, of $total-digits in all; $total
-# is that count as a number, to choose a plural form by. $lines is "all" when
-# every line is, "some" when only the first $count fit, and "none" when not
-# even the first fits. The message ends in a space, before the link itself.
 share-copied =
     { $lines ->
         [all]
@@ -200,7 +147,6 @@ share-copied =
         [none] Link copiado. Ele não digita nenhuma linha desta execução: a primeira é mais longa do que cabe num link:{ " " }
        *[some] Link copiado. Ele digita as primeiras linhas desta execução, { $count } de { $total-digits }, tantas quantas cabem num link:{ " " }
     }
-# The same, where the browser keeps its clipboard to itself.
 share-to-copy =
     { $lines ->
         [all]
@@ -215,16 +161,11 @@ share-to-copy =
 
 ## The steps panel's heading, over the steps of the answer it shows.
 
-# $first, $second and $result are the numbers of gcd's answer line
-# "GCD(a,b) = g", which stays as gcd wrote it. $place is "latest" for the
-# run's latest answer, else "earlier": then it is answer $index of the
-# transcript's $count answers.
 panel-heading =
     { $place ->
         [latest] Os passos de GCD({ $first },{ $second }) = { $result }, a última resposta:
        *[earlier] Os passos de GCD({ $first },{ $second }) = { $result }, resposta { $index } de { $count }:
     }
-# The same while the learner works the answer out: without " = $result".
 panel-heading-veiled =
     { $place ->
         [latest] Os passos de GCD({ $first },{ $second }), a última resposta:
@@ -235,20 +176,14 @@ panel-heading-veiled =
 ## on what gcd read. $count is a count of answers, which chooses the plural
 ## form; $count-digits is the same count written in gcd's digits.
 
-# When more answers had notes than the panel shows at once.
 panel-earlier-untold =
     { $count ->
         [one] Mais { $count-digits } resposta antes destas tem nota: escolha essa resposta para ler a nota dela.
         [many] Mais { $count-digits } respostas antes destas têm notas: escolha uma para ler a nota dela.
        *[other] Mais { $count-digits } respostas antes destas têm notas: escolha uma para ler a nota dela.
     }
-# One earlier answer's note: $index its place in the transcript, counted
-# from 1; $first and $second its pair, in gcd's "GCD(a,b)"; $note what the
-# panel says of what gcd read.
 panel-earlier-note = Resposta { $index }, GCD({ $first },{ $second }): { $note }
-# Before the latest answer's own note, once earlier ones are shown.
 panel-earlier-latest = A última resposta:
-# Heard by a screen reader after the latest answer's note.
 panel-earlier-heard =
     { $count ->
         [one] Uma resposta antes desta também tem nota; o painel mostra essa nota.
@@ -260,15 +195,8 @@ panel-earlier-heard =
 ## the ordinary way (two integers and a comma), and why. A note is a few of
 ## these sentences, one after another.
 
-# Said of a line with nothing on it, in place of the quoted line.
 reading-empty-line = uma linha vazia
-# Lines one after another, in the order typed: $before is the lines before
-# (quoted, or this same message), $line the next one (quoted).
 reading-lines = { $before } e depois { $line }
-# A character of the input, as a note names it: $name says which (keep the
-# keys in brackets as they are); $code is its code point in hexadecimal, such
-# as 0007; $quoted the character quoted, for any other. The attribute .start
-# is the same at the start of a sentence.
 # (pt-BR: as frases usam estes nomes sem preposição antes, para não juntar
 # "de" + "o"; o nome já traz o artigo.)
 reading-character =
@@ -296,9 +224,6 @@ reading-character =
            *[other] { $quoted }
         }
 
-# Where the answer's pair came from, the note's first sentence. $lines, $read
-# and $line are lines quoted, “as typed”, or reading-lines. $part says whether
-# the pass read to the line's end (rest) or not (part).
 reading-typed = Você digitou { $lines }.
 reading-from-lines = Esta resposta vem de { $read }; a linha em que ela começa é { $line }.
 reading-from-line =
@@ -306,16 +231,8 @@ reading-from-line =
         [rest] Esta resposta vem de { $read }, o resto da linha { $line }.
        *[part] Esta resposta vem de { $read }, uma parte da linha { $line }.
     }
-# A pair read the ordinary way, on a line where another was not.
 reading-ordinary = O gcd leu esta parte como um par comum.
 
-# What gcd did when it found no first number, or no second. With no number,
-# gcd keeps a number of the pair before: $earlier is yes when there was one,
-# no when there was none, and gcd kept the numbers it starts with. $first and
-# $second are those numbers; $read the first number gcd read. $character is a
-# character (reading-character), $sign a sign such as "-" quoted, $typed a
-# number as typed, quoted. $ended is yes when the input ended there, no when
-# gcd skipped $character.
 reading-lookalike-no-number =
     { $character } parece um algarismo, mas o gcd não leu esse caractere como algarismo; então ele não encontrou número e manteve { $earlier ->
         [yes] { $first } e { $second } do par anterior
@@ -349,7 +266,6 @@ reading-no-comma =
         [yes] { $second }, o segundo número do par anterior
        *[no] { $second } como o segundo número (não havia par anterior, então { $second })
     }.
-# $over is what gcd passed over: a character (reading-character) or text quoted.
 reading-no-comma-passed-over =
     Depois de { $typed }, o gcd pulou { $over } e encontrou { $character }, e não uma vírgula, e descartou esse caractere; então ele leu { $read } como o primeiro número e manteve { $earlier ->
         [yes] { $second }, o segundo número do par anterior
@@ -378,25 +294,17 @@ reading-comma-sign-alone =
                *[no] Depois da vírgula vem { $sign } sem algarismo depois, que não é um número; então o gcd leu { $read } como o primeiro número e manteve { $second } como o segundo número (não havia par anterior, então { $second }). Ele descartou o { $sign } e pulou { $character }, que vinha depois.
             }
     }
-# After a pair, gcd skips one character; $typed is the pair's second number as
-# typed, quoted, and $character the character skipped.
 reading-comma-skipped = A vírgula depois de { $typed } é o único caractere que o gcd pula depois de um par; então o que vem depois dela começa o próximo par.
 reading-skipped = Depois de cada par que lê, o gcd pula um caractere, seja ele qual for: aqui, { $character } depois de { $typed }.
-# $character is quoted, a character such as the full-width "１".
 reading-lookalike = { $character } parece um algarismo, mas o gcd não leu esse caractere como algarismo.
-# $typed is a number as typed, quoted; $min and $max the ends of gcd's range,
-# $used the number gcd used in its place.
 reading-clamped = { $typed } está fora do intervalo de { $min } a { $max }; então o gcd usou { $used }.
-# $typed is a number as typed across two lines, quoted; $value the number gcd read.
 reading-joined = A linha anterior foi enviada com Ctrl-D, que não termina a linha; então o gcd continuou lendo direto na linha seguinte: para ele, { $typed } é um número só, { $value }.
-# $character is quoted; $bytes how many bytes of UTF-8 it is (2 to 4).
 reading-bytes =
     { $bytes ->
         [one] Para o gcd, { $character } é { $bytes } byte, e não um caractere: só as letras simples, os algarismos e os sinais ocupam um byte cada.
         [many] Para o gcd, { $character } são { $bytes } bytes, e não um caractere: só as letras simples, os algarismos e os sinais ocupam um byte cada.
        *[other] Para o gcd, { $character } são { $bytes } bytes, e não um caractere: só as letras simples, os algarismos e os sinais ocupam um byte cada.
     }
-# The sentence after it: $byte is which of the $bytes bytes gcd skipped, 1 to 4.
 reading-byte-skipped =
     { $byte ->
         [1] Ele pula um byte de cada vez; aqui, o primeiro dos { $bytes }.
@@ -404,58 +312,40 @@ reading-byte-skipped =
         [3] Ele pula um byte de cada vez; aqui, o terceiro dos { $bytes }.
        *[4] Ele pula um byte de cada vez; aqui, o quarto dos { $bytes }.
     }
-# A number typed otherwise than gcd writes it, such as "+007": $typed as
-# typed, quoted, and $value the number.
 reading-spelt = { $typed } é { $value }.
-# The last sentence when the pair ended gcd: 0,0 is typed as it is.
 reading-zeros-kept = Assim, o gcd ficou com 0 e 0 e terminou, já que 0,0 encerra o gcd.
 reading-zeros = Um par de zeros encerra o gcd.
-# What gcd never read, when it ended: $text is that text, quoted.
 reading-unread = Ele nunca leu { $text }.
-# When gcd reports a way of reading that the page does not know.
 reading-unworded = O gcd leu os números desta resposta de um jeito para o qual esta página não tem palavras.
 
 ## The offer, under a note, to type the line the learner probably meant.
 
-# $line is that line, such as 1071,462, as it is typed; $quoted the same in
-# the page's quotation marks.
 panel-meant = O gcd lê um par como dois números com uma vírgula entre eles; talvez você quisesse digitar { $quoted }.
 panel-meant-type = Digitar { $line } na linha do gcd
 
 ## Euclid's divisions, each drawn as "dividend = quotient × divisor + remainder".
 
-# The multiplication sign between quotient and divisor, as the language's
-# schools write it (a raised dot, ·, in some).
 panel-times = ×
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
 ## written as gcd writes it.
 
-# $larger, $smaller: the pair's magnitudes, the larger first; $result: the
-# answer; $first, $second: the pair as typed, with its signs.
 euclid-signs = Os sinais não mudam a resposta; por isso, as contas usam os valores absolutos, { $larger } e { $smaller }.
 euclid-zero = Todo número inteiro divide 0; então a resposta é o valor absoluto do outro número, { $result }.
 euclid-one-division = A primeira divisão deixa resto 0: { $smaller } divide { $larger }; então a resposta é { $result }.
 euclid-last-remainder = O resto 0 encerra as divisões; o último resto diferente de zero, { $result }, é a resposta.
 euclid-coprime-remainder = { $first } e { $second } são primos entre si: o último resto diferente de zero é 1; então eles não têm nenhum divisor comum além do 1.
 euclid-coprime-divisor = { $first } e { $second } são primos entre si: o máximo divisor comum deles é 1; então eles não têm nenhum divisor comum além do 1.
-# For a pair typed smaller first.
 euclid-larger-first = Dividir o número menor pelo maior dá quociente 0 ({ $smaller } = 0 × { $larger } + { $smaller }) e deixa o par como estava, só que trocado; por isso, começar pelo maior, { $larger }, economiza esse passo.
 
 ## The sections of the working, below the divisions: their headings, and
 ## what each says.
 
 section-why = Por que funciona e quanto tempo leva
-# Why it works: $a = $q × $b + $r is the first division; $result the
-# answer; $larger the magnitude other than 0.
 why-zero = Todo número inteiro divide 0 (0 é 0 vezes qualquer número); então os divisores comuns de { $larger } e 0 são só os divisores de { $larger }, e o maior deles é o próprio { $larger }.
 why-down = Todo número que divide { $a } e { $b } também divide { $a } − { $q } × { $b } = { $r }: se ele cabe um número inteiro de vezes em cada um deles, também cabe no que sobra de um depois de tirar o outro.
 why-back = E na volta: todo número que divide { $b } e { $r } também divide { $q } × { $b } + { $r } = { $a }.
 why-same = Então { $a } e { $b } têm exatamente os mesmos divisores comuns que { $b } e { $r }, e o mesmo máximo divisor comum. Cada divisão mantém esse número enquanto os números diminuem, até o resto ser 0. Aí o último divisor, { $result }, divide a si mesmo e divide 0, e nenhum número maior divide { $result }; então ele é a resposta.
-# How long it takes: $divisions this answer's divisions; $most the most any
-# pair in gcd's range needs, for $slowest and $next; $from the fewest
-# divisions Lamé's bound holds for; $more divisions would need the $index-th
-# Fibonacci number, $fibonacci, past $largest.
 lame-took =
     { $divisions ->
         [0] Esta resposta não precisou de nenhuma divisão. No intervalo do gcd, o máximo de divisões de que um par precisa é { $most }, para { $slowest } e { $next } (com qualquer sinal, em qualquer ordem): são números de Fibonacci vizinhos, e cada número de Fibonacci é a soma dos dois anteriores (1, 1, 2, 3, 5, 8, 13, …).
@@ -465,61 +355,39 @@ lame-took =
     }
 # (pt-BR: o ordinal se escreve { $index }º para qualquer número, sem seletor.)
 lame-bound = Com eles, todo quociente, menos o último, é 1; então os números diminuem o mais devagar possível. Lamé mostrou que um par que precisa de n divisões, para n igual a { $from } ou mais, tem o número maior pelo menos igual ao (n + 2)º número de Fibonacci; e { $more } divisões precisariam do { $index }º, { $fibonacci }, que passa de { $largest }, o maior valor absoluto que o gcd lê.
-# $divisions of this answer; $index: which Fibonacci number, an ordinal
-# whose variants follow the language's rules for ordinals (English: 1st, 2nd,
-# 3rd, 4th; one, two, few, other), $fibonacci its value; $larger the pair's
-# larger number.
 lame-this-pair = As { $divisions } divisões desta resposta exigem um número maior que seja pelo menos o { $index }º número de Fibonacci, { $fibonacci }: o número maior dela é { $larger }.
 lame-one-division = Com 1 divisão, o número menor, { $smaller }, divide o maior, { $larger }, exatamente; isso acontece com números de qualquer tamanho, até com 1 e 1, e por isso a regra começa em { $from } divisões.
 section-picture = A figura de Euclides
-# Euclid's picture: its caption. $width by $height: the rectangle, the larger
-# magnitude first; $first, $second: the pair as typed, with its signs;
-# $bands: the list of its bands, each as picture-band-first or picture-band,
-# listed as the language lists; $reason: picture-no-area or
-# picture-too-small; $result: the answer.
 picture-nothing = Nada para desenhar: { $reason }.
 picture-schematic = Desenho esquemático, fora de escala: { $reason }.
 picture-no-area = um retângulo de { $width } por { $height } não tem área
 picture-too-small = quadrados de lado { $result } ficam pequenos demais para ver ao lado de um lado de { $width }
 picture-cut = Um retângulo de { $width } por { $height } dividido em quadrados: { $bands }.
 picture-cut-magnitudes = Um retângulo de { $width } por { $height }, feito com os valores absolutos de { $first } e { $second }, dividido em quadrados: { $bands }.
-# The first band of the list, and a band of the schematic picture's label:
-# $count squares of side $size.
 picture-band-first =
     { $count ->
         [one] { $count } quadrado de lado { $size }
         [many] { $count } quadrados de lado { $size }
        *[other] { $count } quadrados de lado { $size }
     }
-# Each band after the first, in the list.
 picture-band = { $count } de lado { $size }
 picture-square = O quadrado, de { $result } por { $result }, é o máximo divisor comum: ele cabe um número exato de vezes em cada lado.
 picture-smallest-square = O menor quadrado, de { $result } por { $result }, é o máximo divisor comum: ele cabe um número exato de vezes em cada lado.
 section-bezout = A identidade de Bézout
 bezout-lead = A resposta como uma soma dos dois números, cada um tomado um número inteiro de vezes:
-# The choice of how to work Bézout's identity out.
 bezout-way-legend = Como calcular
 bezout-back = Voltando pelas divisões
 bezout-table = Pela tabela (s e t)
-# The name a screen reader gives the extended table's box.
 table-name = A tabela estendida
 section-inverses = Inversos modulares
-# a, b, x, y and c are the equation's letters, as the section writes them.
 section-equation = Resolvendo a·x + b·y = c
-# The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
 equation-c-sign = { $sign }, o sinal de c
 equation-c-bound = Um número inteiro de até { $digits } algarismos.
 section-lcm = O mínimo múltiplo comum
 section-primes = Pela decomposição em fatores primos
 section-chain = Mais de dois números
-# The least common multiple. $other: the pair's number other than 0;
-# $product: |a × b| as the section writes it; $first, $second: the pair;
-# $divisor: their greatest common divisor.
 lcm-zero = 0 é o único múltiplo de 0; então ele é o único múltiplo comum de 0 e { $other }, e o menor.
 lcm-why = { $product } é um múltiplo comum de { $first } e { $second }; dividido pelo máximo divisor comum deles, { $divisor }, ele dá o mínimo.
-# By prime factors: each number's line, then the sentences. $number: a
-# magnitude; $first, $second: the two magnitudes; $result: the answer; $line:
-# the product of the shared primes, as "3 × 7 = 21".
 primes-zero = 0 não tem decomposição em fatores primos: todo número divide 0
 primes-one = 1 não tem fatores primos: o produto vazio é 1
 primes-prime = { $number } é primo
@@ -530,15 +398,12 @@ primes-shared = Os primos que os dois têm, cada um com o menor dos seus dois ex
 
 ## The button beside Step by step and Try it that sets the panel in a larger type.
 
-# Its title is its key, shown where a pointer rests on the button.
 large-type = Letra maior
     .title = Alt-L
 
 ## Practice: the tally of pairs worked out on this device.
 
 tally-none = Nenhum par resolvido ainda neste aparelho.
-# $alone of the $worked-digits pairs worked out were without help (no step
-# shown, no hint); $worked, the same count as a number, chooses the plural form.
 tally =
     { $worked ->
         [one] Resolvidos sem ajuda neste aparelho: { $alone } de { $worked-digits } par.
@@ -548,9 +413,7 @@ tally =
 
 ## The panel's two modes, whose buttons come under an answer's working.
 
-# Walks through the working a step at a time, for a class at a projector.
 modes-walk = Passo a passo
-# Lets a learner work out the answer's parts and checks each.
 modes-try = Tente você
 
 ## Step by step: the walk through an answer's working, in the steps panel.
@@ -559,72 +422,47 @@ modes-try = Tente você
 ## its true minus sign and parentheses as the panel writes it. The signs ×, ·
 ## and − may be those the language's schools write.
 
-# The name a screen reader gives the walk's bar of buttons.
 walk-bar =
     .aria-label = Passo a passo
 walk-back = ← Voltar
     .aria-label = Voltar um passo
 walk-next = Avançar →
-    .aria-label = Próximo passo
+    .aria-label = Avançar um passo
 walk-leave = Sair
     .aria-label = Sair do passo a passo
-# $step is the step shown, $steps how many the walk has.
 walk-count = Passo { $step } de { $steps }
-# A division that leaves a remainder, drawn as squares cut from a rectangle:
-# the $dividend by $divisor rectangle holds $quotient squares of side $divisor
-# and leaves a strip $remainder wide. $index is the division's number, $count
-# how many there are; $squares the quotient, to choose the plural form.
 walk-division =
     { $squares ->
         [one] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: cabe { $quotient } quadrado de lado { $divisor }, e sobra uma faixa de largura { $remainder }.
         [many] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: cabem { $quotient } quadrados de lado { $divisor }, e sobra uma faixa de largura { $remainder }.
        *[other] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: cabem { $quotient } quadrados de lado { $divisor }, e sobra uma faixa de largura { $remainder }.
     }
-# The same where the extended table is walked, with that division's row of the
-# table: $sBefore and $tBefore are the s and t two rows up, $sAbove and $tAbove
-# (in parentheses if negative) those of the row above, $s and $t the row's
-# own, and $sum the remainder as s·larger + t·smaller, such as "1·270 + (−1)·192".
 walk-division-table =
     { $squares ->
         [one] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: cabe { $quotient } quadrado de lado { $divisor }, e sobra uma faixa de largura { $remainder }; na tabela, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } e t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, então { $remainder } = { $sum }.
         [many] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: cabem { $quotient } quadrados de lado { $divisor }, e sobra uma faixa de largura { $remainder }; na tabela, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } e t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, então { $remainder } = { $sum }.
        *[other] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: cabem { $quotient } quadrados de lado { $divisor }, e sobra uma faixa de largura { $remainder }; na tabela, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } e t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, então { $remainder } = { $sum }.
     }
-# The last division, which leaves no remainder: its squares fill what is left
-# of the rectangle, and its divisor is the gcd. Variables as in walk-division.
 walk-division-last =
     { $squares ->
         [one] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } quadrado de lado { $divisor } preenche exatamente o que sobrou; então o último divisor, { $divisor }, é a resposta.
         [many] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } quadrados de lado { $divisor } preenchem exatamente o que sobrou; então o último divisor, { $divisor }, é a resposta.
        *[other] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } quadrados de lado { $divisor } preenchem exatamente o que sobrou; então o último divisor, { $divisor }, é a resposta.
     }
-# The same where the extended table is walked; variables as in walk-division-table.
 walk-division-last-table =
     { $squares ->
         [one] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } quadrado de lado { $divisor } preenche exatamente o que sobrou; então o último divisor, { $divisor }, é a resposta. Na tabela, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } e t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, então { $remainder } = { $sum }.
         [many] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } quadrados de lado { $divisor } preenchem exatamente o que sobrou; então o último divisor, { $divisor }, é a resposta. Na tabela, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } e t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, então { $remainder } = { $sum }.
        *[other] Divisão { $index } de { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } quadrados de lado { $divisor } preenchem exatamente o que sobrou; então o último divisor, { $divisor }, é a resposta. Na tabela, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } e t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, então { $remainder } = { $sum }.
     }
-# The rows of working back from the gcd to Bézout's identity. $row is the
-# row's number, $rows how many there are; $gcd the gcd and $sum what it equals,
-# such as "6 = 1·78 + (−2)·36".
-# With only one division, which leaves no remainder.
 walk-back-only = Voltando, linha { $row } de { $rows }: { $dividend } = { $quotient } × { $divisor } + 0 não deixa resto; então { $gcd } = { $sum }.
-# The first row: division number $division, its remainder written as what is
-# left of the dividend.
 walk-back-first = Voltando, linha { $row } de { $rows }: a divisão { $division }, { $dividend } = { $quotient } × { $divisor } + { $remainder }, reescrita para isolar o resto: { $gcd } = { $sum }.
-# Each later row: the remainder $remainder of division number $division is
-# replaced by what it equals. $place is "last" on the last row, where only the
-# pair's two numbers are left in the sum, else "before".
 walk-back-put =
     { $place ->
         [last] Voltando, linha { $row } de { $rows }: troque { $remainder } por { $dividend } − { $quotient }·{ $divisor }, da divisão { $division }: { $gcd } = { $sum }, e sobram só os dois números do par.
        *[before] Voltando, linha { $row } de { $rows }: troque { $remainder } por { $dividend } − { $quotient }·{ $divisor }, da divisão { $division }: { $gcd } = { $sum }.
     }
-# The walk's last step. $gcd is the answer gcd printed; $identity Bézout's
-# identity in the pair's own order and signs, such as "12·(−1) + 18·1 = 6".
 walk-answer = Então a resposta é { $gcd }, como o gcd mostrou; e, na ordem e com os sinais do próprio par, { $identity }.
-# The last step when a number of the pair is 0, when there is no division.
 walk-answer-zero = Com um 0 não há divisão: todo número inteiro divide 0; então a resposta é { $gcd }, e { $identity }.
 
 ## Try it on a division, dividend = quotient × divisor + remainder, where the
@@ -656,7 +494,6 @@ try-division-not-dividend =
         [table] Sobre q e r: { $quotient } × { $divisor } = { $product }, e { $product } + { $remainder } = { $made }, e não { $dividend }.
        *[division] { $quotient } × { $divisor } = { $product }, e { $product } + { $remainder } = { $made }, e não { $dividend }.
     }
-# The remainder fits the quotient, which is then too small.
 try-division-remainder-large =
     { $where ->
         [table] Sobre q e r: { $quotient } × { $divisor } = { $product }, e { $product } + { $remainder } = { $made }, mas { $remainder } não é menor que { $divisor }.
@@ -667,18 +504,10 @@ try-division-remainder-large =
 ## rows above. Entries are written as the learner sees them, such as
 ## "r = 1071, s = 1, t = 0"; the letters q, r, s, t are the table's columns.
 
-# $row is the row's number in the table; $before and $above the entries of the
-# rows two above and just above it.
 try-table-ask = Linha { $row }: as linhas de cima têm { $before } e depois { $above }.
-# A wrong s or t that still gives the row's r: $sum is s·a + t·b worked out,
-# such as "(−21)·1071 + 49·462 = 147".
 try-table-sum-too = { $sum } também, mas o s e o t de uma linha vêm das duas linhas de cima dela, como o r.
-# A wrong s or t: $a and $b are the r of the two starting rows, $sum as above,
-# $r the row's r.
 try-table-every-row = Em toda linha, r = s·{ $a } + t·{ $b }, e aqui { $sum }, e não { $r }.
-# $entries are the row's four entries, such as "q = 2, r = 147, s = 1, t = −2".
 try-table-right = Certo: { $entries }.
-# The same for the row whose remainder is 0, the table's last.
 try-table-right-last = Certo: { $entries }, e o resto 0 encerra a tabela: a linha de cima tem a resposta, com o s e o t dela.
 
 ## Try it on the modular inverses, for a relatively prime pair: the learner
@@ -688,20 +517,13 @@ try-table-right-last = Certo: { $entries }, e o resto 0 encerra a tabela: a linh
 ## x put in, written out, such as "7·15 = 105 = 4·26 + 1". The letter x is the
 ## unknown, as in the equation the learner sees.
 
-# $index is the inverse's number in Try it.
 try-inverse-ask = Inverso { $index }: encontre o x de 0 a { $top } para o qual { $factor }·x é 1 a mais que um múltiplo de { $modulus }.
-# $left is what the product leaves over.
 try-inverse-not-one = { $product }, que deixa resto { $left }, e não 1.
-# $x is the learner's x, an inverse but not in 0 … $top.
 try-inverse-out-of-range = { $product }; então { $x } também é um inverso, mas o que se pede está entre 0 e { $top }.
 try-inverse-right = Certo: { $product }.
-# Two hints, the first after two wrong tries: where to look, then the rule.
 try-inverse-hint-where = Dica: veja a identidade de Bézout de { $number } e { $modulus }, voltando pelas divisões ou pela tabela.
 try-inverse-hint-rule = Dica: a identidade de Bézout dá números inteiros x e y com { $factor }·x + { $modulus }·y = 1; então { $factor }·x é 1 a mais que um múltiplo de { $modulus }. Leve esse x para 0 … { $top } somando ou subtraindo { $modulus }.
-# Once every inverse is found, beside the answer gcd printed, $gcd (always 1).
 try-inverse-closing = O gcd mostrou { $gcd }: os dois números são primos entre si; então cada um tem um inverso módulo o valor absoluto do outro.
-# Then one line for each inverse: $whose is "shown" for one Try it showed,
-# else "yours"; $x is the inverse.
 try-inverse-closing-each =
     { $whose ->
         [shown] O inverso de { $number } módulo { $modulus }: { $x }, pois { $product }.
@@ -715,10 +537,7 @@ link-result-heading = O seu resultado para o link
 link-result-send = Mostre o resultado ao professor como código QR, ou copie o link e envie para ele.
 link-result-show = Mostrar o resultado como código QR
 link-result-copy = Copiar o link do resultado
-# Said once the Copy button has put the link on the clipboard, or could not.
 link-result-copied = Link do resultado copiado.
 link-result-not-copied = Não foi possível copiar o link do resultado: selecione o link aqui e copie.
-# The dialog that shows the link as a QR code: its title, and the name a
-# screen reader gives the code.
 link-result-qr = O seu resultado: leia o código para ver o resultado como tabela
     .aria-label = Código QR do link do seu resultado
