@@ -40,6 +40,12 @@ start-again = Começar de novo
 new-pair = Novo par
 two-boxes = Duas caixas
 
+## Lists, such as the bands of Euclid's picture: "a, b and c" is
+## list-more of a and (list-two of b and c).
+
+list-two = { $first } e { $second }
+list-more = { $first }, { $rest }
+
 ## The steps panel, before any answer.
 
 steps-heading = Os passos de Euclides
@@ -375,11 +381,30 @@ picture-square = O quadrado, de { $result } por { $result }, é o máximo diviso
 picture-smallest-square = O menor quadrado, de { $result } por { $result }, é o máximo divisor comum: ele cabe um número exato de vezes em cada lado.
 section-bezout = A identidade de Bézout
 bezout-lead = A resposta como uma soma dos dois números, cada um tomado um número inteiro de vezes:
+bezout-zero = Com um 0 não há divisão para percorrer de volta: a resposta, { $larger }, é { $larger } tomado uma vez, e o 0 pode ter qualquer fator, aqui 0.
+bezout-equal = { $smaller } divide a si mesmo; então a resposta é { $smaller }: o segundo número tomado uma vez, e o primeiro nenhuma vez.
+bezout-one-division = { $smaller } divide { $larger }; então a resposta é { $smaller } tomado uma vez, e { $larger } nenhuma vez.
+bezout-rows = Cada linha troca um resto pela divisão que o deixou, voltando da última divisão com resto até sobrarem só { $one } e { $other }.
+bezout-sign = { $number } é { $minus }·{ $magnitude }; então o fator dele tem o sinal trocado: { $product } = { $magnitude }·{ $other }.
+bezout-sign-which =
+    { $which ->
+        [first] O primeiro número, { $number }, é { $minus }·{ $magnitude }; então o fator dele tem o sinal trocado: { $product } = { $magnitude }·{ $other }.
+       *[second] O segundo número, { $number }, é { $minus }·{ $magnitude }; então o fator dele tem o sinal trocado: { $product } = { $magnitude }·{ $other }.
+    }
 bezout-way-legend = Como calcular
 bezout-back = Voltando pelas divisões
 bezout-table = Pela tabela (s e t)
 table-name = A tabela estendida
 section-inverses = Inversos modulares
+inverse-exists = { $first } e { $second } são primos entre si; então cada um tem um inverso módulo o valor absoluto do outro: um número que, multiplicado por ele, dá 1 a mais que um múltiplo do módulo.
+inverse-mod-0 = Módulo 0, ≡ quer dizer igual; então o inverso é o número inteiro x com { $factor }·x = 1: o próprio { $number }.
+inverse-mod-1 = Módulo 1, todo número inteiro é ≡ 0, inclusive o 1; então 0 … m−1 só tem o 0, e { $factor }·0 = 0 ≡ 1 (mod 1).
+inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus }); então os dois têm o mesmo inverso.
+inverse-found = A identidade de Bézout dá { $product }, que é 1 a mais que um múltiplo de { $modulus }.
+inverse-found-moved = A identidade de Bézout dá { $product }, que é 1 a mais que um múltiplo de { $modulus }; { $inverse } = { $step } equivale a ele módulo { $modulus } e está em 0 … { $top }.
+inverse-top = { $modulus }, o valor absoluto de −2147483648, é 2³¹, um a mais que o maior número que o gcd lê: aqui, um módulo como qualquer outro.
+inverse-none-zero = Nenhum dos dois tem inverso módulo o outro: módulo 0, ≡ quer dizer igual, e { $factor }·x nunca é 1; módulo { $divisor }, 0·x é sempre 0, nunca 1 a mais que um múltiplo de { $divisor }.
+inverse-none = Nenhum dos dois tem inverso módulo o outro: { $a }·x + { $b }·y é sempre um múltiplo de { $divisor }, o máximo divisor comum deles; então { $a }·x nunca é 1 a mais que um múltiplo de { $second }, nem { $b }·y de { $first }.
 section-equation = Resolvendo a·x + b·y = c
 equation-c-sign = { $sign }, o sinal de c
 equation-c-bound = Um número inteiro de até { $digits } algarismos.
