@@ -74,12 +74,12 @@ app =
 waiting =
     { $stage ->
         [first-sign] O gcd tem “{ $text }” e espera os algarismos que vêm depois.
-        [first-digits] O gcd tem { $text } até agora. O Ctrl-D enviou a linha sem terminá-la, então o gcd espera para ver se vêm mais algarismos: digite uma vírgula e o segundo número e depois aperte Enter.
+        [first-digits] Até agora, o gcd tem { $text }. O Ctrl-D enviou a linha sem terminá-la, então o gcd espera para ver se vêm mais algarismos: digite uma vírgula e o segundo número e depois aperte Enter.
         [after-first] O gcd tem { $first } e espera para ver se vem uma vírgula.
         [after-comma] O gcd tem { $first } e a vírgula, e espera o segundo número.
-        [second-sign] O gcd tem { $first } e a vírgula, depois “{ $text }”, e espera os algarismos que vêm depois.
-        [second-digits] O gcd tem { $first } e a vírgula, depois { $text } até agora. O Ctrl-D enviou a linha sem terminá-la, então o gcd espera para ver se vêm mais algarismos: aperte Enter para terminar a linha.
-       *[blank] O gcd pula linhas vazias sem pedir de novo: ele continua esperando dois números, como 12,18.
+        [second-sign] O gcd tem { $first }, a vírgula e “{ $text }”, e espera os algarismos que vêm depois.
+        [second-digits] Até agora, o gcd tem { $first }, a vírgula e { $text }. O Ctrl-D enviou a linha sem terminá-la, então o gcd espera para ver se vêm mais algarismos: aperte Enter para terminar a linha.
+       *[blank] O gcd pula linhas vazias sem repetir a pergunta: ele continua esperando dois números, como 12,18.
     }
 waiting-unworded = O gcd espera mais entrada, num ponto da leitura para o qual esta página não tem palavras.
 
@@ -116,13 +116,13 @@ run-again = Aperte Enter ou Começar de novo para rodar o gcd outra vez.
 
 share-link-damaged = As linhas do link não foram digitadas: o link está danificado, então nada foi digitado.
 share-link-long = As linhas do link não foram digitadas: o link tem mais de { $limit } caracteres, então nada foi digitado.
-share-answer-unread = O link indica a resposta { $quoted }, que não é o número de nenhuma resposta (elas são contadas a partir de 1), então aparece a última resposta.
-share-answer-none = O link indica a resposta { $asked }, mas as linhas dele não deram nenhuma resposta.
+share-answer-unread = O link pede a resposta { $quoted }, que não é o número de nenhuma resposta (elas são contadas a partir de 1), então aparece a última resposta.
+share-answer-none = O link pede a resposta { $asked }, mas as linhas dele não deram nenhuma resposta.
 share-answer-missing =
     { $count ->
-        [one] O link indica a resposta { $asked }, mas as linhas dele deram só uma resposta, então ela aparece.
-        [many] O link indica a resposta { $asked }, mas as linhas dele deram só { $count-digits } respostas, então aparece a última.
-       *[other] O link indica a resposta { $asked }, mas as linhas dele deram só { $count-digits } respostas, então aparece a última.
+        [one] O link pede a resposta { $asked }, mas as linhas dele deram só uma resposta; então é essa que aparece.
+        [many] O link pede a resposta { $asked }, mas as linhas dele deram só { $count-digits } respostas, então aparece a última.
+       *[other] O link pede a resposta { $asked }, mas as linhas dele deram só { $count-digits } respostas, então aparece a última.
     }
 
 ## Two boxes: a box for each number of a pair, under gcd's line.
