@@ -394,6 +394,13 @@ bezout-sign-which =
 bezout-way-legend = Como calcular
 bezout-back = Voltando pelas divisões
 bezout-table = Pela tabela (s e t)
+table-r = os restos: as duas primeiras linhas têm os próprios { $larger } e { $smaller }; cada linha abaixo tem o resto da divisão da linha de duas acima pela linha logo acima.
+table-q = o quociente dessa divisão: quantas vezes a linha logo acima cabe na linha de duas acima.
+table-s = quantas vezes { $larger } é tomado no resto da linha: 1, depois 0, e depois cada s é o s de duas linhas acima menos q vezes o s logo acima.
+table-t = quantas vezes { $smaller } é tomado, calculado como o s, a partir de 0 e 1: em toda linha, r = s·{ $larger } + t·{ $smaller }.
+table-zero = Com um 0 não há divisão: a primeira linha, { $row }, já é a resposta.
+table-answer = A última linha com resto diferente de 0 tem a resposta, { $result }, e o s e o t dela: { $row }.
+table-sign = A tabela trabalha com { $magnitude }, o valor absoluto de { $number }; como { $number } é { $minus }·{ $magnitude }, o fator dele é o da tabela com o sinal trocado: { $coefficient }.
 table-name = A tabela estendida
 section-inverses = Inversos modulares
 inverse-exists = { $first } e { $second } são primos entre si; então cada um tem um inverso módulo o valor absoluto do outro: um número que, multiplicado por ele, dá 1 a mais que um múltiplo do módulo.
