@@ -394,8 +394,8 @@ bezout-sign-which =
 bezout-way-legend = Como calcular
 bezout-back = Voltando pelas divisões
 bezout-table = Pela tabela (s e t)
-table-r = os restos: as duas primeiras linhas têm os próprios { $larger } e { $smaller }; cada linha abaixo tem o resto da divisão da linha de duas acima pela linha logo acima.
-table-q = o quociente dessa divisão: quantas vezes a linha logo acima cabe na linha de duas acima.
+table-r = os restos: as duas primeiras linhas têm os próprios { $larger } e { $smaller }; cada linha seguinte tem o resto da divisão do r de duas linhas acima pelo r da linha logo acima.
+table-q = o quociente dessa divisão: quantas vezes o r da linha logo acima cabe no r de duas linhas acima.
 table-s = quantas vezes { $larger } é tomado no resto da linha: 1, depois 0, e depois cada s é o s de duas linhas acima menos q vezes o s logo acima.
 table-t = quantas vezes { $smaller } é tomado, calculado como o s, a partir de 0 e 1: em toda linha, r = s·{ $larger } + t·{ $smaller }.
 table-zero = Com um 0 não há divisão: a primeira linha, { $row }, já é a resposta.
