@@ -242,12 +242,12 @@ reading-ordinary = O gcd leu esta parte como um par comum.
 reading-lookalike-no-number =
     { $character } parece um algarismo, mas o gcd não leu esse caractere como algarismo; então ele não encontrou número e manteve { $earlier ->
         [yes] { $first } e { $second } do par anterior
-       *[no] { $first } e { $second } (não havia par anterior, então { $first })
+       *[no] { $first } e { $second }, os números com que o gcd começa, já que não havia par anterior
     }.
 reading-no-number =
     { $character } não é um número; então o gcd não encontrou número e manteve { $earlier ->
         [yes] { $first } e { $second } do par anterior
-       *[no] { $first } e { $second } (não havia par anterior, então { $first })
+       *[no] { $first } e { $second }, os números com que o gcd começa, já que não havia par anterior
     }.
 reading-sign-alone =
     { $earlier ->
@@ -258,34 +258,34 @@ reading-sign-alone =
             }
        *[no]
             { $ended ->
-                [yes] { $sign } sem algarismo depois não é um número; então o gcd não encontrou número e manteve { $first } e { $second } (não havia par anterior, então { $first }). Ele descartou o { $sign }, e a entrada terminou.
-               *[no] { $sign } sem algarismo depois não é um número; então o gcd não encontrou número e manteve { $first } e { $second } (não havia par anterior, então { $first }). Ele descartou o { $sign } e pulou { $character }, que vinha depois.
+                [yes] { $sign } sem algarismo depois não é um número; então o gcd não encontrou número e manteve { $first } e { $second }, os números com que o gcd começa, já que não havia par anterior. Ele descartou o { $sign }, e a entrada terminou.
+               *[no] { $sign } sem algarismo depois não é um número; então o gcd não encontrou número e manteve { $first } e { $second }, os números com que o gcd começa, já que não havia par anterior. Ele descartou o { $sign } e pulou { $character }, que vinha depois.
             }
     }
 reading-no-comma-ended =
     A entrada terminou depois de { $typed } sem vírgula; então o gcd leu { $read } como o primeiro número e manteve { $earlier ->
         [yes] { $second }, o segundo número do par anterior
-       *[no] { $second } como o segundo número (não havia par anterior, então { $second })
+       *[no] { $second } como o segundo número, o número com que o gcd começa, já que não havia par anterior
     }.
 reading-no-comma =
     Logo depois de { $typed }, o gcd encontrou { $character }, e não uma vírgula, e descartou esse caractere; então ele leu { $read } como o primeiro número e manteve { $earlier ->
         [yes] { $second }, o segundo número do par anterior
-       *[no] { $second } como o segundo número (não havia par anterior, então { $second })
+       *[no] { $second } como o segundo número, o número com que o gcd começa, já que não havia par anterior
     }.
 reading-no-comma-passed-over =
     Depois de { $typed }, o gcd pulou { $over } e encontrou { $character }, e não uma vírgula, e descartou esse caractere; então ele leu { $read } como o primeiro número e manteve { $earlier ->
         [yes] { $second }, o segundo número do par anterior
-       *[no] { $second } como o segundo número (não havia par anterior, então { $second })
+       *[no] { $second } como o segundo número, o número com que o gcd começa, já que não havia par anterior
     }.
 reading-comma-ended =
     A entrada terminou depois da vírgula; então o gcd leu { $read } como o primeiro número e manteve { $earlier ->
         [yes] { $second }, o segundo número do par anterior
-       *[no] { $second } como o segundo número (não havia par anterior, então { $second })
+       *[no] { $second } como o segundo número, o número com que o gcd começa, já que não havia par anterior
     }.
 reading-comma-no-number =
     Depois da vírgula vem { $character }, que não é um número; então o gcd leu { $read } como o primeiro número e manteve { $earlier ->
         [yes] { $second }, o segundo número do par anterior
-       *[no] { $second } como o segundo número (não havia par anterior, então { $second })
+       *[no] { $second } como o segundo número, o número com que o gcd começa, já que não havia par anterior
     }.
 reading-comma-sign-alone =
     { $earlier ->
@@ -296,8 +296,8 @@ reading-comma-sign-alone =
             }
        *[no]
             { $ended ->
-                [yes] Depois da vírgula vem { $sign } sem algarismo depois, que não é um número; então o gcd leu { $read } como o primeiro número e manteve { $second } como o segundo número (não havia par anterior, então { $second }). Ele descartou o { $sign }, e a entrada terminou.
-               *[no] Depois da vírgula vem { $sign } sem algarismo depois, que não é um número; então o gcd leu { $read } como o primeiro número e manteve { $second } como o segundo número (não havia par anterior, então { $second }). Ele descartou o { $sign } e pulou { $character }, que vinha depois.
+                [yes] Depois da vírgula vem { $sign } sem algarismo depois, que não é um número; então o gcd leu { $read } como o primeiro número e manteve { $second } como o segundo número, o número com que o gcd começa, já que não havia par anterior. Ele descartou o { $sign }, e a entrada terminou.
+               *[no] Depois da vírgula vem { $sign } sem algarismo depois, que não é um número; então o gcd leu { $read } como o primeiro número e manteve { $second } como o segundo número, o número com que o gcd começa, já que não havia par anterior. Ele descartou o { $sign } e pulou { $character }, que vinha depois.
             }
     }
 reading-comma-skipped = A vírgula depois de { $typed } é o único caractere que o gcd pula depois de um par; então o que vem depois dela começa o próximo par.
