@@ -497,6 +497,84 @@ walk-back-put =
 walk-answer = Então a resposta é { $gcd }, como o gcd mostrou; e, na ordem e com os sinais do próprio par, { $identity }.
 walk-answer-zero = Com um 0 não há divisão: todo número inteiro divide 0; então a resposta é { $gcd }, e { $identity }.
 
+## Try it, in the steps panel: the learner works out a part of the answer,
+## a question at a time, and each entry is checked.
+
+try-area =
+    .aria-label = Tente você
+try-legend = O que você quer tentar
+try-check = Conferir
+try-show = Mostrar este passo
+try-none = Não há solução
+try-choose = As divisões estão prontas. Volte por elas até a identidade de Bézout ou termine aqui.
+try-go-on = Voltar até a identidade de Bézout
+try-finish = Terminar
+try-again = Tentar de novo
+try-leave = Sair
+    .aria-label = Sair do modo Tente você
+try-working-title =
+    { $whose ->
+        [shown] As contas mostradas
+       *[yours] As suas contas
+    }
+try-done-shown = { $step } (mostrado)
+try-done-after =
+    { $tries ->
+        [one] { $step } (depois de { $tries } tentativa errada)
+        [many] { $step } (depois de { $tries } tentativas erradas)
+       *[other] { $step } (depois de { $tries } tentativas erradas)
+    }
+try-done =
+    { $whose ->
+        [shown] Pronto: as contas, ao lado da resposta que o gcd mostrou.
+       *[yours] Pronto: as suas contas, ao lado da resposta que o gcd mostrou.
+    }
+try-printed = O gcd mostrou: <code>{ $answer }</code>
+try-sign = +/−
+
+## Try it: the fields of each question, as screen readers name them. Each
+## field's .sign is the name of the +/− button beside it, which begins with
+## what the button shows; its .enter is said when the field is left empty.
+
+try-field-quotient = quociente da divisão { $division }
+    .enter = Digite o quociente.
+try-field-remainder = resto da divisão { $division }
+    .enter = Digite o resto.
+try-field-factor =
+    { $place ->
+        [first] primeiro fator de { $number } na linha { $row } da volta
+        [second] segundo fator de { $number } na linha { $row } da volta
+       *[only] fator de { $number } na linha { $row } da volta
+    }
+    .sign =
+        { $place ->
+            [first] +/−, o sinal do primeiro fator de { $number } na linha { $row } da volta
+            [second] +/−, o sinal do segundo fator de { $number } na linha { $row } da volta
+           *[only] +/−, o sinal do fator de { $number } na linha { $row } da volta
+        }
+    .enter = Digite o fator de { $number }.
+try-field-table = { $column } na linha { $row }
+    .sign = +/−, o sinal do { $column } na linha { $row }
+    .enter = Digite o { $column }.
+try-field-unknown = { $unknown } em { $equation }
+    .sign = +/−, o sinal do { $unknown } em { $equation }
+    .enter = Digite o { $unknown }.
+try-field-step = passo de { $unknown } em todas as soluções
+    .sign = +/−, o sinal do passo de { $unknown } em todas as soluções
+    .enter = Digite o passo de { $unknown }.
+try-field-inverse = inverso de { $number } módulo { $modulus }
+    .enter = Digite o inverso de { $number } módulo { $modulus }.
+# (pt-BR: a "escada" do inglês é o dispositivo prático da decomposição, com
+# a barra vertical; cada "rung" é uma linha dele.)
+try-field-prime = fator primo de { $number }, linha { $rung } da decomposição { $ladder }
+    .enter = Digite o fator primo de { $number }.
+try-field-other = outro fator de { $number }, linha { $rung } da decomposição { $ladder }
+    .enter = Digite o outro fator de { $number }.
+try-field-gcd = máximo divisor comum de { $a } e { $b }
+    .enter = Digite o máximo divisor comum.
+try-field-lcm = mínimo múltiplo comum de { $a } e { $b }
+    .enter = Digite o mínimo múltiplo comum.
+
 ## Try it on a division, dividend = quotient × divisor + remainder, where the
 ## learner's quotient or remainder is wrong: each sentence shows why with the
 ## numbers given and those the learner typed. $dividend and $divisor are the
