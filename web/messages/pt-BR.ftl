@@ -575,6 +575,33 @@ try-field-gcd = máximo divisor comum de { $a } e { $b }
 try-field-lcm = mínimo múltiplo comum de { $a } e { $b }
     .enter = Digite o mínimo múltiplo comum.
 
+## Try it: the parts of an answer a learner may choose to try.
+
+try-part-divisions = As divisões
+try-part-table = A tabela
+try-part-inverse = Os inversos
+try-part-equation = a·x + b·y = c
+try-part-primes = Fatores primos e o mmc
+try-step-shown = O passo: { $step }.
+
+## Try it on the divisions: each division of Euclid's method, then, should
+## the learner go on, each row of the working back to Bézout's identity.
+## $dividend, $divisor and $index (the division's number) are the division's.
+
+try-division-ask =
+    { $which ->
+        [first] Divisão { $index }: divida o número maior, { $dividend }, pelo menor, { $divisor }.
+       *[later] Divisão { $index }: divida { $dividend } por { $divisor }.
+    }
+try-division-right = Certo: { $division }.
+try-division-right-last = Certo: { $division }, e o resto 0 encerra as divisões: o último divisor, { $divisor }, é a resposta.
+try-division-hint-where =
+    { $which ->
+        [first] Dica: divida o número maior, { $dividend }, pelo menor, { $divisor }: o quociente é quantas vezes inteiras { $divisor } cabe em { $dividend }.
+       *[later] Dica: divida { $dividend }, o divisor anterior, por { $divisor }, o resto anterior: o quociente é quantas vezes inteiras { $divisor } cabe em { $dividend }.
+    }
+try-division-hint-rule = Dica: o quociente é o maior número inteiro cujo produto por { $divisor } não passa de { $dividend }, e o resto é o que sobra de { $dividend } depois de tirar esse produto: no mínimo 0 e menor que { $divisor }.
+
 ## Try it on a division, dividend = quotient × divisor + remainder, where the
 ## learner's quotient or remainder is wrong: each sentence shows why with the
 ## numbers given and those the learner typed. $dividend and $divisor are the
@@ -619,6 +646,8 @@ try-table-sum-too = { $sum } também, mas o s e o t de uma linha vêm das duas l
 try-table-every-row = Em toda linha, r = s·{ $a } + t·{ $b }, e aqui { $sum }, e não { $r }.
 try-table-right = Certo: { $entries }.
 try-table-right-last = Certo: { $entries }, e o resto 0 encerra a tabela: a linha de cima tem a resposta, com o s e o t dela.
+try-table-hint-where = Dica: divida { $dividend } por { $divisor }: o q é quantas vezes inteiras { $divisor } cabe em { $dividend }; o s e o t vêm das duas linhas de cima, como o r.
+try-table-hint-rule = Dica: o q é o maior número inteiro cujo produto por { $divisor } não passa de { $dividend }, e o r é o que sobra de { $dividend } depois de tirar esse produto: no mínimo 0 e menor que { $divisor }. Cada um dos r, s e t é o de duas linhas acima menos q vezes o da linha logo acima.
 
 ## Try it on the modular inverses, for a relatively prime pair: the learner
 ## finds each number's inverse modulo the other's magnitude. $number is the
