@@ -601,6 +601,41 @@ try-division-hint-where =
        *[later] Dica: divida { $dividend }, o divisor anterior, por { $divisor }, o resto anterior: o quociente é quantas vezes inteiras { $divisor } cabe em { $dividend }.
     }
 try-division-hint-rule = Dica: o quociente é o maior número inteiro cujo produto por { $divisor } não passa de { $dividend }, e o resto é o que sobra de { $dividend } depois de tirar esse produto: no mínimo 0 e menor que { $divisor }.
+try-back-ask-only = Voltando: escreva { $gcd } com { $a } e { $b }, cada um tomado um número inteiro de vezes.
+try-back-ask-first = Voltando, linha 1: reescreva { $division } para isolar o resto e obter { $gcd }.
+try-back-ask-put = Voltando, linha { $row }: troque { $remainder } por { $put }.
+try-back-right = Certo: { $written }.
+try-back-wrong = { $sum } = { $made }, e não { $gcd }.
+try-back-hint-only-where = Dica: { $division } não deixa resto; então { $gcd }, a resposta, é um dos dois números.
+try-back-hint-only-rule = Dica: { $gcd } é { $gcd } tomado uma vez; o outro número pode ser tomado nenhuma vez.
+try-back-hint-first-where = Dica: { $gcd } é o resto da divisão { $step }, { $division }.
+try-back-hint-first-rule = Dica: quando você reescreve uma divisão para isolar o resto, o resto fica igual ao dividendo tomado uma vez, menos o quociente vezes o divisor; escreva isso com um fator para cada um dos dois números.
+try-back-hint-put-where = Dica: o { $remainder } da linha de cima é o resto da divisão { $step }, { $division }.
+try-back-hint-put-rule = Dica: reescreva essa divisão para escrever { $remainder } com { $dividend } e { $divisor }, coloque isso no lugar do { $remainder } da linha de cima e depois junte os termos de cada número.
+try-divisions-closing-zero = Não há divisão para fazer: todo número inteiro divide 0; então a resposta é { $gcd }, e o gcd mostrou { $printed }.
+try-divisions-closing-same =
+    { $whose ->
+        [shown] O último divisor, { $divisor }, é a resposta que o gcd mostrou.
+       *[yours] O seu último divisor, { $divisor }, é a resposta que o gcd mostrou.
+    }
+try-divisions-closing-other =
+    { $whose ->
+        [shown] O último divisor, { $divisor }, não é o { $printed } que o gcd mostrou.
+       *[yours] O seu último divisor, { $divisor }, não é o { $printed } que o gcd mostrou.
+    }
+# (pt-BR: o seletor em $done só concorda o verbo: "1 foi feita", "2 foram feitas".)
+try-divisions-closing-some =
+    { $done ->
+        [0] Das { $count } divisões, nenhuma foi feita; o gcd mostrou { $printed }.
+        [one] Das { $count } divisões, { $done } foi feita; o gcd mostrou { $printed }.
+        [many] Das { $count } divisões, { $done } foram feitas; o gcd mostrou { $printed }.
+       *[other] Das { $count } divisões, { $done } foram feitas; o gcd mostrou { $printed }.
+    }
+try-divisions-closing-identity =
+    { $whose ->
+        [shown] Na ordem e com os sinais do próprio par, a última linha dá { $identity }.
+       *[yours] Na ordem e com os sinais do próprio par, a sua última linha dá { $identity }.
+    }
 
 ## Try it on a division, dividend = quotient × divisor + remainder, where the
 ## learner's quotient or remainder is wrong: each sentence shows why with the
@@ -648,6 +683,18 @@ try-table-right = Certo: { $entries }.
 try-table-right-last = Certo: { $entries }, e o resto 0 encerra a tabela: a linha de cima tem a resposta, com o s e o t dela.
 try-table-hint-where = Dica: divida { $dividend } por { $divisor }: o q é quantas vezes inteiras { $divisor } cabe em { $dividend }; o s e o t vêm das duas linhas de cima, como o r.
 try-table-hint-rule = Dica: o q é o maior número inteiro cujo produto por { $divisor } não passa de { $dividend }, e o r é o que sobra de { $dividend } depois de tirar esse produto: no mínimo 0 e menor que { $divisor }. Cada um dos r, s e t é o de duas linhas acima menos q vezes o da linha logo acima.
+try-table-closing-zero = Com um 0 não há divisão: a primeira linha, { $row }, tem a resposta, e o gcd mostrou { $printed }.
+try-table-closing-same =
+    { $whose ->
+        [shown] A última linha com resto diferente de 0 tem { $r }, a resposta que o gcd mostrou, com { $s } e { $t }.
+       *[yours] A sua última linha com resto diferente de 0 tem { $r }, a resposta que o gcd mostrou, com { $s } e { $t }.
+    }
+try-table-closing-other =
+    { $whose ->
+        [shown] A última linha com resto diferente de 0 tem { $r }, com { $s } e { $t }, mas o gcd mostrou { $printed }.
+       *[yours] A sua última linha com resto diferente de 0 tem { $r }, com { $s } e { $t }, mas o gcd mostrou { $printed }.
+    }
+try-table-closing-identity = Na ordem e com os sinais do próprio par: { $identity }.
 
 ## Try it on the modular inverses, for a relatively prime pair: the learner
 ## finds each number's inverse modulo the other's magnitude. $number is the
