@@ -716,6 +716,45 @@ try-inverse-closing-each =
        *[yours] O seu inverso de { $number } módulo { $modulus }: { $x }, pois { $product }.
     }
 
+## Try it on a·x + b·y = c, for the pair a and b and a c of the learner's
+## choosing. $sum is the left side, such as "1071·x + 462·y"; $a and $b the
+## pair's numbers and $c the c ("−18" if negative); $put the learner's x and
+## y put in, such as "1071·16 + 462·(−37)", and $made what that makes. The
+## letters x, y and k are those of the equation the learner sees.
+
+try-equation-ask = Encontre números inteiros x e y com { $sum } = { $c }, ou diga que não existem.
+try-equation-none = não existem números inteiros x e y com { $sum } = { $c }: o máximo divisor comum de { $a } e { $b } não divide { $c }
+try-equation-right = Certo: { $put } = { $c }.
+try-equation-wrong = { $put } = { $made }, e não { $c }.
+try-equation-there-are = Existem, sim: o máximo divisor comum de { $a } e { $b } divide { $c }.
+try-equation-right-none = Certo: não existem. Todo valor de { $sum } é múltiplo do máximo divisor comum de { $a } e { $b }, e { $c } não é.
+try-equation-hint-where = Dica: olhe o máximo divisor comum de { $a } e { $b } e a identidade de Bézout para eles, voltando pelas divisões ou pela tabela.
+try-equation-hint-rule = Dica: todo valor de { $sum } é múltiplo do máximo divisor comum de { $a } e { $b }, e a identidade de Bézout dá esse divisor exatamente uma vez. Então, quando esse divisor divide { $c }, o x e o y de Bézout, multiplicados pelo número de vezes que o divisor cabe em { $c }, formam uma solução; quando não divide, não há solução.
+try-every-ask = Todas as soluções: a partir de x = { $x } e y = { $y }, dê os passos em x e em y, para qualquer número inteiro k, que levam a todas as outras soluções e a nenhum outro par.
+try-every-not-zero = { $put } = { $made }, e não 0: cada passo mudaria a soma em { $made }.
+try-every-zero-steps = { $put } = { $made }, mas com passos de 0, o x e o y nunca mudam.
+try-every-smaller = { $put } = { $made }; então esses passos mantêm a soma, mas passos menores também mantêm: as soluções entre eles ficam de fora.
+try-every-right = Certo: todas as soluções são { $every }, para qualquer número inteiro k.
+try-every-hint-where = Dica: um passo em x e um passo em y, dados juntos, precisam deixar { $sum } como estava.
+try-every-hint-rule = Dica: passos que se anulam dão { $factorA }·(passo de x) + { $factorB }·(passo de y) = 0: divida { $a } e { $b } pelo máximo divisor comum deles, troque os dois de lugar e troque o sinal de um deles.
+try-equation-closing-none = O gcd mostrou { $printed }, que não divide { $c }; então não há soluções.
+try-equation-closing-none-said =
+    { $whose ->
+        [shown] Não há nenhuma, como diz o passo mostrado.
+       *[yours] Não há nenhuma, como você disse.
+    }
+try-equation-closing-some = O gcd mostrou { $printed }, que divide { $c }; então há soluções.
+try-equation-closing-solution =
+    { $whose ->
+        [shown] A solução: { $solution }.
+       *[yours] A sua solução: { $solution }.
+    }
+try-equation-closing-every =
+    { $whose ->
+        [shown] Todas as soluções, como foram mostradas: { $every }.
+       *[yours] Todas as soluções, como você escreveu: { $every }.
+    }
+
 ## A student's result, at the end of a teacher's link of pairs in practice:
 ## to show the teacher as a QR code, or to send as a link.
 
