@@ -755,6 +755,80 @@ try-equation-closing-every =
        *[yours] Todas as soluções, como você escreveu: { $every }.
     }
 
+## Try it on the prime factors: a ladder for each number of the pair, a rung
+## at a time, then the gcd and the lcm from the two ladders. $number is what
+## is left on the ladder at a rung; $magnitude the ladder's number; $prime
+## and $other the learner's two factors; $product the two multiplied.
+
+# (pt-BR: a "ladder" é a decomposição pelo dispositivo prático, e cada
+# "rung" é uma linha dela, como em try-field-prime.)
+try-rung-ask-first =
+    { $negative ->
+        [yes] A decomposição de { $magnitude }, o valor absoluto de { $signed }: em cada linha, escreva o que sobrou como um número primo vezes outro número inteiro, até sobrar 1. Linha 1: { $number }.
+       *[no] A decomposição de { $magnitude }: em cada linha, escreva o que sobrou como um número primo vezes outro número inteiro, até sobrar 1. Linha 1: { $number }.
+    }
+try-rung-ask = A decomposição de { $magnitude }, linha { $rung }: { $number }.
+try-rung-not-prime = { $prime } não é primo: um número primo é um número inteiro maior que 1 cujos únicos divisores são 1 e ele mesmo.
+try-rung-not-factor = { $prime } não é fator de { $number }: { $number } ÷ { $prime } não dá um número inteiro.
+try-rung-divides-not-prime = { $prime } divide { $number }, mas { $prime } não é primo: ele tem um divisor diferente de 1 e dele mesmo.
+try-rung-not-product = { $prime } × { $other } = { $product }, e não { $number }.
+try-rung-right = Certo: { $rungWritten }.
+try-rung-right-last = Certo: { $rungWritten }, e o 1 encerra a decomposição: { $magnitude } = { $factors }.
+try-rung-hint-where = Dica: tente dividir { $number } por cada número primo, um de cada vez, começando pelo menor.
+try-rung-hint-rule = Dica: o primeiro primo que divide { $number } sem deixar resto é um fator primo, e o outro fator é { $number } dividido por ele. Se nenhum primo até a raiz quadrada de { $number } divide esse número, { $number } é primo, e o outro fator é 1.
+try-end-ask-gcd = O máximo divisor comum de { $a } e { $b }, a partir das duas decomposições.
+try-end-ask-lcm = O mínimo múltiplo comum de { $a } e { $b }, a partir das duas decomposições.
+try-end-not-positive-gcd = { $value } não é positivo, e o máximo divisor comum de { $a } e { $b } é.
+try-end-not-positive-lcm = { $value } não é positivo, e o mínimo múltiplo comum de { $a } e { $b } é.
+try-end-not-factor = { $value } não é fator de { $number }: { $number } ÷ { $value } não dá um número inteiro.
+try-end-not-multiple = { $value } não é múltiplo de { $number }: { $value } ÷ { $number } não dá um número inteiro.
+try-end-not-greatest = { $value } divide { $a } e { $b }, mas não é o maior: ele deixa de fora um primo que as duas decomposições têm, ou usa um primo menos vezes do que as duas decomposições o têm.
+try-end-not-least = { $value } é múltiplo de { $a } e de { $b }, mas não é o menor: ele usa um primo mais vezes do que qualquer uma das decomposições o tem, ou um primo que nenhuma delas tem.
+try-end-right = Certo: { $endWritten }.
+try-end-right-factors = Certo: { $endWritten } = { $factors }.
+try-end-hint-gcd-where = Dica: procure os primos que estão nas duas decomposições.
+try-end-hint-gcd-rule = Dica: pegue cada primo que está nas duas decomposições, tantas vezes quanto ele aparece na decomposição que o tem menos vezes, e multiplique todos; se nenhum primo está nas duas, a resposta é 1.
+try-end-hint-lcm-where = Dica: olhe todos os primos que estão em pelo menos uma das decomposições.
+try-end-hint-lcm-rule = Dica: pegue cada primo que está em alguma das decomposições, tantas vezes quanto ele aparece na decomposição que o tem mais vezes, e multiplique todos.
+try-primes-closing-one = 1 não tem fatores primos; então a decomposição dele não tem linhas.
+try-primes-closing-some = A decomposição de { $magnitude } tem { $done } das suas { $rungs } linhas.
+try-primes-closing-ladder =
+    { $whose ->
+        [shown] A decomposição de { $magnitude }: { $magnitude } = { $factors }.
+       *[yours] A sua decomposição de { $magnitude }: { $magnitude } = { $factors }.
+    }
+try-primes-closing-gcd-same =
+    { $whose ->
+        [shown] O máximo divisor comum, { $value }, é a resposta que o gcd mostrou, { $printed }.
+       *[yours] O seu máximo divisor comum, { $value }, é a resposta que o gcd mostrou, { $printed }.
+    }
+try-primes-closing-gcd-other =
+    { $whose ->
+        [shown] O máximo divisor comum, { $value }, não é o { $printed } que o gcd mostrou.
+       *[yours] O seu máximo divisor comum, { $value }, não é o { $printed } que o gcd mostrou.
+    }
+try-primes-closing-printed = O gcd mostrou { $printed }.
+try-primes-closing-lcm =
+    { $whose ->
+        [shown] O mínimo múltiplo comum, { $value }; pela resposta do gcd, { $a } × { $b } / { $printed } = { $made }.
+       *[yours] O seu mínimo múltiplo comum, { $value }; pela resposta do gcd, { $a } × { $b } / { $printed } = { $made }.
+    }
+
+## Practice: a pair to work out, from a level or from a teacher's link.
+
+practice-refused = { $refused } Próximo par dá um par do nível escolhido.
+practice-link-pair = Par { $index } dos { $count } do link:
+practice-work-out = Calcule { $pair }.
+practice-no-answer = O gcd não deu resposta para esse par: o registro diz por quê.
+practice-printed = O gcd mostrou: <code>{ $answer }</code>
+practice-qr =
+    { $count ->
+        [one] Leia o código para praticar este par
+        [many] Leia o código para praticar estes { $count } pares, em ordem
+       *[other] Leia o código para praticar estes { $count } pares, em ordem
+    }
+    .aria-label = Código QR do link de prática
+
 ## A student's result, at the end of a teacher's link of pairs in practice:
 ## to show the teacher as a QR code, or to send as a link.
 
