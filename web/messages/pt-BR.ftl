@@ -817,6 +817,18 @@ try-primes-closing-lcm =
 ## Practice: a pair to work out, from a level or from a teacher's link.
 
 practice-refused = { $refused } Próximo par dá um par do nível escolhido.
+practice-level-pair =
+    { $level ->
+        [fewest] Um par com poucas divisões:
+        [more] Um par com algumas divisões:
+       *[most] Um par com muitas divisões:
+    }
+practice-level-pair-after-link =
+    { $level ->
+        [fewest] Esse foi o último par do link. Um par com poucas divisões:
+        [more] Esse foi o último par do link. Um par com algumas divisões:
+       *[most] Esse foi o último par do link. Um par com muitas divisões:
+    }
 practice-link-pair = Par { $index } dos { $count } do link:
 practice-work-out = Calcule { $pair }.
 practice-no-answer = O gcd não deu resposta para esse par: o registro diz por quê.
