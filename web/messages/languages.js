@@ -17,4 +17,5 @@ export const LANGUAGES = [
   {tag: 'ja', name: '日本語', dir: 'ltr'},
   {tag: 'es', name: 'Español', dir: 'ltr'},
   {tag: 'ar', name: 'العربية', dir: 'rtl'},
+  {tag: 'pt-BR', name: 'Português (Brasil)', dir: 'ltr'},
 ];
