@@ -29,7 +29,7 @@ language-chooser = Idioma
 needs = Esta página roda o gcd no navegador e, para isso, precisa de WebAssembly, que este navegador não tem ou que está desativado nele.
 # Shown when the page was opened from disk (a file: address); a command that
 # serves the folder follows it, then the next sentence with the address to open.
-from-disk-why = Esta página foi aberta como arquivo, e os navegadores não deixam uma página assim carregar o gcd. Sirva a pasta dela e abra a página por lá, por exemplo com Python:
+from-disk-why = Esta página foi aberta como arquivo, e os navegadores não deixam uma página assim carregar o gcd. Coloque a pasta dela num servidor local e abra a página por ele, por exemplo com Python:
 from-disk-open = depois abra <a>http://localhost:8000/</a>.
 # The word while gcd.wasm loads, and what replaces it when the page cannot
 # start: $file is the page's file that did not load (such as main.js),
@@ -107,7 +107,7 @@ print = Imprimir
 typing = Digite dois números inteiros separados por vírgula, como <kbd>12,18</kbd>, e aperte <kbd>Enter</kbd> (no celular, a tecla de enviar do teclado); <kbd>0,0</kbd> termina. O gcd roda nesta página: nada é enviado para lugar nenhum.
 # Each key's name in <kbd> is as the language's keyboards label it (German
 # <kbd>Strg+U</kbd>, an arrow <kbd>↑</kbd> for Up); the keys themselves stay.
-keys = <kbd>↑</kbd> e <kbd>↓</kbd> trazem de volta as linhas anteriores, <kbd>Ctrl-U</kbd> apaga a linha, <kbd>Ctrl-D</kbd> numa linha vazia encerra a entrada, <kbd>Ctrl-C</kbd> interrompe o gcd quando não há texto selecionado. Clique numa resposta, ou aperte <kbd>Alt-Up</kbd> e <kbd>Alt-Down</kbd>, para ver os passos dela; <kbd>Tab</kbd>, a partir da linha, leva até eles.
+keys = <kbd>↑</kbd> e <kbd>↓</kbd> trazem de volta as linhas anteriores, <kbd>Ctrl+U</kbd> apaga a linha, <kbd>Ctrl+D</kbd> numa linha vazia encerra a entrada, <kbd>Ctrl+C</kbd> interrompe o gcd quando não há texto selecionado. Clique numa resposta, ou aperte <kbd>Alt+↑</kbd> e <kbd>Alt+↓</kbd>, para ver os passos dela; <kbd>Tab</kbd>, a partir da linha, leva até eles.
 # On a touch screen, in place of the keys above. "End input", "Start again" and
 # "See the steps" are the buttons' words above.
 taps = Encerrar entrada entrega o que foi digitado e encerra a entrada; Começar de novo começa uma nova execução. Toque numa resposta para ver os passos dela, ou em Ver os passos para ir até eles.
@@ -129,11 +129,11 @@ app =
 waiting =
     { $stage ->
         [first-sign] O gcd tem “{ $text }” e espera os algarismos que vêm depois.
-        [first-digits] Até agora, o gcd tem { $text }. O Ctrl-D enviou a linha sem terminá-la, então o gcd espera para ver se vêm mais algarismos: digite uma vírgula e o segundo número e depois aperte Enter.
+        [first-digits] Até agora, o gcd tem { $text }. O Ctrl+D enviou a linha sem terminá-la, então o gcd espera para ver se vêm mais algarismos: digite uma vírgula e o segundo número e depois aperte Enter.
         [after-first] O gcd tem { $first } e espera para ver se vem uma vírgula.
         [after-comma] O gcd tem { $first } e a vírgula, e espera o segundo número.
         [second-sign] O gcd tem { $first }, a vírgula e “{ $text }”, e espera os algarismos que vêm depois.
-        [second-digits] Até agora, o gcd tem { $first }, a vírgula e { $text }. O Ctrl-D enviou a linha sem terminá-la, então o gcd espera para ver se vêm mais algarismos: aperte Enter para terminar a linha.
+        [second-digits] Até agora, o gcd tem { $first }, a vírgula e { $text }. O Ctrl+D enviou a linha sem terminá-la, então o gcd espera para ver se vêm mais algarismos: aperte Enter para terminar a linha.
        *[blank] O gcd pula linhas vazias sem repetir a pergunta: ele continua esperando dois números, como 12,18.
     }
 # When gcd reports a point of its reading that the page does not know.
@@ -168,7 +168,7 @@ run-ended =
         [0] O gcd terminou com o código de saída 0: todo par que ele leu tinha os dois números.
         [1] O gcd terminou com o código de saída 1: deu erro ao ler a entrada ou ao escrever a saída.
         [2] O gcd terminou com o código de saída 2: algum par tinha um número faltando ou grande demais.
-        [130] O gcd foi interrompido com Ctrl-C.
+        [130] O gcd foi interrompido com Ctrl+C.
        *[other] O gcd terminou com o código de saída { $status }.
     }
 # When gcd.wasm could not be fetched or started: $file and $status as under
@@ -424,7 +424,7 @@ reading-lookalike = { $character } parece um algarismo, mas o gcd não leu esse 
 reading-clamped = { $typed } está fora do intervalo de { $min } a { $max }; então o gcd usou { $used }.
 # $typed is a number as typed across two lines, quoted; $value the number gcd
 # read. Ctrl-D is a key's name, as the language's keyboards label it.
-reading-joined = A linha anterior foi enviada com Ctrl-D, que não termina a linha; então o gcd continuou lendo direto na linha seguinte: para ele, { $typed } é um número só, { $value }.
+reading-joined = A linha anterior foi enviada com Ctrl+D, que não termina a linha; então o gcd continuou lendo direto na linha seguinte: para ele, { $typed } é um número só, { $value }.
 # $character is quoted; $bytes how many bytes of UTF-8 it is (2 to 4).
 reading-bytes =
     { $bytes ->
@@ -512,7 +512,7 @@ lame-bound = Com eles, todo quociente, menos o último, é 1; então os números
 # whose variants follow the language's rules for ordinals (English: 1st, 2nd,
 # 3rd, 4th; one, two, few, other), $fibonacci its value; $larger the pair's
 # larger number.
-lame-this-pair = As { $divisions } divisões desta resposta exigem um número maior que seja pelo menos o { $index }º número de Fibonacci, { $fibonacci }: o número maior dela é { $larger }.
+lame-this-pair = As { $divisions } divisões desta resposta exigem que o número maior seja pelo menos o { $index }º número de Fibonacci, { $fibonacci }: aqui, o número maior é { $larger }.
 # Why one division is left out of the rule: $equal is "yes" where the pair's
 # two magnitudes are the same, $larger, else "no".
 lame-one-division =
@@ -529,7 +529,7 @@ section-picture = A figura de Euclides
 picture-nothing = Nada para desenhar: { $reason }.
 picture-schematic = Desenho esquemático, fora de escala: { $reason }.
 picture-no-area = um retângulo de { $width } por { $height } não tem área
-picture-too-small = quadrados de lado { $result } ficam pequenos demais para ver ao lado de um lado de { $width }
+picture-too-small = quadrados de lado { $result } ficam pequenos demais para se ver junto de um lado de { $width }
 picture-cut = Um retângulo de { $width } por { $height } dividido em quadrados: { $bands }.
 picture-cut-magnitudes = Um retângulo de { $width } por { $height }, feito com os valores absolutos de { $first } e { $second }, dividido em quadrados: { $bands }.
 # The first band of the list, and a band of the schematic picture's label:
@@ -548,7 +548,7 @@ section-bezout = A identidade de Bézout
 bezout-lead = A resposta como uma soma dos dois números, cada um tomado um número inteiro de vezes:
 # Bézout's identity worked back: $larger and $smaller the magnitudes; $one
 # and $other the pair's magnitudes in the pair's order.
-bezout-zero = Com um 0 não há divisão para percorrer de volta: a resposta, { $larger }, é { $larger } tomado uma vez, e o 0 pode ter qualquer fator, aqui 0.
+bezout-zero = Com um 0 não há divisão para percorrer de volta: a resposta, { $larger }, é { $larger } tomado uma vez, e o 0 pode ser multiplicado por qualquer número; aqui, por 0.
 bezout-equal = { $smaller } divide a si mesmo; então a resposta é { $smaller }: o segundo número tomado uma vez, e o primeiro nenhuma vez.
 bezout-one-division = { $smaller } divide { $larger }; então a resposta é { $smaller } tomado uma vez, e { $larger } nenhuma vez.
 bezout-rows = Cada linha troca um resto pela divisão que o deixou, voltando da última divisão com resto até sobrarem só { $one } e { $other }.
@@ -590,7 +590,7 @@ inverse-mod-0 = Módulo 0, ≡ quer dizer igual; então o inverso é o número i
 inverse-mod-1 = Módulo 1, todo número inteiro é ≡ 0, inclusive o 1; então 0 … m−1 só tem o 0, e { $factor }·0 = 0 ≡ 1 (mod 1).
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus }); então os dois têm o mesmo inverso.
 inverse-found = A identidade de Bézout dá { $product }, que é 1 a mais que um múltiplo de { $modulus }.
-inverse-found-moved = A identidade de Bézout dá { $product }, que é 1 a mais que um múltiplo de { $modulus }; { $inverse } = { $step } equivale a ele módulo { $modulus } e está em 0 … { $top }.
+inverse-found-moved = A identidade de Bézout dá { $product }, que é 1 a mais que um múltiplo de { $modulus }; { $inverse } = { $step } vale o mesmo módulo { $modulus } e está em 0 … { $top }.
 # Each inverse as an equation modulo $modulus: $formula is such as "7⁻¹ ≡ 15",
 # or "≡ 1" at the end of Try it's row to fill in, "7·[ ] ≡ 1 (mod 26)".
 inverse-modulo = { $formula } (mod { $modulus })
@@ -657,7 +657,7 @@ chain-go = Calcular
 chain-bound = De dois a { $most } números inteiros separados por vírgulas, cada um de { $min } a { $max }.
 # What is typed that is not a chain: $quoted is the number as typed, quoted;
 # 0,0 stays as it is.
-chain-beyond = { $quoted } está fora do intervalo de { $min } a { $max }, o dos números que o gcd aceita; então não dá para perguntar ao gcd.
+chain-beyond = { $quoted } está fora do intervalo dos números que o gcd aceita, de { $min } a { $max }; então não dá para perguntar isso ao gcd.
 chain-too-few = Digite dois números ou mais, separados por vírgulas.
 chain-too-many = Digite no máximo { $most } números.
 chain-all-zero = Todos os números aqui são 0, e todo número inteiro divide 0; então não existe máximo divisor comum (e 0,0 encerra o gcd).
@@ -692,7 +692,7 @@ chain-other-answer = A resposta seguinte do gcd foi { $line }, e não uma respos
 # Its title is its key, shown where a pointer rests on the button: a key's
 # name, as the language's keyboards label it (German Alt+L).
 large-type = Letra maior
-    .title = Alt-L
+    .title = Alt+L
 
 ## Practice: the tally of pairs worked out on this device.
 
@@ -1172,8 +1172,8 @@ try-end-not-positive-lcm = { $value } não é positivo, e o mínimo múltiplo co
 # $number is $a or $b, which $value does not divide, or is not a multiple of.
 try-end-not-factor = { $value } não é fator de { $number }: { $number } ÷ { $value } não dá um número inteiro.
 try-end-not-multiple = { $value } não é múltiplo de { $number }: { $value } ÷ { $number } não dá um número inteiro.
-try-end-not-greatest = { $value } divide { $a } e { $b }, mas não é o maior: ele deixa de fora um primo que as duas decomposições têm, ou usa um primo menos vezes do que as duas decomposições o têm.
-try-end-not-least = { $value } é múltiplo de { $a } e de { $b }, mas não é o menor: ele usa um primo mais vezes do que qualquer uma das decomposições o tem, ou um primo que nenhuma delas tem.
+try-end-not-greatest = { $value } divide { $a } e { $b }, mas não é o maior: ele deixa de fora um primo que as duas decomposições têm, ou usa um primo menos vezes do que ele aparece nas duas decomposições.
+try-end-not-least = { $value } é múltiplo de { $a } e de { $b }, mas não é o menor: ele usa um primo mais vezes do que ele aparece em qualquer uma das decomposições, ou um primo que não está em nenhuma delas.
 # $endWritten is the answer as written, such as "gcd(1071, 462) = 21".
 try-end-right = Certo: { $endWritten }.
 # The same with it as primes, $factors, such as "3 × 7".
@@ -1245,7 +1245,7 @@ practice-link-no-pairs = O link não dá nenhum par: { $wrong }
 # What a teacher's link held that is no pair, or a pair of numbers no pair of
 # gcd's can be: $quoted is what was typed, in the page's quotation marks;
 # $min and $max the ends of gcd's range. 12,18 and 0,0 are typed as they are.
-practice-pair-unread = { $quoted } não são dois números inteiros com uma vírgula entre eles, como 12,18.
+practice-pair-unread = { $quoted } não é um par de números inteiros separados por uma vírgula, como 12,18.
 practice-pair-past = { $quoted } tem um número fora do que o gcd lê, de { $min } a { $max }.
 practice-pair-zeros = 0,0 não tem máximo divisor comum: ele encerra a entrada do gcd.
 # The parts of a link left out, $count of them: $wrong is the sentence on
