@@ -464,10 +464,14 @@ chain-offer = Calcular { $gcd } e { $lcm } em cadeia
 
 ## Euclid's divisions, each drawn as "dividend = quotient × divisor + remainder".
 
-# The multiplication sign, between quotient and divisor and in every product
-# the page writes out, as the language's schools write it (a raised dot, ·,
-# in some).
+# The multiplication sign between quotient and divisor, in the prime factors
+# and the lcm, as the language's schools write it (a raised dot, ·, in some).
 panel-times = ×
+# The multiplication sign in Bézout's working, its table's rows, the inverses
+# and a·x + b·y = c, such as 1071·(−3): English writes a raised dot there.
+# Write the sign your schools write between two numbers, or a number and a
+# letter, in such working.
+panel-dot = ·
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
 ## written as gcd writes it.
