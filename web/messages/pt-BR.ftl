@@ -4,13 +4,16 @@
 #
 # Termos, decididos uma vez para o arquivo todo:
 # - máximo divisor comum (mdc) e mínimo múltiplo comum (mmc), em minúsculas
-#   nas fórmulas, como nos livros: mdc(12, 18). O programa gcd fica gcd, e a
-#   saída dele ("GCD(a,b) = g", o prompt, "(relatively prime)") fica em inglês.
+#   nas fórmulas, como nos livros: mdc(12, 18), com espaço depois da vírgula,
+#   para não ser lida como vírgula decimal (também em mmc(270, 192)). O
+#   programa gcd fica gcd, e a saída dele ("GCD(a,b) = g", o prompt,
+#   "(relatively prime)") fica em inglês.
 # - Sinal de vezes: × nas divisões e nos produtos; · onde o inglês escreve a·x.
 # - Divisão com resto: dividendo = quociente × divisor + resto.
 # - Identidade de Bézout; a tabela estendida (colunas q, r, s, t).
 # - "primos entre si"; "valor absoluto" para magnitude; "algarismo" para digit.
-# - Tratamento: "você".
+# - Tratamento: "você". Teclas como nos teclados brasileiros: Ctrl+D, Alt+↑.
+# - "ladder" (Try it) é a decomposição pelo dispositivo prático; "rung", linha.
 # - Plurais: one (0 e 1), many, other; ordinais { $index }º, sem seletor.
 
 ## Before the first prompt: the page's head, heading, console and buttons.
@@ -947,7 +950,7 @@ try-back-right = Certo: { $written }.
 try-back-wrong = { $sum } = { $made }, e não { $gcd }.
 # The hints, first where to look, then the rule, for each kind of row above.
 try-back-hint-only-where = Dica: { $division } não deixa resto; então { $gcd }, a resposta, é um dos dois números.
-try-back-hint-only-rule = Dica: { $gcd } é { $gcd } tomado uma vez; o outro número pode ser tomado nenhuma vez.
+try-back-hint-only-rule = Dica: { $gcd } é { $gcd } tomado uma vez; o outro número pode ser tomado zero vezes.
 try-back-hint-first-where = Dica: { $gcd } é o resto da divisão { $step }, { $division }.
 try-back-hint-first-rule = Dica: quando você reescreve uma divisão para isolar o resto, o resto fica igual ao dividendo tomado uma vez, menos o quociente vezes o divisor; escreva isso com um fator para cada um dos dois números.
 # $remainder is the remainder of division $step; $dividend and $divisor its
