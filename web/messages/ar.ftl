@@ -388,12 +388,12 @@ reading-ordinary = قرأ gcd هذا الجزء زوجًا عاديًا.
 reading-lookalike-no-number =
     { $character } يشبه رقمًا، لكن gcd لم يقرأه رقمًا، فلم يجد عددًا وأبقى { $earlier ->
         [yes] { $first } و{ $second } من الزوج السابق
-       *[no] { $first } و{ $second } (لم يسبقه زوج، لذا { $first })
+       *[no] { $first } و{ $second } (لا زوج قبله، فهذا ما يبدأ به gcd: { $first })
     }.
 reading-no-number =
     لم يجد gcd عددًا، بل وجد { $character }، فأبقى { $earlier ->
         [yes] { $first } و{ $second } من الزوج السابق
-       *[no] { $first } و{ $second } (لم يسبقه زوج، لذا { $first })
+       *[no] { $first } و{ $second } (لا زوج قبله، فهذا ما يبدأ به gcd: { $first })
     }.
 reading-sign-alone =
     { $earlier ->
@@ -404,35 +404,35 @@ reading-sign-alone =
             }
        *[no]
             { $ended ->
-                [yes] الإشارة { $sign } بلا رقم بعدها ليست عددًا، فلم يجد gcd عددًا وأبقى { $first } و{ $second } (لم يسبقه زوج، لذا { $first })؛ وأسقط الإشارة { $sign } وانتهى الإدخال.
-               *[no] الإشارة { $sign } بلا رقم بعدها ليست عددًا، فلم يجد gcd عددًا وأبقى { $first } و{ $second } (لم يسبقه زوج، لذا { $first })؛ وأسقط الإشارة { $sign } وتخطّى { $character } بعدها.
+                [yes] الإشارة { $sign } بلا رقم بعدها ليست عددًا، فلم يجد gcd عددًا وأبقى { $first } و{ $second } (لا زوج قبله، فهذا ما يبدأ به gcd: { $first })؛ وأسقط الإشارة { $sign } وانتهى الإدخال.
+               *[no] الإشارة { $sign } بلا رقم بعدها ليست عددًا، فلم يجد gcd عددًا وأبقى { $first } و{ $second } (لا زوج قبله، فهذا ما يبدأ به gcd: { $first })؛ وأسقط الإشارة { $sign } وتخطّى { $character } بعدها.
             }
     }
 reading-no-comma-ended =
     انتهى الإدخال بعد { $typed } دون فاصلة، فقرأ gcd العدد { $read } على أنه العدد الأول وأبقى { $earlier ->
         [yes] { $second }، العدد الثاني من الزوج السابق
-       *[no] { $second } على أنه العدد الثاني (لم يسبقه زوج، لذا { $second })
+       *[no] { $second } على أنه العدد الثاني (لا زوج قبله، فهذا ما يبدأ به gcd: { $second })
     }.
 reading-no-comma =
     بعد { $typed } مباشرةً وجد gcd { $character }، لا فاصلة، فأهمل هذا الحرف، لذا قرأ { $read } على أنه العدد الأول وأبقى { $earlier ->
         [yes] { $second }، العدد الثاني من الزوج السابق
-       *[no] { $second } على أنه العدد الثاني (لم يسبقه زوج، لذا { $second })
+       *[no] { $second } على أنه العدد الثاني (لا زوج قبله، فهذا ما يبدأ به gcd: { $second })
     }.
 # $over is what gcd passed over: a character (reading-character) or text quoted.
 reading-no-comma-passed-over =
     بعد { $typed } تخطّى gcd { $over } ووجد { $character }، لا فاصلة، فأهمل هذا الحرف، لذا قرأ { $read } على أنه العدد الأول وأبقى { $earlier ->
         [yes] { $second }، العدد الثاني من الزوج السابق
-       *[no] { $second } على أنه العدد الثاني (لم يسبقه زوج، لذا { $second })
+       *[no] { $second } على أنه العدد الثاني (لا زوج قبله، فهذا ما يبدأ به gcd: { $second })
     }.
 reading-comma-ended =
     انتهى الإدخال بعد الفاصلة، فقرأ gcd العدد { $read } على أنه العدد الأول وأبقى { $earlier ->
         [yes] { $second }، العدد الثاني من الزوج السابق
-       *[no] { $second } على أنه العدد الثاني (لم يسبقه زوج، لذا { $second })
+       *[no] { $second } على أنه العدد الثاني (لا زوج قبله، فهذا ما يبدأ به gcd: { $second })
     }.
 reading-comma-no-number =
     بعد الفاصلة وجد gcd { $character }، لا عددًا، فقرأ العدد { $read } على أنه العدد الأول وأبقى { $earlier ->
         [yes] { $second }، العدد الثاني من الزوج السابق
-       *[no] { $second } على أنه العدد الثاني (لم يسبقه زوج، لذا { $second })
+       *[no] { $second } على أنه العدد الثاني (لا زوج قبله، فهذا ما يبدأ به gcd: { $second })
     }.
 reading-comma-sign-alone =
     { $earlier ->
@@ -443,8 +443,8 @@ reading-comma-sign-alone =
             }
        *[no]
             { $ended ->
-                [yes] بعد الفاصلة تأتي الإشارة { $sign } بلا رقم بعدها، وهي ليست عددًا، فقرأ gcd العدد { $read } على أنه العدد الأول وأبقى { $second } على أنه العدد الثاني (لم يسبقه زوج، لذا { $second })؛ وأسقط الإشارة { $sign } وانتهى الإدخال.
-               *[no] بعد الفاصلة تأتي الإشارة { $sign } بلا رقم بعدها، وهي ليست عددًا، فقرأ gcd العدد { $read } على أنه العدد الأول وأبقى { $second } على أنه العدد الثاني (لم يسبقه زوج، لذا { $second })؛ وأسقط الإشارة { $sign } وتخطّى { $character } بعدها.
+                [yes] بعد الفاصلة تأتي الإشارة { $sign } بلا رقم بعدها، وهي ليست عددًا، فقرأ gcd العدد { $read } على أنه العدد الأول وأبقى { $second } على أنه العدد الثاني (لا زوج قبله، فهذا ما يبدأ به gcd: { $second })؛ وأسقط الإشارة { $sign } وانتهى الإدخال.
+               *[no] بعد الفاصلة تأتي الإشارة { $sign } بلا رقم بعدها، وهي ليست عددًا، فقرأ gcd العدد { $read } على أنه العدد الأول وأبقى { $second } على أنه العدد الثاني (لا زوج قبله، فهذا ما يبدأ به gcd: { $second })؛ وأسقط الإشارة { $sign } وتخطّى { $character } بعدها.
             }
     }
 # After a pair, gcd skips one character; $typed is the pair's second number as
@@ -1465,7 +1465,7 @@ result-said =
        *[unfinished] لم يكتمل
     }
 # Under the table: what the link's check characters are worth.
-result-honesty = لا يتحقق الرابط من نفسه إلا من أن يكون مبتورًا أو فيه خطأ في الكتابة. وهو ليس دليلًا: فأي أحد يستطيع أن يعدّل النتيجة عمدًا ويعيد حساب رمز التحقق.
+result-honesty = لا يتحقق الرابط من نفسه إلا ليكشف إن كان مبتورًا أو فيه خطأ في الكتابة. وهو ليس دليلًا: فأي أحد يستطيع أن يعدّل النتيجة عمدًا ويعيد حساب رمز التحقق.
 result-close = أغلق النتيجة
 # In place of the table, for a link that cannot be read.
 result-damaged = رابط النتيجة هذا مبتور أو فيه خطأ في الكتابة، فلا يعرض أي نتائج. اطلبه مرة أخرى.
