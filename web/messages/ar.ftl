@@ -8,6 +8,8 @@
 # - The multiplication sign is × everywhere, as Arab schools write it: in the
 #   divisions, and in Bézout's working, the table, the inverses and
 #   a × x + b × y = c, where English writes a raised dot (panel-dot).
+# - The sign of an exact division is ÷, as in Arab schools' books (the lcm's
+#   line, |12 × 18| ÷ 6 = 36).
 # - A division with remainder (القسمة الإقليدية), a = q × b + r: المقسوم =
 #   خارج القسمة × المقسوم عليه + الباقي.
 # - Bézout's identity: متطابقة بيزو; its factors: المعاملان; the extended
@@ -509,8 +511,9 @@ panel-times = ×
 # Write the sign your schools write between two numbers, or a number and a
 # letter, in such working.
 panel-dot = {" × "}
-# The sign of an exact division in the lcm's line (panel-divided in en.ftl).
-panel-divided = /
+# The sign of an exact division in the lcm's line, |12 × 18| / 6 = 36:
+# write your schools' sign, such as ÷ or :.
+panel-divided = ÷
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
 ## written as gcd writes it.
@@ -675,7 +678,7 @@ equation-none = المعادلة { $equation } ليس لها حل بالأعدا
 # Solutions: $x and $y are Bézout's factors, $times is $c divided by
 # $divisor; $cancel the steps that cancel, such as "12·3 + 18·(−2)"; k is
 # the letter of the solutions' lines.
-equation-one = العدد { $divisor } يقسم { $c }، لذا فمعاملا بيزو ⁦x = { $x }⁩ و⁦y = { $y }⁩، كلٌّ منهما مضروبًا في ⁦{ $c }/{ $divisor } = { $times }⁩، يعطيان حلًّا.
+equation-one = العدد { $divisor } يقسم { $c }، لذا فمعاملا بيزو ⁦x = { $x }⁩ و⁦y = { $y }⁩، كلٌّ منهما مضروبًا في ⁦{ $c } ÷ { $divisor } = { $times }⁩، يعطيان حلًّا.
 equation-every = كل الحلول، لأي عدد صحيح k: يتغير x و y بخطوتين تُلغي إحداهما الأخرى، ⁦{ $cancel } = 0⁩، ولا تفعل ذلك أي خطوات غيرهما.
 section-lcm = المضاعف المشترك الأصغر
 section-primes = بالعوامل الأولية
@@ -1261,8 +1264,8 @@ try-primes-closing-printed = طبع gcd العدد { $printed }.
 # $made is $a × $b / $printed worked out.
 try-primes-closing-lcm =
     { $whose ->
-        [shown] المضاعف المشترك الأصغر، { $value }؛ ومن إجابة gcd: ⁦{ $a } × { $b } / { $printed } = { $made }⁩.
-       *[yours] المضاعف المشترك الأصغر الذي وجدته، { $value }؛ ومن إجابة gcd: ⁦{ $a } × { $b } / { $printed } = { $made }⁩.
+        [shown] المضاعف المشترك الأصغر، { $value }؛ ومن إجابة gcd: ⁦{ $a } × { $b } ÷ { $printed } = { $made }⁩.
+       *[yours] المضاعف المشترك الأصغر الذي وجدته، { $value }؛ ومن إجابة gcd: ⁦{ $a } × { $b } ÷ { $printed } = { $made }⁩.
     }
 
 ## Practice: a pair to work out, from a level or from a teacher's link.
