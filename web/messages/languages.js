@@ -18,4 +18,5 @@ export const LANGUAGES = [
   {tag: 'es', name: 'Español', dir: 'ltr'},
   {tag: 'ar', name: 'العربية', dir: 'rtl'},
   {tag: 'pt-BR', name: 'Português (Brasil)', dir: 'ltr'},
+  {tag: 'ru', name: 'Русский', dir: 'ltr'},
 ];

@@ -1,0 +1,765 @@
+# Слова страницы по-русски, в порядке en.ftl.
+#
+# Решения переводчика, одни на весь файл:
+# - gcd (наибольший общий делитель) — НОД, в полных фразах «наибольший общий
+#   делитель»; lcm — НОК, «наименьшее общее кратное». Имя программы gcd и её
+#   собственный вывод («GCD(a,b) = g», приглашение, « (relatively prime)»)
+#   не переводятся; программа gcd — мужского рода («gcd напечатал»).
+# - Знак умножения — точка «·», как в школьной алгебре (также panel-times).
+# - Деление с остатком: делимое = неполное частное · делитель + остаток, в
+#   том порядке, в каком его рисует страница; «неполное частное» и «остаток».
+# - Bézout's identity — «соотношение Безу»; extended table — «таблица
+#   расширенного алгоритма Евклида»; working back — «обратный ход».
+# - magnitude — «модуль числа»; где речь об обратном по модулю, вместо этого
+#   «без знака», чтобы не путать два «модуля».
+# - relatively prime — «взаимно простые»; modular inverse — «обратное по
+#   модулю».
+# - К ученику — на «ты», как в школьных обучающих программах.
+# - Кавычки — «ёлочки». Числительные с существительными — по формам one, few,
+#   many, other; где после числа стоит предлог (из, до, у, для), падеж
+#   выбран отдельным вариантом.
+
+## Before the first prompt: the page's head, heading, console and buttons.
+## These words are in the page from its first paint, before anything else loads.
+
+# The browser tab's title, and what a search engine shows.
+title = gcd: калькулятор наибольшего общего делителя
+description =
+    .content = Найди наибольший общий делитель двух целых чисел и посмотри алгоритм Евклида шаг за шагом. Всё работает в браузере, никуда ничего не отправляется.
+# The words after "gcd" in the page's heading.
+subtitle = наибольший общий делитель
+# The name a screen reader gives the chooser of the page's language, which
+# lists each language by its own name.
+language-chooser = Язык
+# Shown where the browser has no WebAssembly.
+needs = Эта страница запускает gcd прямо в браузере, и для этого ей нужен WebAssembly, а в этом браузере его нет или он отключён.
+# Shown when the page was opened from disk (a file: address); a command that
+# serves the folder follows it, then the next sentence with the address to open.
+from-disk-why = Эта страница открыта как файл, а из такой страницы браузеры не дают загрузить gcd. Запусти для её папки веб-сервер и открой страницу через него, например с помощью Python:
+from-disk-open = затем открой <a>http://localhost:8000/</a>.
+# The word while gcd.wasm loads, and what replaces it when the page cannot
+# start: $file is the page's file that did not load (such as main.js),
+# $status the server's answer (such as "404 Not Found"), both as they are.
+loading = gcd загружается…
+    .data-status = Не удалось запустить gcd: файл { $file } не загрузился ({ $status }). Нажми «Начать заново», чтобы попробовать ещё раз.
+    .data-connection = Не удалось запустить gcd: файл { $file } не загрузился (прервалась связь). Нажми «Начать заново», чтобы попробовать ещё раз.
+    .data-unknown = Не удалось запустить gcd: один из его файлов не загрузился. Нажми «Начать заново», чтобы попробовать ещё раз.
+# The name a screen reader gives the console's transcript of gcd's output.
+transcript =
+    .aria-label = Вывод gcd
+# The label of the line where a learner types for gcd. It says in the page's
+# language what gcd's prompt, shown in English above it, asks for.
+line =
+    .aria-label = Введи два целых числа через запятую или два нуля, чтобы закончить
+line-hint = Под консолью — шаги каждого ответа; клавиша Tab переводит к ним.
+# The buttons under the console.
+to-steps = Показать шаги
+end-input = Закончить ввод
+start-again = Начать заново
+new-pair = Новая пара
+two-boxes = Два поля
+
+## The steps panel, before any answer.
+
+steps-heading = Шаги алгоритма Евклида
+# Until the first answer; and when a part of the panel did not load: $file and
+# $status as above, $failure a fault of the page's own, as the browser words it.
+steps-pair = Здесь появятся шаги последнего ответа.
+    .data-status = Шаги показать нельзя: файл { $file } не загрузился ({ $status }). При следующем ответе страница попробует снова.
+    .data-connection = Шаги показать нельзя: файл { $file } не загрузился (прервалась связь). При следующем ответе страница попробует снова.
+    .data-other = Шаги показать нельзя: { $failure }. При следующем ответе страница попробует снова.
+copy-link = Скопировать ссылку
+print = Печать
+
+## The footer, under the page, which comes just after the first prompt.
+
+# <kbd>12,18</kbd> and <kbd>0,0</kbd> are typed as they are; a key's name in
+# <kbd> is as the language's keyboards label it.
+typing = Введи два целых числа через запятую, например <kbd>12,18</kbd>, и нажми <kbd>Enter</kbd> (на телефоне — клавишу отправки); <kbd>0,0</kbd> завершает работу. gcd работает прямо на этой странице: никуда ничего не отправляется.
+keys = <kbd>↑</kbd> и <kbd>↓</kbd> возвращают прежние строки, <kbd>Ctrl-U</kbd> стирает строку, <kbd>Ctrl-D</kbd> в пустой строке завершает ввод, <kbd>Ctrl-C</kbd> останавливает gcd, если не выделен текст. Чтобы увидеть шаги ответа, щёлкни по нему или нажимай <kbd>Alt-Up</kbd> и <kbd>Alt-Down</kbd>; клавиша <kbd>Tab</kbd> из строки ввода переводит к шагам.
+# On a touch screen, in place of the keys above. "End input", "Start again" and
+# "See the steps" are the buttons' words above.
+taps = «Закончить ввод» передаёт набранное и завершает ввод; «Начать заново» запускает gcd заново. Коснись ответа, чтобы увидеть его шаги, или нажми «Показать шаги», чтобы перейти к ним.
+
+## The app a browser installs from the page, and its name on a home screen.
+
+app =
+    .name = gcd: наибольший общий делитель
+    .description = Наибольший общий делитель пар целых чисел по алгоритму Евклида — в браузере, даже без интернета.
+
+## The word under the console while gcd waits with part of a pair read.
+## gcd's prompt asks for two numbers; this says what it has of them so far.
+
+# $stage is how far gcd has read the pair (keep the keys in brackets as they
+# are). $text is what gcd has of the number it reads, as it was typed (a sign
+# such as "-", or digits); $first the first number, once read. Ctrl-D is the
+# key's name. 12,18 is typed as it is.
+waiting =
+    { $stage ->
+        [first-sign] gcd получил «{ $text }» и ждёт цифры после этого знака.
+        [first-digits] Пока у gcd есть { $text }. После Ctrl-D строка ушла к gcd незаконченной, поэтому он ждёт, не будет ли ещё цифр: введи запятую и второе число, затем нажми Enter.
+        [after-first] gcd получил { $first } и ждёт, будет ли дальше запятая.
+        [after-comma] gcd получил { $first } и запятую и ждёт второе число.
+        [second-sign] gcd получил { $first } и запятую, затем «{ $text }», и ждёт цифры после этого знака.
+        [second-digits] gcd получил { $first } и запятую, а затем пока { $text }. После Ctrl-D строка ушла к gcd незаконченной, поэтому он ждёт, не будет ли ещё цифр: нажми Enter, чтобы закончить строку.
+       *[blank] gcd пропускает пустые строки и не пишет новое приглашение: он всё ещё ждёт два числа, например 12,18.
+    }
+# When gcd reports a point of its reading that the page does not know.
+waiting-unworded = gcd ждёт продолжения ввода, но страница не может объяснить, на каком месте чтения он остановился.
+
+## The end of a run of gcd, said in the transcript under gcd's last line.
+
+# When gcd reports an end that the page does not know.
+run-unworded = gcd завершил работу так, что страница не может это объяснить.
+# The lines of a link that were never typed, as gcd ended first: $count how
+# many; $from and $to the first and the last of them, and $last the line
+# where gcd read 0,0 (lines of the link counted from 1); $line the first of
+# them, quoted (or "an empty line"). 0,0 stays as it is.
+# [1] is the one line alone; 21 lines and more take the plural sentence too.
+# $line comes after a dash, in the nominative, as reading-empty-line is.
+run-untyped =
+    { $count ->
+        [1] Строка { $from } из ссылки не введена (это { $line }): gcd завершил работу на строке { $last }, которую прочитал как 0,0.
+        [one] Строки с { $from } по { $to } из ссылки не введены (первая из них — { $line }): gcd завершил работу на строке { $last }, которую прочитал как 0,0.
+        [few] Строки с { $from } по { $to } из ссылки не введены (первая из них — { $line }): gcd завершил работу на строке { $last }, которую прочитал как 0,0.
+        [many] Строки с { $from } по { $to } из ссылки не введены (первая из них — { $line }): gcd завершил работу на строке { $last }, которую прочитал как 0,0.
+       *[other] Строки с { $from } по { $to } из ссылки не введены (первая из них — { $line }): gcd завершил работу на строке { $last }, которую прочитал как 0,0.
+    }
+# The same, when gcd ended in a way the page has no words for.
+run-untyped-before =
+    { $count ->
+        [1] Строка { $from } из ссылки не введена (это { $line }): gcd завершил работу раньше.
+        [one] Строки с { $from } по { $to } из ссылки не введены (первая из них — { $line }): gcd завершил работу раньше.
+        [few] Строки с { $from } по { $to } из ссылки не введены (первая из них — { $line }): gcd завершил работу раньше.
+        [many] Строки с { $from } по { $to } из ссылки не введены (первая из них — { $line }): gcd завершил работу раньше.
+       *[other] Строки с { $from } по { $to } из ссылки не введены (первая из них — { $line }): gcd завершил работу раньше.
+    }
+# $status is gcd's exit status, a number, as a shell gives it (130: stopped
+# with Ctrl-C). Keep the numbers 0, 1, 2 as they are.
+run-ended =
+    { $status ->
+        [0] gcd завершил работу с кодом 0: в каждой прочитанной паре были оба числа.
+        [1] gcd завершил работу с кодом 1: не удалось прочитать ввод или записать вывод.
+        [2] gcd завершил работу с кодом 2: в какой-то паре не хватало числа или число было слишком большим.
+        [130] gcd остановлен клавишами Ctrl-C.
+       *[other] gcd завершил работу с кодом { $status }.
+    }
+# When gcd.wasm could not be fetched or started: $file and $status as under
+# "loading" above; $failure the browser's own words for what went wrong.
+run-failed-status = Не удалось запустить gcd: файл { $file } не загрузился ({ $status }).
+run-failed-connection = Не удалось запустить gcd: файл { $file } не загрузился (прервалась связь).
+run-failed-other = Не удалось запустить gcd: { $failure }.
+run-again = Нажми Enter или «Начать заново», чтобы запустить gcd ещё раз.
+
+## A link that Copy link made, opened: what the transcript says, before gcd's
+## prompt, of what it could not do.
+
+share-link-damaged = Строки из ссылки не введены: ссылка повреждена, поэтому ничего не введено.
+# $limit is the most characters a link holds, in gcd's digits.
+share-link-long = Строки из ссылки не введены: в ссылке слишком много символов (можно не больше { $limit }), поэтому ничего не введено.
+# $quoted is the link's text for the answer to choose, in the page's
+# quotation marks. Answers are counted from 1.
+share-answer-unread = Ссылка указывает ответ { $quoted }, но ответа с таким номером нет (ответы нумеруются с 1), поэтому показан последний ответ.
+# After the link's lines: it names answer $asked, but they gave none.
+share-answer-none = Ссылка указывает ответ номер { $asked }, но её строки не дали ни одного ответа.
+# The same when they gave $count answers, fewer than $asked: the latest is
+# shown. $count chooses the plural form; $count-digits is it in gcd's digits.
+share-answer-missing =
+    { $count ->
+        [1] Ссылка указывает ответ номер { $asked }, но её строки дали только один ответ, поэтому показан он.
+        [one] Ссылка указывает ответ номер { $asked }, но её строки дали всего { $count-digits } ответ, поэтому показан последний.
+        [few] Ссылка указывает ответ номер { $asked }, но её строки дали всего { $count-digits } ответа, поэтому показан последний.
+        [many] Ссылка указывает ответ номер { $asked }, но её строки дали всего { $count-digits } ответов, поэтому показан последний.
+       *[other] Ссылка указывает ответ номер { $asked }, но её строки дали всего { $count-digits } ответа, поэтому показан последний.
+    }
+
+## Two boxes: a box for each number of a pair, under gcd's line.
+
+# A box's label; $which is "first" or "second".
+pair-box =
+    { $which ->
+        [first] Первое число
+       *[second] Второе число
+    }
+    .sign =
+        { $which ->
+            [first] +/−, знак первого числа
+           *[second] +/−, знак второго числа
+        }
+# The button that types the boxes' pair into gcd's line.
+pair-ask = Спросить gcd
+# When a box is empty; "Ask gcd" is the button's words above.
+pair-empty = Введи число в каждое поле, затем нажми «Спросить gcd».
+
+## Copy link's word, beside its button, before the link it made.
+
+# $count of the run's lines are in the link, of $total-digits in all; $total
+# is that count as a number, to choose a plural form by. $lines is "all" when
+# every line is, "some" when only the first $count fit, and "none" when not
+# even the first fits. The message ends in a space, before the link itself.
+share-copied =
+    { $lines ->
+        [all]
+            { $total ->
+                [1] Скопирована ссылка, которая вводит строку этого запуска:{ " " }
+                [one] Скопирована ссылка, которая вводит { $total-digits } строку этого запуска:{ " " }
+                [few] Скопирована ссылка, которая вводит { $total-digits } строки этого запуска:{ " " }
+                [many] Скопирована ссылка, которая вводит { $total-digits } строк этого запуска:{ " " }
+               *[other] Скопирована ссылка, которая вводит { $total-digits } строки этого запуска:{ " " }
+            }
+        [none] Скопирована ссылка, которая не вводит ни одной строки этого запуска: уже первая длиннее, чем вмещает ссылка:{ " " }
+       *[some]
+            { $total ->
+                [one] Скопирована ссылка, которая вводит первые { $count } из { $total-digits } строки этого запуска — столько, сколько вмещает ссылка:{ " " }
+                [few] Скопирована ссылка, которая вводит первые { $count } из { $total-digits } строк этого запуска — столько, сколько вмещает ссылка:{ " " }
+                [many] Скопирована ссылка, которая вводит первые { $count } из { $total-digits } строк этого запуска — столько, сколько вмещает ссылка:{ " " }
+               *[other] Скопирована ссылка, которая вводит первые { $count } из { $total-digits } строки этого запуска — столько, сколько вмещает ссылка:{ " " }
+            }
+    }
+# The same, where the browser keeps its clipboard to itself.
+share-to-copy =
+    { $lines ->
+        [all]
+            { $total ->
+                [1] Ссылка, которая вводит строку этого запуска; скопируй её отсюда:{ " " }
+                [one] Ссылка, которая вводит { $total-digits } строку этого запуска; скопируй её отсюда:{ " " }
+                [few] Ссылка, которая вводит { $total-digits } строки этого запуска; скопируй её отсюда:{ " " }
+                [many] Ссылка, которая вводит { $total-digits } строк этого запуска; скопируй её отсюда:{ " " }
+               *[other] Ссылка, которая вводит { $total-digits } строки этого запуска; скопируй её отсюда:{ " " }
+            }
+        [none] Ссылка, которая не вводит ни одной строки этого запуска (уже первая длиннее, чем вмещает ссылка); скопируй её отсюда:{ " " }
+       *[some]
+            { $total ->
+                [one] Ссылка, которая вводит первые { $count } из { $total-digits } строки этого запуска — столько, сколько вмещает ссылка; скопируй её отсюда:{ " " }
+                [few] Ссылка, которая вводит первые { $count } из { $total-digits } строк этого запуска — столько, сколько вмещает ссылка; скопируй её отсюда:{ " " }
+                [many] Ссылка, которая вводит первые { $count } из { $total-digits } строк этого запуска — столько, сколько вмещает ссылка; скопируй её отсюда:{ " " }
+               *[other] Ссылка, которая вводит первые { $count } из { $total-digits } строки этого запуска — столько, сколько вмещает ссылка; скопируй её отсюда:{ " " }
+            }
+    }
+
+## The steps panel's heading, over the steps of the answer it shows.
+
+# $first, $second and $result are the numbers of gcd's answer line
+# "GCD(a,b) = g", which stays as gcd wrote it. $place is "latest" for the
+# run's latest answer, else "earlier": then it is answer $index of the
+# transcript's $count answers.
+panel-heading =
+    { $place ->
+        [latest] Шаги для GCD({ $first },{ $second }) = { $result }, последний ответ:
+       *[earlier] Шаги для GCD({ $first },{ $second }) = { $result }, ответ { $index } из { $count }:
+    }
+# The same while the learner works the answer out: without " = $result".
+panel-heading-veiled =
+    { $place ->
+        [latest] Шаги для GCD({ $first },{ $second }), последний ответ:
+       *[earlier] Шаги для GCD({ $first },{ $second }), ответ { $index } из { $count }:
+    }
+
+## The notes on answers that came before the latest, over the panel's note
+## on what gcd read. $count is a count of answers, which chooses the plural
+## form; $count-digits is the same count written in gcd's digits.
+
+# When more answers had notes than the panel shows at once.
+panel-earlier-untold =
+    { $count ->
+        [1] Перед этими есть ещё { $count-digits } ответ с примечанием: выбери его, чтобы прочитать примечание.
+        [one] Перед этими есть ещё { $count-digits } ответ с примечаниями: выбери любой, чтобы прочитать его примечание.
+        [few] Перед этими есть ещё { $count-digits } ответа с примечаниями: выбери любой, чтобы прочитать его примечание.
+        [many] Перед этими есть ещё { $count-digits } ответов с примечаниями: выбери любой, чтобы прочитать его примечание.
+       *[other] Перед этими есть ещё { $count-digits } ответа с примечаниями: выбери любой, чтобы прочитать его примечание.
+    }
+# One earlier answer's note: $index its place in the transcript, counted
+# from 1; $first and $second its pair, in gcd's "GCD(a,b)"; $note what the
+# panel says of what gcd read.
+panel-earlier-note = Ответ { $index }, GCD({ $first },{ $second }): { $note }
+# Before the latest answer's own note, once earlier ones are shown.
+panel-earlier-latest = Последний ответ:
+# Heard by a screen reader after the latest answer's note.
+panel-earlier-heard =
+    { $count ->
+        [1] Ещё у одного ответа перед этим тоже есть примечание; панель его показывает.
+        [one] Ещё у { $count-digits } ответа перед этим тоже есть примечания; панель их показывает.
+        [few] Ещё у { $count-digits } ответов перед этим тоже есть примечания; панель их показывает.
+        [many] Ещё у { $count-digits } ответов перед этим тоже есть примечания; панель их показывает.
+       *[other] Ещё у { $count-digits } ответа перед этим тоже есть примечания; панель их показывает.
+    }
+
+## The panel's note on what gcd read for an answer whose pair was not typed
+## the ordinary way (two integers and a comma), and why. A note is a few of
+## these sentences, one after another.
+
+# Said of a line with nothing on it, in place of the quoted line.
+# The sentences put it, and quoted lines, only where the nominative stands.
+reading-empty-line = пустая строка
+# Lines one after another, in the order typed: $before is the lines before
+# (quoted, or this same message), $line the next one (quoted).
+reading-lines = { $before }, затем { $line }
+# A character of the input, as a note names it: $name says which (keep the
+# keys in brackets as they are); $code is its code point in hexadecimal, such
+# as 0007; $quoted the character quoted, for any other. The attribute .start
+# is the same at the start of a sentence.
+# Every name is masculine, so that it stands as it is after "нашёл",
+# "пропустил" and before "похож" and "отбросил его".
+reading-character =
+    { $name ->
+        [blank] пробел
+        [tab] знак табуляции
+        [line-end] конец строки
+        [vertical-tab] знак вертикальной табуляции
+        [form-feed] знак перевода страницы
+        [carriage-return] знак возврата каретки
+        [comma] знак запятой
+        [code] символ U+{ $code }
+       *[other] { $quoted }
+    }
+    .start =
+        { $name ->
+            [blank] Пробел
+            [tab] Знак табуляции
+            [line-end] Конец строки
+            [vertical-tab] Знак вертикальной табуляции
+            [form-feed] Знак перевода страницы
+            [carriage-return] Знак возврата каретки
+            [comma] Знак запятой
+            [code] Символ U+{ $code }
+           *[other] { $quoted }
+        }
+
+# Where the answer's pair came from, the note's first sentence. $lines, $read
+# and $line are lines quoted, “as typed”, or reading-lines. $part says whether
+# the pass read to the line's end (rest) or not (part).
+reading-typed = Введено: { $lines }.
+reading-from-lines = Этот ответ получен из такого текста: { $read }; начинается он в строке { $line }.
+reading-from-line =
+    { $part ->
+        [rest] Этот ответ получен из текста { $read }: это конец строки { $line }.
+       *[part] Этот ответ получен из текста { $read }: это часть строки { $line }.
+    }
+# A pair read the ordinary way, on a line where another was not.
+reading-ordinary = Эту часть gcd прочитал как обычную пару.
+
+# What gcd did when it found no first number, or no second. With no number,
+# gcd keeps a number of the pair before: $earlier is yes when there was one,
+# no when there was none, and gcd kept the numbers it starts with. $first and
+# $second are those numbers; $read the first number gcd read. $character is a
+# character (reading-character), $sign a sign such as "-" quoted, $typed a
+# number as typed, quoted. $ended is yes when the input ended there, no when
+# gcd skipped $character.
+reading-lookalike-no-number =
+    { $character } похож на цифру, но gcd не прочитал его как цифру, поэтому числа не нашёл и оставил { $earlier ->
+        [yes] { $first } и { $second } из предыдущей пары
+       *[no] { $first } и { $second } (предыдущей пары не было, поэтому { $first })
+    }.
+reading-no-number =
+    { $character } — не число, поэтому gcd числа не нашёл и оставил { $earlier ->
+        [yes] { $first } и { $second } из предыдущей пары
+       *[no] { $first } и { $second } (предыдущей пары не было, поэтому { $first })
+    }.
+reading-sign-alone =
+    { $earlier ->
+        [yes]
+            { $ended ->
+                [yes] { $sign } без цифры после него — не число, поэтому gcd числа не нашёл и оставил { $first } и { $second } из предыдущей пары; знак { $sign } он отбросил, и ввод закончился.
+               *[no] { $sign } без цифры после него — не число, поэтому gcd числа не нашёл и оставил { $first } и { $second } из предыдущей пары; знак { $sign } он отбросил и пропустил { $character } после него.
+            }
+       *[no]
+            { $ended ->
+                [yes] { $sign } без цифры после него — не число, поэтому gcd числа не нашёл и оставил { $first } и { $second } (предыдущей пары не было, поэтому { $first }); знак { $sign } он отбросил, и ввод закончился.
+               *[no] { $sign } без цифры после него — не число, поэтому gcd числа не нашёл и оставил { $first } и { $second } (предыдущей пары не было, поэтому { $first }); знак { $sign } он отбросил и пропустил { $character } после него.
+            }
+    }
+reading-no-comma-ended =
+    Ввод закончился после { $typed } без запятой, поэтому gcd прочитал { $read } как первое число, а вторым оставил { $earlier ->
+        [yes] { $second } — второе число предыдущей пары
+       *[no] { $second } (предыдущей пары не было, поэтому { $second })
+    }.
+reading-no-comma =
+    Сразу после { $typed } gcd нашёл { $character }, а не запятую, и отбросил его, поэтому прочитал { $read } как первое число, а вторым оставил { $earlier ->
+        [yes] { $second } — второе число предыдущей пары
+       *[no] { $second } (предыдущей пары не было, поэтому { $second })
+    }.
+# $over is what gcd passed over: a character (reading-character) or text quoted.
+reading-no-comma-passed-over =
+    После { $typed } gcd пропустил { $over }, нашёл { $character }, а не запятую, и отбросил его, поэтому прочитал { $read } как первое число, а вторым оставил { $earlier ->
+        [yes] { $second } — второе число предыдущей пары
+       *[no] { $second } (предыдущей пары не было, поэтому { $second })
+    }.
+reading-comma-ended =
+    Ввод закончился после запятой, поэтому gcd прочитал { $read } как первое число, а вторым оставил { $earlier ->
+        [yes] { $second } — второе число предыдущей пары
+       *[no] { $second } (предыдущей пары не было, поэтому { $second })
+    }.
+reading-comma-no-number =
+    После запятой стоит { $character }, а не число, поэтому gcd прочитал { $read } как первое число, а вторым оставил { $earlier ->
+        [yes] { $second } — второе число предыдущей пары
+       *[no] { $second } (предыдущей пары не было, поэтому { $second })
+    }.
+reading-comma-sign-alone =
+    { $earlier ->
+        [yes]
+            { $ended ->
+                [yes] После запятой стоит { $sign } без цифры после него, а это не число, поэтому gcd прочитал { $read } как первое число, а вторым оставил { $second } — второе число предыдущей пары; знак { $sign } он отбросил, и ввод закончился.
+               *[no] После запятой стоит { $sign } без цифры после него, а это не число, поэтому gcd прочитал { $read } как первое число, а вторым оставил { $second } — второе число предыдущей пары; знак { $sign } он отбросил и пропустил { $character } после него.
+            }
+       *[no]
+            { $ended ->
+                [yes] После запятой стоит { $sign } без цифры после него, а это не число, поэтому gcd прочитал { $read } как первое число, а вторым оставил { $second } (предыдущей пары не было, поэтому { $second }); знак { $sign } он отбросил, и ввод закончился.
+               *[no] После запятой стоит { $sign } без цифры после него, а это не число, поэтому gcd прочитал { $read } как первое число, а вторым оставил { $second } (предыдущей пары не было, поэтому { $second }); знак { $sign } он отбросил и пропустил { $character } после него.
+            }
+    }
+# After a pair, gcd skips one character; $typed is the pair's second number as
+# typed, quoted, and $character the character skipped.
+reading-comma-skipped = Запятая после { $typed } — это тот один символ, который gcd пропускает после пары, поэтому то, что идёт за ней, начинает следующую пару.
+reading-skipped = После каждой прочитанной пары gcd пропускает один символ, какой бы он ни был: здесь это { $character } после { $typed }.
+# $character is quoted, a character such as the full-width "１".
+reading-lookalike = { $character } похож на цифру, но gcd не прочитал его как цифру.
+# $typed is a number as typed, quoted; $min and $max the ends of gcd's range,
+# $used the number gcd used in its place.
+reading-clamped = { $typed } лежит вне промежутка от { $min } до { $max }, поэтому gcd взял вместо него { $used }.
+# $typed is a number as typed across two lines, quoted; $value the number gcd read.
+reading-joined = Предыдущая строка была отправлена клавишами Ctrl-D, которые не заканчивают строку, поэтому gcd продолжил читать сразу следующую: для него { $typed } — одно число, { $value }.
+# $character is quoted; $bytes how many bytes of UTF-8 it is (2 to 4).
+reading-bytes =
+    { $bytes ->
+        [one] Для gcd { $character } — это { $bytes } байт, а не один символ: по одному байту занимают только обычные латинские буквы, цифры и знаки.
+        [few] Для gcd { $character } — это { $bytes } байта, а не один символ: по одному байту занимают только обычные латинские буквы, цифры и знаки.
+        [many] Для gcd { $character } — это { $bytes } байтов, а не один символ: по одному байту занимают только обычные латинские буквы, цифры и знаки.
+       *[other] Для gcd { $character } — это { $bytes } байта, а не один символ: по одному байту занимают только обычные латинские буквы, цифры и знаки.
+    }
+# The sentence after it: $byte is which of the $bytes bytes gcd skipped, 1 to 4.
+reading-byte-skipped =
+    { $byte ->
+        [1] Он пропускает по одному байту, здесь — первый из { $bytes }.
+        [2] Он пропускает по одному байту, здесь — второй из { $bytes }.
+        [3] Он пропускает по одному байту, здесь — третий из { $bytes }.
+       *[4] Он пропускает по одному байту, здесь — четвёртый из { $bytes }.
+    }
+# A number typed otherwise than gcd writes it, such as "+007": $typed as
+# typed, quoted, and $value the number.
+reading-spelt = { $typed } — это { $value }.
+# The last sentence when the pair ended gcd: 0,0 is typed as it is.
+reading-zeros-kept = Итак, у gcd оказались 0 и 0, и он завершил работу, ведь 0,0 его завершает.
+reading-zeros = Пара нулей завершает работу gcd.
+# What gcd never read, when it ended: $text is that text, quoted.
+reading-unread = Текст { $text } gcd так и не прочитал.
+# When gcd reports a way of reading that the page does not know.
+reading-unworded = gcd прочитал числа этого ответа так, что страница не может это объяснить.
+
+## The offer, under a note, to type the line the learner probably meant.
+
+# $line is that line, such as 1071,462, as it is typed; $quoted the same in
+# the page's quotation marks.
+panel-meant = gcd читает пару как два числа, между которыми стоит запятая, так что, возможно, имелось в виду { $quoted }.
+panel-meant-type = Ввести { $line } в строку gcd
+
+## Euclid's divisions, each drawn as "dividend = quotient × divisor + remainder".
+
+# The multiplication sign between quotient and divisor, as the language's
+# schools write it (a raised dot, ·, in some).
+panel-times = ·
+
+## Euclid's divisions: the sentences under them. Each number is a variable,
+## written as gcd writes it.
+
+# $larger, $smaller: the pair's magnitudes, the larger first; $result: the
+# answer; $first, $second: the pair as typed, with its signs.
+euclid-signs = Знаки не меняют ответа, поэтому деления выполняются с модулями чисел: { $larger } и { $smaller }.
+euclid-zero = 0 делится на любое целое число, поэтому ответ — модуль другого числа, { $result }.
+euclid-one-division = Уже первое деление даёт остаток 0: { $larger } делится на { $smaller }, поэтому ответ — { $result }.
+euclid-last-remainder = Остаток 0 заканчивает деления; ответ — последний ненулевой остаток, { $result }.
+euclid-coprime-remainder = Числа { $first } и { $second } взаимно простые: их последний ненулевой остаток равен 1, значит, общих делителей, кроме 1, у них нет.
+euclid-coprime-divisor = Числа { $first } и { $second } взаимно простые: их наибольший общий делитель равен 1, значит, общих делителей, кроме 1, у них нет.
+# For a pair typed smaller first.
+euclid-larger-first = Деление меньшего числа на большее даёт неполное частное 0 ({ $smaller } = 0 · { $larger } + { $smaller }) и только меняет числа пары местами, поэтому, если сразу начать с большего числа, { $larger }, этот шаг не нужен.
+
+## The sections of the working, below the divisions: their headings, and
+## what each says.
+
+section-why = Почему это работает и сколько нужно делений
+# Why it works: $a = $q × $b + $r is the first division; $result the
+# answer; $larger the magnitude other than 0.
+why-zero = 0 делится на любое целое число (любое число, умноженное на 0, даёт 0), поэтому общие делители чисел { $larger } и 0 — это просто делители числа { $larger }, а наибольший из них — само { $larger }.
+why-down = Если { $a } и { $b } делятся на какое-то число, то на него делится и { $a } − { $q } · { $b } = { $r }: если число укладывается целое число раз в каждое из них, то оно укладывается целое число раз и в то, что остаётся от одного после вычитания другого.
+why-back = И обратно: если { $b } и { $r } делятся на какое-то число, то на него делится и { $q } · { $b } + { $r } = { $a }.
+why-same = Значит, у { $a } и { $b } те же самые общие делители, что у { $b } и { $r }, и тот же наибольший из них. Каждое деление его сохраняет, а числа становятся меньше, пока остаток не станет равен 0. Тогда последний делитель, { $result }, делит сам себя и 0, а ни одно число больше { $result } не делит { $result }, поэтому это и есть ответ.
+# How long it takes: $divisions this answer's divisions; $most the most any
+# pair in gcd's range needs, for $slowest and $next; $from the fewest
+# divisions Lamé's bound holds for; $more divisions would need the $index-th
+# Fibonacci number, $fibonacci, past $largest.
+lame-took =
+    { $divisions ->
+        [0] Для этого ответа не понадобилось ни одного деления. Больше всего делений среди пар, которые читает gcd, — { $most } — нужно для { $slowest } и { $next } (с любыми знаками и в любом порядке): это соседние числа Фибоначчи, где каждое равно сумме двух предыдущих (1, 1, 2, 3, 5, 8, 13, …).
+        [one] Для этого ответа понадобилось { $divisions } деление. Больше всего делений среди пар, которые читает gcd, — { $most } — нужно для { $slowest } и { $next } (с любыми знаками и в любом порядке): это соседние числа Фибоначчи, где каждое равно сумме двух предыдущих (1, 1, 2, 3, 5, 8, 13, …).
+        [few] Для этого ответа понадобилось { $divisions } деления. Больше всего делений среди пар, которые читает gcd, — { $most } — нужно для { $slowest } и { $next } (с любыми знаками и в любом порядке): это соседние числа Фибоначчи, где каждое равно сумме двух предыдущих (1, 1, 2, 3, 5, 8, 13, …).
+        [many] Для этого ответа понадобилось { $divisions } делений. Больше всего делений среди пар, которые читает gcd, — { $most } — нужно для { $slowest } и { $next } (с любыми знаками и в любом порядке): это соседние числа Фибоначчи, где каждое равно сумме двух предыдущих (1, 1, 2, 3, 5, 8, 13, …).
+       *[other] Для этого ответа понадобилось { $divisions } деления. Больше всего делений среди пар, которые читает gcd, — { $most } — нужно для { $slowest } и { $next } (с любыми знаками и в любом порядке): это соседние числа Фибоначчи, где каждое равно сумме двух предыдущих (1, 1, 2, 3, 5, 8, 13, …).
+    }
+# Russian writes an ordinal in digits with an ending ("94-е", "94-го"), the
+# same for every number, so there is no choice by $index here; the choice by
+# $more is the case after "для" (для 21 деления, для 94 делений).
+lame-bound =
+    { $more ->
+        [one] У них все неполные частные, кроме последнего, равны 1, поэтому числа уменьшаются так медленно, как только возможно. Ламе доказал: если паре нужно n делений, где n не меньше { $from }, то большее число пары не меньше (n + 2)-го числа Фибоначчи. Для { $more } деления понадобилось бы { $index }-е число Фибоначчи, { $fibonacci }, а оно больше { $largest } — наибольшего модуля числа, который читает gcd.
+        [few] У них все неполные частные, кроме последнего, равны 1, поэтому числа уменьшаются так медленно, как только возможно. Ламе доказал: если паре нужно n делений, где n не меньше { $from }, то большее число пары не меньше (n + 2)-го числа Фибоначчи. Для { $more } делений понадобилось бы { $index }-е число Фибоначчи, { $fibonacci }, а оно больше { $largest } — наибольшего модуля числа, который читает gcd.
+        [many] У них все неполные частные, кроме последнего, равны 1, поэтому числа уменьшаются так медленно, как только возможно. Ламе доказал: если паре нужно n делений, где n не меньше { $from }, то большее число пары не меньше (n + 2)-го числа Фибоначчи. Для { $more } делений понадобилось бы { $index }-е число Фибоначчи, { $fibonacci }, а оно больше { $largest } — наибольшего модуля числа, который читает gcd.
+       *[other] У них все неполные частные, кроме последнего, равны 1, поэтому числа уменьшаются так медленно, как только возможно. Ламе доказал: если паре нужно n делений, где n не меньше { $from }, то большее число пары не меньше (n + 2)-го числа Фибоначчи. Для { $more } деления понадобилось бы { $index }-е число Фибоначчи, { $fibonacci }, а оно больше { $largest } — наибольшего модуля числа, который читает gcd.
+    }
+# $divisions of this answer; $index: which Fibonacci number, an ordinal
+# whose variants follow the language's rules for ordinals (English: 1st, 2nd,
+# 3rd, 4th; one, two, few, other), $fibonacci its value; $larger the pair's
+# larger number.
+# Here too the choice is by $divisions, for the case after "для".
+lame-this-pair =
+    { $divisions ->
+        [one] Для { $divisions } деления этого ответа большее число должно быть не меньше { $index }-го числа Фибоначчи, { $fibonacci }: большее число этого ответа — { $larger }.
+        [few] Для { $divisions } делений этого ответа большее число должно быть не меньше { $index }-го числа Фибоначчи, { $fibonacci }: большее число этого ответа — { $larger }.
+        [many] Для { $divisions } делений этого ответа большее число должно быть не меньше { $index }-го числа Фибоначчи, { $fibonacci }: большее число этого ответа — { $larger }.
+       *[other] Для { $divisions } деления этого ответа большее число должно быть не меньше { $index }-го числа Фибоначчи, { $fibonacci }: большее число этого ответа — { $larger }.
+    }
+lame-one-division = Когда нужно всего 1 деление, меньшее число, { $smaller }, делит большее, { $larger }, нацело; так бывает с числами любого размера, вплоть до 1 и 1, поэтому правило действует, только начиная с n = { $from }.
+section-picture = Рисунок Евклида
+# Euclid's picture: its caption. $width by $height: the rectangle, the larger
+# magnitude first; $first, $second: the pair as typed, with its signs;
+# $bands: the list of its bands, each as picture-band-first or picture-band,
+# listed as the language lists; $reason: picture-no-area or
+# picture-too-small; $result: the answer.
+picture-nothing = Рисовать нечего: { $reason }.
+picture-schematic = Нарисовано схематично, не в масштабе: { $reason }.
+picture-no-area = у прямоугольника { $width } на { $height } площадь равна нулю
+picture-too-small = квадраты со стороной { $result } слишком малы рядом со стороной { $width }
+picture-cut = Прямоугольник { $width } на { $height }, разрезанный на квадраты: { $bands }.
+picture-cut-magnitudes = Прямоугольник { $width } на { $height } (по модулям чисел { $first } и { $second }), разрезанный на квадраты: { $bands }.
+# The first band of the list, and a band of the schematic picture's label:
+# $count squares of side $size.
+picture-band-first =
+    { $count ->
+        [one] { $count } квадрат со стороной { $size }
+        [few] { $count } квадрата со стороной { $size }
+        [many] { $count } квадратов со стороной { $size }
+       *[other] { $count } квадрата со стороной { $size }
+    }
+# Each band after the first, in the list.
+picture-band = { $count } со стороной { $size }
+picture-square = Квадрат { $result } на { $result } — это наибольший общий делитель: он укладывается в каждую сторону целое число раз.
+picture-smallest-square = Самый маленький квадрат, { $result } на { $result }, — это наибольший общий делитель: он укладывается в каждую сторону целое число раз.
+section-bezout = Соотношение Безу
+bezout-lead = Ответ как сумма двух чисел, каждое из которых взято целое число раз:
+# The choice of how to work Bézout's identity out.
+bezout-way-legend = Как найти
+bezout-back = Обратным ходом
+bezout-table = По таблице (s и t)
+# The name a screen reader gives the extended table's box.
+table-name = Таблица расширенного алгоритма Евклида
+section-inverses = Обратные по модулю
+# a, b, x, y and c are the equation's letters, as the section writes them.
+section-equation = Решение уравнения a·x + b·y = c
+# The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
+equation-c-sign = { $sign }, знак c
+equation-c-bound =
+    { $digits ->
+        [one] Целое число, не больше { $digits } цифры.
+        [few] Целое число, не больше { $digits } цифр.
+        [many] Целое число, не больше { $digits } цифр.
+       *[other] Целое число, не больше { $digits } цифры.
+    }
+section-lcm = Наименьшее общее кратное
+section-primes = Через разложение на простые множители
+section-chain = Больше двух чисел
+# The least common multiple. $other: the pair's number other than 0;
+# $product: |a × b| as the section writes it; $first, $second: the pair;
+# $divisor: their greatest common divisor.
+lcm-zero = Единственное кратное числа 0 — сам 0, поэтому только он и есть общее кратное чисел 0 и { $other }, а значит, и наименьшее.
+lcm-why = { $product } — общее кратное чисел { $first } и { $second }; если разделить его на их наибольший общий делитель, { $divisor }, получится наименьшее.
+# By prime factors: each number's line, then the sentences. $number: a
+# magnitude; $first, $second: the two magnitudes; $result: the answer; $line:
+# the product of the shared primes, as "3 × 7 = 21".
+primes-zero = 0 на простые множители не раскладывается: 0 делится на любое число
+primes-one = у 1 нет простых множителей: пустое произведение равно 1
+primes-prime = { $number } — простое число
+primes-signs = Знаки не меняют ответа, поэтому на множители раскладываются модули чисел, { $first } и { $second }.
+primes-with-zero = Так как 0 делится на любое число, ответ — модуль другого числа, { $result }.
+primes-none-shared = У { $first } и { $second } нет общих простых множителей, поэтому ответ — пустое произведение, 1.
+primes-shared = Общие простые множители, каждый в меньшей из двух степеней, перемножаем и получаем ответ: { $line }.
+
+## The button beside Step by step and Try it that sets the panel in a larger type.
+
+# Its title is its key, shown where a pointer rests on the button.
+large-type = Крупный шрифт
+    .title = Alt-L
+
+## Practice: the tally of pairs worked out on this device.
+
+tally-none = На этом устройстве пока не решено ни одной пары.
+# $alone of the $worked-digits pairs worked out were without help (no step
+# shown, no hint); $worked, the same count as a number, chooses the plural form.
+# The case after "из": из 1 пары, из 21 пары, но из 2 пар, из 5 пар.
+tally =
+    { $worked ->
+        [one] Решено без помощи на этом устройстве: { $alone } из { $worked-digits } пары.
+        [few] Решено без помощи на этом устройстве: { $alone } из { $worked-digits } пар.
+        [many] Решено без помощи на этом устройстве: { $alone } из { $worked-digits } пар.
+       *[other] Решено без помощи на этом устройстве: { $alone } из { $worked-digits } пары.
+    }
+
+## The panel's two modes, whose buttons come under an answer's working.
+
+# Walks through the working a step at a time, for a class at a projector.
+modes-walk = Шаг за шагом
+# Lets a learner work out the answer's parts and checks each.
+modes-try = Попробуй сам
+
+## Step by step: the walk through an answer's working, in the steps panel.
+## Its bar of buttons, then one sentence a step, read aloud by screen readers.
+## Numbers are gcd's own digits; a number written "−12" or "(−12)" comes with
+## its true minus sign and parentheses as the panel writes it. The signs ×, ·
+## and − may be those the language's schools write.
+
+# The name a screen reader gives the walk's bar of buttons.
+walk-bar =
+    .aria-label = Шаг за шагом
+walk-back = ← Назад
+    .aria-label = На шаг назад
+walk-next = Далее →
+    .aria-label = Следующий шаг
+walk-leave = Выйти
+    .aria-label = Выйти из показа шаг за шагом
+# $step is the step shown, $steps how many the walk has.
+walk-count = Шаг { $step } из { $steps }
+# A division that leaves a remainder, drawn as squares cut from a rectangle:
+# the $dividend by $divisor rectangle holds $quotient squares of side $divisor
+# and leaves a strip $remainder wide. $index is the division's number, $count
+# how many there are; $squares the quotient, to choose the plural form.
+walk-division =
+    { $squares ->
+        [one] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрат со стороной { $divisor }, и остаётся полоска шириной { $remainder }.
+        [few] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor }, и остаётся полоска шириной { $remainder }.
+        [many] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадратов со стороной { $divisor }, и остаётся полоска шириной { $remainder }.
+       *[other] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor }, и остаётся полоска шириной { $remainder }.
+    }
+# The same where the extended table is walked, with that division's row of the
+# table: $sBefore and $tBefore are the s and t two rows up, $sAbove and $tAbove
+# (in parentheses if negative) those of the row above, $s and $t the row's
+# own, and $sum the remainder as s·larger + t·smaller, such as "1·270 + (−1)·192".
+walk-division-table =
+    { $squares ->
+        [one] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрат со стороной { $divisor }, и остаётся полоска шириной { $remainder }; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
+        [few] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor }, и остаётся полоска шириной { $remainder }; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
+        [many] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадратов со стороной { $divisor }, и остаётся полоска шириной { $remainder }; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
+       *[other] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor }, и остаётся полоска шириной { $remainder }; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
+    }
+# The last division, which leaves no remainder: its squares fill what is left
+# of the rectangle, and its divisor is the gcd. Variables as in walk-division.
+walk-division-last =
+    { $squares ->
+        [one] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрат со стороной { $divisor } заполняет остаток прямоугольника целиком, поэтому последний делитель, { $divisor }, и есть ответ.
+        [few] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor } заполняют остаток прямоугольника целиком, поэтому последний делитель, { $divisor }, и есть ответ.
+        [many] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадратов со стороной { $divisor } заполняют остаток прямоугольника целиком, поэтому последний делитель, { $divisor }, и есть ответ.
+       *[other] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor } заполняют остаток прямоугольника целиком, поэтому последний делитель, { $divisor }, и есть ответ.
+    }
+# The same where the extended table is walked; variables as in walk-division-table.
+walk-division-last-table =
+    { $squares ->
+        [one] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрат со стороной { $divisor } заполняет остаток прямоугольника целиком, поэтому последний делитель, { $divisor }, и есть ответ; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
+        [few] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor } заполняют остаток прямоугольника целиком, поэтому последний делитель, { $divisor }, и есть ответ; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
+        [many] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадратов со стороной { $divisor } заполняют остаток прямоугольника целиком, поэтому последний делитель, { $divisor }, и есть ответ; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
+       *[other] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor } заполняют остаток прямоугольника целиком, поэтому последний делитель, { $divisor }, и есть ответ; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
+    }
+# The rows of working back from the gcd to Bézout's identity. $row is the
+# row's number, $rows how many there are; $gcd the gcd and $sum what it equals,
+# such as "6 = 1·78 + (−2)·36".
+# With only one division, which leaves no remainder.
+walk-back-only = Обратный ход, строка { $row } из { $rows }: { $dividend } = { $quotient } · { $divisor } + 0, остатка нет, поэтому { $gcd } = { $sum }.
+# The first row: division number $division, its remainder written as what is
+# left of the dividend.
+walk-back-first = Обратный ход, строка { $row } из { $rows }: из деления { $division }, { $dividend } = { $quotient } · { $divisor } + { $remainder }, выражаем остаток: { $gcd } = { $sum }.
+# Each later row: the remainder $remainder of division number $division is
+# replaced by what it equals. $place is "last" on the last row, where only the
+# pair's two numbers are left in the sum, else "before".
+walk-back-put =
+    { $place ->
+        [last] Обратный ход, строка { $row } из { $rows }: подставляем { $dividend } − { $quotient }·{ $divisor } из деления { $division } вместо { $remainder }: { $gcd } = { $sum }; остались только два числа пары.
+       *[before] Обратный ход, строка { $row } из { $rows }: подставляем { $dividend } − { $quotient }·{ $divisor } из деления { $division } вместо { $remainder }: { $gcd } = { $sum }.
+    }
+# The walk's last step. $gcd is the answer gcd printed; $identity Bézout's
+# identity in the pair's own order and signs, such as "12·(−1) + 18·1 = 6".
+walk-answer = Итак, ответ — { $gcd }, как и напечатал gcd, а для чисел пары в их порядке и с их знаками { $identity }.
+# The last step when a number of the pair is 0, when there is no division.
+walk-answer-zero = Когда одно из чисел равно 0, делить не нужно: 0 делится на любое целое число, поэтому ответ — { $gcd }, и { $identity }.
+
+## Try it on a division, dividend = quotient × divisor + remainder, where the
+## learner's quotient or remainder is wrong: each sentence shows why with the
+## numbers given and those the learner typed. $dividend and $divisor are the
+## division's; $quotient and $remainder the learner's ("−3" if negative, the
+## remainder "(−3)" where it is added); $product the learner's quotient times
+## the divisor; $made that product plus the learner's remainder. $where is
+## "table" in a row of the extended table, where the sentence says that it is
+## about that row's q and r, else "division".
+
+try-division-negative-quotient =
+    { $where ->
+        [table] Про q и r: неполное частное здесь не бывает отрицательным: оно показывает, сколько раз { $divisor } целиком укладывается в { $dividend }.
+       *[division] Неполное частное здесь не бывает отрицательным: оно показывает, сколько раз { $divisor } целиком укладывается в { $dividend }.
+    }
+try-division-negative-remainder =
+    { $where ->
+        [table] Про q и r: остаток не бывает отрицательным: это то, что осталось, — не меньше 0 и меньше { $divisor }.
+       *[division] Остаток не бывает отрицательным: это то, что осталось, — не меньше 0 и меньше { $divisor }.
+    }
+try-division-too-much =
+    { $where ->
+        [table] Про q и r: { $quotient } · { $divisor } = { $product }, а это больше { $dividend }.
+       *[division] { $quotient } · { $divisor } = { $product }, а это больше { $dividend }.
+    }
+try-division-not-dividend =
+    { $where ->
+        [table] Про q и r: { $quotient } · { $divisor } = { $product } и { $product } + { $remainder } = { $made }, а не { $dividend }.
+       *[division] { $quotient } · { $divisor } = { $product } и { $product } + { $remainder } = { $made }, а не { $dividend }.
+    }
+# The remainder fits the quotient, which is then too small.
+try-division-remainder-large =
+    { $where ->
+        [table] Про q и r: { $quotient } · { $divisor } = { $product } и { $product } + { $remainder } = { $made }, но остаток { $remainder } не меньше { $divisor }.
+       *[division] { $quotient } · { $divisor } = { $product } и { $product } + { $remainder } = { $made }, но остаток { $remainder } не меньше { $divisor }.
+    }
+
+## Try it on the modular inverses, for a relatively prime pair: the learner
+## finds each number's inverse modulo the other's magnitude. $number is the
+## number (written "−7" if negative), $factor the same as a factor ("(−7)"),
+## $modulus the modulus and $top the modulus less 1. $product is the learner's
+## x put in, written out, such as "7·15 = 105 = 4·26 + 1". The letter x is the
+## unknown, as in the equation the learner sees.
+
+# $index is the inverse's number in Try it.
+try-inverse-ask = Обратное { $index }: найди такое x от 0 до { $top }, чтобы { $factor }·x было на 1 больше числа, кратного { $modulus }.
+# $left is what the product leaves over.
+try-inverse-not-one = { $product }: остаток { $left }, а не 1.
+# $x is the learner's x, an inverse but not in 0 … $top.
+try-inverse-out-of-range = { $product }, так что { $x } — тоже обратное, но нужно то, которое лежит от 0 до { $top }.
+try-inverse-right = Верно: { $product }.
+# Two hints, the first after two wrong tries: where to look, then the rule.
+try-inverse-hint-where = Подсказка: посмотри на соотношение Безу для { $number } и { $modulus }, найденное обратным ходом или по таблице.
+try-inverse-hint-rule = Подсказка: соотношение Безу даёт такие целые x и y, что { $factor }·x + { $modulus }·y = 1, значит, { $factor }·x на 1 больше числа, кратного { $modulus }; переведи этот x в промежуток 0 … { $top }, прибавляя или вычитая { $modulus }.
+# Once every inverse is found, beside the answer gcd printed, $gcd (always 1).
+try-inverse-closing = gcd напечатал { $gcd }: эти два числа взаимно простые, поэтому у каждого из них есть обратное по модулю другого числа, взятого без знака.
+# Then one line for each inverse: $whose is "shown" for one Try it showed,
+# else "yours"; $x is the inverse.
+try-inverse-closing-each =
+    { $whose ->
+        [shown] Обратное к { $number } по модулю { $modulus }: { $x }, так как { $product }.
+       *[yours] Твоё обратное к { $number } по модулю { $modulus }: { $x }, так как { $product }.
+    }
+
+## A student's result, at the end of a teacher's link of pairs in practice:
+## to show the teacher as a QR code, or to send as a link.
+
+link-result-heading = Твой результат по ссылке
+link-result-send = Покажи его учителю в виде QR-кода или скопируй ссылку и отправь её учителю.
+link-result-show = Показать результат QR-кодом
+link-result-copy = Скопировать ссылку на результат
+# Said once the Copy button has put the link on the clipboard, or could not.
+link-result-copied = Ссылка на результат скопирована.
+link-result-not-copied = Не удалось скопировать ссылку на результат: выдели её здесь и скопируй сам.
+# The dialog that shows the link as a QR code: its title, and the name a
+# screen reader gives the code.
+link-result-qr = Твой результат: отсканируй код, чтобы увидеть его таблицей
+    .aria-label = QR-код ссылки на твой результат
