@@ -320,7 +320,7 @@ reading-character =
             [vertical-tab] Знак вертикальной табуляции
             [form-feed] Знак перевода страницы
             [carriage-return] Знак возврата каретки
-            [comma] Знак запятой
+            [comma] Запятая
             [code] Символ U+{ $code }
            *[other] { $quoted }
         }
@@ -550,7 +550,7 @@ bezout-back = Обратным ходом
 bezout-table = По таблице (s и t)
 # The name a screen reader gives the extended table's box.
 table-name = Таблица расширенного алгоритма Евклида
-section-inverses = Обратные по модулю
+section-inverses = Обратные числа по модулю
 # a, b, x, y and c are the equation's letters, as the section writes them.
 section-equation = Решение уравнения a·x + b·y = c
 # The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
@@ -651,18 +651,18 @@ walk-division-table =
 # of the rectangle, and its divisor is the gcd. Variables as in walk-division.
 walk-division-last =
     { $squares ->
-        [one] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрат со стороной { $divisor } заполняет остаток прямоугольника целиком, поэтому последний делитель, { $divisor }, и есть ответ.
-        [few] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor } заполняют остаток прямоугольника целиком, поэтому последний делитель, { $divisor }, и есть ответ.
-        [many] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадратов со стороной { $divisor } заполняют остаток прямоугольника целиком, поэтому последний делитель, { $divisor }, и есть ответ.
-       *[other] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor } заполняют остаток прямоугольника целиком, поэтому последний делитель, { $divisor }, и есть ответ.
+        [one] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрат со стороной { $divisor } целиком заполняет оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ.
+        [few] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor } целиком заполняют оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ.
+        [many] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадратов со стороной { $divisor } целиком заполняют оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ.
+       *[other] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor } целиком заполняют оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ.
     }
 # The same where the extended table is walked; variables as in walk-division-table.
 walk-division-last-table =
     { $squares ->
-        [one] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрат со стороной { $divisor } заполняет остаток прямоугольника целиком, поэтому последний делитель, { $divisor }, и есть ответ; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
-        [few] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor } заполняют остаток прямоугольника целиком, поэтому последний делитель, { $divisor }, и есть ответ; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
-        [many] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадратов со стороной { $divisor } заполняют остаток прямоугольника целиком, поэтому последний делитель, { $divisor }, и есть ответ; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
-       *[other] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor } заполняют остаток прямоугольника целиком, поэтому последний делитель, { $divisor }, и есть ответ; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
+        [one] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрат со стороной { $divisor } целиком заполняет оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
+        [few] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor } целиком заполняют оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
+        [many] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадратов со стороной { $divisor } целиком заполняют оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
+       *[other] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor } целиком заполняют оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
     }
 # The rows of working back from the gcd to Bézout's identity. $row is the
 # row's number, $rows how many there are; $gcd the gcd and $sum what it equals,
@@ -682,7 +682,7 @@ walk-back-put =
     }
 # The walk's last step. $gcd is the answer gcd printed; $identity Bézout's
 # identity in the pair's own order and signs, such as "12·(−1) + 18·1 = 6".
-walk-answer = Итак, ответ — { $gcd }, как и напечатал gcd, а для чисел пары в их порядке и с их знаками { $identity }.
+walk-answer = Итак, ответ — { $gcd }, как и напечатал gcd, а соотношение Безу для чисел пары, в их порядке и с их знаками, таково: { $identity }.
 # The last step when a number of the pair is 0, when there is no division.
 walk-answer-zero = Когда одно из чисел равно 0, делить не нужно: 0 делится на любое целое число, поэтому ответ — { $gcd }, и { $identity }.
 
@@ -730,7 +730,7 @@ try-division-remainder-large =
 ## unknown, as in the equation the learner sees.
 
 # $index is the inverse's number in Try it.
-try-inverse-ask = Обратное { $index }: найди такое x от 0 до { $top }, чтобы { $factor }·x было на 1 больше числа, кратного { $modulus }.
+try-inverse-ask = Обратное № { $index }: найди такое x от 0 до { $top }, чтобы { $factor }·x было на 1 больше числа, кратного { $modulus }.
 # $left is what the product leaves over.
 try-inverse-not-one = { $product }: остаток { $left }, а не 1.
 # $x is the learner's x, an inverse but not in 0 … $top.
