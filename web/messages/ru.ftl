@@ -59,6 +59,12 @@ start-again = Начать заново
 new-pair = Новая пара
 two-boxes = Два поля
 
+## Lists, such as the bands of Euclid's picture: "a, b and c" is
+## list-more of a and (list-two of b and c).
+
+list-two = { $first } и { $second }
+list-more = { $first }, { $rest }
+
 ## The steps panel, before any answer.
 
 steps-heading = Шаги алгоритма Евклида
@@ -544,6 +550,21 @@ picture-square = Квадрат { $result } на { $result } — это наиб
 picture-smallest-square = Самый маленький квадрат, { $result } на { $result }, — это наибольший общий делитель: он укладывается в каждую сторону целое число раз.
 section-bezout = Соотношение Безу
 bezout-lead = Ответ как сумма двух чисел, каждое из которых взято целое число раз:
+# Bézout's identity worked back: $larger and $smaller the magnitudes; $one
+# and $other the pair's magnitudes in the pair's order.
+bezout-zero = Когда одно из чисел равно 0, обратного хода нет, ведь нет делений: ответ, { $larger }, — это { $larger }, взятое один раз, а у 0 множитель может быть любым, здесь 0.
+bezout-equal = { $smaller } делится само на себя, поэтому ответ — { $smaller }: второе число взято один раз, а первое — ни разу.
+bezout-one-division = { $larger } делится на { $smaller }, поэтому ответ — { $smaller }, взятое один раз, а { $larger } не взято ни разу.
+bezout-rows = В каждой строке вместо остатка подставляется то деление, которое его дало: обратный ход идёт от последнего деления с остатком, пока не останутся только { $one } и { $other }.
+# A negative number of the pair, $number, is $minus·$magnitude, so its factor
+# has the other sign: $product = $magnitude·$other. "-which": the pair's two
+# numbers are equal, and $which says which: "first" or "second".
+bezout-sign = { $number } — это { $minus }·{ $magnitude }, поэтому его множитель берётся с противоположным знаком: { $product } = { $magnitude }·{ $other }.
+bezout-sign-which =
+    { $which ->
+        [first] Первое число, { $number }, — это { $minus }·{ $magnitude }, поэтому его множитель берётся с противоположным знаком: { $product } = { $magnitude }·{ $other }.
+       *[second] Второе число, { $number }, — это { $minus }·{ $magnitude }, поэтому его множитель берётся с противоположным знаком: { $product } = { $magnitude }·{ $other }.
+    }
 # The choice of how to work Bézout's identity out.
 bezout-way-legend = Как найти
 bezout-back = Обратным ходом
@@ -551,6 +572,23 @@ bezout-table = По таблице (s и t)
 # The name a screen reader gives the extended table's box.
 table-name = Таблица расширенного алгоритма Евклида
 section-inverses = Обратные числа по модулю
+# The inverses, for a relatively prime pair $first, $second. For one number:
+# $number as written, $factor the same as a factor ("(−7)"), $modulus the
+# modulus, $reduced the number reduced modulo it; $product the number times
+# Bézout's factor, as "7·4"; $inverse the inverse, $step how it comes from
+# Bézout's factor, $top the modulus less 1. x and y are the unknowns.
+inverse-exists = Числа { $first } и { $second } взаимно простые, поэтому у каждого из них есть обратное по модулю другого числа, взятого без знака: такое число, что произведение с ним на 1 больше числа, кратного модулю.
+inverse-mod-0 = По модулю 0 знак ≡ означает равенство, поэтому обратное — это такое целое x, что { $factor }·x = 1, то есть само { $number }.
+inverse-mod-1 = По модулю 1 любое целое число ≡ 0, в том числе и 1, поэтому в промежутке 0 … m−1 есть только 0, и { $factor }·0 = 0 ≡ 1 (mod 1).
+inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus }), поэтому у этих двух чисел одно и то же обратное.
+inverse-found = Соотношение Безу даёт { $product }, а это на 1 больше числа, кратного { $modulus }.
+inverse-found-moved = Соотношение Безу даёт { $product }, а это на 1 больше числа, кратного { $modulus }; { $inverse } = { $step } — то же самое по модулю { $modulus }, и оно лежит в промежутке 0 … { $top }.
+inverse-top = { $modulus } — это −2147483648 без знака, 2³¹, на 1 больше наибольшего числа, которое читает gcd; здесь это такой же модуль, как любой другой.
+# No inverse: $divisor, the pair's greatest common divisor, is not 1. $a and
+# $b the pair as factors; $first and $second their magnitudes; $factor the
+# number other than 0.
+inverse-none-zero = Ни у одного из чисел нет обратного по модулю другого: по модулю 0 знак ≡ означает равенство, а { $factor }·x никогда не равно 1; по модулю { $divisor } 0·x всегда равно 0 и никогда не бывает на 1 больше числа, кратного { $divisor }.
+inverse-none = Ни у одного из чисел нет обратного по модулю другого: { $a }·x + { $b }·y всегда кратно { $divisor }, их наибольшему общему делителю, поэтому { $a }·x никогда не бывает на 1 больше числа, кратного { $second }, а { $b }·y — на 1 больше числа, кратного { $first }.
 # a, b, x, y and c are the equation's letters, as the section writes them.
 section-equation = Решение уравнения a·x + b·y = c
 # The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
@@ -721,6 +759,24 @@ try-division-remainder-large =
         [table] Про q и r: { $quotient } · { $divisor } = { $product } и { $product } + { $remainder } = { $made }, но остаток { $remainder } не меньше { $divisor }.
        *[division] { $quotient } · { $divisor } = { $product } и { $product } + { $remainder } = { $made }, но остаток { $remainder } не меньше { $divisor }.
     }
+
+## Try it on the extended table: each row's q, r, s and t, worked from the two
+## rows above. Entries are written as the learner sees them, such as
+## "r = 1071, s = 1, t = 0"; the letters q, r, s, t are the table's columns.
+
+# $row is the row's number in the table; $before and $above the entries of the
+# rows two above and just above it.
+try-table-ask = Строка { $row }: в строках выше стоят { $before }, затем { $above }.
+# A wrong s or t that still gives the row's r: $sum is s·a + t·b worked out,
+# such as "(−21)·1071 + 49·462 = 147".
+try-table-sum-too = Тоже { $sum }, но s и t строки получаются из двух строк над ней, как и её r.
+# A wrong s or t: $a and $b are the r of the two starting rows, $sum as above,
+# $r the row's r.
+try-table-every-row = В каждой строке r = s·{ $a } + t·{ $b }, а здесь получается { $sum }, не { $r }.
+# $entries are the row's four entries, such as "q = 2, r = 147, s = 1, t = −2".
+try-table-right = Верно: { $entries }.
+# The same for the row whose remainder is 0, the table's last.
+try-table-right-last = Верно: { $entries }, и остаток 0 заканчивает таблицу: в строке над этой — ответ вместе с его s и t.
 
 ## Try it on the modular inverses, for a relatively prime pair: the learner
 ## finds each number's inverse modulo the other's magnitude. $number is the
