@@ -569,6 +569,18 @@ bezout-sign-which =
 bezout-way-legend = Как найти
 bezout-back = Обратным ходом
 bezout-table = По таблице (s и t)
+# The extended table's columns, r, q, s and t (the letters stay as the table
+# heads them), then its sentences. $larger and $smaller: the magnitudes;
+# $row the answer's row, as "6 = 5·270 + (−7)·192"; $result the answer; for
+# a negative number of the pair, $number, $magnitude its magnitude, $minus
+# "(−1)", $coefficient its factor.
+table-r = остатки: в первых двух строках стоят сами числа { $larger } и { $smaller }; в каждой следующей строке — остаток от деления числа из строки на две выше на число из строки прямо над ней.
+table-q = неполное частное этого деления: сколько раз число из строки прямо над ней целиком укладывается в число из строки на две выше.
+table-s = сколько раз число { $larger } взято в остатке этой строки: сначала 1, затем 0, а дальше каждое s равно s из строки на две выше минус q, умноженное на s из строки прямо над ней.
+table-t = сколько раз взято число { $smaller }; t считается так же, как s, но начиная с 0 и 1: в каждой строке r = s·{ $larger } + t·{ $smaller }.
+table-zero = Когда одно из чисел равно 0, делений нет: первая строка, { $row }, уже даёт ответ.
+table-answer = В последней строке с ненулевым остатком стоит ответ, { $result }, вместе с его s и t: { $row }.
+table-sign = Таблица работает с { $magnitude } — модулем числа { $number }; так как { $number } — это { $minus }·{ $magnitude }, его множитель равен множителю из таблицы с противоположным знаком: { $coefficient }.
 # The name a screen reader gives the extended table's box.
 table-name = Таблица расширенного алгоритма Евклида
 section-inverses = Обратные числа по модулю
