@@ -736,6 +736,148 @@ walk-answer = Итак, ответ — { $gcd }, как и напечатал gc
 # The last step when a number of the pair is 0, when there is no division.
 walk-answer-zero = Когда одно из чисел равно 0, делить не нужно: 0 делится на любое целое число, поэтому ответ — { $gcd }, и { $identity }.
 
+## Try it, in the steps panel: the learner works out a part of the answer,
+## a question at a time, and each entry is checked.
+
+# The name a screen reader gives Try it's area.
+try-area =
+    .aria-label = Попробуй сам
+# The heading over the choice of the part of the answer to try.
+try-legend = Что попробовать
+# The buttons under a question: Check the entries, show the step, and, for a
+# question that may have no solution, say that it has none.
+try-check = Проверить
+try-show = Показать этот шаг
+try-none = Решений нет
+# Once the divisions are done: go on to the working back, or end the try.
+try-choose = Деления закончены. Пройди их обратным ходом до соотношения Безу или закончи здесь.
+try-go-on = Обратным ходом к соотношению Безу
+try-finish = Закончить
+# Under the try: start the same part afresh, or leave Try it.
+try-again = Ещё раз
+try-leave = Выйти
+    .aria-label = Выйти из режима «Попробуй сам»
+# The heading over the steps done so far: $whose is "shown" where Try it
+# showed every one of them, else "yours".
+try-working-title =
+    { $whose ->
+        [shown] Показанное решение
+       *[yours] Твоё решение
+    }
+# A step in that list, $step, as the learner wrote it or as shown, such as
+# "1071 = 2 × 462 + 147"; $tries is how many wrong tries came before it.
+try-done-shown = { $step } (показано)
+try-done-after =
+    { $tries ->
+        [one] { $step } (после { $tries } неверной попытки)
+        [few] { $step } (после { $tries } неверных попыток)
+        [many] { $step } (после { $tries } неверных попыток)
+       *[other] { $step } (после { $tries } неверной попытки)
+    }
+# At the end of a try; $whose as in try-working-title.
+try-done =
+    { $whose ->
+        [shown] Готово: решение рядом с ответом, который напечатал gcd.
+       *[yours] Готово: твоё решение рядом с ответом, который напечатал gcd.
+    }
+# Beside it, gcd's answer as gcd printed it, $answer, such as "GCD(12,18) = 6".
+try-printed = gcd напечатал: <code>{ $answer }</code>
+# The button beside a field that turns its sign, as the number pads of some
+# phones have no minus key.
+try-sign = +/−
+
+## Try it: the fields of each question, as screen readers name them. Each
+## field's .sign is the name of the +/− button beside it, which begins with
+## what the button shows; its .enter is said when the field is left empty.
+
+# A division's quotient and remainder: $division is the division's number.
+try-field-quotient = неполное частное деления { $division }
+    .enter = Введи неполное частное.
+try-field-remainder = остаток деления { $division }
+    .enter = Введи остаток.
+# A factor of a row of the working back, "$gcd = [ ]·a + [ ]·b": $number is
+# the number it multiplies, $row the row's number. $place is "first" or
+# "second" where the row's two numbers are the same, else "only".
+try-field-factor =
+    { $place ->
+        [first] первый множитель при { $number } в строке { $row } обратного хода
+        [second] второй множитель при { $number } в строке { $row } обратного хода
+       *[only] множитель при { $number } в строке { $row } обратного хода
+    }
+    .sign =
+        { $place ->
+            [first] +/−, знак первого множителя при { $number } в строке { $row } обратного хода
+            [second] +/−, знак второго множителя при { $number } в строке { $row } обратного хода
+           *[only] +/−, знак множителя при { $number } в строке { $row } обратного хода
+        }
+    .enter = Введи множитель при { $number }.
+# A row of the extended table: $column is the column's letter, q, r, s or t,
+# as the table shows it; $row the row's number in the table.
+try-field-table = { $column } в строке { $row }
+    .sign = +/−, знак { $column } в строке { $row }
+    .enter = Введи { $column }.
+# An unknown of a·x + b·y = c: $unknown is its letter, x or y, as the
+# equation shows it; $equation the equation, such as "12·x + 18·y = 12".
+try-field-unknown = { $unknown } в уравнении { $equation }
+    .sign = +/−, знак { $unknown } в уравнении { $equation }
+    .enter = Введи { $unknown }.
+# The step by which $unknown, x or y, goes from one solution to the next.
+try-field-step = шаг, с которым { $unknown } меняется от решения к решению
+    .sign = +/−, знак шага, с которым { $unknown } меняется от решения к решению
+    .enter = Введи шаг для { $unknown }.
+# The inverse of $number modulo $modulus.
+try-field-inverse = обратное к { $number } по модулю { $modulus }
+    .enter = Введи обратное к { $number } по модулю { $modulus }.
+# A rung of a prime factor ladder: $number is written as a prime times
+# another whole number. $rung is the rung's number, $ladder the ladder's.
+# The ladder is the factorization written in a column, as Russian schools
+# write it: "строка $rung разложения $ladder".
+try-field-prime = простой множитель числа { $number }, строка { $rung } разложения { $ladder }
+    .enter = Введи простой множитель числа { $number }.
+try-field-other = другой множитель числа { $number }, строка { $rung } разложения { $ladder }
+    .enter = Введи другой множитель числа { $number }.
+# The gcd and the lcm of the magnitudes $a and $b, from their ladders.
+try-field-gcd = наибольший общий делитель чисел { $a } и { $b }
+    .enter = Введи наибольший общий делитель.
+try-field-lcm = наименьшее общее кратное чисел { $a } и { $b }
+    .enter = Введи наименьшее общее кратное.
+
+## Try it: the parts of an answer a learner may choose to try.
+
+try-part-divisions = Деления
+try-part-table = Таблица
+try-part-inverse = Обратные числа
+# The letters are those of the equation the part shows.
+try-part-equation = a·x + b·y = c
+try-part-primes = Простые множители и НОК
+# What Show this step says: $step is the step written out, such as
+# "462 = 3 × 147 + 21".
+try-step-shown = Шаг: { $step }.
+
+## Try it on the divisions: each division of Euclid's method, then, should
+## the learner go on, each row of the working back to Bézout's identity.
+## $dividend, $divisor and $index (the division's number) are the division's.
+
+# $which is "first" for the first division, of the pair's two numbers, else
+# "later", of the divisor and the remainder of the division before.
+try-division-ask =
+    { $which ->
+        [first] Деление { $index }: раздели большее число, { $dividend }, на меньшее, { $divisor }.
+       *[later] Деление { $index }: раздели { $dividend } на { $divisor }.
+    }
+# $division is the division as the learner wrote it, such as "1071 = 2 × 462 + 147".
+try-division-right = Верно: { $division }.
+# The same for the division that leaves 0, the last.
+try-division-right-last = Верно: { $division }, и остаток 0 заканчивает деления: последний делитель, { $divisor }, и есть ответ.
+# Two hints, the first after two wrong tries: where to look, then the rule.
+# $which as in try-division-ask.
+try-division-hint-where =
+    { $which ->
+        [first] Подсказка: раздели большее число, { $dividend }, на меньшее, { $divisor }: неполное частное показывает, сколько раз { $divisor } целиком укладывается в { $dividend }.
+       *[later] Подсказка: раздели { $dividend }, прежний делитель, на { $divisor }, прежний остаток: неполное частное показывает, сколько раз { $divisor } целиком укладывается в { $dividend }.
+    }
+try-division-hint-rule = Подсказка: неполное частное — это наибольшее целое число, произведение которого на { $divisor } не больше { $dividend }, а остаток — то, что остаётся от { $dividend } после вычитания этого произведения: не меньше 0 и меньше { $divisor }.
+
 ## Try it on a division, dividend = quotient × divisor + remainder, where the
 ## learner's quotient or remainder is wrong: each sentence shows why with the
 ## numbers given and those the learner typed. $dividend and $divisor are the
@@ -789,6 +931,10 @@ try-table-every-row = В каждой строке r = s·{ $a } + t·{ $b }, а
 try-table-right = Верно: { $entries }.
 # The same for the row whose remainder is 0, the table's last.
 try-table-right-last = Верно: { $entries }, и остаток 0 заканчивает таблицу: в строке над этой — ответ вместе с его s и t.
+# The hints for a row, as for a division: its q and r divide $dividend, the
+# r two rows above, by $divisor, the r of the row above.
+try-table-hint-where = Подсказка: раздели { $dividend } на { $divisor }: q показывает, сколько раз { $divisor } целиком укладывается в { $dividend }; s и t получаются из двух строк выше, так же как r.
+try-table-hint-rule = Подсказка: q — это наибольшее целое число, произведение которого на { $divisor } не больше { $dividend }, а r — то, что остаётся от { $dividend } после вычитания этого произведения: не меньше 0 и меньше { $divisor }; каждое из чисел r, s и t равно числу из строки на две выше минус q, умноженное на число из строки прямо над ней.
 
 ## Try it on the modular inverses, for a relatively prime pair: the learner
 ## finds each number's inverse modulo the other's magnitude. $number is the
