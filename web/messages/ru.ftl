@@ -877,6 +877,61 @@ try-division-hint-where =
        *[later] Подсказка: раздели { $dividend }, прежний делитель, на { $divisor }, прежний остаток: неполное частное показывает, сколько раз { $divisor } целиком укладывается в { $dividend }.
     }
 try-division-hint-rule = Подсказка: неполное частное — это наибольшее целое число, произведение которого на { $divisor } не больше { $dividend }, а остаток — то, что остаётся от { $dividend } после вычитания этого произведения: не меньше 0 и меньше { $divisor }.
+# The working back, a row at a time, from the gcd, $gcd, to Bézout's
+# identity: "$gcd = [ ]·$a + [ ]·$b". $division is a division written out,
+# such as "1071 = 2 × 462 + 147", and $step its number.
+# With only one division, which leaves no remainder.
+try-back-ask-only = Обратный ход: запиши { $gcd } через { $a } и { $b }, взятые целое число раз.
+# The first row: that division turned round.
+try-back-ask-first = Обратный ход, строка 1: вырази из { $division } остаток { $gcd }.
+# A later row, $row: $put, such as "1071 − 2·462", is put in for $remainder.
+try-back-ask-put = Обратный ход, строка { $row }: подставь { $put } вместо { $remainder }.
+# $written is the row as the learner wrote it, such as "21 = 8·462 − 25·147".
+try-back-right = Верно: { $written }.
+# $sum is the learner's factors put in, such as "(−3)·1071 + 8·462", and
+# $made what it makes.
+try-back-wrong = { $sum } = { $made }, а не { $gcd }.
+# The hints, first where to look, then the rule, for each kind of row above.
+try-back-hint-only-where = Подсказка: в делении { $division } остатка нет, поэтому ответ, { $gcd }, — одно из двух чисел.
+try-back-hint-only-rule = Подсказка: { $gcd } — это { $gcd }, взятое один раз; другое число можно не брать ни разу.
+try-back-hint-first-where = Подсказка: { $gcd } — остаток деления { $step }, { $division }.
+try-back-hint-first-rule = Подсказка: из деления остаток выражается так: делимое, взятое один раз, минус неполное частное, умноженное на делитель; запиши это с множителем при каждом из двух чисел.
+# $remainder is the remainder of division $step; $dividend and $divisor its
+# dividend and divisor.
+try-back-hint-put-where = Подсказка: { $remainder } в строке выше — это остаток деления { $step }, { $division }.
+try-back-hint-put-rule = Подсказка: вырази из этого деления { $remainder } через { $dividend } и { $divisor }, подставь вместо { $remainder } в строке выше, а затем приведи подобные слагаемые при каждом числе.
+# At the end of a try of the divisions, beside the answer gcd printed,
+# $printed. With a 0 in the pair, $gcd is the answer.
+try-divisions-closing-zero = Делить ничего не нужно: 0 делится на любое целое число, поэтому ответ — { $gcd }, и gcd напечатал { $printed }.
+# The last divisor, $divisor: $whose is "yours" where the learner entered
+# that division, "shown" where Try it showed it. Where it is gcd's answer:
+try-divisions-closing-same =
+    { $whose ->
+        [shown] Последний делитель, { $divisor }, — это ответ, который напечатал gcd.
+       *[yours] Твой последний делитель, { $divisor }, — это ответ, который напечатал gcd.
+    }
+# Where it is not:
+try-divisions-closing-other =
+    { $whose ->
+        [shown] Последний делитель, { $divisor }, не совпадает с ответом gcd { $printed }.
+       *[yours] Твой последний делитель, { $divisor }, не совпадает с ответом gcd { $printed }.
+    }
+# Where the try ended before its last division: $done of $count were done.
+# The choice by $count is the case after "из": из 21 деления, из 5 делений.
+try-divisions-closing-some =
+    { $count ->
+        [one] Из { $count } деления выполнено: { $done }; gcd напечатал { $printed }.
+        [few] Из { $count } делений выполнено: { $done }; gcd напечатал { $printed }.
+        [many] Из { $count } делений выполнено: { $done }; gcd напечатал { $printed }.
+       *[other] Из { $count } деления выполнено: { $done }; gcd напечатал { $printed }.
+    }
+# Where the working back was done: $identity is its last row in the pair's
+# own order and signs, such as "1071·(−3) + 462·7 = 21"; $whose as above.
+try-divisions-closing-identity =
+    { $whose ->
+        [shown] Для чисел пары, в их порядке и с их знаками, последняя строка даёт { $identity }.
+       *[yours] Для чисел пары, в их порядке и с их знаками, твоя последняя строка даёт { $identity }.
+    }
 
 ## Try it on a division, dividend = quotient × divisor + remainder, where the
 ## learner's quotient or remainder is wrong: each sentence shows why with the
@@ -935,6 +990,25 @@ try-table-right-last = Верно: { $entries }, и остаток 0 закан�
 # r two rows above, by $divisor, the r of the row above.
 try-table-hint-where = Подсказка: раздели { $dividend } на { $divisor }: q показывает, сколько раз { $divisor } целиком укладывается в { $dividend }; s и t получаются из двух строк выше, так же как r.
 try-table-hint-rule = Подсказка: q — это наибольшее целое число, произведение которого на { $divisor } не больше { $dividend }, а r — то, что остаётся от { $dividend } после вычитания этого произведения: не меньше 0 и меньше { $divisor }; каждое из чисел r, s и t равно числу из строки на две выше минус q, умноженное на число из строки прямо над ней.
+# At the end of a try of the table, beside the answer gcd printed, $printed.
+# With a 0 in the pair: $row is the first row, such as "r = 12, s = 1, t = 0".
+try-table-closing-zero = Когда одно из чисел равно 0, делений нет: первая строка, { $row }, уже даёт ответ, и gcd напечатал { $printed }.
+# The row that holds the answer: $r, $s and $t its entries, such as "r = 21";
+# $whose is "yours" where the learner filled that row in, else "shown".
+# Where its r is gcd's answer:
+try-table-closing-same =
+    { $whose ->
+        [shown] В последней строке с ненулевым остатком стоит { $r } — ответ, который напечатал gcd, — и { $s }, { $t }.
+       *[yours] В твоей последней строке с ненулевым остатком стоит { $r } — ответ, который напечатал gcd, — и { $s }, { $t }.
+    }
+# Where it is not:
+try-table-closing-other =
+    { $whose ->
+        [shown] В последней строке с ненулевым остатком стоит { $r }, а не ответ gcd { $printed }, и { $s }, { $t }.
+       *[yours] В твоей последней строке с ненулевым остатком стоит { $r }, а не ответ gcd { $printed }, и { $s }, { $t }.
+    }
+# $identity is Bézout's identity from it, such as "1071·(−3) + 462·7 = 21".
+try-table-closing-identity = Для чисел пары, в их порядке и с их знаками: { $identity }.
 
 ## Try it on the modular inverses, for a relatively prime pair: the learner
 ## finds each number's inverse modulo the other's magnitude. $number is the
@@ -961,6 +1035,56 @@ try-inverse-closing-each =
     { $whose ->
         [shown] Обратное к { $number } по модулю { $modulus }: { $x }, так как { $product }.
        *[yours] Твоё обратное к { $number } по модулю { $modulus }: { $x }, так как { $product }.
+    }
+
+## Try it on a·x + b·y = c, for the pair a and b and a c of the learner's
+## choosing. $sum is the left side, such as "1071·x + 462·y"; $a and $b the
+## pair's numbers and $c the c ("−18" if negative); $put the learner's x and
+## y put in, such as "1071·16 + 462·(−37)", and $made what that makes. The
+## letters x, y and k are those of the equation the learner sees.
+
+try-equation-ask = Найди целые x и y, для которых { $sum } = { $c }, или скажи, что таких нет.
+# The step shown, or the learner's word, where there is no solution: a clause
+# that follows "The step: " (try-step-shown), without its full stop.
+try-equation-none = целых x и y, для которых { $sum } = { $c }, нет: наибольший общий делитель чисел { $a } и { $b } не делит { $c }
+try-equation-right = Верно: { $put } = { $c }.
+try-equation-wrong = { $put } = { $made }, а не { $c }.
+# Said to the learner who pressed There are none where there are solutions,
+# and where there are none.
+try-equation-there-are = Решения есть: наибольший общий делитель чисел { $a } и { $b } делит { $c }.
+try-equation-right-none = Верно: решений нет. Любое значение { $sum } — это наибольший общий делитель чисел { $a } и { $b }, взятый целое число раз, а { $c } — нет.
+try-equation-hint-where = Подсказка: посмотри на наибольший общий делитель чисел { $a } и { $b } и на соотношение Безу для них, найденное обратным ходом или по таблице.
+try-equation-hint-rule = Подсказка: любое значение { $sum } — это наибольший общий делитель чисел { $a } и { $b }, взятый целое число раз, а соотношение Безу даёт его ровно один раз. Поэтому, если этот делитель делит { $c }, то x и y из соотношения Безу, взятые нужное число раз, дают решение; если не делит, решений нет.
+# Then every solution, from the learner's own, $x and $y. $put here is the
+# learner's steps put in.
+try-every-ask = Все решения: от x = { $x } и y = { $y } найди шаги для x и для y при любом целом k, которые ведут ко всем другим решениям и ни к одной другой паре.
+try-every-not-zero = { $put } = { $made }, а не 0: каждый шаг менял бы сумму на { $made }.
+try-every-zero-steps = { $put } = { $made }, но при шагах 0 x и y никогда не меняются.
+try-every-smaller = { $put } = { $made }, так что эти шаги сохраняют сумму, но её сохраняют и шаги поменьше: решения между ними пропущены.
+# $every is every solution, such as "x = 16 − 22·k, y = −37 + 51·k".
+try-every-right = Верно: все решения — это { $every } при любом целом k.
+try-every-hint-where = Подсказка: шаг для x и шаг для y вместе не должны менять { $sum }.
+# $factorA and $factorB are $a and $b as factors, such as "(−18)".
+try-every-hint-rule = Подсказка: шаги, которые друг друга гасят, дают { $factorA }·(шаг для x) + { $factorB }·(шаг для y) = 0: раздели { $a } и { $b } на их наибольший общий делитель, поменяй их местами и у одного смени знак.
+# At the end, beside the answer gcd printed, $printed. $whose is "shown"
+# where Try it showed the step, else "yours".
+try-equation-closing-none = gcd напечатал { $printed }, а это число не делит { $c }, поэтому решений нет.
+try-equation-closing-none-said =
+    { $whose ->
+        [shown] Решений нет, как и сказано в показанном шаге.
+       *[yours] Решений нет, как и в твоём ответе.
+    }
+try-equation-closing-some = gcd напечатал { $printed }, а это число делит { $c }, поэтому решения есть.
+# $solution is the solution put in, such as "1071·16 + 462·(−37) = 42".
+try-equation-closing-solution =
+    { $whose ->
+        [shown] Решение: { $solution }.
+       *[yours] Твоё решение: { $solution }.
+    }
+try-equation-closing-every =
+    { $whose ->
+        [shown] Все решения (показаны): { $every }.
+       *[yours] Все решения в твоей записи: { $every }.
     }
 
 ## A student's result, at the end of a teacher's link of pairs in practice:
