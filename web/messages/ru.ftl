@@ -5,7 +5,8 @@
 #   делитель»; lcm — НОК, «наименьшее общее кратное». Имя программы gcd и её
 #   собственный вывод («GCD(a,b) = g», приглашение, « (relatively prime)»)
 #   не переводятся; программа gcd — мужского рода («gcd напечатал»).
-# - Знак умножения — точка «·», как в школьной алгебре (также panel-times).
+# - Знак умножения — точка «·», как в школьной алгебре (также panel-times);
+#   знак деления ÷ английского текста — двоеточие «:».
 # - Деление с остатком: делимое = неполное частное · делитель + остаток, в
 #   том порядке, в каком его рисует страница; «неполное частное» и «остаток».
 # - Bézout's identity — «соотношение Безу»; extended table — «таблица
@@ -1086,6 +1087,104 @@ try-equation-closing-every =
         [shown] Все решения (показаны): { $every }.
        *[yours] Все решения в твоей записи: { $every }.
     }
+
+## Try it on the prime factors: a ladder for each number of the pair, a rung
+## at a time, then the gcd and the lcm from the two ladders. $number is what
+## is left on the ladder at a rung; $magnitude the ladder's number; $prime
+## and $other the learner's two factors; $product the two multiplied.
+## The ladder is "разложение столбиком", its rungs "строки"; English's ÷
+## is written ":", as Russian schools write a division.
+
+# The first rung, with what to do: $negative is "yes" where the pair's
+# number, $signed, is negative, and $magnitude is then its magnitude.
+try-rung-ask-first =
+    { $negative ->
+        [yes] Разложение числа { $magnitude } (модуля числа { $signed }) столбиком: в каждой строке запиши то, что осталось, как произведение простого числа на другое целое число, пока не останется 1. Строка 1: { $number }.
+       *[no] Разложение числа { $magnitude } столбиком: в каждой строке запиши то, что осталось, как произведение простого числа на другое целое число, пока не останется 1. Строка 1: { $number }.
+    }
+# A later rung, number $rung.
+try-rung-ask = Разложение числа { $magnitude }, строка { $rung }: { $number }.
+try-rung-not-prime = { $prime } — не простое число: простое число больше 1 и делится только на 1 и на само себя.
+try-rung-not-factor = { $number } не делится на { $prime }: { $number } : { $prime } — не целое число.
+try-rung-divides-not-prime = { $number } делится на { $prime }, но { $prime } — не простое число: у него есть делитель, кроме 1 и самого себя.
+try-rung-not-product = { $prime } · { $other } = { $product }, а не { $number }.
+# $rungWritten is the rung as written, such as "1071 = 3 × 357".
+try-rung-right = Верно: { $rungWritten }.
+# The last rung: $factors is the ladder's number as primes, such as "3² × 7 × 17".
+try-rung-right-last = Верно: { $rungWritten }, и 1 заканчивает разложение: { $magnitude } = { $factors }.
+try-rung-hint-where = Подсказка: попробуй делить { $number } по очереди на простые числа, начиная с самого маленького.
+try-rung-hint-rule = Подсказка: первое простое число, на которое { $number } делится без остатка, — простой множитель, а другой множитель равен { $number }, делённому на него. Если { $number } не делится ни на одно простое число, не большее квадратного корня из { $number }, то { $number } — само простое число, а другой множитель равен 1.
+# The gcd and the lcm of the two ladders' numbers, $a and $b; $value is the
+# learner's.
+try-end-ask-gcd = Наибольший общий делитель чисел { $a } и { $b } по их разложениям.
+try-end-ask-lcm = Наименьшее общее кратное чисел { $a } и { $b } по их разложениям.
+try-end-not-positive-gcd = { $value } — не положительное число, а наибольший общий делитель чисел { $a } и { $b } положителен.
+try-end-not-positive-lcm = { $value } — не положительное число, а наименьшее общее кратное чисел { $a } и { $b } положительно.
+# $number is $a or $b, which $value does not divide, or is not a multiple of.
+try-end-not-factor = { $value } — не делитель числа { $number }: { $number } : { $value } — не целое число.
+try-end-not-multiple = { $value } не кратно { $number }: { $value } : { $number } — не целое число.
+try-end-not-greatest = { $value } делит и { $a }, и { $b }, но это не наибольший общий делитель: в нём нет простого множителя, который есть в обоих разложениях, или какой-то простой множитель взят меньше раз, чем он есть в обоих разложениях.
+try-end-not-least = { $value } кратно и { $a }, и { $b }, но это не наименьшее общее кратное: какой-то простой множитель взят больше раз, чем в любом из разложений, или взят множитель, которого нет ни в одном из них.
+# $endWritten is the answer as written, such as "gcd(1071, 462) = 21".
+try-end-right = Верно: { $endWritten }.
+# The same with it as primes, $factors, such as "3 × 7".
+try-end-right-factors = Верно: { $endWritten } = { $factors }.
+try-end-hint-gcd-where = Подсказка: найди простые множители, которые есть в обоих разложениях.
+try-end-hint-gcd-rule = Подсказка: возьми каждый простой множитель, который есть в обоих разложениях, столько раз, сколько он встречается в том разложении, где его меньше, и перемножь их; если общих простых множителей нет, ответ — 1.
+try-end-hint-lcm-where = Подсказка: посмотри на все простые множители, которые есть хотя бы в одном разложении.
+try-end-hint-lcm-rule = Подсказка: возьми каждый простой множитель, который есть хотя бы в одном разложении, столько раз, сколько он встречается в том разложении, где его больше, и перемножь их.
+# At the end, beside the answer gcd printed, $printed. $whose is "shown"
+# where Try it showed every step of it, else "yours".
+try-primes-closing-one = У 1 нет простых множителей, поэтому в её разложении нет строк.
+# $done of the ladder's $rungs rungs were done.
+try-primes-closing-some = В разложении числа { $magnitude } выполнено строк: { $done } из { $rungs }.
+try-primes-closing-ladder =
+    { $whose ->
+        [shown] Разложение числа { $magnitude }: { $magnitude } = { $factors }.
+       *[yours] Твоё разложение числа { $magnitude }: { $magnitude } = { $factors }.
+    }
+try-primes-closing-gcd-same =
+    { $whose ->
+        [shown] Наибольший общий делитель, { $value }, — это ответ, который напечатал gcd: { $printed }.
+       *[yours] Твой наибольший общий делитель, { $value }, — это ответ, который напечатал gcd: { $printed }.
+    }
+try-primes-closing-gcd-other =
+    { $whose ->
+        [shown] Наибольший общий делитель, { $value }, не совпадает с ответом gcd { $printed }.
+       *[yours] Твой наибольший общий делитель, { $value }, не совпадает с ответом gcd { $printed }.
+    }
+try-primes-closing-printed = gcd напечатал { $printed }.
+# $made is $a × $b / $printed worked out.
+try-primes-closing-lcm =
+    { $whose ->
+        [shown] Наименьшее общее кратное — { $value }; по ответу gcd { $a } · { $b } / { $printed } = { $made }.
+       *[yours] Твоё наименьшее общее кратное — { $value }; по ответу gcd { $a } · { $b } / { $printed } = { $made }.
+    }
+
+## Practice: a pair to work out, from a level or from a teacher's link.
+
+# Where a teacher's link could not be read: $refused is the sentence that
+# says why; "Next pair" is the button's word.
+practice-refused = { $refused } Кнопка «Следующая пара» даст пару выбранного уровня.
+# Over a pair of a teacher's link: $index is the pair's number, $count how
+# many the link has.
+practice-link-pair = Пара { $index } из { $count } по ссылке:
+# $pair is the pair as gcd would answer it, such as "GCD(1071, 462)", kept as it is.
+practice-work-out = Найди { $pair }.
+# Once gcd answered the pair: where it gave no answer, or its answer line,
+# $answer, as gcd printed it.
+practice-no-answer = gcd не дал ответа на эту пару: почему — сказано в выводе gcd.
+practice-printed = gcd напечатал: <code>{ $answer }</code>
+# The dialog that shows a teacher's link of $count pairs as a QR code.
+practice-qr =
+    { $count ->
+        [1] Отсканируй, чтобы потренироваться на этой паре
+        [one] Отсканируй, чтобы потренироваться на парах по порядку (всего: { $count })
+        [few] Отсканируй, чтобы потренироваться на парах по порядку (всего: { $count })
+        [many] Отсканируй, чтобы потренироваться на парах по порядку (всего: { $count })
+       *[other] Отсканируй, чтобы потренироваться на парах по порядку (всего: { $count })
+    }
+    .aria-label = QR-код ссылки для тренировки
 
 ## A student's result, at the end of a teacher's link of pairs in practice:
 ## to show the teacher as a QR code, or to send as a link.
