@@ -1166,6 +1166,21 @@ try-primes-closing-lcm =
 # Where a teacher's link could not be read: $refused is the sentence that
 # says why; "Next pair" is the button's word.
 practice-refused = { $refused } Кнопка «Следующая пара» даст пару выбранного уровня.
+# Over a pair of the level chosen: $level is "fewest", "more" or "most",
+# for a few, some or many divisions, as the levels' buttons say.
+practice-level-pair =
+    { $level ->
+        [fewest] Пара, где мало делений:
+        [more] Пара, где делений побольше:
+       *[most] Пара, где много делений:
+    }
+# The same just after the last pair of a teacher's link.
+practice-level-pair-after-link =
+    { $level ->
+        [fewest] Это была последняя пара из ссылки. Пара, где мало делений:
+        [more] Это была последняя пара из ссылки. Пара, где делений побольше:
+       *[most] Это была последняя пара из ссылки. Пара, где много делений:
+    }
 # Over a pair of a teacher's link: $index is the pair's number, $count how
 # many the link has.
 practice-link-pair = Пара { $index } из { $count } по ссылке:
