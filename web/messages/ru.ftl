@@ -65,6 +65,36 @@ two-boxes = Два поля
 
 list-two = { $first } и { $second }
 list-more = { $first }, { $rest }
+# Sentences one after another, as a note or a caption says them: $first is
+# a sentence, $rest the sentences after it. Languages that put no space
+# between sentences, such as Chinese and Japanese, write none here.
+list-sentences = { $first } { $rest }
+
+## Text the page quotes, such as a line as it was typed.
+
+# In the language's quotation marks (“ ” in English); $text is the text, as typed.
+# Russian schools quote in «ёлочки».
+quoted = «{ $text }»
+
+## The working's formulas, as the language's schools write them.
+
+# The greatest common divisor and the least common multiple of $numbers, such
+# as gcd(1071, 462), by the names a formula gives them (German ggT and kgV,
+# French PGCD and PPCM). $numbers are two or more numbers, each two with
+# formula-separator between them.
+formula-gcd = НОД({ $numbers })
+# A pair as practice asks it and a result's table lists it, such as
+# "GCD(1071, 462)": $first and $second are its numbers. English writes it as
+# gcd writes its answers; write the name your schools give a pair's gcd.
+pair-asked = НОД({ $first }, { $second })
+formula-lcm = НОК({ $numbers })
+# Between two numbers in a formula's brackets, and between two of a row's
+# entries, such as "q = 2, r = 147": a comma and a space in English.
+# The numbers are whole, so a comma is not read as a decimal comma here.
+formula-separator = {", "}
+# The pair of the least common multiple's line, "lcm(270,192) = |270 × 192|
+# / 6 = ...", written as gcd writes its own "GCD(270,192)": $first, $second.
+formula-pair = { $first },{ $second }
 
 ## The steps panel, before any answer.
 
@@ -458,6 +488,10 @@ reading-unworded = gcd прочитал числа этого ответа та�
 # the page's quotation marks.
 panel-meant = gcd читает пару как два числа, между которыми стоит запятая, так что, возможно, имелось в виду { $quoted }.
 panel-meant-type = Ввести { $line } в строку gcd
+# Under a note on a line of more than two numbers, the button that works out
+# their chain in the section "More than two numbers": $gcd and $lcm are the
+# formulas, such as "gcd(12, 18, 24)" and "lcm(12, 18, 24)".
+chain-offer = Найти { $gcd } и { $lcm } по цепочке
 
 ## Euclid's divisions, each drawn as "dividend = quotient × divisor + remainder".
 
@@ -523,7 +557,13 @@ lame-this-pair =
         [many] Для { $divisions } делений этого ответа большее число должно быть не меньше { $index }-го числа Фибоначчи, { $fibonacci }: большее число этого ответа — { $larger }.
        *[other] Для { $divisions } деления этого ответа большее число должно быть не меньше { $index }-го числа Фибоначчи, { $fibonacci }: большее число этого ответа — { $larger }.
     }
-lame-one-division = Когда нужно всего 1 деление, меньшее число, { $smaller }, делит большее, { $larger }, нацело; так бывает с числами любого размера, вплоть до 1 и 1, поэтому правило действует, только начиная с n = { $from }.
+# Why one division is left out of the rule: $equal is "yes" where the pair's
+# two magnitudes are the same, $larger, else "no".
+lame-one-division =
+    { $equal ->
+        [yes] Когда нужно всего 1 деление, оба числа равны { $larger }, а число делится само на себя нацело; так бывает с числами любого размера, вплоть до 1 и 1, поэтому правило действует, только начиная с n = { $from }.
+       *[no] Когда нужно всего 1 деление, меньшее число, { $smaller }, делит большее, { $larger }, нацело; так бывает с числами любого размера, вплоть до 1 и 1, поэтому правило действует, только начиная с n = { $from }.
+    }
 section-picture = Рисунок Евклида
 # Euclid's picture: its caption. $width by $height: the rectangle, the larger
 # magnitude first; $first, $second: the pair as typed, with its signs;
@@ -596,12 +636,24 @@ inverse-mod-1 = По модулю 1 любое целое число ≡ 0, в �
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus }), поэтому у этих двух чисел одно и то же обратное.
 inverse-found = Соотношение Безу даёт { $product }, а это на 1 больше числа, кратного { $modulus }.
 inverse-found-moved = Соотношение Безу даёт { $product }, а это на 1 больше числа, кратного { $modulus }; { $inverse } = { $step } — то же самое по модулю { $modulus }, и оно лежит в промежутке 0 … { $top }.
+# Each inverse as an equation modulo $modulus: $formula is such as "7⁻¹ ≡ 15",
+# or "≡ 1" at the end of Try it's row to fill in, "7·[ ] ≡ 1 (mod 26)".
+inverse-modulo = { $formula } (mod { $modulus })
+# Under each inverse: $check is the product that shows it, such as
+# "7·15 = 105 = 4·26 + 1".
+inverse-check = Проверка: { $check }.
 inverse-top = { $modulus } — это −2147483648 без знака, 2³¹, на 1 больше наибольшего числа, которое читает gcd; здесь это такой же модуль, как любой другой.
 # No inverse: $divisor, the pair's greatest common divisor, is not 1. $a and
 # $b the pair as factors; $first and $second their magnitudes; $factor the
 # number other than 0.
 inverse-none-zero = Ни у одного из чисел нет обратного по модулю другого: по модулю 0 знак ≡ означает равенство, а { $factor }·x никогда не равно 1; по модулю { $divisor } 0·x всегда равно 0 и никогда не бывает на 1 больше числа, кратного { $divisor }.
 inverse-none = Ни у одного из чисел нет обратного по модулю другого: { $a }·x + { $b }·y всегда кратно { $divisor }, их наибольшему общему делителю, поэтому { $a }·x никогда не бывает на 1 больше числа, кратного { $second }, а { $b }·y — на 1 больше числа, кратного { $first }.
+# Why what is typed into a field of the page that takes a whole number (c
+# below, the chain's numbers, every field of Try it) is not read as one.
+# $quoted is what was typed, in the page's quotation marks.
+whole-number-space = В записи { $quoted } между цифрами стоит пробел: цифры целого числа пишутся слитно.
+whole-number-point = В записи { $quoted } есть десятичная точка: целое число записывается одними цифрами.
+whole-number-not = { $quoted } — это не целое число, записанное цифрами.
 # a, b, x, y and c are the equation's letters, as the section writes them.
 section-equation = Решение уравнения a·x + b·y = c
 # The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
@@ -613,6 +665,28 @@ equation-c-bound =
         [many] Целое число, не больше { $digits } цифр.
        *[other] Целое число, не больше { $digits } цифры.
     }
+# What the section says of what is typed for c. $problem is the sentence on
+# why it is not a whole number (a whole-number- message).
+equation-c-bad = { $problem } Для c введи цифры, а если число отрицательное — знак минус перед ними, например 12 или −30.
+# $digits is the most digits c may have, $typed how many it has; both are
+# counts, which may choose a plural form.
+# The choice by $digits is the case after "не больше": 21 цифры, 18 цифр.
+equation-c-long =
+    { $digits ->
+        [one] В числе c может быть не больше { $digits } цифры, а в этом их { $typed }: его решения были бы слишком длинными, чтобы их читать.
+        [few] В числе c может быть не больше { $digits } цифр, а в этом их { $typed }: его решения были бы слишком длинными, чтобы их читать.
+        [many] В числе c может быть не больше { $digits } цифр, а в этом их { $typed }: его решения были бы слишком длинными, чтобы их читать.
+       *[other] В числе c может быть не больше { $digits } цифры, а в этом их { $typed }: его решения были бы слишком длинными, чтобы их читать.
+    }
+# No solution: $equation is the equation with the c typed, such as
+# "12·x + 18·y = 5"; $termA and $termB its two terms, such as "12·x";
+# $divisor the pair's greatest common divisor; $c the c typed.
+equation-none = Уравнение { $equation } не имеет решений в целых числах: { $termA } и { $termB } кратны { $divisor }, поэтому и их сумма кратна { $divisor }, а { $c } — нет.
+# Solutions: $x and $y are Bézout's factors, $times is $c divided by
+# $divisor; $cancel the steps that cancel, such as "12·3 + 18·(−2)"; k is
+# the letter of the solutions' lines.
+equation-one = { $c } делится на { $divisor }, поэтому x = { $x } и y = { $y } из соотношения Безу, умноженные на { $c } : { $divisor } = { $times }, дают одно решение.
+equation-every = Все решения, при любом целом k: x и y меняются на шаги, которые друг друга гасят, { $cancel } = 0, и никакие другие шаги этого не делают.
 section-lcm = Наименьшее общее кратное
 section-primes = Через разложение на простые множители
 section-chain = Больше двух чисел
@@ -631,6 +705,59 @@ primes-signs = Знаки не меняют ответа, поэтому на м
 primes-with-zero = Так как 0 делится на любое число, ответ — модуль другого числа, { $result }.
 primes-none-shared = У { $first } и { $second } нет общих простых множителей, поэтому ответ — пустое произведение, 1.
 primes-shared = Общие простые множители, каждый в меньшей из двух степеней, перемножаем и получаем ответ: { $line }.
+# More than two numbers: the chain of the gcd and of the lcm. $example is
+# the chain of three numbers, such as "gcd(12, 18, 24) = gcd(gcd(12, 18), 24)".
+chain-lead = { $example }, и так же для НОК: каждую пару страница вводит в строку gcd, и он на неё отвечает.
+# The field's label (it ends in a space, before the field), its button, and
+# what it takes: $most numbers at most, each from $min to $max.
+chain-numbers = Числа:{ " " }
+chain-go = Вычислить
+# The choice by $most is the case after "до": до 21 целого числа, до 20 целых чисел.
+chain-bound =
+    { $most ->
+        [one] От двух до { $most } целого числа через запятую, каждое от { $min } до { $max }.
+        [few] От двух до { $most } целых чисел через запятую, каждое от { $min } до { $max }.
+        [many] От двух до { $most } целых чисел через запятую, каждое от { $min } до { $max }.
+       *[other] От двух до { $most } целых чисел через запятую, каждое от { $min } до { $max }.
+    }
+# What is typed that is not a chain: $quoted is the number as typed, quoted;
+# 0,0 stays as it is.
+chain-beyond = { $quoted } лежит вне промежутка от { $min } до { $max }, в котором gcd принимает числа, поэтому спросить о нём gcd нельзя.
+chain-too-few = Введи два числа или больше через запятую.
+# The choice by $most is the case after "не больше": 21 числа, 20 чисел.
+chain-too-many =
+    { $most ->
+        [one] Введи не больше { $most } числа.
+        [few] Введи не больше { $most } чисел.
+        [many] Введи не больше { $most } чисел.
+       *[other] Введи не больше { $most } чисел.
+    }
+chain-all-zero = Здесь все числа равны 0, а 0 делится на любое целое число, поэтому наибольшего общего делителя нет (к тому же 0,0 завершает gcd).
+# While gcd answers, and once it has: $gcd and $lcm are the results as
+# formulas, such as "gcd(12, 18, 24) = 6".
+chain-working = gcd отвечает на пары цепочки.
+chain-summary = { $gcd } и { $lcm }.
+# Each gcd of the chain, $pair, such as "gcd(12, 18)", with its result,
+# $result. $how says how the page had it: "asked" typed as the pair, "signed"
+# typed with 2147483648, $number, as −2147483648, "again" asked before, "page"
+# past gcd's range, $number the number past it, worked out by the page, or
+# "zeros" for 0 and 0, never typed. $typed is the line the page typed and
+# $line the line gcd printed, both quoted; 0,0 stays as it is.
+chain-gcd =
+    { $how ->
+        [asked] { $pair } = { $result }: страница ввела { $typed } в строку gcd, и gcd напечатал { $line }.
+        [signed] { $pair } = { $result }: { $number } на 1 больше, чем принимает gcd, поэтому страница ввела { $typed }: у −2147483648 тот же модуль, а знаки не меняют НОД; gcd напечатал { $line }.
+        [again] { $pair } = { $result }: gcd уже напечатал { $line } выше.
+        [page] { $pair } = { $result }: { $number } не помещается в 32 бита чисел, которые принимает gcd, поэтому этот НОД страница нашла сама, теми же делениями.
+       *[zeros] { $pair }: страница не вводила 0,0, ведь эта пара завершает gcd. 0 делится на любое число, поэтому цепочка продолжается с 0.
+    }
+# An lcm of the chain with a 0: $pair is such as "lcm(0, 12)".
+chain-lcm-zero = { $pair } = 0: единственное кратное числа 0 — сам 0.
+chain-by-page = НОД, нужные для НОК и не помещающиеся в 32 бита gcd, страница нашла сама; на все остальные пары ответил gcd.
+# Where the chain stops: $typed is the line the page typed, $line gcd's
+# answer to another pair, both quoted.
+chain-no-answer = gcd не ответил на { $typed }, поэтому цепочка на этом остановилась; почему — сказано в выводе gcd. Когда gcd снова заработает, нажми «Вычислить» ещё раз.
+chain-other-answer = Следующий ответ gcd — { $line }, а не ответ на { $typed }: у gcd уже была часть пары, поэтому цепочка на этом остановилась. Допиши эту пару в строке gcd, затем снова нажми «Вычислить».
 
 ## The button beside Step by step and Try it that sets the panel in a larger type.
 
@@ -1163,41 +1290,155 @@ try-primes-closing-lcm =
 
 ## Practice: a pair to work out, from a level or from a teacher's link.
 
+# The heading over practice, and the name a screen reader gives it.
+practice-heading = Тренировка
+# Over the levels' buttons.
+practice-levels = Уровень
+# A level's name: $level is "fewest", "more" or "most", for a few, some or
+# many divisions.
+practice-level-name =
+    { $level ->
+        [fewest] Мало делений
+        [more] Среднее число делений
+       *[most] Много делений
+    }
+# A level's button: $name is its name, above; $least and $most the fewest and
+# the most divisions its pairs take. $with is "signs" where a pair may have a
+# negative number, "zeros" where it may have a negative number or a 0, else
+# "none".
+practice-level =
+    { $with ->
+        [zeros] { $name } (от { $least } до { $most }), с отрицательными числами и нулями
+        [signs] { $name } (от { $least } до { $most }), с отрицательными числами
+       *[none] { $name } (от { $least } до { $most })
+    }
 # Where a teacher's link could not be read: $refused is the sentence that
-# says why; "Next pair" is the button's word.
-practice-refused = { $refused } Кнопка «Следующая пара» даст пару выбранного уровня.
-# Over a pair of the level chosen: $level is "fewest", "more" or "most",
-# for a few, some or many divisions, as the levels' buttons say.
+# says why; the words of the button Next pair follow it.
+practice-refused = { $refused } Кнопка «{ practice-next }» даст пару выбранного уровня.
+# Why a link gives no pairs.
+practice-link-damaged = Ссылка повреждена, поэтому пар в ней нет.
+practice-link-empty = В ссылке нет пар для тренировки.
+# $wrong is the sentence on its first part, which is no pair (see below).
+practice-link-no-pairs = В ссылке нет ни одной пары: { $wrong }
+# What a teacher's link held that is no pair, or a pair of numbers no pair of
+# gcd's can be: $quoted is what was typed, in the page's quotation marks;
+# $min and $max the ends of gcd's range. 12,18 and 0,0 are typed as they are.
+practice-pair-unread = { $quoted } — это не два целых числа через запятую, как, например, 12,18.
+practice-pair-past = В { $quoted } есть число вне промежутка от { $min } до { $max }, в котором gcd читает числа.
+practice-pair-zeros = У 0,0 нет наибольшего общего делителя: эта пара завершает ввод gcd.
+# The parts of a link left out, $count of them: $wrong is the sentence on
+# the first (as above).
+# [1] is the one part alone; 21 parts and more take the counted sentence.
+practice-link-left-out =
+    { $count ->
+        [1] Одна часть ссылки пропущена: { $wrong }
+        [one] Пропущена { $count } часть ссылки; первая из них: { $wrong }
+        [few] Пропущены { $count } части ссылки; первая из них: { $wrong }
+        [many] Пропущено { $count } частей ссылки; первая из них: { $wrong }
+       *[other] Пропущены { $count } части ссылки; первая из них: { $wrong }
+    }
+# The pairs after the first $most of a link, $count of them, left out.
+practice-link-past =
+    { $count ->
+        [1] В ссылке больше { $most } пар, поэтому последняя пара пропущена.
+        [one] В ссылке больше { $most } пар, поэтому пропущена { $count } последняя пара.
+        [few] В ссылке больше { $most } пар, поэтому пропущены { $count } последние пары.
+        [many] В ссылке больше { $most } пар, поэтому пропущено { $count } последних пар.
+       *[other] В ссылке больше { $most } пар, поэтому пропущены { $count } последние пары.
+    }
+# Over a pair of the level chosen: $level as in practice-level-name.
 practice-level-pair =
     { $level ->
         [fewest] Пара, где мало делений:
-        [more] Пара, где делений побольше:
+        [more] Пара со средним числом делений:
        *[most] Пара, где много делений:
     }
 # The same just after the last pair of a teacher's link.
 practice-level-pair-after-link =
     { $level ->
         [fewest] Это была последняя пара из ссылки. Пара, где мало делений:
-        [more] Это была последняя пара из ссылки. Пара, где делений побольше:
+        [more] Это была последняя пара из ссылки. Пара со средним числом делений:
        *[most] Это была последняя пара из ссылки. Пара, где много делений:
     }
 # Over a pair of a teacher's link: $index is the pair's number, $count how
 # many the link has.
 practice-link-pair = Пара { $index } из { $count } по ссылке:
-# $pair is the pair as gcd would answer it, such as "GCD(1071, 462)", kept as it is.
+# $pair is the pair, as pair-asked writes it.
 practice-work-out = Найди { $pair }.
+
+## Practice: a pair with a 0, which takes no division: one question. $pair
+## is the pair as in practice-work-out; $other its number that is not 0;
+## $value the learner's answer.
+
+practice-zero-ask = Одно из чисел равно 0. Чему равен { $pair }?
+# The name a screen reader gives the field, and what is said when it is left empty.
+practice-zero-field = наибольший общий делитель
+    .enter = Введи наибольший общий делитель.
+practice-zero-show = Показать ответ
+practice-zero-not-whole = Это не целое число.
+practice-zero-right = Верно: 0 делится на любое целое число, поэтому { $pair } = { $value } — наибольший делитель числа { $other }.
+practice-zero-not-positive = Наибольший общий делитель не меньше 1.
+practice-zero-not-divisor = { $other } не делится на { $value }.
+practice-zero-not-greatest = И 0, и { $other } делятся на { $value }, но это не наибольший их общий делитель.
+# Two hints, the first after two wrong tries: where to look, then the rule.
+# The letter n stands for any integer; the sign is the multiplication sign of
+# Euclid's divisions.
+practice-zero-hint-where = Подсказка: подумай, на какие целые числа делится 0.
+practice-zero-hint-rule = Подсказка: 0 = 0 { panel-times } n для любого целого n, поэтому 0 делится на любое целое число, и общие делители чисел 0 и { $other } — это делители числа { $other }.
+# What Show the answer says: $answer is the answer.
+practice-zero-shown = Ответ: 0 делится на любое целое число, поэтому { $pair } = { $answer }.
+
+## Practice: once the pair is done, and the buttons under it.
+
 # Once gcd answered the pair: where it gave no answer, or its answer line,
 # $answer, as gcd printed it.
 practice-no-answer = gcd не дал ответа на эту пару: почему — сказано в выводе gcd.
 practice-printed = gcd напечатал: <code>{ $answer }</code>
+practice-next = Следующая пара
+practice-leave = Выйти из тренировки
+# The button that sets the tally, beside it, back to none.
+practice-reset = Сбросить
+    .aria-label = Сбросить счёт решённых пар
+
+## Practice: a teacher's link of pairs, for a class to work the same pairs.
+## These words are for the teacher: they say neither "ты" nor "вы".
+
+practice-teacher = Для учителя: ссылка со своими парами
+# The field's label: 12,18; 270,192 are typed as they are.
+practice-pairs = Пары в том порядке, в каком их решать, например 12,18; 270,192
+practice-copy = Скопировать ссылку для тренировки
+practice-show-code = Показать QR-код
+# What is wrong with the pairs typed: none, or more than $most, $count of them.
+practice-pairs-none = Нужно ввести пары, например 12,18; 270,192.
+practice-pairs-too-many = В ссылке может быть не больше { $most } пар, а здесь их { $count }.
+# Said beside the buttons before the link itself, which follows the message's
+# last space: $count is how many pairs it carries. The second where the
+# browser keeps its clipboard to itself.
+# The case after "на": на 21 паре, на 2 парах, на 5 парах.
+practice-copied =
+    { $count ->
+        [1] Скопирована ссылка для тренировки на этой паре:{ " " }
+        [one] Скопирована ссылка для тренировки на этих { $count } паре по порядку:{ " " }
+        [few] Скопирована ссылка для тренировки на этих { $count } парах по порядку:{ " " }
+        [many] Скопирована ссылка для тренировки на этих { $count } парах по порядку:{ " " }
+       *[other] Скопирована ссылка для тренировки на этих { $count } парах по порядку:{ " " }
+    }
+practice-to-copy =
+    { $count ->
+        [1] Ссылка для тренировки на этой паре; скопируй её отсюда:{ " " }
+        [one] Ссылка для тренировки на этих { $count } паре по порядку; скопируй её отсюда:{ " " }
+        [few] Ссылка для тренировки на этих { $count } парах по порядку; скопируй её отсюда:{ " " }
+        [many] Ссылка для тренировки на этих { $count } парах по порядку; скопируй её отсюда:{ " " }
+       *[other] Ссылка для тренировки на этих { $count } парах по порядку; скопируй её отсюда:{ " " }
+    }
 # The dialog that shows a teacher's link of $count pairs as a QR code.
 practice-qr =
     { $count ->
         [1] Отсканируй, чтобы потренироваться на этой паре
-        [one] Отсканируй, чтобы потренироваться на парах по порядку (всего: { $count })
-        [few] Отсканируй, чтобы потренироваться на парах по порядку (всего: { $count })
-        [many] Отсканируй, чтобы потренироваться на парах по порядку (всего: { $count })
-       *[other] Отсканируй, чтобы потренироваться на парах по порядку (всего: { $count })
+        [one] Отсканируй, чтобы потренироваться на этих { $count } паре по порядку
+        [few] Отсканируй, чтобы потренироваться на этих { $count } парах по порядку
+        [many] Отсканируй, чтобы потренироваться на этих { $count } парах по порядку
+       *[other] Отсканируй, чтобы потренироваться на этих { $count } парах по порядку
     }
     .aria-label = QR-код ссылки для тренировки
 
@@ -1215,3 +1456,47 @@ link-result-not-copied = Не удалось скопировать ссылку
 # screen reader gives the code.
 link-result-qr = Твой результат: отсканируй код, чтобы увидеть его таблицей
     .aria-label = QR-код ссылки на твой результат
+
+## A student's result, opened from its link on the teacher's page: a table
+## at the top of the steps panel of the pairs and how each was worked.
+## These words are for the teacher: they say neither "ты" nor "вы".
+
+# The table's heading, also the name a screen reader gives its part.
+result-heading = Результат ученика
+# Over the table: $count pairs in all, which chooses the plural form,
+# $count-digits the same in gcd's digits; $alone, $helped and $unfinished how
+# many were worked without help, with help, and not finished.
+# The case after "из": из 1 пары, из 21 пары, из 2 пар, из 5 пар.
+result-summary =
+    { $count ->
+        [one] Из { $count-digits } пары: без помощи — { $alone }, с помощью — { $helped }, не закончено — { $unfinished }.
+        [few] Из { $count-digits } пар: без помощи — { $alone }, с помощью — { $helped }, не закончено — { $unfinished }.
+        [many] Из { $count-digits } пар: без помощи — { $alone }, с помощью — { $helped }, не закончено — { $unfinished }.
+       *[other] Из { $count-digits } пар: без помощи — { $alone }, с помощью — { $helped }, не закончено — { $unfinished }.
+    }
+result-caption = Каждая пара из ссылки по порядку и то, как она решена
+# The table's two columns: the pair, as pair-asked writes it, and its result.
+result-pair = Пара
+result-result = Результат
+# A pair's result: $result is "alone", "helped" or "unfinished".
+result-said =
+    { $result ->
+        [alone] Без помощи
+        [helped] С помощью
+       *[unfinished] Не закончена
+    }
+# Under the table: what the link's check characters are worth.
+result-honesty = Ссылка защищена только от того, что её обрежут или наберут с опечаткой. Это не доказательство: кто угодно может нарочно изменить результат и заново вычислить контрольные символы.
+result-close = Закрыть результат
+# In place of the table, for a link that cannot be read.
+result-damaged = Эта ссылка на результат обрезана или набрана с опечаткой, поэтому результатов она не показывает. Нужно попросить её ещё раз.
+result-no-result = Эта ссылка на результат не показывает результатов: у одной из пар нет результата.
+# $why is the sentence that says what is wrong with the link's pairs.
+result-wrong = Эта ссылка на результат не показывает результатов: { $why }
+
+## The dialog that shows a link as a QR code, at a projector or on a phone.
+
+qr-close = Закрыть
+# Said in place of the code, beside the button that asked for it.
+qr-failed = Не удалось загрузить QR-код. Проверь подключение и попробуй ещё раз.
+qr-too-long = Эта ссылка слишком длинная для QR-кода. Лучше скопируй её.
