@@ -113,7 +113,7 @@ print = Печать
 # <kbd>12,18</kbd> and <kbd>0,0</kbd> are typed as they are; a key's name in
 # <kbd> is as the language's keyboards label it.
 typing = Введи два целых числа через запятую, например <kbd>12,18</kbd>, и нажми <kbd>Enter</kbd> (на телефоне — клавишу отправки); <kbd>0,0</kbd> завершает работу. gcd работает прямо на этой странице: никуда ничего не отправляется.
-keys = <kbd>↑</kbd> и <kbd>↓</kbd> возвращают прежние строки, <kbd>Ctrl-U</kbd> стирает строку, <kbd>Ctrl-D</kbd> в пустой строке завершает ввод, <kbd>Ctrl-C</kbd> останавливает gcd, если не выделен текст. Чтобы увидеть шаги ответа, щёлкни по нему или нажимай <kbd>Alt-Up</kbd> и <kbd>Alt-Down</kbd>; клавиша <kbd>Tab</kbd> из строки ввода переводит к шагам.
+keys = <kbd>↑</kbd> и <kbd>↓</kbd> возвращают прежние строки, <kbd>Ctrl-U</kbd> стирает строку, <kbd>Ctrl-D</kbd> в пустой строке завершает ввод, <kbd>Ctrl-C</kbd> останавливает gcd, если не выделен текст. Чтобы увидеть шаги ответа, щёлкни по нему или нажимай <kbd>Alt-↑</kbd> и <kbd>Alt-↓</kbd>; клавиша <kbd>Tab</kbd> из строки ввода переводит к шагам.
 # On a touch screen, in place of the keys above. "End input", "Start again" and
 # "See the steps" are the buttons' words above.
 taps = «Закончить ввод» передаёт набранное и завершает ввод; «Начать заново» запускает gcd заново. Коснись ответа, чтобы увидеть его шаги, или нажми «Показать шаги», чтобы перейти к ним.
@@ -369,7 +369,7 @@ reading-typed = Введено: { $lines }.
 reading-from-lines = Этот ответ получен из такого текста: { $read }; начинается он в строке { $line }.
 reading-from-line =
     { $part ->
-        [rest] Этот ответ получен из текста { $read }: это конец строки { $line }.
+        [rest] Этот ответ получен из текста { $read }: это оставшаяся часть строки { $line }.
        *[part] Этот ответ получен из текста { $read }: это часть строки { $line }.
     }
 # A pair read the ordinary way, on a line where another was not.
@@ -519,7 +519,7 @@ euclid-larger-first = Деление меньшего числа на больш
 section-why = Почему это работает и сколько нужно делений
 # Why it works: $a = $q × $b + $r is the first division; $result the
 # answer; $larger the magnitude other than 0.
-why-zero = 0 делится на любое целое число (любое число, умноженное на 0, даёт 0), поэтому общие делители чисел { $larger } и 0 — это просто делители числа { $larger }, а наибольший из них — само { $larger }.
+why-zero = 0 делится на любое целое число (любое число, умноженное на 0, даёт 0), поэтому общие делители чисел { $larger } и 0 — это просто делители числа { $larger }, а наибольший из них — само число { $larger }.
 why-down = Если { $a } и { $b } делятся на какое-то число, то на него делится и { $a } − { $q } · { $b } = { $r }: если число укладывается целое число раз в каждое из них, то оно укладывается целое число раз и в то, что остаётся от одного после вычитания другого.
 why-back = И обратно: если { $b } и { $r } делятся на какое-то число, то на него делится и { $q } · { $b } + { $r } = { $a }.
 why-same = Значит, у { $a } и { $b } те же самые общие делители, что у { $b } и { $r }, и тот же наибольший из них. Каждое деление его сохраняет, а числа становятся меньше, пока остаток не станет равен 0. Тогда последний делитель, { $result }, делит сам себя и 0, а ни одно число больше { $result } не делит { $result }, поэтому это и есть ответ.
@@ -549,13 +549,13 @@ lame-bound =
 # whose variants follow the language's rules for ordinals (English: 1st, 2nd,
 # 3rd, 4th; one, two, few, other), $fibonacci its value; $larger the pair's
 # larger number.
-# Here too the choice is by $divisions, for the case after "для".
+# Here the choice is by $divisions, the case after "понадобилось".
 lame-this-pair =
     { $divisions ->
-        [one] Для { $divisions } деления этого ответа большее число должно быть не меньше { $index }-го числа Фибоначчи, { $fibonacci }: большее число этого ответа — { $larger }.
-        [few] Для { $divisions } делений этого ответа большее число должно быть не меньше { $index }-го числа Фибоначчи, { $fibonacci }: большее число этого ответа — { $larger }.
-        [many] Для { $divisions } делений этого ответа большее число должно быть не меньше { $index }-го числа Фибоначчи, { $fibonacci }: большее число этого ответа — { $larger }.
-       *[other] Для { $divisions } деления этого ответа большее число должно быть не меньше { $index }-го числа Фибоначчи, { $fibonacci }: большее число этого ответа — { $larger }.
+        [one] Этому ответу понадобилось { $divisions } деление, поэтому его большее число должно быть не меньше { $index }-го числа Фибоначчи, { $fibonacci }; здесь оно равно { $larger }.
+        [few] Этому ответу понадобилось { $divisions } деления, поэтому его большее число должно быть не меньше { $index }-го числа Фибоначчи, { $fibonacci }; здесь оно равно { $larger }.
+        [many] Этому ответу понадобилось { $divisions } делений, поэтому его большее число должно быть не меньше { $index }-го числа Фибоначчи, { $fibonacci }; здесь оно равно { $larger }.
+       *[other] Этому ответу понадобилось { $divisions } деления, поэтому его большее число должно быть не меньше { $index }-го числа Фибоначчи, { $fibonacci }; здесь оно равно { $larger }.
     }
 # Why one division is left out of the rule: $equal is "yes" where the pair's
 # two magnitudes are the same, $larger, else "no".
@@ -615,9 +615,9 @@ bezout-table = По таблице (s и t)
 # $row the answer's row, as "6 = 5·270 + (−7)·192"; $result the answer; for
 # a negative number of the pair, $number, $magnitude its magnitude, $minus
 # "(−1)", $coefficient its factor.
-table-r = остатки: в первых двух строках стоят сами числа { $larger } и { $smaller }; в каждой следующей строке — остаток от деления числа из строки на две выше на число из строки прямо над ней.
-table-q = неполное частное этого деления: сколько раз число из строки прямо над ней целиком укладывается в число из строки на две выше.
-table-s = сколько раз число { $larger } взято в остатке этой строки: сначала 1, затем 0, а дальше каждое s равно s из строки на две выше минус q, умноженное на s из строки прямо над ней.
+table-r = остатки: в первых двух строках стоят сами числа { $larger } и { $smaller }; в каждой следующей строке — остаток от деления числа, стоящего двумя строками выше, на число из предыдущей строки.
+table-q = неполное частное этого деления: сколько раз число из предыдущей строки целиком укладывается в число, стоящее двумя строками выше.
+table-s = сколько раз число { $larger } взято в остатке этой строки: сначала 1, затем 0, а дальше каждое s равно s двумя строками выше минус q, умноженное на s из предыдущей строки.
 table-t = сколько раз взято число { $smaller }; t считается так же, как s, но начиная с 0 и 1: в каждой строке r = s·{ $larger } + t·{ $smaller }.
 table-zero = Когда одно из чисел равно 0, делений нет: первая строка, { $row }, уже даёт ответ.
 table-answer = В последней строке с ненулевым остатком стоит ответ, { $result }, вместе с его s и t: { $row }.
@@ -630,7 +630,7 @@ section-inverses = Обратные числа по модулю
 # modulus, $reduced the number reduced modulo it; $product the number times
 # Bézout's factor, as "7·4"; $inverse the inverse, $step how it comes from
 # Bézout's factor, $top the modulus less 1. x and y are the unknowns.
-inverse-exists = Числа { $first } и { $second } взаимно простые, поэтому у каждого из них есть обратное по модулю другого числа, взятого без знака: такое число, что произведение с ним на 1 больше числа, кратного модулю.
+inverse-exists = Числа { $first } и { $second } взаимно простые, поэтому у каждого из них есть обратное по модулю другого числа, взятого без знака: такое число, что их произведение на 1 больше числа, кратного модулю.
 inverse-mod-0 = По модулю 0 знак ≡ означает равенство, поэтому обратное — это такое целое x, что { $factor }·x = 1, то есть само { $number }.
 inverse-mod-1 = По модулю 1 любое целое число ≡ 0, в том числе и 1, поэтому в промежутке 0 … m−1 есть только 0, и { $factor }·0 = 0 ≡ 1 (mod 1).
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus }), поэтому у этих двух чисел одно и то же обратное.
@@ -646,7 +646,7 @@ inverse-top = { $modulus } — это −2147483648 без знака, 2³¹, н
 # No inverse: $divisor, the pair's greatest common divisor, is not 1. $a and
 # $b the pair as factors; $first and $second their magnitudes; $factor the
 # number other than 0.
-inverse-none-zero = Ни у одного из чисел нет обратного по модулю другого: по модулю 0 знак ≡ означает равенство, а { $factor }·x никогда не равно 1; по модулю { $divisor } 0·x всегда равно 0 и никогда не бывает на 1 больше числа, кратного { $divisor }.
+inverse-none-zero = Ни у одного из чисел нет обратного по модулю другого: по модулю 0 знак ≡ означает равенство, а { $factor }·x никогда не равно 1; по модулю же { $divisor } произведение 0·x всегда равно 0 и никогда не бывает на 1 больше числа, кратного { $divisor }.
 inverse-none = Ни у одного из чисел нет обратного по модулю другого: { $a }·x + { $b }·y всегда кратно { $divisor }, их наибольшему общему делителю, поэтому { $a }·x никогда не бывает на 1 больше числа, кратного { $second }, а { $b }·y — на 1 больше числа, кратного { $first }.
 # Why what is typed into a field of the page that takes a whole number (c
 # below, the chain's numbers, every field of Try it) is not read as one.
@@ -660,10 +660,10 @@ section-equation = Решение уравнения a·x + b·y = c
 equation-c-sign = { $sign }, знак c
 equation-c-bound =
     { $digits ->
-        [one] Целое число, не больше { $digits } цифры.
-        [few] Целое число, не больше { $digits } цифр.
-        [many] Целое число, не больше { $digits } цифр.
-       *[other] Целое число, не больше { $digits } цифры.
+        [one] Целое число, в записи которого не больше { $digits } цифры.
+        [few] Целое число, в записи которого не больше { $digits } цифр.
+        [many] Целое число, в записи которого не больше { $digits } цифр.
+       *[other] Целое число, в записи которого не больше { $digits } цифры.
     }
 # What the section says of what is typed for c. $problem is the sentence on
 # why it is not a whole number (a whole-number- message).
@@ -686,9 +686,9 @@ equation-none = Уравнение { $equation } не имеет решений 
 # $divisor; $cancel the steps that cancel, such as "12·3 + 18·(−2)"; k is
 # the letter of the solutions' lines.
 equation-one = { $c } делится на { $divisor }, поэтому x = { $x } и y = { $y } из соотношения Безу, умноженные на { $c } : { $divisor } = { $times }, дают одно решение.
-equation-every = Все решения, при любом целом k: x и y меняются на шаги, которые друг друга гасят, { $cancel } = 0, и никакие другие шаги этого не делают.
+equation-every = Все решения, при любом целом k: x и y меняются с шагами, которые компенсируют друг друга, { $cancel } = 0, а никакие другие шаги этого не дают.
 section-lcm = Наименьшее общее кратное
-section-primes = Через разложение на простые множители
+section-primes = С помощью разложения на простые множители
 section-chain = Больше двух чисел
 # The least common multiple. $other: the pair's number other than 0;
 # $product: |a × b| as the section writes it; $first, $second: the pair;
@@ -1116,8 +1116,8 @@ try-table-right = Верно: { $entries }.
 try-table-right-last = Верно: { $entries }, и остаток 0 заканчивает таблицу: в строке над этой — ответ вместе с его s и t.
 # The hints for a row, as for a division: its q and r divide $dividend, the
 # r two rows above, by $divisor, the r of the row above.
-try-table-hint-where = Подсказка: раздели { $dividend } на { $divisor }: q показывает, сколько раз { $divisor } целиком укладывается в { $dividend }; s и t получаются из двух строк выше, так же как r.
-try-table-hint-rule = Подсказка: q — это наибольшее целое число, произведение которого на { $divisor } не больше { $dividend }, а r — то, что остаётся от { $dividend } после вычитания этого произведения: не меньше 0 и меньше { $divisor }; каждое из чисел r, s и t равно числу из строки на две выше минус q, умноженное на число из строки прямо над ней.
+try-table-hint-where = Подсказка: раздели { $dividend } на { $divisor }: q показывает, сколько раз { $divisor } целиком укладывается в { $dividend }; s и t получаются из двух предыдущих строк, так же как r.
+try-table-hint-rule = Подсказка: q — это наибольшее целое число, произведение которого на { $divisor } не больше { $dividend }, а r — то, что остаётся от { $dividend } после вычитания этого произведения: не меньше 0 и меньше { $divisor }; каждое из чисел r, s и t равно числу двумя строками выше минус q, умноженному на число из предыдущей строки.
 # At the end of a try of the table, beside the answer gcd printed, $printed.
 # With a 0 in the pair: $row is the first row, such as "r = 12, s = 1, t = 0".
 try-table-closing-zero = Когда одно из чисел равно 0, делений нет: первая строка, { $row }, уже даёт ответ, и gcd напечатал { $printed }.
@@ -1193,7 +1193,7 @@ try-every-smaller = { $put } = { $made }, так что эти шаги сохр
 try-every-right = Верно: все решения — это { $every } при любом целом k.
 try-every-hint-where = Подсказка: шаг для x и шаг для y вместе не должны менять { $sum }.
 # $factorA and $factorB are $a and $b as factors, such as "(−18)".
-try-every-hint-rule = Подсказка: шаги, которые друг друга гасят, дают { $factorA }·(шаг для x) + { $factorB }·(шаг для y) = 0: раздели { $a } и { $b } на их наибольший общий делитель, поменяй их местами и у одного смени знак.
+try-every-hint-rule = Подсказка: шаги, которые компенсируют друг друга, дают { $factorA }·(шаг для x) + { $factorB }·(шаг для y) = 0: раздели { $a } и { $b } на их наибольший общий делитель, поменяй их местами и у одного смени знак.
 # At the end, beside the answer gcd printed, $printed. $whose is "shown"
 # where Try it showed the step, else "yours".
 try-equation-closing-none = gcd напечатал { $printed }, а это число не делит { $c }, поэтому решений нет.
