@@ -495,9 +495,14 @@ chain-offer = Найти { $gcd } и { $lcm } по цепочке
 
 ## Euclid's divisions, each drawn as "dividend = quotient × divisor + remainder".
 
-# The multiplication sign between quotient and divisor, as the language's
-# schools write it (a raised dot, ·, in some).
+# The multiplication sign between quotient and divisor, in the prime factors
+# and the lcm, as the language's schools write it (a raised dot, ·, in some).
 panel-times = ·
+# The multiplication sign in Bézout's working, its table's rows, the inverses
+# and a·x + b·y = c, such as 1071·(−3): English writes a raised dot there.
+# Write the sign your schools write between two numbers, or a number and a
+# letter, in such working.
+panel-dot = ·
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
 ## written as gcd writes it.
