@@ -645,7 +645,7 @@ equation-none = { $equation } no tiene solución en números enteros: { $termA }
 equation-one = { $divisor } divide a { $c }, así que la x = { $x } y la y = { $y } de Bézout, multiplicadas cada una por { $c }/{ $divisor } = { $times }, dan una solución.
 equation-every = Todas las soluciones, para cualquier número entero k: x e y cambian con saltos que se anulan, { $cancel } = 0, y ningún otro salto lo hace.
 section-lcm = El mínimo común múltiplo
-section-primes = Con la descomposición en factores primos
+section-primes = Descomposición en factores primos
 section-chain = Más de dos números
 # The least common multiple. $other: the pair's number other than 0;
 # $product: |a × b| as the section writes it; $first, $second: the pair;
