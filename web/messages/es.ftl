@@ -481,7 +481,9 @@ panel-times = ×
 # Write the sign your schools write between two numbers, or a number and a
 # letter, in such working.
 panel-dot = ·
-# The sign of an exact division in the lcm's line (panel-divided in en.ftl).
+# The sign of an exact division in the lcm's line, |12 × 18| / 6 = 36:
+# write your schools' sign, such as ÷ or :.
+# La barra /, que leen igual en España (:) y en Latinoamérica (÷).
 panel-divided = /
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
