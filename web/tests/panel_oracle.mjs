@@ -50,7 +50,12 @@ function prime(n) {
 // browser: each part's innerText, of the parts shown. `table` is read only
 // where that way is chosen.
 export const readPanel = () => {
-  const text = (element) => element.innerText.replace(/\s+/g, ' ').trim();
+  // The marks that isolate a right-to-left language's numbers are not seen.
+  const text = (element) =>
+    element.innerText
+      .replace(/[\u200e\u200f\u2066-\u2069]/g, '')
+      .replace(/\s+/g, ' ')
+      .trim();
   const shown = (selector) => [...document.querySelectorAll(selector)].filter((e) => e.checkVisibility()).map(text);
   return {
     pair: text(document.getElementById('steps-pair')),

@@ -33,13 +33,16 @@ async function answered(page, pair) {
   await page.click('#line');
   await line(page, pair);
   const [first, second] = pair.split(',');
-  // gcd's answer, as it printed it, in the heading of every language.
+  // gcd's answer, as it printed it, in the heading of every language, with
+  // the marks that isolate numbers in a right-to-left one left out.
   const heading = `GCD(${first},${second}) = `;
   await waitUntil(
     page,
     (heading) =>
-      document.getElementById('steps-pair').textContent.includes(heading) &&
-      document.querySelector('.modes')?.hidden === false,
+      document
+        .getElementById('steps-pair')
+        .textContent.replace(/[\u200e\u200f\u2066-\u2069]/g, '')
+        .includes(heading) && document.querySelector('.modes')?.hidden === false,
     heading,
     async () => `after ${pair} the panel is headed "${await page.$eval('#steps-pair', (p) => p.textContent)}"`,
   );
@@ -139,7 +142,7 @@ async function readEach(page, pairs, check) {
     await answered(page, pair);
     if (i === 0) await setSections(page, ['why', 'picture', 'bezout', 'inverses', 'equation', 'lcm', 'primes']);
     const [a, b] = pair.split(',').map(BigInt);
-    const g = BigInt((await page.$eval('#steps-pair', (p) => p.textContent)).match(/GCD\([^)]*\) = (\d+)/)[1]);
+    const g = BigInt((await page.evaluate(readPanel)).pair.match(/GCD\([^)]*\) = (\d+)/)[1]);
     // One c that g divides, negative, then one it does not where there is one.
     for (const [way, c] of [
       ['back', -3n * g],
