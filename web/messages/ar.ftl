@@ -776,12 +776,12 @@ modes-try = جرّب بنفسك
 # The name a screen reader gives the walk's bar of buttons.
 walk-bar =
     .aria-label = خطوة بخطوة
-walk-back = → السابق
+walk-back = → السابقة
     .aria-label = الخطوة السابقة
-walk-next = التالي ←
+walk-next = التالية ←
     .aria-label = الخطوة التالية
 walk-leave = خروج
-    .aria-label = الخروج من العرض خطوة بخطوة
+    .aria-label = خروج من العرض خطوة بخطوة
 # $step is the step shown, $steps how many the walk has.
 walk-count = الخطوة { $step } من { $steps }
 # A division that leaves a remainder, drawn as squares cut from a rectangle:
@@ -873,7 +873,7 @@ try-finish = توقّف هنا
 # Under the try: start the same part afresh, or leave Try it.
 try-again = حاول مرة أخرى
 try-leave = خروج
-    .aria-label = الخروج من «جرّب بنفسك»
+    .aria-label = خروج من «جرّب بنفسك»
 # The heading over the steps done so far: $whose is "shown" where Try it
 # showed every one of them, else "yours".
 try-working-title =
