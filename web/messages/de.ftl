@@ -634,7 +634,7 @@ equation-none = { $equation } hat keine ganzzahlige Lösung: { $termA } und { $t
 # $divisor; $cancel the steps that cancel, such as "12·3 + 18·(−2)"; k is
 # the letter of the solutions' lines.
 equation-one = { $divisor } ist ein Teiler von { $c }. Also ergeben die Faktoren von Bézout, x = { $x } und y = { $y }, jeweils mit { $c } : { $divisor } = { $times } multipliziert, eine Lösung.
-equation-every = Alle Lösungen, für jede ganze Zahl k: x und y ändern sich in Schritten, die sich aufheben, { $cancel } = 0, und nur in solchen.
+equation-every = Das sind alle Lösungen, für jede ganze Zahl k: x und y ändern sich in Schritten, die sich aufheben, { $cancel } = 0, und nur in solchen.
 section-lcm = Das kleinste gemeinsame Vielfache
 section-primes = Mit der Primfaktorzerlegung
 section-chain = Mehr als zwei Zahlen
@@ -1044,8 +1044,8 @@ try-table-closing-same =
 # Where it is not:
 try-table-closing-other =
     { $whose ->
-        [shown] Die letzte Zeile mit einem Rest ungleich 0 enthält { $r } (gcd hat { $printed } ausgegeben), mit { $s } und { $t }.
-       *[yours] Deine letzte Zeile mit einem Rest ungleich 0 enthält { $r } (gcd hat { $printed } ausgegeben), mit { $s } und { $t }.
+        [shown] Die letzte Zeile mit einem Rest ungleich 0 enthält { $r } mit { $s } und { $t }, aber gcd hat { $printed } ausgegeben.
+       *[yours] Deine letzte Zeile mit einem Rest ungleich 0 enthält { $r } mit { $s } und { $t }, aber gcd hat { $printed } ausgegeben.
     }
 # $identity is Bézout's identity from it, such as "1071·(−3) + 462·7 = 21".
 try-table-closing-identity = In der Reihenfolge und mit den Vorzeichen des Paares: { $identity }.
