@@ -1015,8 +1015,8 @@ try-division-negative-remainder =
     }
 try-division-too-much =
     { $where ->
-        [table] Sobre q e r: { $quotient } × { $divisor } = { $product }, que é mais que { $dividend }.
-       *[division] { $quotient } × { $divisor } = { $product }, que é mais que { $dividend }.
+        [table] Sobre q e r: { $quotient } × { $divisor } = { $product }, que é maior que { $dividend }.
+       *[division] { $quotient } × { $divisor } = { $product }, que é maior que { $dividend }.
     }
 try-division-not-dividend =
     { $where ->
