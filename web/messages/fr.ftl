@@ -1,0 +1,580 @@
+# Les mots de la page en français, traduits de en.ftl, dans le même ordre.
+#
+# Choix faits une fois pour tout le fichier (à garder partout) :
+# - PGCD (plus grand commun diviseur) et PPCM (plus petit commun multiple) ;
+#   « gcd » reste le nom du programme, et « GCD(a,b) = g » reste tel que gcd
+#   l’affiche.
+# - Produit : le point à mi-hauteur « · », comme la page l’écrit déjà dans ses
+#   sommes (1·270 + (−1)·192) ; la division aussi : 1071 = 2 · 462 + 147.
+# - Division euclidienne : dividende = quotient · diviseur + reste, dans
+#   l’ordre où la page la dessine ; « quotient », « reste », « dividende »,
+#   « diviseur ».
+# - Bézout : « l’identité de Bézout » ; l’algorithme d’Euclide étendu et son
+#   tableau ; « remonter » les divisions (la remontée).
+# - L’élève est tutoyé (« Tape deux entiers… ») ; les boutons sont à
+#   l’infinitif (« Copier le lien »).
+# - Une « paire » de nombres ; la « saisie » (ce que l’élève tape) ; une
+#   « session » de gcd (du lancement à la fin).
+# - Typographie : guillemets « » avec espaces fines insécables (U+202F),
+#   espace fine insécable avant ; ? !, espace insécable (U+00A0) avant :.
+#   Apostrophe typographique ’.
+# - Pluriels (CLDR fr) : one (0 et 1), many (1000000…), other.
+#
+# Keep as they are in every language: gcd (the program's name), gcd's own
+# output (its prompt, "GCD(a,b) = g" and " (relatively prime)"), the numbers
+# handed in as { $variables } (gcd's own digits), key names such as Ctrl-D
+# where the message says so, and the markup <kbd>...</kbd>, <code>...</code>
+# and <a>...</a>, whose text may be translated but whose tags stay.
+
+## Before the first prompt: the page's head, heading, console and buttons.
+## These words are in the page from its first paint, before anything else loads.
+
+# The browser tab's title, and what a search engine shows.
+title = gcd : calcul du plus grand commun diviseur (PGCD)
+description =
+    .content = Calcule le plus grand commun diviseur (PGCD) de deux entiers et suis l’algorithme d’Euclide pas à pas. Tout se passe dans ton navigateur : rien n’est envoyé nulle part.
+# The words after "gcd" in the page's heading.
+subtitle = plus grand commun diviseur
+# The name a screen reader gives the chooser of the page's language, which
+# lists each language by its own name.
+language-chooser = Langue
+# Shown where the browser has no WebAssembly.
+needs = Cette page fait tourner gcd dans le navigateur. Pour cela, il lui faut WebAssembly, que ce navigateur n’a pas ou a désactivé.
+# Shown when the page was opened from disk (a file: address); a command that
+# serves the folder follows it, then the next sentence with the address to open.
+from-disk-why = Cette page a été ouverte comme un fichier, et les navigateurs ne laissent pas une telle page charger gcd. Lance un serveur web sur son dossier et ouvre-la depuis ce serveur, par exemple avec Python :
+from-disk-open = puis ouvre <a>http://localhost:8000/</a>.
+# The word while gcd.wasm loads, and what replaces it when the page cannot
+# start: $file is the page's file that did not load (such as main.js),
+# $status the server's answer (such as "404 Not Found"), both as they are.
+loading = gcd se charge…
+    .data-status = gcd n’a pas pu démarrer : { $file } ne s’est pas chargé ({ $status }). Appuie sur Recommencer pour réessayer.
+    .data-connection = gcd n’a pas pu démarrer : { $file } ne s’est pas chargé (la connexion a échoué). Appuie sur Recommencer pour réessayer.
+    .data-unknown = gcd n’a pas pu démarrer : un de ses fichiers ne s’est pas chargé. Appuie sur Recommencer pour réessayer.
+# The name a screen reader gives the console's transcript of gcd's output.
+transcript =
+    .aria-label = Ce qu’affiche gcd
+# The label of the line where a learner types for gcd. It says in the page's
+# language what gcd's prompt, shown in English above it, asks for.
+line =
+    .aria-label = Tape deux entiers séparés par une virgule, ou deux zéros pour terminer
+line-hint = Les étapes de chaque réponse viennent après la console ; la touche Tab y mène.
+# The buttons under the console.
+to-steps = Voir les étapes
+end-input = Terminer la saisie
+start-again = Recommencer
+new-pair = Nouvelle paire
+two-boxes = Deux cases
+
+## The steps panel, before any answer.
+
+steps-heading = Les étapes de l’algorithme d’Euclide
+# Until the first answer; and when a part of the panel did not load: $file and
+# $status as above, $failure a fault of the page's own, as the browser words it.
+steps-pair = Les étapes de la dernière réponse s’affichent ici.
+    .data-status = Impossible d’afficher les étapes : { $file } ne s’est pas chargé ({ $status }). La prochaine réponse fera un nouvel essai.
+    .data-connection = Impossible d’afficher les étapes : { $file } ne s’est pas chargé (la connexion a échoué). La prochaine réponse fera un nouvel essai.
+    .data-other = Impossible d’afficher les étapes : { $failure }. La prochaine réponse fera un nouvel essai.
+copy-link = Copier le lien
+print = Imprimer
+
+## The footer, under the page, which comes just after the first prompt.
+
+# <kbd>12,18</kbd> and <kbd>0,0</kbd> are typed as they are; a key's name in
+# <kbd> is as the language's keyboards label it.
+typing = Tape deux entiers séparés par une virgule, par exemple <kbd>12,18</kbd>, puis appuie sur <kbd>Entrée</kbd> (sur un téléphone, la touche d’envoi du clavier) ; <kbd>0,0</kbd> termine. gcd tourne dans cette page : rien n’est envoyé nulle part.
+keys = Les flèches <kbd>↑</kbd> et <kbd>↓</kbd> rappellent les lignes précédentes, <kbd>Ctrl-U</kbd> efface la ligne, <kbd>Ctrl-D</kbd> sur une ligne vide termine la saisie, <kbd>Ctrl-C</kbd> arrête gcd quand aucun texte n’est sélectionné. Pour voir les étapes d’une réponse, clique dessus, ou appuie sur <kbd>Alt-Up</kbd> et <kbd>Alt-Down</kbd> ; depuis la ligne, <kbd>Tab</kbd> y mène.
+# On a touch screen, in place of the keys above. "End input", "Start again" and
+# "See the steps" are the buttons' words above.
+taps = Terminer la saisie envoie ce qui est tapé et termine la saisie ; Recommencer relance gcd depuis le début. Touche une réponse pour voir ses étapes, ou Voir les étapes pour y aller.
+
+## The app a browser installs from the page, and its name on a home screen.
+
+app =
+    .name = gcd : plus grand commun diviseur
+    .description = Le plus grand commun diviseur (PGCD) de deux entiers, calculé par l’algorithme d’Euclide, hors ligne dans le navigateur.
+
+## The word under the console while gcd waits with part of a pair read.
+## gcd's prompt asks for two numbers; this says what it has of them so far.
+
+# $stage is how far gcd has read the pair (keep the keys in brackets as they
+# are). $text is what gcd has of the number it reads, as it was typed (a sign
+# such as "-", or digits); $first the first number, once read. Ctrl-D is the
+# key's name. 12,18 is typed as it is.
+waiting =
+    { $stage ->
+        [first-sign] gcd a lu « { $text } » et attend les chiffres qui suivent.
+        [first-digits] gcd a lu { $text } pour l’instant. Ctrl-D a envoyé la ligne sans la terminer : gcd attend donc de voir si d’autres chiffres suivent. Tape une virgule et le second nombre, puis appuie sur Entrée.
+        [after-first] gcd a lu { $first } et attend de voir si une virgule suit.
+        [after-comma] gcd a lu { $first } et la virgule, et attend le second nombre.
+        [second-sign] gcd a lu { $first } et la virgule, puis « { $text } », et attend les chiffres qui suivent.
+        [second-digits] gcd a lu { $first } et la virgule, puis { $text } pour l’instant. Ctrl-D a envoyé la ligne sans la terminer : gcd attend donc de voir si d’autres chiffres suivent. Appuie sur Entrée pour terminer la ligne.
+       *[blank] gcd passe les lignes vides sans afficher de nouvelle invite : il attend toujours deux nombres, par exemple 12,18.
+    }
+# When gcd reports a point of its reading that the page does not know.
+waiting-unworded = gcd attend la suite de la saisie, à un moment de sa lecture que cette page ne sait pas décrire.
+
+## The note on an answer of the transcript whose pair was not typed the
+## ordinary way (two integers and a comma): what gcd read, and why.
+## A note is a few of these sentences, one after another.
+
+# Text quoted in a note: what was typed, or a character. $text is as typed
+# (shortened with … in the middle when long).
+reading-quoted = « { $text } »
+# Said of a line with nothing on it, in place of the quoted line.
+reading-empty-line = une ligne vide
+# Lines one after another, in the order typed: $before is the lines before
+# (quoted, or this same message), $line the next one (quoted).
+reading-lines = { $before } puis { $line }
+# A character of the input, as a note names it: $name says which (keep the
+# keys in brackets as they are); $code is its code point in hexadecimal, such
+# as 0007; $quoted the character quoted, for any other. The attribute .start
+# is the same at the start of a sentence.
+# En français : jamais de « de » ou de « à » juste devant ce nom (pas de
+# « de le saut de page ») ; ni accord qui dépend de son genre.
+reading-character =
+    { $name ->
+        [blank] l’espace
+        [tab] la tabulation
+        [line-end] la fin de ligne
+        [vertical-tab] la tabulation verticale
+        [form-feed] le saut de page
+        [carriage-return] le retour chariot
+        [comma] la virgule
+        [code] le caractère U+{ $code }
+       *[other] { $quoted }
+    }
+    .start =
+        { $name ->
+            [blank] L’espace
+            [tab] La tabulation
+            [line-end] La fin de ligne
+            [vertical-tab] La tabulation verticale
+            [form-feed] Le saut de page
+            [carriage-return] Le retour chariot
+            [comma] La virgule
+            [code] Le caractère U+{ $code }
+           *[other] { $quoted }
+        }
+
+# Where the answer's pair came from, the note's first sentence. $lines, $read
+# and $line are quoted lines (reading-quoted, reading-lines). $part says
+# whether the pass read to the line's end (rest) or not (part).
+reading-typed = Tu as tapé { $lines }.
+reading-from-lines = Cette réponse vient de ces lignes : { $read } ; elle commence sur la ligne { $line }.
+reading-from-line =
+    { $part ->
+        [rest] Cette réponse vient de { $read }, la fin de la ligne { $line }.
+       *[part] Cette réponse vient de { $read }, une partie de la ligne { $line }.
+    }
+# A pair read the ordinary way, on a line where another was not.
+reading-ordinary = gcd a lu cette partie comme une paire écrite normalement.
+
+# What gcd did when it found no first number, or no second. With no number,
+# gcd keeps a number of the pair before: $earlier is yes when there was one,
+# no when there was none, and gcd kept the numbers it starts with. $first and
+# $second are those numbers; $read the first number gcd read. $character is a
+# character (reading-character), $sign a sign such as "-" quoted, $typed a
+# number as typed, quoted. $ended is yes when the input ended there, no when
+# gcd skipped $character.
+reading-lookalike-no-number =
+    { $character } ressemble à un chiffre, mais pour gcd ce n’en est pas un : il n’a donc trouvé aucun nombre et a gardé { $earlier ->
+        [yes] { $first } et { $second } de la paire précédente
+       *[no] { $first } et { $second } (pas de paire avant, donc { $first })
+    }.
+reading-no-number =
+    { $character } n’est pas un nombre : gcd n’a donc trouvé aucun nombre et a gardé { $earlier ->
+        [yes] { $first } et { $second } de la paire précédente
+       *[no] { $first } et { $second } (pas de paire avant, donc { $first })
+    }.
+reading-sign-alone =
+    { $earlier ->
+        [yes]
+            { $ended ->
+                [yes] { $sign } sans chiffre après n’est pas un nombre : gcd n’a donc trouvé aucun nombre et a gardé { $first } et { $second } de la paire précédente ; il a laissé de côté le { $sign } et la saisie s’est terminée.
+               *[no] { $sign } sans chiffre après n’est pas un nombre : gcd n’a donc trouvé aucun nombre et a gardé { $first } et { $second } de la paire précédente ; il a laissé de côté le { $sign } et sauté { $character }, qui le suivait.
+            }
+       *[no]
+            { $ended ->
+                [yes] { $sign } sans chiffre après n’est pas un nombre : gcd n’a donc trouvé aucun nombre et a gardé { $first } et { $second } (pas de paire avant, donc { $first }) ; il a laissé de côté le { $sign } et la saisie s’est terminée.
+               *[no] { $sign } sans chiffre après n’est pas un nombre : gcd n’a donc trouvé aucun nombre et a gardé { $first } et { $second } (pas de paire avant, donc { $first }) ; il a laissé de côté le { $sign } et sauté { $character }, qui le suivait.
+            }
+    }
+reading-no-comma-ended =
+    La saisie s’est terminée après { $typed }, sans virgule : gcd a donc lu { $read } comme premier nombre et a gardé { $earlier ->
+        [yes] { $second }, le second nombre de la paire précédente
+       *[no] { $second } comme second nombre (pas de paire avant, donc { $second })
+    }.
+reading-no-comma =
+    Juste après { $typed }, gcd a trouvé { $character } au lieu d’une virgule, et a écarté ce caractère : il a donc lu { $read } comme premier nombre et a gardé { $earlier ->
+        [yes] { $second }, le second nombre de la paire précédente
+       *[no] { $second } comme second nombre (pas de paire avant, donc { $second })
+    }.
+# $over is what gcd passed over: a character (reading-character) or text quoted.
+reading-no-comma-passed-over =
+    Après { $typed }, gcd a passé { $over }, puis a trouvé { $character } au lieu d’une virgule, et a écarté ce caractère : il a donc lu { $read } comme premier nombre et a gardé { $earlier ->
+        [yes] { $second }, le second nombre de la paire précédente
+       *[no] { $second } comme second nombre (pas de paire avant, donc { $second })
+    }.
+reading-comma-ended =
+    La saisie s’est terminée après la virgule : gcd a donc lu { $read } comme premier nombre et a gardé { $earlier ->
+        [yes] { $second }, le second nombre de la paire précédente
+       *[no] { $second } comme second nombre (pas de paire avant, donc { $second })
+    }.
+reading-comma-no-number =
+    Après la virgule vient { $character }, qui n’est pas un nombre : gcd a donc lu { $read } comme premier nombre et a gardé { $earlier ->
+        [yes] { $second }, le second nombre de la paire précédente
+       *[no] { $second } comme second nombre (pas de paire avant, donc { $second })
+    }.
+reading-comma-sign-alone =
+    { $earlier ->
+        [yes]
+            { $ended ->
+                [yes] Après la virgule vient { $sign } sans chiffre après, qui n’est pas un nombre : gcd a donc lu { $read } comme premier nombre et a gardé { $second }, le second nombre de la paire précédente ; il a laissé de côté le { $sign } et la saisie s’est terminée.
+               *[no] Après la virgule vient { $sign } sans chiffre après, qui n’est pas un nombre : gcd a donc lu { $read } comme premier nombre et a gardé { $second }, le second nombre de la paire précédente ; il a laissé de côté le { $sign } et sauté { $character }, qui le suivait.
+            }
+       *[no]
+            { $ended ->
+                [yes] Après la virgule vient { $sign } sans chiffre après, qui n’est pas un nombre : gcd a donc lu { $read } comme premier nombre et a gardé { $second } comme second nombre (pas de paire avant, donc { $second }) ; il a laissé de côté le { $sign } et la saisie s’est terminée.
+               *[no] Après la virgule vient { $sign } sans chiffre après, qui n’est pas un nombre : gcd a donc lu { $read } comme premier nombre et a gardé { $second } comme second nombre (pas de paire avant, donc { $second }) ; il a laissé de côté le { $sign } et sauté { $character }, qui le suivait.
+            }
+    }
+# After a pair, gcd skips one character; $typed is the pair's second number as
+# typed, quoted, and $character the character skipped.
+reading-comma-skipped = La virgule après { $typed } est le caractère que gcd saute après chaque paire : ce qui la suit commence donc la paire suivante.
+reading-skipped = Après chaque paire lue, gcd saute un caractère, quel qu’il soit : ici { $character }, après { $typed }.
+# $character is quoted, a character such as the full-width "１".
+reading-lookalike = { $character } ressemble à un chiffre, mais pour gcd ce n’en est pas un.
+# $typed is a number as typed, quoted; $min and $max the ends of gcd's range,
+# $used the number gcd used in its place.
+reading-clamped = { $typed } sort de l’intervalle qui va de { $min } à { $max } : gcd a donc utilisé { $used }.
+# $typed is a number as typed across two lines, quoted; $value the number gcd read.
+reading-joined = La ligne précédente a été envoyée avec Ctrl-D, qui ne termine pas une ligne : gcd a donc continué sa lecture sur la suivante. Pour lui, { $typed } est un seul nombre, { $value }.
+# $character is quoted; $bytes how many bytes of UTF-8 it is (2 to 4).
+reading-bytes =
+    { $bytes ->
+        [one] Pour gcd, { $character } fait { $bytes } octet, et non un seul caractère : seuls les lettres sans accent, les chiffres et les signes simples font un octet chacun.
+        [many] Pour gcd, { $character } fait { $bytes } octets, et non un seul caractère : seuls les lettres sans accent, les chiffres et les signes simples font un octet chacun.
+       *[other] Pour gcd, { $character } fait { $bytes } octets, et non un seul caractère : seuls les lettres sans accent, les chiffres et les signes simples font un octet chacun.
+    }
+# The sentence after it: $byte is which of the $bytes bytes gcd skipped, 1 to 4.
+reading-byte-skipped =
+    { $byte ->
+        [1] Il saute un octet à la fois, ici le premier des { $bytes }.
+        [2] Il saute un octet à la fois, ici le deuxième des { $bytes }.
+        [3] Il saute un octet à la fois, ici le troisième des { $bytes }.
+       *[4] Il saute un octet à la fois, ici le quatrième des { $bytes }.
+    }
+# A number typed otherwise than gcd writes it, such as "+007": $typed as
+# typed, quoted, and $value the number.
+reading-spelt = { $typed } vaut { $value }.
+# The last sentence when the pair ended gcd: 0,0 is typed as it is.
+reading-zeros-kept = gcd avait donc 0 et 0, et il s’est arrêté, car 0,0 l’arrête.
+reading-zeros = Une paire de zéros arrête gcd.
+# What gcd never read, when it ended: $text is that text, quoted.
+reading-unread = Il n’a jamais lu { $text }.
+# When gcd reports a way of reading that the page does not know.
+reading-unworded = gcd a lu les nombres de cette réponse d’une façon que cette page ne sait pas décrire.
+
+## The end of a run of gcd, said in the transcript under gcd's last line.
+
+# When gcd reports an end that the page does not know.
+run-unworded = gcd s’est arrêté d’une façon que cette page ne sait pas décrire.
+# The lines of a link that were never typed, as gcd ended first: $count how
+# many; $from and $to the first and the last of them, and $last the line
+# where gcd read 0,0 (lines of the link counted from 1); $line the first of
+# them, quoted (or "an empty line"). 0,0 stays as it is.
+run-untyped =
+    { $count ->
+        [one] La ligne { $from } du lien, { $line }, n’a pas été tapée : gcd s’est arrêté à la ligne { $last }, qu’il a lue comme 0,0.
+        [many] Les lignes { $from } à { $to } du lien, dont la première est { $line }, n’ont pas été tapées : gcd s’est arrêté à la ligne { $last }, qu’il a lue comme 0,0.
+       *[other] Les lignes { $from } à { $to } du lien, dont la première est { $line }, n’ont pas été tapées : gcd s’est arrêté à la ligne { $last }, qu’il a lue comme 0,0.
+    }
+# The same, when gcd ended in a way the page has no words for.
+run-untyped-before =
+    { $count ->
+        [one] La ligne { $from } du lien, { $line }, n’a pas été tapée : gcd s’est arrêté avant.
+        [many] Les lignes { $from } à { $to } du lien, dont la première est { $line }, n’ont pas été tapées : gcd s’est arrêté avant.
+       *[other] Les lignes { $from } à { $to } du lien, dont la première est { $line }, n’ont pas été tapées : gcd s’est arrêté avant.
+    }
+# $status is gcd's exit status, a number, as a shell gives it (130: stopped
+# with Ctrl-C). Keep the numbers 0, 1, 2 as they are.
+run-ended =
+    { $status ->
+        [0] gcd s’est terminé avec le code de sortie 0 : chaque paire lue avait ses deux nombres.
+        [1] gcd s’est terminé avec le code de sortie 1 : la lecture de son entrée ou l’écriture de sa sortie a échoué.
+        [2] gcd s’est terminé avec le code de sortie 2 : dans une paire, un nombre manquait ou était trop grand.
+        [130] gcd a été arrêté avec Ctrl-C.
+       *[other] gcd s’est terminé avec le code de sortie { $status }.
+    }
+# When gcd.wasm could not be fetched or started: $file and $status as under
+# "loading" above; $failure the browser's own words for what went wrong.
+run-failed-status = gcd n’a pas pu se lancer : { $file } ne s’est pas chargé ({ $status }).
+run-failed-connection = gcd n’a pas pu se lancer : { $file } ne s’est pas chargé (la connexion a échoué).
+run-failed-other = gcd n’a pas pu se lancer : { $failure }.
+run-again = Appuie sur Entrée ou sur Recommencer pour le relancer.
+
+## The panel's two modes, whose buttons come under an answer's working.
+
+# Walks through the working a step at a time, for a class at a projector.
+modes-walk = Pas à pas
+# Lets a learner work out the answer's parts and checks each.
+modes-try = À toi de jouer
+
+## Step by step: the walk through an answer's working, in the steps panel.
+## Its bar of buttons, then one sentence a step, read aloud by screen readers.
+## Numbers are gcd's own digits; a number written "−12" or "(−12)" comes with
+## its true minus sign and parentheses as the panel writes it. The signs ×, ·
+## and − may be those the language's schools write.
+
+# The name a screen reader gives the walk's bar of buttons.
+walk-bar =
+    .aria-label = Pas à pas
+walk-back = ← Retour
+    .aria-label = Étape précédente
+walk-next = Suivant →
+    .aria-label = Étape suivante
+walk-leave = Quitter
+    .aria-label = Quitter le pas à pas
+# $step is the step shown, $steps how many the walk has.
+walk-count = Étape { $step } sur { $steps }
+# A division that leaves a remainder, drawn as squares cut from a rectangle:
+# the $dividend by $divisor rectangle holds $quotient squares of side $divisor
+# and leaves a strip $remainder wide. $index is the division's number, $count
+# how many there are; $squares the quotient, to choose the plural form.
+walk-division =
+    { $squares ->
+        [one] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carré de côté { $divisor }, et il reste une bande de largeur { $remainder }.
+        [many] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor }, et il reste une bande de largeur { $remainder }.
+       *[other] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor }, et il reste une bande de largeur { $remainder }.
+    }
+# The same where the extended table is walked, with that division's row of the
+# table: $sBefore and $tBefore are the s and t two rows up, $sAbove and $tAbove
+# (in parentheses if negative) those of the row above, $s and $t the row's
+# own, and $sum the remainder as s·larger + t·smaller, such as "1·270 + (−1)·192".
+walk-division-table =
+    { $squares ->
+        [one] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carré de côté { $divisor }, et il reste une bande de largeur { $remainder } ; dans le tableau, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } et t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, donc { $remainder } = { $sum }.
+        [many] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor }, et il reste une bande de largeur { $remainder } ; dans le tableau, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } et t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, donc { $remainder } = { $sum }.
+       *[other] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor }, et il reste une bande de largeur { $remainder } ; dans le tableau, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } et t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, donc { $remainder } = { $sum }.
+    }
+# The last division, which leaves no remainder: its squares fill what is left
+# of the rectangle, and its divisor is the gcd. Variables as in walk-division.
+walk-division-last =
+    { $squares ->
+        [one] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carré de côté { $divisor } remplit exactement ce qui reste du rectangle, donc le dernier diviseur, { $divisor }, est le PGCD.
+        [many] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor } remplissent exactement ce qui reste du rectangle, donc le dernier diviseur, { $divisor }, est le PGCD.
+       *[other] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor } remplissent exactement ce qui reste du rectangle, donc le dernier diviseur, { $divisor }, est le PGCD.
+    }
+# The same where the extended table is walked; variables as in walk-division-table.
+walk-division-last-table =
+    { $squares ->
+        [one] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carré de côté { $divisor } remplit exactement ce qui reste du rectangle, donc le dernier diviseur, { $divisor }, est le PGCD ; dans le tableau, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } et t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, donc { $remainder } = { $sum }.
+        [many] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor } remplissent exactement ce qui reste du rectangle, donc le dernier diviseur, { $divisor }, est le PGCD ; dans le tableau, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } et t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, donc { $remainder } = { $sum }.
+       *[other] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor } remplissent exactement ce qui reste du rectangle, donc le dernier diviseur, { $divisor }, est le PGCD ; dans le tableau, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } et t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, donc { $remainder } = { $sum }.
+    }
+# The rows of working back from the gcd to Bézout's identity. $row is the
+# row's number, $rows how many there are; $gcd the gcd and $sum what it equals,
+# such as "6 = 1·78 + (−2)·36".
+# With only one division, which leaves no remainder.
+walk-back-only = Remontée, ligne { $row } sur { $rows } : { $dividend } = { $quotient } · { $divisor } + 0 ne laisse pas de reste, donc { $gcd } = { $sum }.
+# The first row: division number $division, its remainder written as what is
+# left of the dividend.
+walk-back-first = Remontée, ligne { $row } sur { $rows } : dans la division { $division }, { $dividend } = { $quotient } · { $divisor } + { $remainder }, on isole le reste : { $gcd } = { $sum }.
+# Each later row: the remainder $remainder of division number $division is
+# replaced by what it equals. $place is "last" on the last row, where only the
+# pair's two numbers are left in the sum, else "before".
+walk-back-put =
+    { $place ->
+        [last] Remontée, ligne { $row } sur { $rows } : on remplace { $remainder } par { $dividend } − { $quotient }·{ $divisor }, tiré de la division { $division } : { $gcd } = { $sum }, et il ne reste plus que les deux nombres de départ.
+       *[before] Remontée, ligne { $row } sur { $rows } : on remplace { $remainder } par { $dividend } − { $quotient }·{ $divisor }, tiré de la division { $division } : { $gcd } = { $sum }.
+    }
+# The walk's last step. $gcd is the answer gcd printed; $identity Bézout's
+# identity in the pair's own order and signs, such as "12·(−1) + 18·1 = 6".
+walk-answer = Le PGCD est donc { $gcd }, comme gcd l’a affiché, et, dans l’ordre et avec les signes de la paire, l’identité de Bézout s’écrit { $identity }.
+# The last step when a number of the pair is 0, when there is no division.
+walk-answer-zero = Avec un 0, il n’y a aucune division : tout entier divise 0, donc le PGCD est { $gcd }, et { $identity }.
+
+## Try it on the modular inverses, for a relatively prime pair: the learner
+## finds each number's inverse modulo the other's magnitude. $number is the
+## number (written "−7" if negative), $factor the same as a factor ("(−7)"),
+## $modulus the modulus and $top the modulus less 1. $product is the learner's
+## x put in, written out, such as "7·15 = 105 = 4·26 + 1". The letter x is the
+## unknown, as in the equation the learner sees.
+
+# $index is the inverse's number in Try it.
+try-inverse-ask = Inverse { $index } : trouve le nombre x, de 0 à { $top }, tel que { $factor }·x soit un multiple de { $modulus } plus 1.
+# $left is what the product leaves over.
+try-inverse-not-one = { $product } : il reste { $left }, et non 1.
+# $x is the learner's x, an inverse but not in 0 … $top.
+try-inverse-out-of-range = { $product } : { $x } est donc aussi un inverse, mais celui qui est demandé est entre 0 et { $top }.
+try-inverse-right = C’est juste : { $product }.
+# Two hints, the first after two wrong tries: where to look, then the rule.
+try-inverse-hint-where = Indice : regarde l’identité de Bézout pour { $number } et { $modulus }, en remontant les divisions ou avec le tableau.
+try-inverse-hint-rule = Indice : l’identité de Bézout donne des entiers x et y tels que { $factor }·x + { $modulus }·y = 1, donc { $factor }·x est un multiple de { $modulus } plus 1. Ramène ce x entre 0 et { $top } en ajoutant ou en retirant { $modulus }.
+# Once every inverse is found, beside the answer gcd printed, $gcd (always 1).
+try-inverse-closing = gcd a affiché { $gcd } : les deux nombres sont premiers entre eux, donc chacun a un inverse modulo la valeur absolue de l’autre.
+# Then one line for each inverse: $whose is "shown" for one Try it showed,
+# else "yours"; $x is the inverse.
+try-inverse-closing-each =
+    { $whose ->
+        [shown] L’inverse de { $number } modulo { $modulus } : { $x }, car { $product }.
+       *[yours] Ton inverse de { $number } modulo { $modulus } : { $x }, car { $product }.
+    }
+
+## A student's result, at the end of a teacher's link of pairs in practice:
+## to show the teacher as a QR code, or to send as a link.
+
+link-result-heading = Ton résultat pour le lien
+link-result-send = Montre-le à ton professeur sous forme de QR code, ou copie le lien et envoie-le-lui.
+link-result-show = Afficher le résultat en QR code
+link-result-copy = Copier le lien du résultat
+# Said once the Copy button has put the link on the clipboard, or could not.
+link-result-copied = Le lien du résultat est copié.
+link-result-not-copied = Le lien du résultat n’a pas pu être copié : sélectionne-le ici et copie-le.
+# The dialog that shows the link as a QR code: its title, and the name a
+# screen reader gives the code.
+link-result-qr = Ton résultat : scanne-le pour le voir sous forme de tableau
+    .aria-label = QR code du lien de ton résultat
+
+## A link that Copy link made, opened: what the transcript says, before gcd's
+## prompt, of what it could not do.
+
+share-link-damaged = Les lignes du lien n’ont pas été tapées : le lien est abîmé, donc rien n’a été tapé.
+# $limit is the most characters a link holds, in gcd's digits.
+share-link-long = Les lignes du lien n’ont pas été tapées : le lien contient plus de { $limit } caractères, donc rien n’a été tapé.
+# $quoted is the link's text for the answer to choose, in the page's
+# quotation marks. Answers are counted from 1.
+share-answer-unread = Le lien désigne sa réponse par { $quoted }, qui n’est le numéro d’aucune réponse (on les compte à partir de 1) : c’est donc la dernière réponse qui est affichée.
+# After the link's lines: it names answer $asked, but they gave none.
+share-answer-none = Le lien désigne la réponse { $asked }, mais ses lignes n’ont donné aucune réponse.
+# The same when they gave $count answers, fewer than $asked: the latest is
+# shown. $count chooses the plural form; $count-digits is it in gcd's digits.
+share-answer-missing =
+    { $count ->
+        [one] Le lien désigne la réponse { $asked }, mais ses lignes n’ont donné qu’une réponse : c’est donc celle-ci qui est affichée.
+        [many] Le lien désigne la réponse { $asked }, mais ses lignes n’ont donné que { $count-digits } réponses : c’est donc la dernière qui est affichée.
+       *[other] Le lien désigne la réponse { $asked }, mais ses lignes n’ont donné que { $count-digits } réponses : c’est donc la dernière qui est affichée.
+    }
+
+## Two boxes: a box for each number of a pair, under gcd's line.
+
+# A box's label; $which is "first" or "second".
+pair-box =
+    { $which ->
+        [first] Premier nombre
+       *[second] Second nombre
+    }
+    .sign =
+        { $which ->
+            [first] +/−, le signe du premier nombre
+           *[second] +/−, le signe du second nombre
+        }
+# The button that types the boxes' pair into gcd's line.
+pair-ask = Demander à gcd
+# When a box is empty; "Ask gcd" is the button's words above.
+pair-empty = Tape un nombre dans chaque case, puis appuie sur Demander à gcd.
+
+## Copy link's word, beside its button, before the link it made.
+
+# $count of the run's lines are in the link, of $total-digits in all; $total
+# is that count as a number, to choose a plural form by. $lines is "all" when
+# every line is, "some" when only the first $count fit, and "none" when not
+# even the first fits. The message ends in a space, before the link itself.
+share-copied =
+    { $lines ->
+        [all]
+            { $total ->
+                [one] Lien copié, qui retape la ligne de cette session :{ " " }
+                [many] Lien copié, qui retape les { $total-digits } lignes de cette session :{ " " }
+               *[other] Lien copié, qui retape les { $total-digits } lignes de cette session :{ " " }
+            }
+        [none] Lien copié, qui ne retape aucune ligne de cette session (la première est trop longue pour un lien) :{ " " }
+       *[some] Lien copié, qui retape le début de cette session ({ $count } lignes sur { $total-digits }), autant qu’un lien peut en contenir :{ " " }
+    }
+# The same, where the browser keeps its clipboard to itself.
+share-to-copy =
+    { $lines ->
+        [all]
+            { $total ->
+                [one] Un lien qui retape la ligne de cette session, à copier ici :{ " " }
+                [many] Un lien qui retape les { $total-digits } lignes de cette session, à copier ici :{ " " }
+               *[other] Un lien qui retape les { $total-digits } lignes de cette session, à copier ici :{ " " }
+            }
+        [none] Un lien qui ne retape aucune ligne de cette session (la première est trop longue pour un lien), à copier ici :{ " " }
+       *[some] Un lien qui retape le début de cette session ({ $count } lignes sur { $total-digits }), autant qu’un lien peut en contenir, à copier ici :{ " " }
+    }
+
+## The steps panel's heading, over the steps of the answer it shows.
+
+# $first, $second and $result are the numbers of gcd's answer line
+# "GCD(a,b) = g", which stays as gcd wrote it. $place is "latest" for the
+# run's latest answer, else "earlier": then it is answer $index of the
+# transcript's $count answers.
+panel-heading =
+    { $place ->
+        [latest] Les étapes de GCD({ $first },{ $second }) = { $result }, la dernière réponse :
+       *[earlier] Les étapes de GCD({ $first },{ $second }) = { $result }, réponse { $index } sur { $count } :
+    }
+# The same while the learner works the answer out: without " = $result".
+panel-heading-veiled =
+    { $place ->
+        [latest] Les étapes de GCD({ $first },{ $second }), la dernière réponse :
+       *[earlier] Les étapes de GCD({ $first },{ $second }), réponse { $index } sur { $count } :
+    }
+
+## The notes on answers that came before the latest, over the panel's note
+## on what gcd read. $count is a count of answers, which chooses the plural
+## form; $count-digits is the same count written in gcd's digits.
+
+# When more answers had notes than the panel shows at once.
+panel-earlier-untold =
+    { $count ->
+        [one] { $count-digits } autre réponse avant celles-ci a une note : choisis-la pour lire sa note.
+        [many] { $count-digits } autres réponses avant celles-ci ont des notes : choisis-en une pour lire sa note.
+       *[other] { $count-digits } autres réponses avant celles-ci ont des notes : choisis-en une pour lire sa note.
+    }
+# One earlier answer's note: $index its place in the transcript, counted
+# from 1; $first and $second its pair, in gcd's "GCD(a,b)"; $note what the
+# panel says of what gcd read.
+panel-earlier-note = Réponse { $index }, GCD({ $first },{ $second }) : { $note }
+# Before the latest answer's own note, once earlier ones are shown.
+panel-earlier-latest = La dernière réponse :
+# Heard by a screen reader after the latest answer's note.
+panel-earlier-heard =
+    { $count ->
+        [one] Une réponse avant celle-ci a aussi une note ; le panneau l’affiche.
+        [many] { $count-digits } réponses avant celle-ci ont aussi des notes ; le panneau les affiche.
+       *[other] { $count-digits } réponses avant celle-ci ont aussi des notes ; le panneau les affiche.
+    }
+
+## The offer, under a note, to type the line the learner probably meant.
+
+# $line is that line, such as 1071,462, as it is typed; $quoted the same in
+# the page's quotation marks.
+panel-meant = gcd lit une paire comme deux nombres séparés par une virgule : tu voulais peut-être taper { $quoted }.
+panel-meant-type = Taper { $line } dans la ligne de gcd
+
+## Euclid's divisions, each drawn as "dividend = quotient × divisor + remainder".
+
+# The multiplication sign between quotient and divisor, as the language's
+# schools write it (a raised dot, ·, in some).
+panel-times = ·
+
+## The button beside Step by step and Try it that sets the panel in a larger type.
+
+# Its title is its key, shown where a pointer rests on the button.
+large-type = Texte plus grand
+    .title = Alt-L
+
+## Practice: the tally of pairs worked out on this device.
+
+tally-none = Aucune paire calculée pour l’instant sur cet appareil.
+# $alone of the $worked-digits pairs worked out were without help (no step
+# shown, no hint); $worked, the same count as a number, chooses the plural form.
+tally =
+    { $worked ->
+        [one] Paire calculée sur cet appareil : { $worked-digits }, dont { $alone } sans aide.
+        [many] Paires calculées sur cet appareil : { $worked-digits }, dont { $alone } sans aide.
+       *[other] Paires calculées sur cet appareil : { $worked-digits }, dont { $alone } sans aide.
+    }
