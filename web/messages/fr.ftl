@@ -83,7 +83,8 @@ print = Imprimer
 # <kbd>12,18</kbd> and <kbd>0,0</kbd> are typed as they are; a key's name in
 # <kbd> is as the language's keyboards label it.
 typing = Tape deux entiers séparés par une virgule, par exemple <kbd>12,18</kbd>, puis appuie sur <kbd>Entrée</kbd> (sur un téléphone, la touche d’envoi du clavier) ; <kbd>0,0</kbd> termine. gcd tourne dans cette page : rien n’est envoyé nulle part.
-keys = Les flèches <kbd>↑</kbd> et <kbd>↓</kbd> rappellent les lignes précédentes, <kbd>Ctrl-U</kbd> efface la ligne, <kbd>Ctrl-D</kbd> sur une ligne vide termine la saisie, <kbd>Ctrl-C</kbd> arrête gcd quand aucun texte n’est sélectionné. Pour voir les étapes d’une réponse, clique dessus, ou appuie sur <kbd>Alt-Up</kbd> et <kbd>Alt-Down</kbd> ; depuis la ligne, <kbd>Tab</kbd> y mène.
+# En français : les touches fléchées sont notées ↑ et ↓, comme sur les claviers français (Alt-↑ pour Alt-Up).
+keys = Les flèches <kbd>↑</kbd> et <kbd>↓</kbd> rappellent les lignes précédentes, <kbd>Ctrl-U</kbd> efface la ligne, <kbd>Ctrl-D</kbd> sur une ligne vide termine la saisie, <kbd>Ctrl-C</kbd> arrête gcd quand aucun texte n’est sélectionné. Pour voir les étapes d’une réponse, clique dessus, ou appuie sur <kbd>Alt-↑</kbd> et <kbd>Alt-↓</kbd> ; depuis la ligne, <kbd>Tab</kbd> y mène.
 # On a touch screen, in place of the keys above. "End input", "Start again" and
 # "See the steps" are the buttons' words above.
 taps = Terminer la saisie envoie ce qui est tapé et termine la saisie ; Recommencer relance gcd depuis le début. Touche une réponse pour voir ses étapes, ou Voir les étapes pour y aller.
@@ -114,13 +115,159 @@ waiting =
 # When gcd reports a point of its reading that the page does not know.
 waiting-unworded = gcd attend la suite de la saisie, à un moment de sa lecture que cette page ne sait pas décrire.
 
-## The note on an answer of the transcript whose pair was not typed the
-## ordinary way (two integers and a comma): what gcd read, and why.
-## A note is a few of these sentences, one after another.
+## The end of a run of gcd, said in the transcript under gcd's last line.
 
-# Text quoted in a note: what was typed, or a character. $text is as typed
-# (shortened with … in the middle when long).
-reading-quoted = « { $text } »
+# When gcd reports an end that the page does not know.
+run-unworded = gcd s’est arrêté d’une façon que cette page ne sait pas décrire.
+# The lines of a link that were never typed, as gcd ended first: $count how
+# many; $from and $to the first and the last of them, and $last the line
+# where gcd read 0,0 (lines of the link counted from 1); $line the first of
+# them, quoted (or "an empty line"). 0,0 stays as it is.
+run-untyped =
+    { $count ->
+        [one] La ligne { $from } du lien, { $line }, n’a pas été tapée : gcd s’est arrêté à la ligne { $last }, qu’il a lue comme 0,0.
+        [many] Les lignes { $from } à { $to } du lien, dont la première est { $line }, n’ont pas été tapées : gcd s’est arrêté à la ligne { $last }, qu’il a lue comme 0,0.
+       *[other] Les lignes { $from } à { $to } du lien, dont la première est { $line }, n’ont pas été tapées : gcd s’est arrêté à la ligne { $last }, qu’il a lue comme 0,0.
+    }
+# The same, when gcd ended in a way the page has no words for.
+run-untyped-before =
+    { $count ->
+        [one] La ligne { $from } du lien, { $line }, n’a pas été tapée : gcd s’est arrêté avant.
+        [many] Les lignes { $from } à { $to } du lien, dont la première est { $line }, n’ont pas été tapées : gcd s’est arrêté avant.
+       *[other] Les lignes { $from } à { $to } du lien, dont la première est { $line }, n’ont pas été tapées : gcd s’est arrêté avant.
+    }
+# $status is gcd's exit status, a number, as a shell gives it (130: stopped
+# with Ctrl-C). Keep the numbers 0, 1, 2 as they are.
+run-ended =
+    { $status ->
+        [0] gcd s’est terminé avec le code de sortie 0 : chaque paire lue avait ses deux nombres.
+        [1] gcd s’est terminé avec le code de sortie 1 : la lecture de son entrée ou l’écriture de sa sortie a échoué.
+        [2] gcd s’est terminé avec le code de sortie 2 : dans une paire, un nombre manquait ou était trop grand.
+        [130] gcd a été arrêté avec Ctrl-C.
+       *[other] gcd s’est terminé avec le code de sortie { $status }.
+    }
+# When gcd.wasm could not be fetched or started: $file and $status as under
+# "loading" above; $failure the browser's own words for what went wrong.
+run-failed-status = gcd n’a pas pu se lancer : { $file } ne s’est pas chargé ({ $status }).
+run-failed-connection = gcd n’a pas pu se lancer : { $file } ne s’est pas chargé (la connexion a échoué).
+run-failed-other = gcd n’a pas pu se lancer : { $failure }.
+run-again = Appuie sur Entrée ou sur Recommencer pour le relancer.
+
+## A link that Copy link made, opened: what the transcript says, before gcd's
+## prompt, of what it could not do.
+
+share-link-damaged = Les lignes du lien n’ont pas été tapées : le lien est abîmé, donc rien n’a été tapé.
+# $limit is the most characters a link holds, in gcd's digits.
+share-link-long = Les lignes du lien n’ont pas été tapées : le lien contient plus de { $limit } caractères, donc rien n’a été tapé.
+# $quoted is the link's text for the answer to choose, in the page's
+# quotation marks. Answers are counted from 1.
+share-answer-unread = Le lien désigne sa réponse par { $quoted }, qui n’est le numéro d’aucune réponse (on les compte à partir de 1) : c’est donc la dernière réponse qui est affichée.
+# After the link's lines: it names answer $asked, but they gave none.
+share-answer-none = Le lien désigne la réponse { $asked }, mais ses lignes n’ont donné aucune réponse.
+# The same when they gave $count answers, fewer than $asked: the latest is
+# shown. $count chooses the plural form; $count-digits is it in gcd's digits.
+share-answer-missing =
+    { $count ->
+        [one] Le lien désigne la réponse { $asked }, mais ses lignes n’ont donné qu’une réponse : c’est donc celle-ci qui est affichée.
+        [many] Le lien désigne la réponse { $asked }, mais ses lignes n’ont donné que { $count-digits } réponses : c’est donc la dernière qui est affichée.
+       *[other] Le lien désigne la réponse { $asked }, mais ses lignes n’ont donné que { $count-digits } réponses : c’est donc la dernière qui est affichée.
+    }
+
+## Two boxes: a box for each number of a pair, under gcd's line.
+
+# A box's label; $which is "first" or "second".
+pair-box =
+    { $which ->
+        [first] Premier nombre
+       *[second] Second nombre
+    }
+    .sign =
+        { $which ->
+            [first] +/−, le signe du premier nombre
+           *[second] +/−, le signe du second nombre
+        }
+# The button that types the boxes' pair into gcd's line.
+pair-ask = Demander à gcd
+# When a box is empty; "Ask gcd" is the button's words above.
+pair-empty = Tape un nombre dans chaque case, puis appuie sur Demander à gcd.
+
+## Copy link's word, beside its button, before the link it made.
+
+# $count of the run's lines are in the link, of $total-digits in all; $total
+# is that count as a number, to choose a plural form by. $lines is "all" when
+# every line is, "some" when only the first $count fit, and "none" when not
+# even the first fits. The message ends in a space, before the link itself.
+share-copied =
+    { $lines ->
+        [all]
+            { $total ->
+                [one] Lien copié, qui retape la ligne de cette session :{ " " }
+                [many] Lien copié, qui retape les { $total-digits } lignes de cette session :{ " " }
+               *[other] Lien copié, qui retape les { $total-digits } lignes de cette session :{ " " }
+            }
+        [none] Lien copié, qui ne retape aucune ligne de cette session (la première est trop longue pour un lien) :{ " " }
+       *[some] Lien copié, qui retape le début de cette session ({ $count } lignes sur { $total-digits }), autant qu’un lien peut en contenir :{ " " }
+    }
+# The same, where the browser keeps its clipboard to itself.
+share-to-copy =
+    { $lines ->
+        [all]
+            { $total ->
+                [one] Un lien qui retape la ligne de cette session, à copier ici :{ " " }
+                [many] Un lien qui retape les { $total-digits } lignes de cette session, à copier ici :{ " " }
+               *[other] Un lien qui retape les { $total-digits } lignes de cette session, à copier ici :{ " " }
+            }
+        [none] Un lien qui ne retape aucune ligne de cette session (la première est trop longue pour un lien), à copier ici :{ " " }
+       *[some] Un lien qui retape le début de cette session ({ $count } lignes sur { $total-digits }), autant qu’un lien peut en contenir, à copier ici :{ " " }
+    }
+
+## The steps panel's heading, over the steps of the answer it shows.
+
+# $first, $second and $result are the numbers of gcd's answer line
+# "GCD(a,b) = g", which stays as gcd wrote it. $place is "latest" for the
+# run's latest answer, else "earlier": then it is answer $index of the
+# transcript's $count answers.
+panel-heading =
+    { $place ->
+        [latest] Les étapes de GCD({ $first },{ $second }) = { $result }, la dernière réponse :
+       *[earlier] Les étapes de GCD({ $first },{ $second }) = { $result }, réponse { $index } sur { $count } :
+    }
+# The same while the learner works the answer out: without " = $result".
+panel-heading-veiled =
+    { $place ->
+        [latest] Les étapes de GCD({ $first },{ $second }), la dernière réponse :
+       *[earlier] Les étapes de GCD({ $first },{ $second }), réponse { $index } sur { $count } :
+    }
+
+## The notes on answers that came before the latest, over the panel's note
+## on what gcd read. $count is a count of answers, which chooses the plural
+## form; $count-digits is the same count written in gcd's digits.
+
+# When more answers had notes than the panel shows at once.
+panel-earlier-untold =
+    { $count ->
+        [one] { $count-digits } autre réponse avant celles-ci a une note : choisis-la pour lire sa note.
+        [many] { $count-digits } autres réponses avant celles-ci ont des notes : choisis-en une pour lire sa note.
+       *[other] { $count-digits } autres réponses avant celles-ci ont des notes : choisis-en une pour lire sa note.
+    }
+# One earlier answer's note: $index its place in the transcript, counted
+# from 1; $first and $second its pair, in gcd's "GCD(a,b)"; $note what the
+# panel says of what gcd read.
+panel-earlier-note = Réponse { $index }, GCD({ $first },{ $second }) : { $note }
+# Before the latest answer's own note, once earlier ones are shown.
+panel-earlier-latest = La dernière réponse :
+# Heard by a screen reader after the latest answer's note.
+panel-earlier-heard =
+    { $count ->
+        [one] Une réponse avant celle-ci a aussi une note ; le panneau l’affiche.
+        [many] { $count-digits } réponses avant celle-ci ont aussi des notes ; le panneau les affiche.
+       *[other] { $count-digits } réponses avant celle-ci ont aussi des notes ; le panneau les affiche.
+    }
+
+## The panel's note on what gcd read for an answer whose pair was not typed
+## the ordinary way (two integers and a comma), and why. A note is a few of
+## these sentences, one after another.
+
 # Said of a line with nothing on it, in place of the quoted line.
 reading-empty-line = une ligne vide
 # Lines one after another, in the order typed: $before is the lines before
@@ -130,8 +277,7 @@ reading-lines = { $before } puis { $line }
 # keys in brackets as they are); $code is its code point in hexadecimal, such
 # as 0007; $quoted the character quoted, for any other. The attribute .start
 # is the same at the start of a sentence.
-# En français : jamais de « de » ou de « à » juste devant ce nom (pas de
-# « de le saut de page ») ; ni accord qui dépend de son genre.
+# En français : jamais « de » ou « à » juste devant ce nom (« de le saut de page »), ni d’accord qui dépend de son genre.
 reading-character =
     { $name ->
         [blank] l’espace
@@ -158,8 +304,8 @@ reading-character =
         }
 
 # Where the answer's pair came from, the note's first sentence. $lines, $read
-# and $line are quoted lines (reading-quoted, reading-lines). $part says
-# whether the pass read to the line's end (rest) or not (part).
+# and $line are lines quoted, “as typed”, or reading-lines. $part says whether
+# the pass read to the line's end (rest) or not (part).
 reading-typed = Tu as tapé { $lines }.
 reading-from-lines = Cette réponse vient de ces lignes : { $read } ; elle commence sur la ligne { $line }.
 reading-from-line =
@@ -276,43 +422,36 @@ reading-unread = Il n’a jamais lu { $text }.
 # When gcd reports a way of reading that the page does not know.
 reading-unworded = gcd a lu les nombres de cette réponse d’une façon que cette page ne sait pas décrire.
 
-## The end of a run of gcd, said in the transcript under gcd's last line.
+## The offer, under a note, to type the line the learner probably meant.
 
-# When gcd reports an end that the page does not know.
-run-unworded = gcd s’est arrêté d’une façon que cette page ne sait pas décrire.
-# The lines of a link that were never typed, as gcd ended first: $count how
-# many; $from and $to the first and the last of them, and $last the line
-# where gcd read 0,0 (lines of the link counted from 1); $line the first of
-# them, quoted (or "an empty line"). 0,0 stays as it is.
-run-untyped =
-    { $count ->
-        [one] La ligne { $from } du lien, { $line }, n’a pas été tapée : gcd s’est arrêté à la ligne { $last }, qu’il a lue comme 0,0.
-        [many] Les lignes { $from } à { $to } du lien, dont la première est { $line }, n’ont pas été tapées : gcd s’est arrêté à la ligne { $last }, qu’il a lue comme 0,0.
-       *[other] Les lignes { $from } à { $to } du lien, dont la première est { $line }, n’ont pas été tapées : gcd s’est arrêté à la ligne { $last }, qu’il a lue comme 0,0.
+# $line is that line, such as 1071,462, as it is typed; $quoted the same in
+# the page's quotation marks.
+panel-meant = gcd lit une paire comme deux nombres séparés par une virgule : tu voulais peut-être taper { $quoted }.
+panel-meant-type = Taper { $line } dans la ligne de gcd
+
+## Euclid's divisions, each drawn as "dividend = quotient × divisor + remainder".
+
+# The multiplication sign between quotient and divisor, as the language's
+# schools write it (a raised dot, ·, in some).
+panel-times = ·
+
+## The button beside Step by step and Try it that sets the panel in a larger type.
+
+# Its title is its key, shown where a pointer rests on the button.
+large-type = Texte plus grand
+    .title = Alt-L
+
+## Practice: the tally of pairs worked out on this device.
+
+tally-none = Aucune paire calculée pour l’instant sur cet appareil.
+# $alone of the $worked-digits pairs worked out were without help (no step
+# shown, no hint); $worked, the same count as a number, chooses the plural form.
+tally =
+    { $worked ->
+        [one] Paire calculée sur cet appareil : { $worked-digits }, dont { $alone } sans aide.
+        [many] Paires calculées sur cet appareil : { $worked-digits }, dont { $alone } sans aide.
+       *[other] Paires calculées sur cet appareil : { $worked-digits }, dont { $alone } sans aide.
     }
-# The same, when gcd ended in a way the page has no words for.
-run-untyped-before =
-    { $count ->
-        [one] La ligne { $from } du lien, { $line }, n’a pas été tapée : gcd s’est arrêté avant.
-        [many] Les lignes { $from } à { $to } du lien, dont la première est { $line }, n’ont pas été tapées : gcd s’est arrêté avant.
-       *[other] Les lignes { $from } à { $to } du lien, dont la première est { $line }, n’ont pas été tapées : gcd s’est arrêté avant.
-    }
-# $status is gcd's exit status, a number, as a shell gives it (130: stopped
-# with Ctrl-C). Keep the numbers 0, 1, 2 as they are.
-run-ended =
-    { $status ->
-        [0] gcd s’est terminé avec le code de sortie 0 : chaque paire lue avait ses deux nombres.
-        [1] gcd s’est terminé avec le code de sortie 1 : la lecture de son entrée ou l’écriture de sa sortie a échoué.
-        [2] gcd s’est terminé avec le code de sortie 2 : dans une paire, un nombre manquait ou était trop grand.
-        [130] gcd a été arrêté avec Ctrl-C.
-       *[other] gcd s’est terminé avec le code de sortie { $status }.
-    }
-# When gcd.wasm could not be fetched or started: $file and $status as under
-# "loading" above; $failure the browser's own words for what went wrong.
-run-failed-status = gcd n’a pas pu se lancer : { $file } ne s’est pas chargé ({ $status }).
-run-failed-connection = gcd n’a pas pu se lancer : { $file } ne s’est pas chargé (la connexion a échoué).
-run-failed-other = gcd n’a pas pu se lancer : { $failure }.
-run-again = Appuie sur Entrée ou sur Recommencer pour le relancer.
 
 ## The panel's two modes, whose buttons come under an answer's working.
 
@@ -395,6 +534,42 @@ walk-answer = Le PGCD est donc { $gcd }, comme gcd l’a affiché, et, dans l’
 # The last step when a number of the pair is 0, when there is no division.
 walk-answer-zero = Avec un 0, il n’y a aucune division : tout entier divise 0, donc le PGCD est { $gcd }, et { $identity }.
 
+## Try it on a division, dividend = quotient × divisor + remainder, where the
+## learner's quotient or remainder is wrong: each sentence shows why with the
+## numbers given and those the learner typed. $dividend and $divisor are the
+## division's; $quotient and $remainder the learner's ("−3" if negative, the
+## remainder "(−3)" where it is added); $product the learner's quotient times
+## the divisor; $made that product plus the learner's remainder. $where is
+## "table" in a row of the extended table, where the sentence says that it is
+## about that row's q and r, else "division".
+
+try-division-negative-quotient =
+    { $where ->
+        [table] Pour q et r, un quotient n’est jamais négatif ici : il compte combien de fois { $divisor } tient en entier dans { $dividend }.
+       *[division] Ici, un quotient n’est jamais négatif : il compte combien de fois { $divisor } tient en entier dans { $dividend }.
+    }
+try-division-negative-remainder =
+    { $where ->
+        [table] Pour q et r, un reste n’est jamais négatif : c’est ce qui reste, supérieur ou égal à 0 et plus petit que { $divisor }.
+       *[division] Un reste n’est jamais négatif : c’est ce qui reste, supérieur ou égal à 0 et plus petit que { $divisor }.
+    }
+try-division-too-much =
+    { $where ->
+        [table] Pour q et r, { $quotient } · { $divisor } = { $product }, ce qui dépasse { $dividend }.
+       *[division] { $quotient } · { $divisor } = { $product }, ce qui dépasse { $dividend }.
+    }
+try-division-not-dividend =
+    { $where ->
+        [table] Pour q et r, { $quotient } · { $divisor } = { $product }, et { $product } + { $remainder } = { $made }, et non { $dividend }.
+       *[division] { $quotient } · { $divisor } = { $product }, et { $product } + { $remainder } = { $made }, et non { $dividend }.
+    }
+# The remainder fits the quotient, which is then too small.
+try-division-remainder-large =
+    { $where ->
+        [table] Pour q et r, { $quotient } · { $divisor } = { $product }, et { $product } + { $remainder } = { $made }, mais { $remainder } n’est pas plus petit que { $divisor }.
+       *[division] { $quotient } · { $divisor } = { $product }, et { $product } + { $remainder } = { $made }, mais { $remainder } n’est pas plus petit que { $divisor }.
+    }
+
 ## Try it on the modular inverses, for a relatively prime pair: the learner
 ## finds each number's inverse modulo the other's magnitude. $number is the
 ## number (written "−7" if negative), $factor the same as a factor ("(−7)"),
@@ -436,145 +611,3 @@ link-result-not-copied = Le lien du résultat n’a pas pu être copié : séle
 # screen reader gives the code.
 link-result-qr = Ton résultat : scanne-le pour le voir sous forme de tableau
     .aria-label = QR code du lien de ton résultat
-
-## A link that Copy link made, opened: what the transcript says, before gcd's
-## prompt, of what it could not do.
-
-share-link-damaged = Les lignes du lien n’ont pas été tapées : le lien est abîmé, donc rien n’a été tapé.
-# $limit is the most characters a link holds, in gcd's digits.
-share-link-long = Les lignes du lien n’ont pas été tapées : le lien contient plus de { $limit } caractères, donc rien n’a été tapé.
-# $quoted is the link's text for the answer to choose, in the page's
-# quotation marks. Answers are counted from 1.
-share-answer-unread = Le lien désigne sa réponse par { $quoted }, qui n’est le numéro d’aucune réponse (on les compte à partir de 1) : c’est donc la dernière réponse qui est affichée.
-# After the link's lines: it names answer $asked, but they gave none.
-share-answer-none = Le lien désigne la réponse { $asked }, mais ses lignes n’ont donné aucune réponse.
-# The same when they gave $count answers, fewer than $asked: the latest is
-# shown. $count chooses the plural form; $count-digits is it in gcd's digits.
-share-answer-missing =
-    { $count ->
-        [one] Le lien désigne la réponse { $asked }, mais ses lignes n’ont donné qu’une réponse : c’est donc celle-ci qui est affichée.
-        [many] Le lien désigne la réponse { $asked }, mais ses lignes n’ont donné que { $count-digits } réponses : c’est donc la dernière qui est affichée.
-       *[other] Le lien désigne la réponse { $asked }, mais ses lignes n’ont donné que { $count-digits } réponses : c’est donc la dernière qui est affichée.
-    }
-
-## Two boxes: a box for each number of a pair, under gcd's line.
-
-# A box's label; $which is "first" or "second".
-pair-box =
-    { $which ->
-        [first] Premier nombre
-       *[second] Second nombre
-    }
-    .sign =
-        { $which ->
-            [first] +/−, le signe du premier nombre
-           *[second] +/−, le signe du second nombre
-        }
-# The button that types the boxes' pair into gcd's line.
-pair-ask = Demander à gcd
-# When a box is empty; "Ask gcd" is the button's words above.
-pair-empty = Tape un nombre dans chaque case, puis appuie sur Demander à gcd.
-
-## Copy link's word, beside its button, before the link it made.
-
-# $count of the run's lines are in the link, of $total-digits in all; $total
-# is that count as a number, to choose a plural form by. $lines is "all" when
-# every line is, "some" when only the first $count fit, and "none" when not
-# even the first fits. The message ends in a space, before the link itself.
-share-copied =
-    { $lines ->
-        [all]
-            { $total ->
-                [one] Lien copié, qui retape la ligne de cette session :{ " " }
-                [many] Lien copié, qui retape les { $total-digits } lignes de cette session :{ " " }
-               *[other] Lien copié, qui retape les { $total-digits } lignes de cette session :{ " " }
-            }
-        [none] Lien copié, qui ne retape aucune ligne de cette session (la première est trop longue pour un lien) :{ " " }
-       *[some] Lien copié, qui retape le début de cette session ({ $count } lignes sur { $total-digits }), autant qu’un lien peut en contenir :{ " " }
-    }
-# The same, where the browser keeps its clipboard to itself.
-share-to-copy =
-    { $lines ->
-        [all]
-            { $total ->
-                [one] Un lien qui retape la ligne de cette session, à copier ici :{ " " }
-                [many] Un lien qui retape les { $total-digits } lignes de cette session, à copier ici :{ " " }
-               *[other] Un lien qui retape les { $total-digits } lignes de cette session, à copier ici :{ " " }
-            }
-        [none] Un lien qui ne retape aucune ligne de cette session (la première est trop longue pour un lien), à copier ici :{ " " }
-       *[some] Un lien qui retape le début de cette session ({ $count } lignes sur { $total-digits }), autant qu’un lien peut en contenir, à copier ici :{ " " }
-    }
-
-## The steps panel's heading, over the steps of the answer it shows.
-
-# $first, $second and $result are the numbers of gcd's answer line
-# "GCD(a,b) = g", which stays as gcd wrote it. $place is "latest" for the
-# run's latest answer, else "earlier": then it is answer $index of the
-# transcript's $count answers.
-panel-heading =
-    { $place ->
-        [latest] Les étapes de GCD({ $first },{ $second }) = { $result }, la dernière réponse :
-       *[earlier] Les étapes de GCD({ $first },{ $second }) = { $result }, réponse { $index } sur { $count } :
-    }
-# The same while the learner works the answer out: without " = $result".
-panel-heading-veiled =
-    { $place ->
-        [latest] Les étapes de GCD({ $first },{ $second }), la dernière réponse :
-       *[earlier] Les étapes de GCD({ $first },{ $second }), réponse { $index } sur { $count } :
-    }
-
-## The notes on answers that came before the latest, over the panel's note
-## on what gcd read. $count is a count of answers, which chooses the plural
-## form; $count-digits is the same count written in gcd's digits.
-
-# When more answers had notes than the panel shows at once.
-panel-earlier-untold =
-    { $count ->
-        [one] { $count-digits } autre réponse avant celles-ci a une note : choisis-la pour lire sa note.
-        [many] { $count-digits } autres réponses avant celles-ci ont des notes : choisis-en une pour lire sa note.
-       *[other] { $count-digits } autres réponses avant celles-ci ont des notes : choisis-en une pour lire sa note.
-    }
-# One earlier answer's note: $index its place in the transcript, counted
-# from 1; $first and $second its pair, in gcd's "GCD(a,b)"; $note what the
-# panel says of what gcd read.
-panel-earlier-note = Réponse { $index }, GCD({ $first },{ $second }) : { $note }
-# Before the latest answer's own note, once earlier ones are shown.
-panel-earlier-latest = La dernière réponse :
-# Heard by a screen reader after the latest answer's note.
-panel-earlier-heard =
-    { $count ->
-        [one] Une réponse avant celle-ci a aussi une note ; le panneau l’affiche.
-        [many] { $count-digits } réponses avant celle-ci ont aussi des notes ; le panneau les affiche.
-       *[other] { $count-digits } réponses avant celle-ci ont aussi des notes ; le panneau les affiche.
-    }
-
-## The offer, under a note, to type the line the learner probably meant.
-
-# $line is that line, such as 1071,462, as it is typed; $quoted the same in
-# the page's quotation marks.
-panel-meant = gcd lit une paire comme deux nombres séparés par une virgule : tu voulais peut-être taper { $quoted }.
-panel-meant-type = Taper { $line } dans la ligne de gcd
-
-## Euclid's divisions, each drawn as "dividend = quotient × divisor + remainder".
-
-# The multiplication sign between quotient and divisor, as the language's
-# schools write it (a raised dot, ·, in some).
-panel-times = ·
-
-## The button beside Step by step and Try it that sets the panel in a larger type.
-
-# Its title is its key, shown where a pointer rests on the button.
-large-type = Texte plus grand
-    .title = Alt-L
-
-## Practice: the tally of pairs worked out on this device.
-
-tally-none = Aucune paire calculée pour l’instant sur cet appareil.
-# $alone of the $worked-digits pairs worked out were without help (no step
-# shown, no hint); $worked, the same count as a number, chooses the plural form.
-tally =
-    { $worked ->
-        [one] Paire calculée sur cet appareil : { $worked-digits }, dont { $alone } sans aide.
-        [many] Paires calculées sur cet appareil : { $worked-digits }, dont { $alone } sans aide.
-       *[other] Paires calculées sur cet appareil : { $worked-digits }, dont { $alone } sans aide.
-    }
