@@ -399,9 +399,9 @@ reading-joined = La ligne précédente a été envoyée avec Ctrl-D, qui ne term
 # $character is quoted; $bytes how many bytes of UTF-8 it is (2 to 4).
 reading-bytes =
     { $bytes ->
-        [one] Pour gcd, { $character } fait { $bytes } octet, et non un seul caractère : seuls les lettres sans accent, les chiffres et les signes simples font un octet chacun.
-        [many] Pour gcd, { $character } fait { $bytes } octets, et non un seul caractère : seuls les lettres sans accent, les chiffres et les signes simples font un octet chacun.
-       *[other] Pour gcd, { $character } fait { $bytes } octets, et non un seul caractère : seuls les lettres sans accent, les chiffres et les signes simples font un octet chacun.
+        [one] Pour gcd, { $character } fait { $bytes } octet, et non un seul caractère : seuls les chiffres, les lettres sans accent et les signes simples font un octet chacun.
+        [many] Pour gcd, { $character } fait { $bytes } octets, et non un seul caractère : seuls les chiffres, les lettres sans accent et les signes simples font un octet chacun.
+       *[other] Pour gcd, { $character } fait { $bytes } octets, et non un seul caractère : seuls les chiffres, les lettres sans accent et les signes simples font un octet chacun.
     }
 # The sentence after it: $byte is which of the $bytes bytes gcd skipped, 1 to 4.
 reading-byte-skipped =

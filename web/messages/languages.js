@@ -19,4 +19,5 @@ export const LANGUAGES = [
   {tag: 'ar', name: 'العربية', dir: 'rtl'},
   {tag: 'pt-BR', name: 'Português (Brasil)', dir: 'ltr'},
   {tag: 'ru', name: 'Русский', dir: 'ltr'},
+  {tag: 'fr', name: 'Français', dir: 'ltr'},
 ];
