@@ -435,6 +435,116 @@ panel-meant-type = Taper { $line } dans la ligne de gcd
 # schools write it (a raised dot, ·, in some).
 panel-times = ·
 
+## Euclid's divisions: the sentences under them. Each number is a variable,
+## written as gcd writes it.
+
+# $larger, $smaller: the pair's magnitudes, the larger first; $result: the
+# answer; $first, $second: the pair as typed, with its signs.
+euclid-signs = Les signes ne changent pas le PGCD : les calculs se font donc avec les valeurs absolues, { $larger } et { $smaller }.
+euclid-zero = Tout entier divise 0 : le PGCD est donc la valeur absolue de l’autre nombre, { $result }.
+euclid-one-division = La première division donne le reste 0 : { $smaller } divise { $larger }, donc le PGCD est { $result }.
+euclid-last-remainder = Le reste 0 arrête les divisions ; le dernier reste non nul, { $result }, est le PGCD.
+euclid-coprime-remainder = { $first } et { $second } sont premiers entre eux : leur dernier reste non nul est 1, donc leur seul diviseur commun positif est 1.
+euclid-coprime-divisor = { $first } et { $second } sont premiers entre eux : leur PGCD est 1, donc leur seul diviseur commun positif est 1.
+# For a pair typed smaller first.
+euclid-larger-first = Diviser le plus petit nombre par le plus grand donne le quotient 0 ({ $smaller } = 0 · { $larger } + { $smaller }) et redonne la même paire, dans l’autre ordre : commencer par le plus grand, { $larger }, évite cette étape.
+
+## The sections of the working, below the divisions: their headings, and
+## what each says.
+
+section-why = Pourquoi ça marche, et combien de divisions il faut
+# Why it works: $a = $q × $b + $r is the first division; $result the
+# answer; $larger the magnitude other than 0.
+why-zero = Tout entier divise 0 (0 vaut 0 fois n’importe quel nombre) : les diviseurs communs de { $larger } et 0 sont donc simplement les diviseurs de { $larger }, et le plus grand d’entre eux est { $larger } lui-même.
+why-down = Tout nombre qui divise à la fois { $a } et { $b } divise aussi { $a } − { $q } · { $b } = { $r } : s’il est contenu un nombre entier de fois dans chacun d’eux, il l’est aussi dans ce qui reste de l’un quand on lui retire l’autre.
+why-back = Et dans l’autre sens : tout nombre qui divise { $b } et { $r } divise aussi { $q } · { $b } + { $r } = { $a }.
+why-same = Donc { $a } et { $b } ont exactement les mêmes diviseurs communs que { $b } et { $r }, et le même PGCD. Chaque division le garde, tandis que les nombres diminuent, jusqu’au reste 0 : alors le dernier diviseur, { $result }, se divise lui-même et divise 0, et aucun nombre plus grand ne divise { $result } : c’est donc le PGCD.
+# How long it takes: $divisions this answer's divisions; $most the most any
+# pair in gcd's range needs, for $slowest and $next; $from the fewest
+# divisions Lamé's bound holds for; $more divisions would need the $index-th
+# Fibonacci number, $fibonacci, past $largest.
+lame-took =
+    { $divisions ->
+        [0] Cette réponse n’a demandé aucune division. Parmi les paires que gcd accepte, celles qui demandent le plus de divisions en demandent { $most } : { $slowest } et { $next } (avec n’importe quels signes, dans n’importe quel ordre), deux nombres de Fibonacci qui se suivent, chacun étant la somme des deux précédents (1, 1, 2, 3, 5, 8, 13, …).
+        [one] Cette réponse a demandé { $divisions } division. Parmi les paires que gcd accepte, celles qui demandent le plus de divisions en demandent { $most } : { $slowest } et { $next } (avec n’importe quels signes, dans n’importe quel ordre), deux nombres de Fibonacci qui se suivent, chacun étant la somme des deux précédents (1, 1, 2, 3, 5, 8, 13, …).
+        [many] Cette réponse a demandé { $divisions } divisions. Parmi les paires que gcd accepte, celles qui demandent le plus de divisions en demandent { $most } : { $slowest } et { $next } (avec n’importe quels signes, dans n’importe quel ordre), deux nombres de Fibonacci qui se suivent, chacun étant la somme des deux précédents (1, 1, 2, 3, 5, 8, 13, …).
+       *[other] Cette réponse a demandé { $divisions } divisions. Parmi les paires que gcd accepte, celles qui demandent le plus de divisions en demandent { $most } : { $slowest } et { $next } (avec n’importe quels signes, dans n’importe quel ordre), deux nombres de Fibonacci qui se suivent, chacun étant la somme des deux précédents (1, 1, 2, 3, 5, 8, 13, …).
+    }
+lame-bound =
+    { $index ->
+        [one] Avec eux, chaque quotient sauf le dernier vaut 1 : les nombres diminuent donc le plus lentement possible. Lamé a montré qu’une paire qui demande n divisions, pour n supérieur ou égal à { $from }, a un plus grand nombre au moins égal au (n + 2)e nombre de Fibonacci ; { $more } divisions demanderaient le { $index }er, { $fibonacci }, qui dépasse { $largest }, la plus grande valeur absolue que gcd lit.
+        [many] Avec eux, chaque quotient sauf le dernier vaut 1 : les nombres diminuent donc le plus lentement possible. Lamé a montré qu’une paire qui demande n divisions, pour n supérieur ou égal à { $from }, a un plus grand nombre au moins égal au (n + 2)e nombre de Fibonacci ; { $more } divisions demanderaient le { $index }e, { $fibonacci }, qui dépasse { $largest }, la plus grande valeur absolue que gcd lit.
+       *[other] Avec eux, chaque quotient sauf le dernier vaut 1 : les nombres diminuent donc le plus lentement possible. Lamé a montré qu’une paire qui demande n divisions, pour n supérieur ou égal à { $from }, a un plus grand nombre au moins égal au (n + 2)e nombre de Fibonacci ; { $more } divisions demanderaient le { $index }e, { $fibonacci }, qui dépasse { $largest }, la plus grande valeur absolue que gcd lit.
+    }
+# $divisions of this answer; $index: which Fibonacci number, an ordinal
+# whose variants follow the language's rules for ordinals (English: 1st, 2nd,
+# 3rd, 4th; one, two, few, other), $fibonacci its value; $larger the pair's
+# larger number.
+# En français : $index est un ordinal (1er, puis 2e, 3e…) ; les catégories ordinales du français sont one et other.
+lame-this-pair =
+    { $index ->
+        [one] Les { $divisions } divisions de cette réponse demandent un plus grand nombre au moins égal au { $index }er nombre de Fibonacci, { $fibonacci } : son plus grand nombre est { $larger }.
+        [many] Les { $divisions } divisions de cette réponse demandent un plus grand nombre au moins égal au { $index }e nombre de Fibonacci, { $fibonacci } : son plus grand nombre est { $larger }.
+       *[other] Les { $divisions } divisions de cette réponse demandent un plus grand nombre au moins égal au { $index }e nombre de Fibonacci, { $fibonacci } : son plus grand nombre est { $larger }.
+    }
+lame-one-division = Avec 1 division, le plus petit nombre, { $smaller }, divise exactement le plus grand, { $larger } ; cela arrive à toutes les tailles, jusqu’à 1 et 1 : la règle ne commence donc qu’à { $from } divisions.
+section-picture = La figure d’Euclide
+# Euclid's picture: its caption. $width by $height: the rectangle, the larger
+# magnitude first; $first, $second: the pair as typed, with its signs;
+# $bands: the list of its bands, each as picture-band-first or picture-band,
+# listed as the language lists; $reason: picture-no-area or
+# picture-too-small; $result: the answer.
+picture-nothing = Rien à dessiner : { $reason }.
+picture-schematic = Figure schématique, pas à l’échelle : { $reason }.
+picture-no-area = un rectangle de { $width } sur { $height } n’a pas d’aire
+picture-too-small = des carrés de côté { $result } seraient trop petits pour être vus à côté d’une longueur de { $width }
+picture-cut = Un rectangle de { $width } sur { $height } découpé en carrés : { $bands }.
+picture-cut-magnitudes = Un rectangle de { $width } sur { $height }, d’après les valeurs absolues de { $first } et { $second }, découpé en carrés : { $bands }.
+# The first band of the list, and a band of the schematic picture's label:
+# $count squares of side $size.
+picture-band-first =
+    { $count ->
+        [one] { $count } carré de côté { $size }
+        [many] { $count } carrés de côté { $size }
+       *[other] { $count } carrés de côté { $size }
+    }
+# Each band after the first, in the list.
+picture-band = { $count } de côté { $size }
+picture-square = Le carré de { $result } sur { $result } donne le PGCD : on peut en aligner un nombre entier le long de chaque côté.
+picture-smallest-square = Le plus petit carré, de { $result } sur { $result }, donne le PGCD : on peut en aligner un nombre entier le long de chaque côté.
+section-bezout = L’identité de Bézout
+bezout-lead = Le PGCD s’écrit comme une somme des deux nombres, chacun multiplié par un entier :
+# The choice of how to work Bézout's identity out.
+bezout-way-legend = Méthode
+bezout-back = Remontée des divisions
+bezout-table = Tableau (s et t)
+# The name a screen reader gives the extended table's box.
+table-name = Le tableau de l’algorithme d’Euclide étendu
+section-inverses = Inverses modulaires
+# a, b, x, y and c are the equation's letters, as the section writes them.
+section-equation = Résoudre a·x + b·y = c
+# The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
+equation-c-sign = { $sign }, le signe de c
+equation-c-bound = Un entier d’au plus { $digits } chiffres.
+section-lcm = Le plus petit commun multiple (PPCM)
+section-primes = Par la décomposition en facteurs premiers
+section-chain = Plus de deux nombres
+# The least common multiple. $other: the pair's number other than 0;
+# $product: |a × b| as the section writes it; $first, $second: the pair;
+# $divisor: their greatest common divisor.
+lcm-zero = Le seul multiple de 0 est 0 : c’est donc le seul multiple commun de 0 et { $other }, et le plus petit.
+lcm-why = { $product } est un multiple commun de { $first } et { $second } ; divisé par leur PGCD, { $divisor }, il donne le plus petit, leur PPCM.
+# By prime factors: each number's line, then the sentences. $number: a
+# magnitude; $first, $second: the two magnitudes; $result: the answer; $line:
+# the product of the shared primes, as "3 × 7 = 21".
+primes-zero = 0 n’a pas de décomposition : tout nombre divise 0
+primes-one = 1 n’a pas de facteur premier : le produit vide vaut 1
+primes-prime = { $number } est premier
+primes-signs = Les signes ne changent pas le PGCD : on décompose donc les valeurs absolues, { $first } et { $second }.
+primes-with-zero = Comme tout nombre divise 0, le PGCD est l’autre valeur absolue, { $result }.
+primes-none-shared = { $first } et { $second } n’ont aucun facteur premier commun : le PGCD est donc le produit vide, 1.
+primes-shared = On multiplie les facteurs premiers communs, chacun avec le plus petit de ses deux exposants, et on obtient le PGCD : { $line }.
+
 ## The button beside Step by step and Try it that sets the panel in a larger type.
 
 # Its title is its key, shown where a pointer rests on the button.
@@ -569,6 +679,24 @@ try-division-remainder-large =
         [table] Pour q et r, { $quotient } · { $divisor } = { $product }, et { $product } + { $remainder } = { $made }, mais { $remainder } n’est pas plus petit que { $divisor }.
        *[division] { $quotient } · { $divisor } = { $product }, et { $product } + { $remainder } = { $made }, mais { $remainder } n’est pas plus petit que { $divisor }.
     }
+
+## Try it on the extended table: each row's q, r, s and t, worked from the two
+## rows above. Entries are written as the learner sees them, such as
+## "r = 1071, s = 1, t = 0"; the letters q, r, s, t are the table's columns.
+
+# $row is the row's number in the table; $before and $above the entries of the
+# rows two above and just above it.
+try-table-ask = Ligne { $row } : les lignes du dessus contiennent { $before }, puis { $above }.
+# A wrong s or t that still gives the row's r: $sum is s·a + t·b worked out,
+# such as "(−21)·1071 + 49·462 = 147".
+try-table-sum-too = Tes valeurs donnent bien { $sum }, mais les s et t d’une ligne se calculent à partir des deux lignes du dessus, comme son r.
+# A wrong s or t: $a and $b are the r of the two starting rows, $sum as above,
+# $r the row's r.
+try-table-every-row = Dans chaque ligne, r = s·{ $a } + t·{ $b } ; ici { $sum }, et non { $r }.
+# $entries are the row's four entries, such as "q = 2, r = 147, s = 1, t = −2".
+try-table-right = C’est juste : { $entries }.
+# The same for the row whose remainder is 0, the table's last.
+try-table-right-last = C’est juste : { $entries }, et le reste 0 termine le tableau : la ligne du dessus donne le PGCD, avec ses s et t.
 
 ## Try it on the modular inverses, for a relatively prime pair: the learner
 ## finds each number's inverse modulo the other's magnitude. $number is the
