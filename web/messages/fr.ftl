@@ -66,6 +66,12 @@ start-again = Recommencer
 new-pair = Nouvelle paire
 two-boxes = Deux cases
 
+## Lists, such as the bands of Euclid's picture: "a, b and c" is
+## list-more of a and (list-two of b and c).
+
+list-two = { $first } et { $second }
+list-more = { $first }, { $rest }
+
 ## The steps panel, before any answer.
 
 steps-heading = Les étapes de l’algorithme d’Euclide
@@ -514,6 +520,21 @@ picture-square = Le carré de { $result } sur { $result } donne le PGCD : on pe
 picture-smallest-square = Le plus petit carré, de { $result } sur { $result }, donne le PGCD : on peut en aligner un nombre entier le long de chaque côté.
 section-bezout = L’identité de Bézout
 bezout-lead = Le PGCD s’écrit comme une somme des deux nombres, chacun multiplié par un entier :
+# Bézout's identity worked back: $larger and $smaller the magnitudes; $one
+# and $other the pair's magnitudes in the pair's order.
+bezout-zero = Avec un 0, il n’y a aucune division à remonter : le PGCD, { $larger }, c’est { $larger } pris une fois, et 0 peut avoir n’importe quel coefficient, ici 0.
+bezout-equal = { $smaller } se divise lui-même, donc le PGCD est { $smaller } : le second nombre pris une fois, et le premier pas du tout.
+bezout-one-division = { $smaller } divise { $larger }, donc le PGCD est { $smaller } pris une fois, et { $larger } pas du tout.
+bezout-rows = Chaque ligne remplace un reste par la division qui l’a donné, en remontant depuis la dernière division dont le reste n’est pas nul, jusqu’à ce qu’il ne reste plus que { $one } et { $other }.
+# A negative number of the pair, $number, is $minus·$magnitude, so its factor
+# has the other sign: $product = $magnitude·$other. "-which": the pair's two
+# numbers are equal, and $which says which: "first" or "second".
+bezout-sign = { $number } vaut { $minus }·{ $magnitude }, donc son coefficient change de signe : { $product } = { $magnitude }·{ $other }.
+bezout-sign-which =
+    { $which ->
+        [first] Le premier nombre, { $number }, vaut { $minus }·{ $magnitude }, donc son coefficient change de signe : { $product } = { $magnitude }·{ $other }.
+       *[second] Le second nombre, { $number }, vaut { $minus }·{ $magnitude }, donc son coefficient change de signe : { $product } = { $magnitude }·{ $other }.
+    }
 # The choice of how to work Bézout's identity out.
 bezout-way-legend = Méthode
 bezout-back = Remontée des divisions
@@ -522,6 +543,23 @@ bezout-table = Tableau (s et t)
 table-name = Le tableau de l’algorithme d’Euclide étendu
 section-inverses = Inverses modulaires
 # a, b, x, y and c are the equation's letters, as the section writes them.
+# The inverses, for a relatively prime pair $first, $second. For one number:
+# $number as written, $factor the same as a factor ("(−7)"), $modulus the
+# modulus, $reduced the number reduced modulo it; $product the number times
+# Bézout's factor, as "7·4"; $inverse the inverse, $step how it comes from
+# Bézout's factor, $top the modulus less 1. x and y are the unknowns.
+inverse-exists = { $first } et { $second } sont premiers entre eux : chacun a donc un inverse modulo la valeur absolue de l’autre, c’est-à-dire un nombre qui, multiplié par lui, donne un multiple plus 1.
+inverse-mod-0 = Modulo 0, ≡ veut dire « égal » : l’inverse est donc l’entier x tel que { $factor }·x = 1, c’est-à-dire { $number } lui-même.
+inverse-mod-1 = Modulo 1, tout entier est ≡ 0, et 1 aussi : de 0 à m−1, il n’y a donc que 0, et { $factor }·0 = 0 ≡ 1 (mod 1).
+inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus }) : les deux ont donc le même inverse.
+inverse-found = L’identité de Bézout donne { $product }, qui est un multiple de { $modulus } plus 1.
+inverse-found-moved = L’identité de Bézout donne { $product }, qui est un multiple de { $modulus } plus 1 ; { $inverse } = { $step } est le même modulo { $modulus }, et il est compris entre 0 et { $top }.
+inverse-top = { $modulus }, la valeur absolue de −2147483648, vaut 2³¹, un de plus que le plus grand nombre que gcd lit : ici, c’est un modulo comme un autre.
+# No inverse: $divisor, the pair's greatest common divisor, is not 1. $a and
+# $b the pair as factors; $first and $second their magnitudes; $factor the
+# number other than 0.
+inverse-none-zero = Aucun des deux n’a d’inverse modulo l’autre : modulo 0, ≡ veut dire « égal », et { $factor }·x ne vaut jamais 1 ; modulo { $divisor }, 0·x vaut toujours 0, jamais un multiple de { $divisor } plus 1.
+inverse-none = Aucun des deux n’a d’inverse modulo l’autre : { $a }·x + { $b }·y est toujours un multiple de { $divisor }, leur PGCD, donc { $a }·x n’est jamais un multiple de { $second } plus 1, ni { $b }·y un multiple de { $first } plus 1.
 section-equation = Résoudre a·x + b·y = c
 # The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
 equation-c-sign = { $sign }, le signe de c
