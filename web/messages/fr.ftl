@@ -554,7 +554,7 @@ inverse-mod-1 = Modulo 1, tout entier est ≡ 0, et 1 aussi : de 0 à m−1, il
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus }) : les deux ont donc le même inverse.
 inverse-found = L’identité de Bézout donne { $product }, qui est un multiple de { $modulus } plus 1.
 inverse-found-moved = L’identité de Bézout donne { $product }, qui est un multiple de { $modulus } plus 1 ; { $inverse } = { $step } est le même modulo { $modulus }, et il est compris entre 0 et { $top }.
-inverse-top = { $modulus }, la valeur absolue de −2147483648, vaut 2³¹, un de plus que le plus grand nombre que gcd lit : ici, c’est un modulo comme un autre.
+inverse-top = { $modulus }, la valeur absolue de −2147483648, vaut 2³¹, un de plus que le plus grand nombre que gcd lit : on calcule modulo { $modulus } comme avec n’importe quel autre nombre.
 # No inverse: $divisor, the pair's greatest common divisor, is not 1. $a and
 # $b the pair as factors; $first and $second their magnitudes; $factor the
 # number other than 0.
