@@ -539,6 +539,18 @@ bezout-sign-which =
 bezout-way-legend = Méthode
 bezout-back = Remontée des divisions
 bezout-table = Tableau (s et t)
+# The extended table's columns, r, q, s and t (the letters stay as the table
+# heads them), then its sentences. $larger and $smaller: the magnitudes;
+# $row the answer's row, as "6 = 5·270 + (−7)·192"; $result the answer; for
+# a negative number of the pair, $number, $magnitude its magnitude, $minus
+# "(−1)", $coefficient its factor.
+table-r = les restes : les deux premières lignes contiennent { $larger } et { $smaller } eux-mêmes ; chaque ligne suivante contient le reste de la division de la ligne deux rangs au-dessus par la ligne juste au-dessus.
+table-q = le quotient de cette division : combien de fois la ligne juste au-dessus tient dans la ligne deux rangs au-dessus.
+table-s = combien de fois { $larger } est pris dans le reste de la ligne : 1, puis 0, puis chaque s est le s deux rangs au-dessus moins q fois le s juste au-dessus.
+table-t = combien de fois { $smaller } est pris, calculé comme s, à partir de 0 et 1 : dans chaque ligne, r = s·{ $larger } + t·{ $smaller }.
+table-zero = Avec un 0, il n’y a aucune division : la première ligne, { $row }, donne déjà le PGCD.
+table-answer = La dernière ligne dont le reste n’est pas nul contient le PGCD, { $result }, avec ses s et t : { $row }.
+table-sign = Le tableau travaille avec { $magnitude }, la valeur absolue de { $number } ; comme { $number } vaut { $minus }·{ $magnitude }, son coefficient est celui du tableau, avec le signe contraire : { $coefficient }.
 # The name a screen reader gives the extended table's box.
 table-name = Le tableau de l’algorithme d’Euclide étendu
 section-inverses = Inverses modulaires
