@@ -212,7 +212,7 @@ share-copied =
                *[other] Lien copié, qui retape les { $total-digits } lignes de cette session :{ " " }
             }
         [none] Lien copié, qui ne retape aucune ligne de cette session (la première est trop longue pour un lien) :{ " " }
-       *[some] Lien copié, qui retape le début de cette session ({ $count } lignes sur { $total-digits }), autant qu’un lien peut en contenir :{ " " }
+       *[some] Lien copié, qui retape le début de cette session ({ $count } sur { $total-digits } lignes), autant qu’un lien peut en contenir :{ " " }
     }
 # The same, where the browser keeps its clipboard to itself.
 share-to-copy =
@@ -224,7 +224,7 @@ share-to-copy =
                *[other] Un lien qui retape les { $total-digits } lignes de cette session, à copier ici :{ " " }
             }
         [none] Un lien qui ne retape aucune ligne de cette session (la première est trop longue pour un lien), à copier ici :{ " " }
-       *[some] Un lien qui retape le début de cette session ({ $count } lignes sur { $total-digits }), autant qu’un lien peut en contenir, à copier ici :{ " " }
+       *[some] Un lien qui retape le début de cette session ({ $count } sur { $total-digits } lignes), autant qu’un lien peut en contenir, à copier ici :{ " " }
     }
 
 ## The steps panel's heading, over the steps of the answer it shows.
