@@ -694,6 +694,109 @@ walk-answer = Le PGCD est donc { $gcd }, comme gcd l’a affiché, et, dans l’
 # The last step when a number of the pair is 0, when there is no division.
 walk-answer-zero = Avec un 0, il n’y a aucune division : tout entier divise 0, donc le PGCD est { $gcd }, et { $identity }.
 
+## Try it, in the steps panel: the learner works out a part of the answer,
+## a question at a time, and each entry is checked.
+
+# The name a screen reader gives Try it's area.
+try-area =
+    .aria-label = À toi de jouer
+# The heading over the choice of the part of the answer to try.
+try-legend = Partie à essayer
+# The buttons under a question: Check the entries, show the step, and, for a
+# question that may have no solution, say that it has none.
+try-check = Vérifier
+try-show = Montrer cette étape
+try-none = Il n’y en a pas
+# Once the divisions are done: go on to the working back, or end the try.
+try-choose = Les divisions sont terminées. Remonte-les jusqu’à l’identité de Bézout, ou arrête-toi ici.
+try-go-on = Remonter jusqu’à l’identité de Bézout
+try-finish = Terminer
+# Under the try: start the same part afresh, or leave Try it.
+try-again = Réessayer
+try-leave = Quitter
+    .aria-label = Quitter « À toi de jouer »
+# The heading over the steps done so far: $whose is "shown" where Try it
+# showed every one of them, else "yours".
+try-working-title =
+    { $whose ->
+        [shown] Les calculs montrés
+       *[yours] Tes calculs
+    }
+# A step in that list, $step, as the learner wrote it or as shown, such as
+# "1071 = 2 × 462 + 147"; $tries is how many wrong tries came before it.
+try-done-shown = { $step } (montré)
+try-done-after =
+    { $tries ->
+        [one] { $step } (après { $tries } essai faux)
+        [many] { $step } (après { $tries } essais faux)
+       *[other] { $step } (après { $tries } essais faux)
+    }
+# At the end of a try; $whose as in try-working-title.
+try-done =
+    { $whose ->
+        [shown] Terminé : les calculs, à côté de la réponse affichée par gcd.
+       *[yours] Terminé : tes calculs, à côté de la réponse affichée par gcd.
+    }
+# Beside it, gcd's answer as gcd printed it, $answer, such as "GCD(12,18) = 6".
+try-printed = gcd a affiché : <code>{ $answer }</code>
+# The button beside a field that turns its sign, as the number pads of some
+# phones have no minus key.
+try-sign = +/−
+
+## Try it: the fields of each question, as screen readers name them. Each
+## field's .sign is the name of the +/− button beside it, which begins with
+## what the button shows; its .enter is said when the field is left empty.
+
+# A division's quotient and remainder: $division is the division's number.
+try-field-quotient = quotient de la division { $division }
+    .enter = Saisis le quotient.
+try-field-remainder = reste de la division { $division }
+    .enter = Saisis le reste.
+# A factor of a row of the working back, "$gcd = [ ]·a + [ ]·b": $number is
+# the number it multiplies, $row the row's number. $place is "first" or
+# "second" where the row's two numbers are the same, else "only".
+try-field-factor =
+    { $place ->
+        [first] premier coefficient de { $number } à la ligne { $row } de la remontée
+        [second] second coefficient de { $number } à la ligne { $row } de la remontée
+       *[only] coefficient de { $number } à la ligne { $row } de la remontée
+    }
+    .sign =
+        { $place ->
+            [first] +/−, le signe du premier coefficient de { $number } à la ligne { $row } de la remontée
+            [second] +/−, le signe du second coefficient de { $number } à la ligne { $row } de la remontée
+           *[only] +/−, le signe du coefficient de { $number } à la ligne { $row } de la remontée
+        }
+    .enter = Saisis le coefficient de { $number }.
+# A row of the extended table: $column is the column's letter, q, r, s or t,
+# as the table shows it; $row the row's number in the table.
+try-field-table = { $column } à la ligne { $row }
+    .sign = +/−, le signe de { $column } à la ligne { $row }
+    .enter = Saisis la valeur de { $column }.
+# An unknown of a·x + b·y = c: $unknown is its letter, x or y, as the
+# equation shows it; $equation the equation, such as "12·x + 18·y = 12".
+try-field-unknown = { $unknown } dans { $equation }
+    .sign = +/−, le signe de { $unknown } dans { $equation }
+    .enter = Saisis la valeur de { $unknown }.
+# The step by which $unknown, x or y, goes from one solution to the next.
+try-field-step = écart de { $unknown } entre deux solutions qui se suivent
+    .sign = +/−, le signe de l’écart de { $unknown } entre deux solutions qui se suivent
+    .enter = Saisis l’écart de { $unknown }.
+# The inverse of $number modulo $modulus.
+try-field-inverse = inverse de { $number } modulo { $modulus }
+    .enter = Saisis l’inverse de { $number } modulo { $modulus }.
+# A rung of a prime factor ladder: $number is written as a prime times
+# another whole number. $rung is the rung's number, $ladder the ladder's.
+try-field-prime = facteur premier de { $number }, ligne { $rung } de la décomposition { $ladder }
+    .enter = Saisis le facteur premier de { $number }.
+try-field-other = autre facteur de { $number }, ligne { $rung } de la décomposition { $ladder }
+    .enter = Saisis l’autre facteur de { $number }.
+# The gcd and the lcm of the magnitudes $a and $b, from their ladders.
+try-field-gcd = PGCD de { $a } et { $b }
+    .enter = Saisis le PGCD.
+try-field-lcm = PPCM de { $a } et { $b }
+    .enter = Saisis le PPCM.
+
 ## Try it on a division, dividend = quotient × divisor + remainder, where the
 ## learner's quotient or remainder is wrong: each sentence shows why with the
 ## numbers given and those the learner typed. $dividend and $divisor are the
