@@ -4,9 +4,11 @@
 # - PGCD (plus grand commun diviseur) et PPCM (plus petit commun multiple) ;
 #   « gcd » reste le nom du programme, et « GCD(a,b) = g » reste tel que gcd
 #   l’affiche.
-# - Produit : le point à mi-hauteur « · », comme la page l’écrit déjà dans ses
-#   sommes (1·270 + (−1)·192) ; la division aussi : 1071 = 2 · 462 + 147.
-# - Division euclidienne : dividende = quotient · diviseur + reste, dans
+# - Produit : « × » entre nombres, comme au collège, dans les divisions
+#   (1071 = 2 × 462 + 147), là où la page écrit aussi ×. Le point « · »
+#   seulement devant un coefficient ou une lettre, comme la page l’écrit dans
+#   l’identité de Bézout et le tableau (21 = −3·1071 + 7·462, s = 1 − 2·0).
+# - Division euclidienne : dividende = quotient × diviseur + reste, dans
 #   l’ordre où la page la dessine ; « quotient », « reste », « dividende »,
 #   « diviseur ».
 # - Bézout : « l’identité de Bézout » ; l’algorithme d’Euclide étendu et son
@@ -439,7 +441,7 @@ panel-meant-type = Taper { $line } dans la ligne de gcd
 
 # The multiplication sign between quotient and divisor, as the language's
 # schools write it (a raised dot, ·, in some).
-panel-times = ·
+panel-times = ×
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
 ## written as gcd writes it.
@@ -453,7 +455,7 @@ euclid-last-remainder = Le reste 0 arrête les divisions ; le dernier reste no
 euclid-coprime-remainder = { $first } et { $second } sont premiers entre eux : leur dernier reste non nul est 1, donc leur seul diviseur commun positif est 1.
 euclid-coprime-divisor = { $first } et { $second } sont premiers entre eux : leur PGCD est 1, donc leur seul diviseur commun positif est 1.
 # For a pair typed smaller first.
-euclid-larger-first = Diviser le plus petit nombre par le plus grand donne le quotient 0 ({ $smaller } = 0 · { $larger } + { $smaller }) et redonne la même paire, dans l’autre ordre : commencer par le plus grand, { $larger }, évite cette étape.
+euclid-larger-first = Diviser le plus petit nombre par le plus grand donne le quotient 0 ({ $smaller } = 0 × { $larger } + { $smaller }) et redonne la même paire, dans l’autre ordre : commencer par le plus grand, { $larger }, évite cette étape.
 
 ## The sections of the working, below the divisions: their headings, and
 ## what each says.
@@ -462,8 +464,8 @@ section-why = Pourquoi ça marche, et combien de divisions il faut
 # Why it works: $a = $q × $b + $r is the first division; $result the
 # answer; $larger the magnitude other than 0.
 why-zero = Tout entier divise 0 (0 vaut 0 fois n’importe quel nombre) : les diviseurs communs de { $larger } et 0 sont donc simplement les diviseurs de { $larger }, et le plus grand d’entre eux est { $larger } lui-même.
-why-down = Tout nombre qui divise à la fois { $a } et { $b } divise aussi { $a } − { $q } · { $b } = { $r } : s’il est contenu un nombre entier de fois dans chacun d’eux, il l’est aussi dans ce qui reste de l’un quand on lui retire l’autre.
-why-back = Et dans l’autre sens : tout nombre qui divise { $b } et { $r } divise aussi { $q } · { $b } + { $r } = { $a }.
+why-down = Tout nombre qui divise à la fois { $a } et { $b } divise aussi { $a } − { $q } × { $b } = { $r } : s’il est contenu un nombre entier de fois dans chacun d’eux, il l’est aussi dans ce qui reste de l’un quand on lui retire l’autre.
+why-back = Et dans l’autre sens : tout nombre qui divise { $b } et { $r } divise aussi { $q } × { $b } + { $r } = { $a }.
 why-same = Donc { $a } et { $b } ont exactement les mêmes diviseurs communs que { $b } et { $r }, et le même PGCD. Chaque division le garde, tandis que les nombres diminuent, jusqu’au reste 0 : alors le dernier diviseur, { $result }, se divise lui-même et divise 0, et aucun nombre plus grand ne divise { $result } : c’est donc le PGCD.
 # How long it takes: $divisions this answer's divisions; $most the most any
 # pair in gcd's range needs, for $slowest and $next; $from the fewest
@@ -643,9 +645,9 @@ walk-count = Étape { $step } sur { $steps }
 # how many there are; $squares the quotient, to choose the plural form.
 walk-division =
     { $squares ->
-        [one] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carré de côté { $divisor }, et il reste une bande de largeur { $remainder }.
-        [many] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor }, et il reste une bande de largeur { $remainder }.
-       *[other] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor }, et il reste une bande de largeur { $remainder }.
+        [one] Division { $index } sur { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder } : { $quotient } carré de côté { $divisor }, et il reste une bande de largeur { $remainder }.
+        [many] Division { $index } sur { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor }, et il reste une bande de largeur { $remainder }.
+       *[other] Division { $index } sur { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor }, et il reste une bande de largeur { $remainder }.
     }
 # The same where the extended table is walked, with that division's row of the
 # table: $sBefore and $tBefore are the s and t two rows up, $sAbove and $tAbove
@@ -653,33 +655,33 @@ walk-division =
 # own, and $sum the remainder as s·larger + t·smaller, such as "1·270 + (−1)·192".
 walk-division-table =
     { $squares ->
-        [one] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carré de côté { $divisor }, et il reste une bande de largeur { $remainder } ; dans le tableau, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } et t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, donc { $remainder } = { $sum }.
-        [many] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor }, et il reste une bande de largeur { $remainder } ; dans le tableau, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } et t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, donc { $remainder } = { $sum }.
-       *[other] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor }, et il reste une bande de largeur { $remainder } ; dans le tableau, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } et t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, donc { $remainder } = { $sum }.
+        [one] Division { $index } sur { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder } : { $quotient } carré de côté { $divisor }, et il reste une bande de largeur { $remainder } ; dans le tableau, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } et t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, donc { $remainder } = { $sum }.
+        [many] Division { $index } sur { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor }, et il reste une bande de largeur { $remainder } ; dans le tableau, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } et t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, donc { $remainder } = { $sum }.
+       *[other] Division { $index } sur { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor }, et il reste une bande de largeur { $remainder } ; dans le tableau, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } et t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, donc { $remainder } = { $sum }.
     }
 # The last division, which leaves no remainder: its squares fill what is left
 # of the rectangle, and its divisor is the gcd. Variables as in walk-division.
 walk-division-last =
     { $squares ->
-        [one] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carré de côté { $divisor } remplit exactement ce qui reste du rectangle, donc le dernier diviseur, { $divisor }, est le PGCD.
-        [many] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor } remplissent exactement ce qui reste du rectangle, donc le dernier diviseur, { $divisor }, est le PGCD.
-       *[other] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor } remplissent exactement ce qui reste du rectangle, donc le dernier diviseur, { $divisor }, est le PGCD.
+        [one] Division { $index } sur { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder } : { $quotient } carré de côté { $divisor } remplit exactement ce qui reste du rectangle, donc le dernier diviseur, { $divisor }, est le PGCD.
+        [many] Division { $index } sur { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor } remplissent exactement ce qui reste du rectangle, donc le dernier diviseur, { $divisor }, est le PGCD.
+       *[other] Division { $index } sur { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor } remplissent exactement ce qui reste du rectangle, donc le dernier diviseur, { $divisor }, est le PGCD.
     }
 # The same where the extended table is walked; variables as in walk-division-table.
 walk-division-last-table =
     { $squares ->
-        [one] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carré de côté { $divisor } remplit exactement ce qui reste du rectangle, donc le dernier diviseur, { $divisor }, est le PGCD ; dans le tableau, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } et t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, donc { $remainder } = { $sum }.
-        [many] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor } remplissent exactement ce qui reste du rectangle, donc le dernier diviseur, { $divisor }, est le PGCD ; dans le tableau, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } et t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, donc { $remainder } = { $sum }.
-       *[other] Division { $index } sur { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor } remplissent exactement ce qui reste du rectangle, donc le dernier diviseur, { $divisor }, est le PGCD ; dans le tableau, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } et t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, donc { $remainder } = { $sum }.
+        [one] Division { $index } sur { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder } : { $quotient } carré de côté { $divisor } remplit exactement ce qui reste du rectangle, donc le dernier diviseur, { $divisor }, est le PGCD ; dans le tableau, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } et t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, donc { $remainder } = { $sum }.
+        [many] Division { $index } sur { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor } remplissent exactement ce qui reste du rectangle, donc le dernier diviseur, { $divisor }, est le PGCD ; dans le tableau, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } et t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, donc { $remainder } = { $sum }.
+       *[other] Division { $index } sur { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder } : { $quotient } carrés de côté { $divisor } remplissent exactement ce qui reste du rectangle, donc le dernier diviseur, { $divisor }, est le PGCD ; dans le tableau, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } et t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, donc { $remainder } = { $sum }.
     }
 # The rows of working back from the gcd to Bézout's identity. $row is the
 # row's number, $rows how many there are; $gcd the gcd and $sum what it equals,
 # such as "6 = 1·78 + (−2)·36".
 # With only one division, which leaves no remainder.
-walk-back-only = Remontée, ligne { $row } sur { $rows } : { $dividend } = { $quotient } · { $divisor } + 0 ne laisse pas de reste, donc { $gcd } = { $sum }.
+walk-back-only = Remontée, ligne { $row } sur { $rows } : { $dividend } = { $quotient } × { $divisor } + 0 ne laisse pas de reste, donc { $gcd } = { $sum }.
 # The first row: division number $division, its remainder written as what is
 # left of the dividend.
-walk-back-first = Remontée, ligne { $row } sur { $rows } : dans la division { $division }, { $dividend } = { $quotient } · { $divisor } + { $remainder }, on isole le reste : { $gcd } = { $sum }.
+walk-back-first = Remontée, ligne { $row } sur { $rows } : dans la division { $division }, { $dividend } = { $quotient } × { $divisor } + { $remainder }, on isole le reste : { $gcd } = { $sum }.
 # Each later row: the remainder $remainder of division number $division is
 # replaced by what it equals. $place is "last" on the last row, where only the
 # pair's two numbers are left in the sum, else "before".
@@ -818,19 +820,19 @@ try-division-negative-remainder =
     }
 try-division-too-much =
     { $where ->
-        [table] Pour q et r, { $quotient } · { $divisor } = { $product }, ce qui dépasse { $dividend }.
-       *[division] { $quotient } · { $divisor } = { $product }, ce qui dépasse { $dividend }.
+        [table] Pour q et r, { $quotient } × { $divisor } = { $product }, ce qui dépasse { $dividend }.
+       *[division] { $quotient } × { $divisor } = { $product }, ce qui dépasse { $dividend }.
     }
 try-division-not-dividend =
     { $where ->
-        [table] Pour q et r, { $quotient } · { $divisor } = { $product }, et { $product } + { $remainder } = { $made }, et non { $dividend }.
-       *[division] { $quotient } · { $divisor } = { $product }, et { $product } + { $remainder } = { $made }, et non { $dividend }.
+        [table] Pour q et r, { $quotient } × { $divisor } = { $product }, et { $product } + { $remainder } = { $made }, et non { $dividend }.
+       *[division] { $quotient } × { $divisor } = { $product }, et { $product } + { $remainder } = { $made }, et non { $dividend }.
     }
 # The remainder fits the quotient, which is then too small.
 try-division-remainder-large =
     { $where ->
-        [table] Pour q et r, { $quotient } · { $divisor } = { $product }, et { $product } + { $remainder } = { $made }, mais { $remainder } n’est pas plus petit que { $divisor }.
-       *[division] { $quotient } · { $divisor } = { $product }, et { $product } + { $remainder } = { $made }, mais { $remainder } n’est pas plus petit que { $divisor }.
+        [table] Pour q et r, { $quotient } × { $divisor } = { $product }, et { $product } + { $remainder } = { $made }, mais { $remainder } n’est pas plus petit que { $divisor }.
+       *[division] { $quotient } × { $divisor } = { $product }, et { $product } + { $remainder } = { $made }, mais { $remainder } n’est pas plus petit que { $divisor }.
     }
 
 ## Try it on the extended table: each row's q, r, s and t, worked from the two
