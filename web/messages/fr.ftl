@@ -799,6 +799,42 @@ try-field-gcd = PGCD de { $a } et { $b }
 try-field-lcm = PPCM de { $a } et { $b }
     .enter = Saisis le PPCM.
 
+## Try it: the parts of an answer a learner may choose to try.
+
+try-part-divisions = Les divisions
+try-part-table = Le tableau
+try-part-inverse = Les inverses
+# The letters are those of the equation the part shows.
+try-part-equation = a·x + b·y = c
+try-part-primes = Facteurs premiers et PPCM
+# What Show this step says: $step is the step written out, such as
+# "462 = 3 × 147 + 21".
+try-step-shown = L’étape : { $step }.
+
+## Try it on the divisions: each division of Euclid's method, then, should
+## the learner go on, each row of the working back to Bézout's identity.
+## $dividend, $divisor and $index (the division's number) are the division's.
+
+# $which is "first" for the first division, of the pair's two numbers, else
+# "later", of the divisor and the remainder of the division before.
+try-division-ask =
+    { $which ->
+        [first] Division { $index } : divise le plus grand nombre, { $dividend }, par le plus petit, { $divisor }.
+       *[later] Division { $index } : divise { $dividend } par { $divisor }.
+    }
+# $division is the division as the learner wrote it, such as "1071 = 2 × 462 + 147".
+try-division-right = C’est juste : { $division }.
+# The same for the division that leaves 0, the last.
+try-division-right-last = C’est juste : { $division }, et le reste 0 arrête les divisions : le dernier diviseur, { $divisor }, est le PGCD.
+# Two hints, the first after two wrong tries: where to look, then the rule.
+# $which as in try-division-ask.
+try-division-hint-where =
+    { $which ->
+        [first] Indice : divise le plus grand nombre, { $dividend }, par le plus petit, { $divisor } : le quotient est le nombre de fois que { $divisor } tient en entier dans { $dividend }.
+       *[later] Indice : divise { $dividend }, le diviseur précédent, par { $divisor }, le reste précédent : le quotient est le nombre de fois que { $divisor } tient en entier dans { $dividend }.
+    }
+try-division-hint-rule = Indice : le quotient est le plus grand entier dont le produit par { $divisor } ne dépasse pas { $dividend }, et le reste est ce qu’il reste de { $dividend } une fois ce produit enlevé : supérieur ou égal à 0 et plus petit que { $divisor }.
+
 ## Try it on a division, dividend = quotient × divisor + remainder, where the
 ## learner's quotient or remainder is wrong: each sentence shows why with the
 ## numbers given and those the learner typed. $dividend and $divisor are the
@@ -852,6 +888,10 @@ try-table-every-row = Dans chaque ligne, r = s·{ $a } + t·{ $b } ; ici { $su
 try-table-right = C’est juste : { $entries }.
 # The same for the row whose remainder is 0, the table's last.
 try-table-right-last = C’est juste : { $entries }, et le reste 0 termine le tableau : la ligne du dessus donne le PGCD, avec ses s et t.
+# The hints for a row, as for a division: its q and r divide $dividend, the
+# r two rows above, by $divisor, the r of the row above.
+try-table-hint-where = Indice : divise { $dividend } par { $divisor } : q est le nombre de fois que { $divisor } tient en entier dans { $dividend } ; s et t se calculent à partir des deux lignes du dessus, comme r.
+try-table-hint-rule = Indice : q est le plus grand entier dont le produit par { $divisor } ne dépasse pas { $dividend }, et r est ce qu’il reste de { $dividend } une fois ce produit enlevé : supérieur ou égal à 0 et plus petit que { $divisor } ; chacun de r, s et t est celui de deux lignes plus haut moins q fois celui de la ligne juste au-dessus.
 
 ## Try it on the modular inverses, for a relatively prime pair: the learner
 ## finds each number's inverse modulo the other's magnitude. $number is the
