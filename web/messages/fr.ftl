@@ -834,6 +834,54 @@ try-division-hint-where =
        *[later] Indice : divise { $dividend }, le diviseur précédent, par { $divisor }, le reste précédent : le quotient est le nombre de fois que { $divisor } tient en entier dans { $dividend }.
     }
 try-division-hint-rule = Indice : le quotient est le plus grand entier dont le produit par { $divisor } ne dépasse pas { $dividend }, et le reste est ce qu’il reste de { $dividend } une fois ce produit enlevé : supérieur ou égal à 0 et plus petit que { $divisor }.
+# The working back, a row at a time, from the gcd, $gcd, to Bézout's
+# identity: "$gcd = [ ]·$a + [ ]·$b". $division is a division written out,
+# such as "1071 = 2 × 462 + 147", and $step its number.
+# With only one division, which leaves no remainder.
+try-back-ask-only = Remontée : écris { $gcd } à l’aide de { $a } et de { $b }, chacun multiplié par un entier.
+# The first row: that division turned round.
+try-back-ask-first = Remontée, ligne 1 : réécris { $division } pour isoler { $gcd }.
+# A later row, $row: $put, such as "1071 − 2·462", is put in for $remainder.
+try-back-ask-put = Remontée, ligne { $row } : remplace { $remainder } par { $put }.
+# $written is the row as the learner wrote it, such as "21 = 8·462 − 25·147".
+try-back-right = C’est juste : { $written }.
+# $sum is the learner's factors put in, such as "(−3)·1071 + 8·462", and
+# $made what it makes.
+try-back-wrong = { $sum } = { $made }, et non { $gcd }.
+# The hints, first where to look, then the rule, for each kind of row above.
+try-back-hint-only-where = Indice : { $division } ne laisse pas de reste, donc { $gcd }, le PGCD, est l’un des deux nombres.
+try-back-hint-only-rule = Indice : { $gcd }, c’est { $gcd } pris une fois ; l’autre nombre peut n’être pris aucune fois.
+try-back-hint-first-where = Indice : { $gcd } est le reste de la division { $step }, { $division }.
+try-back-hint-first-rule = Indice : quand on isole le reste d’une division, on l’écrit comme le dividende pris une fois, moins le quotient fois le diviseur ; écris cela avec un coefficient pour chacun des deux nombres.
+# $remainder is the remainder of division $step; $dividend and $divisor its
+# dividend and divisor.
+try-back-hint-put-where = Indice : le { $remainder } de la ligne du dessus est le reste de la division { $step }, { $division }.
+try-back-hint-put-rule = Indice : isole le reste de cette division pour écrire { $remainder } avec { $dividend } et { $divisor }, remplace { $remainder } par cette expression dans la ligne du dessus, puis regroupe les termes qui portent sur un même nombre.
+# At the end of a try of the divisions, beside the answer gcd printed,
+# $printed. With a 0 in the pair, $gcd is the answer.
+try-divisions-closing-zero = Il n’y a aucune division à faire : tout entier divise 0, donc le PGCD est { $gcd }, et gcd a affiché { $printed }.
+# The last divisor, $divisor: $whose is "yours" where the learner entered
+# that division, "shown" where Try it showed it. Where it is gcd's answer:
+try-divisions-closing-same =
+    { $whose ->
+        [shown] Le dernier diviseur, { $divisor }, est bien la réponse affichée par gcd.
+       *[yours] Ton dernier diviseur, { $divisor }, est bien la réponse affichée par gcd.
+    }
+# Where it is not:
+try-divisions-closing-other =
+    { $whose ->
+        [shown] Le dernier diviseur, { $divisor }, n’est pas la réponse de gcd, { $printed }.
+       *[yours] Ton dernier diviseur, { $divisor }, n’est pas la réponse de gcd, { $printed }.
+    }
+# Where the try ended before its last division: $done of $count were done.
+try-divisions-closing-some = Divisions faites : { $done } sur { $count } ; gcd a affiché { $printed }.
+# Where the working back was done: $identity is its last row in the pair's
+# own order and signs, such as "1071·(−3) + 462·7 = 21"; $whose as above.
+try-divisions-closing-identity =
+    { $whose ->
+        [shown] Dans l’ordre et avec les signes de la paire, la dernière ligne donne { $identity }.
+       *[yours] Dans l’ordre et avec les signes de la paire, ta dernière ligne donne { $identity }.
+    }
 
 ## Try it on a division, dividend = quotient × divisor + remainder, where the
 ## learner's quotient or remainder is wrong: each sentence shows why with the
@@ -892,6 +940,25 @@ try-table-right-last = C’est juste : { $entries }, et le reste 0 termine le t
 # r two rows above, by $divisor, the r of the row above.
 try-table-hint-where = Indice : divise { $dividend } par { $divisor } : q est le nombre de fois que { $divisor } tient en entier dans { $dividend } ; s et t se calculent à partir des deux lignes du dessus, comme r.
 try-table-hint-rule = Indice : q est le plus grand entier dont le produit par { $divisor } ne dépasse pas { $dividend }, et r est ce qu’il reste de { $dividend } une fois ce produit enlevé : supérieur ou égal à 0 et plus petit que { $divisor } ; chacun de r, s et t est celui de deux lignes plus haut moins q fois celui de la ligne juste au-dessus.
+# At the end of a try of the table, beside the answer gcd printed, $printed.
+# With a 0 in the pair: $row is the first row, such as "r = 12, s = 1, t = 0".
+try-table-closing-zero = Avec un 0, il n’y a aucune division : la première ligne, { $row }, contient le PGCD, et gcd a affiché { $printed }.
+# The row that holds the answer: $r, $s and $t its entries, such as "r = 21";
+# $whose is "yours" where the learner filled that row in, else "shown".
+# Where its r is gcd's answer:
+try-table-closing-same =
+    { $whose ->
+        [shown] La dernière ligne dont le reste n’est pas nul contient { $r }, la réponse affichée par gcd, avec { $s } et { $t }.
+       *[yours] Ta dernière ligne dont le reste n’est pas nul contient { $r }, la réponse affichée par gcd, avec { $s } et { $t }.
+    }
+# Where it is not:
+try-table-closing-other =
+    { $whose ->
+        [shown] La dernière ligne dont le reste n’est pas nul contient { $r }, avec { $s } et { $t }, et non la réponse de gcd, { $printed }.
+       *[yours] Ta dernière ligne dont le reste n’est pas nul contient { $r }, avec { $s } et { $t }, et non la réponse de gcd, { $printed }.
+    }
+# $identity is Bézout's identity from it, such as "1071·(−3) + 462·7 = 21".
+try-table-closing-identity = Dans l’ordre et avec les signes de la paire : { $identity }.
 
 ## Try it on the modular inverses, for a relatively prime pair: the learner
 ## finds each number's inverse modulo the other's magnitude. $number is the
