@@ -987,6 +987,56 @@ try-inverse-closing-each =
        *[yours] Ton inverse de { $number } modulo { $modulus } : { $x }, car { $product }.
     }
 
+## Try it on a·x + b·y = c, for the pair a and b and a c of the learner's
+## choosing. $sum is the left side, such as "1071·x + 462·y"; $a and $b the
+## pair's numbers and $c the c ("−18" if negative); $put the learner's x and
+## y put in, such as "1071·16 + 462·(−37)", and $made what that makes. The
+## letters x, y and k are those of the equation the learner sees.
+
+try-equation-ask = Trouve des entiers x et y tels que { $sum } = { $c }, ou dis qu’il n’y en a pas.
+# The step shown, or the learner's word, where there is no solution: a clause
+# that follows "The step: " (try-step-shown), without its full stop.
+try-equation-none = il n’existe pas d’entiers x et y tels que { $sum } = { $c } : le PGCD de { $a } et { $b } ne divise pas { $c }
+try-equation-right = C’est juste : { $put } = { $c }.
+try-equation-wrong = { $put } = { $made }, et non { $c }.
+# Said to the learner who pressed There are none where there are solutions,
+# and where there are none.
+try-equation-there-are = Si, il y en a : le PGCD de { $a } et { $b } divise { $c }.
+try-equation-right-none = C’est juste : il n’y en a pas. { $sum } est toujours un multiple du PGCD de { $a } et { $b }, et { $c } n’en est pas un.
+try-equation-hint-where = Indice : regarde le PGCD de { $a } et { $b }, et leur identité de Bézout, en remontant les divisions ou avec le tableau.
+try-equation-hint-rule = Indice : { $sum } est toujours un multiple du PGCD de { $a } et { $b }, et l’identité de Bézout lui fait valoir ce PGCD lui-même. Donc, quand ce PGCD divise { $c }, les x et y de Bézout, multipliés par le quotient de { $c } par ce PGCD, donnent une solution ; quand il ne le divise pas, il n’y en a aucune.
+# Then every solution, from the learner's own, $x and $y. $put here is the
+# learner's steps put in.
+try-every-ask = Toutes les solutions : à partir de x = { $x } et y = { $y }, donne l’écart en x et l’écart en y qui, pour tout entier k, mènent à toutes les autres solutions, et seulement à elles.
+try-every-not-zero = { $put } = { $made }, et non 0 : chaque écart changerait la somme de { $made }.
+try-every-zero-steps = { $put } = { $made }, mais avec des écarts de 0, x et y ne changent jamais.
+try-every-smaller = { $put } = { $made } : ces écarts gardent bien la somme, mais des écarts plus petits la gardent aussi, et les solutions entre les deux sont oubliées.
+# $every is every solution, such as "x = 16 − 22·k, y = −37 + 51·k".
+try-every-right = C’est juste : toutes les solutions sont { $every }, pour tout entier k.
+try-every-hint-where = Indice : un écart en x et un écart en y, pris ensemble, doivent laisser { $sum } inchangé.
+# $factorA and $factorB are $a and $b as factors, such as "(−18)".
+try-every-hint-rule = Indice : des écarts qui se compensent donnent { $factorA }·(écart de x) + { $factorB }·(écart de y) = 0 : divise { $a } et { $b } par leur PGCD, échange les deux résultats, et change le signe de l’un d’eux.
+# At the end, beside the answer gcd printed, $printed. $whose is "shown"
+# where Try it showed the step, else "yours".
+try-equation-closing-none = gcd a affiché { $printed }, qui ne divise pas { $c } : il n’y a donc pas de solution.
+try-equation-closing-none-said =
+    { $whose ->
+        [shown] Il n’y en a pas, comme le dit l’étape montrée.
+       *[yours] Il n’y en a pas, comme tu l’as dit.
+    }
+try-equation-closing-some = gcd a affiché { $printed }, qui divise { $c } : il y a donc des solutions.
+# $solution is the solution put in, such as "1071·16 + 462·(−37) = 42".
+try-equation-closing-solution =
+    { $whose ->
+        [shown] La solution : { $solution }.
+       *[yours] Ta solution : { $solution }.
+    }
+try-equation-closing-every =
+    { $whose ->
+        [shown] Toutes les solutions, montrées : { $every }.
+       *[yours] Toutes les solutions, comme tu les as écrites : { $every }.
+    }
+
 ## A student's result, at the end of a teacher's link of pairs in practice:
 ## to show the teacher as a QR code, or to send as a link.
 
