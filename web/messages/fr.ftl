@@ -1004,7 +1004,7 @@ try-equation-wrong = { $put } = { $made }, et non { $c }.
 try-equation-there-are = Si, il y en a : le PGCD de { $a } et { $b } divise { $c }.
 try-equation-right-none = C’est juste : il n’y en a pas. { $sum } est toujours un multiple du PGCD de { $a } et { $b }, et { $c } n’en est pas un.
 try-equation-hint-where = Indice : regarde le PGCD de { $a } et { $b }, et leur identité de Bézout, en remontant les divisions ou avec le tableau.
-try-equation-hint-rule = Indice : { $sum } est toujours un multiple du PGCD de { $a } et { $b }, et l’identité de Bézout lui fait valoir ce PGCD lui-même. Donc, quand ce PGCD divise { $c }, les x et y de Bézout, multipliés par le quotient de { $c } par ce PGCD, donnent une solution ; quand il ne le divise pas, il n’y en a aucune.
+try-equation-hint-rule = Indice : { $sum } est toujours un multiple du PGCD de { $a } et { $b }, et l’identité de Bézout donne des x et y pour lesquels cette somme vaut exactement ce PGCD. Donc, quand ce PGCD divise { $c }, les x et y de Bézout, multipliés par le quotient de { $c } par ce PGCD, donnent une solution ; quand il ne le divise pas, il n’y en a aucune.
 # Then every solution, from the learner's own, $x and $y. $put here is the
 # learner's steps put in.
 try-every-ask = Toutes les solutions : à partir de x = { $x } et y = { $y }, donne l’écart en x et l’écart en y qui, pour tout entier k, mènent à toutes les autres solutions, et seulement à elles.
