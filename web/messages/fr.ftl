@@ -1037,6 +1037,77 @@ try-equation-closing-every =
        *[yours] Toutes les solutions, comme tu les as écrites : { $every }.
     }
 
+## Try it on the prime factors: a ladder for each number of the pair, a rung
+## at a time, then the gcd and the lcm from the two ladders. $number is what
+## is left on the ladder at a rung; $magnitude the ladder's number; $prime
+## and $other the learner's two factors; $product the two multiplied.
+
+# The first rung, with what to do: $negative is "yes" where the pair's
+# number, $signed, is negative, and $magnitude is then its magnitude.
+try-rung-ask-first =
+    { $negative ->
+        [yes] Décomposition de { $magnitude }, la valeur absolue de { $signed } : à chaque ligne, écris ce qui reste comme un nombre premier fois un autre entier, jusqu’à ce qu’il reste 1. Ligne 1 : { $number }.
+       *[no] Décomposition de { $magnitude } : à chaque ligne, écris ce qui reste comme un nombre premier fois un autre entier, jusqu’à ce qu’il reste 1. Ligne 1 : { $number }.
+    }
+# A later rung, number $rung.
+try-rung-ask = Décomposition de { $magnitude }, ligne { $rung } : { $number }.
+try-rung-not-prime = { $prime } n’est pas un nombre premier : un nombre premier est un entier plus grand que 1 dont les seuls diviseurs sont 1 et lui-même.
+try-rung-not-factor = { $prime } n’est pas un diviseur de { $number } : { $number } ÷ { $prime } n’est pas un entier.
+try-rung-divides-not-prime = { $prime } divise { $number }, mais { $prime } n’est pas premier : il a un diviseur autre que 1 et lui-même.
+try-rung-not-product = { $prime } × { $other } = { $product }, et non { $number }.
+# $rungWritten is the rung as written, such as "1071 = 3 × 357".
+try-rung-right = C’est juste : { $rungWritten }.
+# The last rung: $factors is the ladder's number as primes, such as "3² × 7 × 17".
+try-rung-right-last = C’est juste : { $rungWritten }, et 1 termine la décomposition : { $magnitude } = { $factors }.
+try-rung-hint-where = Indice : essaie de diviser { $number } par chaque nombre premier, l’un après l’autre, en commençant par le plus petit.
+try-rung-hint-rule = Indice : le premier nombre premier qui divise { $number } sans reste est un facteur premier, et l’autre facteur est { $number } divisé par lui. Si aucun nombre premier inférieur ou égal à la racine carrée de { $number } ne le divise, { $number } est lui-même premier, et l’autre facteur est 1.
+# The gcd and the lcm of the two ladders' numbers, $a and $b; $value is the
+# learner's.
+try-end-ask-gcd = Le PGCD de { $a } et { $b }, à partir de leurs deux décompositions.
+try-end-ask-lcm = Le PPCM de { $a } et { $b }, à partir de leurs deux décompositions.
+try-end-not-positive-gcd = { $value } n’est pas positif, alors que le PGCD de { $a } et { $b } l’est.
+try-end-not-positive-lcm = { $value } n’est pas positif, alors que le PPCM de { $a } et { $b } l’est.
+# $number is $a or $b, which $value does not divide, or is not a multiple of.
+try-end-not-factor = { $value } n’est pas un diviseur de { $number } : { $number } ÷ { $value } n’est pas un entier.
+try-end-not-multiple = { $value } n’est pas un multiple de { $number } : { $value } ÷ { $number } n’est pas un entier.
+try-end-not-greatest = { $value } divise à la fois { $a } et { $b }, mais ce n’est pas le plus grand diviseur commun : il oublie un facteur premier présent dans les deux décompositions, ou il le prend moins de fois que les deux décompositions.
+try-end-not-least = { $value } est un multiple de { $a } et de { $b }, mais pas le plus petit : il prend un facteur premier plus de fois que chacune des deux décompositions, ou un facteur qui n’est dans aucune.
+# $endWritten is the answer as written, such as "gcd(1071, 462) = 21".
+try-end-right = C’est juste : { $endWritten }.
+# The same with it as primes, $factors, such as "3 × 7".
+try-end-right-factors = C’est juste : { $endWritten } = { $factors }.
+try-end-hint-gcd-where = Indice : cherche les facteurs premiers présents dans les deux décompositions.
+try-end-hint-gcd-rule = Indice : prends chaque facteur premier présent dans les deux décompositions, autant de fois que dans celle qui en a le moins, et multiplie-les ; s’il n’y en a aucun en commun, le PGCD est 1.
+try-end-hint-lcm-where = Indice : regarde tous les facteurs premiers présents dans l’une ou l’autre décomposition.
+try-end-hint-lcm-rule = Indice : prends chaque facteur premier présent dans l’une ou l’autre décomposition, autant de fois que dans celle qui en a le plus, et multiplie-les.
+# At the end, beside the answer gcd printed, $printed. $whose is "shown"
+# where Try it showed every step of it, else "yours".
+try-primes-closing-one = 1 n’a pas de facteur premier : sa décomposition n’a aucune ligne.
+# $done of the ladder's $rungs rungs were done.
+try-primes-closing-some = Décomposition de { $magnitude } : lignes faites, { $done } sur { $rungs }.
+try-primes-closing-ladder =
+    { $whose ->
+        [shown] La décomposition de { $magnitude } : { $magnitude } = { $factors }.
+       *[yours] Ta décomposition de { $magnitude } : { $magnitude } = { $factors }.
+    }
+try-primes-closing-gcd-same =
+    { $whose ->
+        [shown] Le PGCD, { $value }, est bien la réponse affichée par gcd, { $printed }.
+       *[yours] Ton PGCD, { $value }, est bien la réponse affichée par gcd, { $printed }.
+    }
+try-primes-closing-gcd-other =
+    { $whose ->
+        [shown] Le PGCD, { $value }, n’est pas la réponse de gcd, { $printed }.
+       *[yours] Ton PGCD, { $value }, n’est pas la réponse de gcd, { $printed }.
+    }
+try-primes-closing-printed = gcd a affiché { $printed }.
+# $made is $a × $b / $printed worked out.
+try-primes-closing-lcm =
+    { $whose ->
+        [shown] Le PPCM, { $value } ; d’après la réponse de gcd, { $a } × { $b } / { $printed } = { $made }.
+       *[yours] Ton PPCM, { $value } ; d’après la réponse de gcd, { $a } × { $b } / { $printed } = { $made }.
+    }
+
 ## A student's result, at the end of a teacher's link of pairs in practice:
 ## to show the teacher as a QR code, or to send as a link.
 
