@@ -1108,6 +1108,44 @@ try-primes-closing-lcm =
        *[yours] Ton PPCM, { $value } ; d’après la réponse de gcd, { $a } × { $b } / { $printed } = { $made }.
     }
 
+## Practice: a pair to work out, from a level or from a teacher's link.
+
+# Where a teacher's link could not be read: $refused is the sentence that
+# says why; "Next pair" is the button's word.
+practice-refused = { $refused } Le bouton Paire suivante en donne une du niveau choisi.
+# Over a pair of the level chosen: $level is "fewest", "more" or "most",
+# for a few, some or many divisions, as the levels' buttons say.
+practice-level-pair =
+    { $level ->
+        [fewest] Une paire avec peu de divisions :
+        [more] Une paire avec plus de divisions :
+       *[most] Une paire avec beaucoup de divisions :
+    }
+# The same just after the last pair of a teacher's link.
+practice-level-pair-after-link =
+    { $level ->
+        [fewest] C’était la dernière paire du lien. Une paire avec peu de divisions :
+        [more] C’était la dernière paire du lien. Une paire avec plus de divisions :
+       *[most] C’était la dernière paire du lien. Une paire avec beaucoup de divisions :
+    }
+# Over a pair of a teacher's link: $index is the pair's number, $count how
+# many the link has.
+practice-link-pair = Paire { $index } sur les { $count } du lien :
+# $pair is the pair as gcd would answer it, such as "GCD(1071, 462)", kept as it is.
+practice-work-out = Calcule { $pair }.
+# Once gcd answered the pair: where it gave no answer, or its answer line,
+# $answer, as gcd printed it.
+practice-no-answer = gcd n’a donné aucune réponse : la console dit pourquoi.
+practice-printed = gcd a affiché : <code>{ $answer }</code>
+# The dialog that shows a teacher's link of $count pairs as a QR code.
+practice-qr =
+    { $count ->
+        [one] Scanne pour t’entraîner sur cette paire
+        [many] Scanne pour t’entraîner sur ces { $count } paires, dans l’ordre
+       *[other] Scanne pour t’entraîner sur ces { $count } paires, dans l’ordre
+    }
+    .aria-label = QR code du lien d’entraînement
+
 ## A student's result, at the end of a teacher's link of pairs in practice:
 ## to show the teacher as a QR code, or to send as a link.
 
