@@ -73,6 +73,39 @@ two-boxes = Deux cases
 
 list-two = { $first } et { $second }
 list-more = { $first }, { $rest }
+# Sentences one after another, as a note or a caption says them: $first is
+# a sentence, $rest the sentences after it. Languages that put no space
+# between sentences, such as Chinese and Japanese, write none here.
+list-sentences = { $first } { $rest }
+
+## Text the page quotes, such as a line as it was typed.
+
+# In the language's quotation marks (“ ” in English); $text is the text, as typed.
+# En français : guillemets « » avec espaces fines insécables.
+quoted = « { $text } »
+
+## The working's formulas, as the language's schools write them.
+
+# The greatest common divisor and the least common multiple of $numbers, such
+# as gcd(1071, 462), by the names a formula gives them (German ggT and kgV,
+# French PGCD and PPCM). $numbers are two or more numbers, each two with
+# formula-separator between them.
+formula-gcd = PGCD({ $numbers })
+# A pair as practice asks it and a result's table lists it, such as
+# "GCD(1071, 462)": $first and $second are its numbers. English writes it as
+# gcd writes its answers; write the name your schools give a pair's gcd.
+pair-asked = PGCD({ $first } ; { $second })
+formula-lcm = PPCM({ $numbers })
+# Between two numbers in a formula's brackets, and between two of a row's
+# entries, such as "q = 2, r = 147": a comma and a space in English.
+# En français : un point-virgule, comme au collège (PGCD(12 ; 18)), car la
+# virgule y sépare les décimales.
+formula-separator = {" ; "}
+# The pair of the least common multiple's line, "lcm(270,192) = |270 × 192|
+# / 6 = ...", written as gcd writes its own "GCD(270,192)": $first, $second.
+# En français : « 270,192 » se lirait comme un nombre décimal ; point-virgule
+# comme dans formula-separator.
+formula-pair = { $first } ; { $second }
 
 ## The steps panel, before any answer.
 
@@ -436,6 +469,10 @@ reading-unworded = gcd a lu les nombres de cette réponse d’une façon que cet
 # the page's quotation marks.
 panel-meant = gcd lit une paire comme deux nombres séparés par une virgule : tu voulais peut-être taper { $quoted }.
 panel-meant-type = Taper { $line } dans la ligne de gcd
+# Under a note on a line of more than two numbers, the button that works out
+# their chain in the section "More than two numbers": $gcd and $lcm are the
+# formulas, such as "gcd(12, 18, 24)" and "lcm(12, 18, 24)".
+chain-offer = Calculer { $gcd } et { $lcm } de proche en proche
 
 ## Euclid's divisions, each drawn as "dividend = quotient × divisor + remainder".
 
@@ -479,9 +516,8 @@ lame-took =
        *[other] Cette réponse a demandé { $divisions } divisions. Parmi les paires que gcd accepte, celles qui demandent le plus de divisions en demandent { $most } : { $slowest } et { $next } (avec n’importe quels signes, dans n’importe quel ordre), deux nombres de Fibonacci qui se suivent, chacun étant la somme des deux précédents (1, 1, 2, 3, 5, 8, 13, …).
     }
 lame-bound =
-    { $index ->
+    { NUMBER($index, type: "ordinal") ->
         [one] Avec eux, chaque quotient sauf le dernier vaut 1 : les nombres diminuent donc le plus lentement possible. Lamé a montré qu’une paire qui demande n divisions, pour n supérieur ou égal à { $from }, a un plus grand nombre au moins égal au (n + 2)-ième nombre de Fibonacci ; { $more } divisions demanderaient le { $index }er, { $fibonacci }, qui dépasse { $largest }, la plus grande valeur absolue que gcd lit.
-        [many] Avec eux, chaque quotient sauf le dernier vaut 1 : les nombres diminuent donc le plus lentement possible. Lamé a montré qu’une paire qui demande n divisions, pour n supérieur ou égal à { $from }, a un plus grand nombre au moins égal au (n + 2)-ième nombre de Fibonacci ; { $more } divisions demanderaient le { $index }e, { $fibonacci }, qui dépasse { $largest }, la plus grande valeur absolue que gcd lit.
        *[other] Avec eux, chaque quotient sauf le dernier vaut 1 : les nombres diminuent donc le plus lentement possible. Lamé a montré qu’une paire qui demande n divisions, pour n supérieur ou égal à { $from }, a un plus grand nombre au moins égal au (n + 2)-ième nombre de Fibonacci ; { $more } divisions demanderaient le { $index }e, { $fibonacci }, qui dépasse { $largest }, la plus grande valeur absolue que gcd lit.
     }
 # $divisions of this answer; $index: which Fibonacci number, an ordinal
@@ -490,12 +526,17 @@ lame-bound =
 # larger number.
 # En français : $index est un ordinal (1er, puis 2e, 3e…) ; les catégories ordinales du français sont one et other.
 lame-this-pair =
-    { $index ->
+    { NUMBER($index, type: "ordinal") ->
         [one] Les { $divisions } divisions de cette réponse demandent un plus grand nombre au moins égal au { $index }er nombre de Fibonacci, { $fibonacci } : son plus grand nombre est { $larger }.
-        [many] Les { $divisions } divisions de cette réponse demandent un plus grand nombre au moins égal au { $index }e nombre de Fibonacci, { $fibonacci } : son plus grand nombre est { $larger }.
        *[other] Les { $divisions } divisions de cette réponse demandent un plus grand nombre au moins égal au { $index }e nombre de Fibonacci, { $fibonacci } : son plus grand nombre est { $larger }.
     }
-lame-one-division = Avec 1 division, le plus petit nombre, { $smaller }, divise exactement le plus grand, { $larger } ; cela arrive à toutes les tailles, jusqu’à 1 et 1 : la règle ne commence donc qu’à { $from } divisions.
+# Why one division is left out of the rule: $equal is "yes" where the pair's
+# two magnitudes are the same, $larger, else "no".
+lame-one-division =
+    { $equal ->
+        [yes] Avec 1 division, les deux nombres valent { $larger }, et un nombre se divise exactement lui-même ; cela arrive à toutes les tailles, jusqu’à 1 et 1 : la règle ne commence donc qu’à { $from } divisions.
+       *[no] Avec 1 division, le plus petit nombre, { $smaller }, divise exactement le plus grand, { $larger } ; cela arrive à toutes les tailles, jusqu’à 1 et 1 : la règle ne commence donc qu’à { $from } divisions.
+    }
 section-picture = La figure d’Euclide
 # Euclid's picture: its caption. $width by $height: the rectangle, the larger
 # magnitude first; $first, $second: the pair as typed, with its signs;
@@ -556,7 +597,6 @@ table-sign = Le tableau travaille avec { $magnitude }, la valeur absolue de { $n
 # The name a screen reader gives the extended table's box.
 table-name = Le tableau de l’algorithme d’Euclide étendu
 section-inverses = Inverses modulaires
-# a, b, x, y and c are the equation's letters, as the section writes them.
 # The inverses, for a relatively prime pair $first, $second. For one number:
 # $number as written, $factor the same as a factor ("(−7)"), $modulus the
 # modulus, $reduced the number reduced modulo it; $product the number times
@@ -568,16 +608,44 @@ inverse-mod-1 = Modulo 1, tout entier est ≡ 0, et 1 aussi : de 0 à m−1, il
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus }) : les deux ont donc le même inverse.
 inverse-found = L’identité de Bézout donne { $product }, qui est un multiple de { $modulus } plus 1.
 inverse-found-moved = L’identité de Bézout donne { $product }, qui est un multiple de { $modulus } plus 1 ; { $inverse } = { $step } est le même modulo { $modulus }, et il est compris entre 0 et { $top }.
+# Each inverse as an equation modulo $modulus: $formula is such as "7⁻¹ ≡ 15",
+# or "≡ 1" at the end of Try it's row to fill in, "7·[ ] ≡ 1 (mod 26)".
+inverse-modulo = { $formula } (mod { $modulus })
+# Under each inverse: $check is the product that shows it, such as
+# "7·15 = 105 = 4·26 + 1".
+inverse-check = Vérification : { $check }.
 inverse-top = { $modulus }, la valeur absolue de −2147483648, vaut 2³¹, un de plus que le plus grand nombre que gcd lit : on calcule modulo { $modulus } comme avec n’importe quel autre nombre.
 # No inverse: $divisor, the pair's greatest common divisor, is not 1. $a and
 # $b the pair as factors; $first and $second their magnitudes; $factor the
 # number other than 0.
 inverse-none-zero = Aucun des deux n’a d’inverse modulo l’autre : modulo 0, ≡ veut dire « égal », et { $factor }·x ne vaut jamais 1 ; modulo { $divisor }, 0·x vaut toujours 0, jamais un multiple de { $divisor } plus 1.
 inverse-none = Aucun des deux n’a d’inverse modulo l’autre : { $a }·x + { $b }·y est toujours un multiple de { $divisor }, leur PGCD, donc { $a }·x n’est jamais un multiple de { $second } plus 1, ni { $b }·y un multiple de { $first } plus 1.
+# Why what is typed into a field of the page that takes a whole number (c
+# below, the chain's numbers, every field of Try it) is not read as one.
+# $quoted is what was typed, in the page's quotation marks.
+whole-number-space = { $quoted } contient un espace entre ses chiffres : ici, un entier s’écrit avec tous ses chiffres collés, sans espace.
+whole-number-point = { $quoted } contient un point, comme un nombre décimal : un entier s’écrit seulement avec des chiffres.
+whole-number-not = { $quoted } n’est pas un entier écrit en chiffres.
+# a, b, x, y and c are the equation's letters, as the section writes them.
 section-equation = Résoudre a·x + b·y = c
 # The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
 equation-c-sign = { $sign }, le signe de c
 equation-c-bound = Un entier d’au plus { $digits } chiffres.
+# What the section says of what is typed for c. $problem is the sentence on
+# why it is not a whole number (a whole-number- message).
+equation-c-bad = { $problem } Pour c, tape des chiffres, avec un signe moins devant si c est négatif, par exemple 12 ou −30.
+# $digits is the most digits c may have, $typed how many it has; both are
+# counts, which may choose a plural form.
+equation-c-long = c peut avoir au plus { $digits } chiffres ; celui-ci en a { $typed }, et ses solutions seraient trop longues à lire.
+# No solution: $equation is the equation with the c typed, such as
+# "12·x + 18·y = 5"; $termA and $termB its two terms, such as "12·x";
+# $divisor the pair's greatest common divisor; $c the c typed.
+equation-none = { $equation } n’a pas de solution en nombres entiers : { $termA } et { $termB } sont tous deux des multiples de { $divisor }, leur somme aussi, mais { $c } n’en est pas un.
+# Solutions: $x and $y are Bézout's factors, $times is $c divided by
+# $divisor; $cancel the steps that cancel, such as "12·3 + 18·(−2)"; k is
+# the letter of the solutions' lines.
+equation-one = { $divisor } divise { $c } : les coefficients de Bézout x = { $x } et y = { $y }, multipliés chacun par { $c }/{ $divisor } = { $times }, donnent une solution.
+equation-every = Toutes les solutions, pour tout entier k : x et y varient d’écarts qui se compensent, { $cancel } = 0, et aucun autre écart ne convient.
 section-lcm = Le plus petit commun multiple (PPCM)
 section-primes = Par la décomposition en facteurs premiers
 section-chain = Plus de deux nombres
@@ -596,6 +664,45 @@ primes-signs = Les signes ne changent pas le PGCD : on décompose donc les vale
 primes-with-zero = Comme tout nombre divise 0, le PGCD est l’autre valeur absolue, { $result }.
 primes-none-shared = { $first } et { $second } n’ont aucun facteur premier commun : le PGCD est donc le produit vide, 1.
 primes-shared = On multiplie les facteurs premiers communs, chacun avec le plus petit de ses deux exposants, et on obtient le PGCD : { $line }.
+# More than two numbers: the chain of the gcd and of the lcm. $example is
+# the chain of three numbers, such as "gcd(12, 18, 24) = gcd(gcd(12, 18), 24)".
+chain-lead = { $example }, et de même pour le PPCM : chaque paire est tapée dans la ligne de gcd, qui y répond.
+# The field's label (it ends in a space, before the field), its button, and
+# what it takes: $most numbers at most, each from $min to $max.
+chain-numbers = Nombres :{ " " }
+chain-go = Calculer
+chain-bound = De deux à { $most } entiers séparés par des virgules, chacun entre { $min } et { $max }.
+# What is typed that is not a chain: $quoted is the number as typed, quoted;
+# 0,0 stays as it is.
+chain-beyond = { $quoted } sort de l’intervalle de { $min } à { $max }, celui des nombres que gcd accepte : on ne peut donc pas le demander à gcd.
+chain-too-few = Tape au moins deux nombres, séparés par des virgules.
+chain-too-many = Tape au plus { $most } nombres.
+chain-all-zero = Ici, tous les nombres valent 0, et tout entier divise 0 : il n’y a donc pas de PGCD (et 0,0 arrête gcd).
+# While gcd answers, and once it has: $gcd and $lcm are the results as
+# formulas, such as "gcd(12, 18, 24) = 6".
+chain-working = gcd répond aux paires, l’une après l’autre.
+chain-summary = { $gcd } et { $lcm }.
+# Each gcd of the chain, $pair, such as "gcd(12, 18)", with its result,
+# $result. $how says how the page had it: "asked" typed as the pair, "signed"
+# typed with 2147483648, $number, as −2147483648, "again" asked before, "page"
+# past gcd's range, $number the number past it, worked out by the page, or
+# "zeros" for 0 and 0, never typed. $typed is the line the page typed and
+# $line the line gcd printed, both quoted; 0,0 stays as it is.
+chain-gcd =
+    { $how ->
+        [asked] { $pair } = { $result } : la page a tapé { $typed } dans la ligne de gcd, et gcd a affiché { $line }.
+        [signed] { $pair } = { $result } : { $number } dépasse de 1 ce que gcd accepte, donc la page a tapé { $typed }, car −2147483648 a la même valeur absolue et les signes ne changent pas un PGCD ; gcd a affiché { $line }.
+        [again] { $pair } = { $result } : gcd a déjà affiché { $line } plus haut.
+        [page] { $pair } = { $result } : { $number } dépasse les 32 bits des nombres que gcd accepte, donc la page a fait ce calcul elle-même, avec les mêmes divisions.
+       *[zeros] { $pair } : la page n’a pas tapé 0,0, qui arrête gcd. Tout entier divise 0, donc le calcul continue avec 0.
+    }
+# An lcm of the chain with a 0: $pair is such as "lcm(0, 12)".
+chain-lcm-zero = { $pair } = 0 : le seul multiple de 0 est 0.
+chain-by-page = Pour le PPCM, la page a calculé elle-même les PGCD qui dépassent les 32 bits de gcd ; gcd a répondu à toutes les autres paires.
+# Where the chain stops: $typed is the line the page typed, $line gcd's
+# answer to another pair, both quoted.
+chain-no-answer = gcd n’a donné aucune réponse à { $typed } : le calcul s’arrête donc là, et la console dit pourquoi. Relance le calcul quand gcd tourne à nouveau.
+chain-other-answer = La réponse suivante de gcd a été { $line }, et non une réponse à { $typed }, car il avait déjà lu une partie d’une paire : le calcul s’arrête donc là. Termine cette paire dans la ligne de gcd, puis relance le calcul.
 
 ## The button beside Step by step and Try it that sets the panel in a larger type.
 
@@ -1110,11 +1217,58 @@ try-primes-closing-lcm =
 
 ## Practice: a pair to work out, from a level or from a teacher's link.
 
+# The heading over practice, and the name a screen reader gives it.
+practice-heading = Entraînement
+# Over the levels' buttons.
+practice-levels = Niveau
+# A level's name: $level is "fewest", "more" or "most", for a few, some or
+# many divisions.
+practice-level-name =
+    { $level ->
+        [fewest] Peu de divisions
+        [more] Plus de divisions
+       *[most] Beaucoup de divisions
+    }
+# A level's button: $name is its name, above; $least and $most the fewest and
+# the most divisions its pairs take. $with is "signs" where a pair may have a
+# negative number, "zeros" where it may have a negative number or a 0, else
+# "none".
+practice-level =
+    { $with ->
+        [zeros] { $name } (de { $least } à { $most }), avec signes et zéros
+        [signs] { $name } (de { $least } à { $most }), avec signes
+       *[none] { $name } (de { $least } à { $most })
+    }
 # Where a teacher's link could not be read: $refused is the sentence that
-# says why; "Next pair" is the button's word.
-practice-refused = { $refused } Le bouton Paire suivante en donne une du niveau choisi.
-# Over a pair of the level chosen: $level is "fewest", "more" or "most",
-# for a few, some or many divisions, as the levels' buttons say.
+# says why; the words of the button Next pair follow it.
+practice-refused = { $refused } Le bouton { practice-next } en donne une du niveau choisi.
+# Why a link gives no pairs.
+practice-link-damaged = Le lien est abîmé : il ne donne donc aucune paire.
+practice-link-empty = Le lien ne contient aucune paire pour s’entraîner.
+# $wrong is the sentence on its first part, which is no pair (see below).
+practice-link-no-pairs = Le lien ne donne aucune paire : { $wrong }
+# What a teacher's link held that is no pair, or a pair of numbers no pair of
+# gcd's can be: $quoted is what was typed, in the page's quotation marks;
+# $min and $max the ends of gcd's range. 12,18 and 0,0 are typed as they are.
+practice-pair-unread = { $quoted } n’est pas formé de deux entiers séparés par une virgule, comme 12,18.
+practice-pair-past = { $quoted } contient un nombre qui sort de ce que gcd lit, de { $min } à { $max }.
+practice-pair-zeros = 0,0 n’a pas de PGCD : cette paire arrête la saisie de gcd.
+# The parts of a link left out, $count of them: $wrong is the sentence on
+# the first (as above).
+practice-link-left-out =
+    { $count ->
+        [one] Une partie du lien a été laissée de côté : { $wrong }
+        [many] { $count } parties du lien ont été laissées de côté ; la première : { $wrong }
+       *[other] { $count } parties du lien ont été laissées de côté ; la première : { $wrong }
+    }
+# The pairs after the first $most of a link, $count of them, left out.
+practice-link-past =
+    { $count ->
+        [one] Le lien contient plus de { $most } paires : la dernière a donc été laissée de côté.
+        [many] Le lien contient plus de { $most } paires : les { $count } dernières ont donc été laissées de côté.
+       *[other] Le lien contient plus de { $most } paires : les { $count } dernières ont donc été laissées de côté.
+    }
+# Over a pair of the level chosen: $level as in practice-level-name.
 practice-level-pair =
     { $level ->
         [fewest] Une paire avec peu de divisions :
@@ -1131,12 +1285,70 @@ practice-level-pair-after-link =
 # Over a pair of a teacher's link: $index is the pair's number, $count how
 # many the link has.
 practice-link-pair = Paire { $index } sur les { $count } du lien :
-# $pair is the pair as gcd would answer it, such as "GCD(1071, 462)", kept as it is.
+# $pair is the pair, as pair-asked writes it.
 practice-work-out = Calcule { $pair }.
+
+## Practice: a pair with a 0, which takes no division: one question. $pair
+## is the pair as in practice-work-out; $other its number that is not 0;
+## $value the learner's answer.
+
+practice-zero-ask = L’un des deux nombres est 0. Combien vaut { $pair } ?
+# The name a screen reader gives the field, and what is said when it is left empty.
+practice-zero-field = PGCD
+    .enter = Saisis le PGCD.
+practice-zero-show = Montrer la réponse
+practice-zero-not-whole = Ce n’est pas un nombre entier.
+practice-zero-right = C’est juste : tout entier divise 0, donc { $pair } = { $value }, le plus grand diviseur de { $other }.
+practice-zero-not-positive = Un PGCD vaut au moins 1.
+practice-zero-not-divisor = { $value } ne divise pas { $other }.
+practice-zero-not-greatest = { $value } divise à la fois 0 et { $other }, mais ce n’est pas le plus grand nombre qui les divise tous les deux.
+# Two hints, the first after two wrong tries: where to look, then the rule.
+# The letter n stands for any integer; the sign is the multiplication sign of
+# Euclid's divisions.
+practice-zero-hint-where = Indice : regarde quels entiers divisent 0.
+practice-zero-hint-rule = Indice : 0 = 0 { panel-times } n pour tout entier n, donc tout entier divise 0, et les diviseurs communs de 0 et de { $other } sont les diviseurs de { $other }.
+# What Show the answer says: $answer is the answer.
+practice-zero-shown = La réponse : tout entier divise 0, donc { $pair } = { $answer }.
+
+## Practice: once the pair is done, and the buttons under it.
+
 # Once gcd answered the pair: where it gave no answer, or its answer line,
 # $answer, as gcd printed it.
 practice-no-answer = gcd n’a donné aucune réponse : la console dit pourquoi.
 practice-printed = gcd a affiché : <code>{ $answer }</code>
+practice-next = Paire suivante
+practice-leave = Quitter l’entraînement
+# The button that sets the tally, beside it, back to none.
+practice-reset = Remettre à zéro
+    .aria-label = Remettre le compteur à zéro
+
+## Practice: a teacher's link of pairs, for a class to work the same pairs.
+
+# En français : cette partie s’adresse au professeur ; elle évite le « tu »
+# de l’élève (infinitifs, tournures impersonnelles).
+practice-teacher = Pour le professeur : un lien vers des paires choisies
+# The field's label: 12,18; 270,192 are typed as they are.
+practice-pairs = Les paires, dans l’ordre où les calculer, par exemple 12,18; 270,192
+practice-copy = Copier le lien d’entraînement
+practice-show-code = Afficher en QR code
+# What is wrong with the pairs typed: none, or more than $most, $count of them.
+practice-pairs-none = Saisir les paires, par exemple 12,18; 270,192.
+practice-pairs-too-many = Un lien contient au plus { $most } paires ; il y en a ici { $count }.
+# Said beside the buttons before the link itself, which follows the message's
+# last space: $count is how many pairs it carries. The second where the
+# browser keeps its clipboard to itself.
+practice-copied =
+    { $count ->
+        [one] Lien copié, pour s’entraîner sur cette paire :{ " " }
+        [many] Lien copié, pour s’entraîner sur ces { $count } paires, dans l’ordre :{ " " }
+       *[other] Lien copié, pour s’entraîner sur ces { $count } paires, dans l’ordre :{ " " }
+    }
+practice-to-copy =
+    { $count ->
+        [one] Un lien pour s’entraîner sur cette paire, à copier ici :{ " " }
+        [many] Un lien pour s’entraîner sur ces { $count } paires, dans l’ordre, à copier ici :{ " " }
+       *[other] Un lien pour s’entraîner sur ces { $count } paires, dans l’ordre, à copier ici :{ " " }
+    }
 # The dialog that shows a teacher's link of $count pairs as a QR code.
 practice-qr =
     { $count ->
@@ -1160,3 +1372,46 @@ link-result-not-copied = Le lien du résultat n’a pas pu être copié : séle
 # screen reader gives the code.
 link-result-qr = Ton résultat : scanne-le pour le voir sous forme de tableau
     .aria-label = QR code du lien de ton résultat
+
+## A student's result, opened from its link on the teacher's page: a table
+## at the top of the steps panel of the pairs and how each was worked.
+
+# The table's heading, also the name a screen reader gives its part.
+result-heading = Le résultat d’un élève
+# Over the table: $count pairs in all, which chooses the plural form,
+# $count-digits the same in gcd's digits; $alone, $helped and $unfinished how
+# many were worked without help, with help, and not finished.
+# En français : « sans aide, 3 » plutôt que « 3 terminées… », pour éviter un
+# accord qui dépendrait de chaque nombre.
+result-summary =
+    { $count ->
+        [one] Sur { $count-digits } paire : sans aide, { $alone } ; avec aide, { $helped } ; non terminée, { $unfinished }.
+        [many] Sur { $count-digits } paires : sans aide, { $alone } ; avec aide, { $helped } ; non terminées, { $unfinished }.
+       *[other] Sur { $count-digits } paires : sans aide, { $alone } ; avec aide, { $helped } ; non terminées, { $unfinished }.
+    }
+result-caption = Chaque paire du lien, dans l’ordre, et comment elle a été calculée
+# The table's two columns: the pair, as pair-asked writes it, and its result.
+result-pair = Paire
+result-result = Résultat
+# A pair's result: $result is "alone", "helped" or "unfinished".
+result-said =
+    { $result ->
+        [alone] Sans aide
+        [helped] Avec aide
+       *[unfinished] Non terminée
+    }
+# Under the table: what the link's check characters are worth.
+result-honesty = Le lien se vérifie lui-même, mais seulement pour repérer s’il a été coupé ou mal recopié. Ce n’est pas une preuve : n’importe qui peut modifier exprès un résultat et recalculer son code de contrôle.
+result-close = Fermer le résultat
+# In place of the table, for a link that cannot be read.
+result-damaged = Ce lien de résultat est coupé ou mal recopié : il ne montre donc aucun résultat. Il faut le redemander.
+result-no-result = Ce lien de résultat ne donne aucun résultat : une paire n’a pas de résultat.
+# $why is the sentence that says what is wrong with the link's pairs.
+result-wrong = Ce lien de résultat ne donne aucun résultat : { $why }
+
+## The dialog that shows a link as a QR code, at a projector or on a phone.
+
+qr-close = Fermer
+# Said in place of the code, beside the button that asked for it.
+qr-failed = Le QR code n’a pas pu être chargé. Vérifie la connexion et réessaie.
+qr-too-long = Ce lien est trop long pour un QR code. Copie-le plutôt.
