@@ -367,12 +367,12 @@ reading-ordinary = gcd a lu cette partie comme une paire écrite normalement.
 reading-lookalike-no-number =
     { $character } ressemble à un chiffre, mais pour gcd ce n’en est pas un : il n’a donc trouvé aucun nombre et a gardé { $earlier ->
         [yes] { $first } et { $second } de la paire précédente
-       *[no] { $first } et { $second } (pas de paire avant, donc { $first })
+       *[no] { $first } et { $second } (il n’y avait pas de paire avant, et gcd part de { $first })
     }.
 reading-no-number =
     { $character } n’est pas un nombre : gcd n’a donc trouvé aucun nombre et a gardé { $earlier ->
         [yes] { $first } et { $second } de la paire précédente
-       *[no] { $first } et { $second } (pas de paire avant, donc { $first })
+       *[no] { $first } et { $second } (il n’y avait pas de paire avant, et gcd part de { $first })
     }.
 reading-sign-alone =
     { $earlier ->
@@ -383,35 +383,35 @@ reading-sign-alone =
             }
        *[no]
             { $ended ->
-                [yes] { $sign } sans chiffre après n’est pas un nombre : gcd n’a donc trouvé aucun nombre et a gardé { $first } et { $second } (pas de paire avant, donc { $first }) ; il a laissé de côté le { $sign } et la saisie s’est terminée.
-               *[no] { $sign } sans chiffre après n’est pas un nombre : gcd n’a donc trouvé aucun nombre et a gardé { $first } et { $second } (pas de paire avant, donc { $first }) ; il a laissé de côté le { $sign } et sauté { $character }, qui le suivait.
+                [yes] { $sign } sans chiffre après n’est pas un nombre : gcd n’a donc trouvé aucun nombre et a gardé { $first } et { $second } (il n’y avait pas de paire avant, et gcd part de { $first }) ; il a laissé de côté le { $sign } et la saisie s’est terminée.
+               *[no] { $sign } sans chiffre après n’est pas un nombre : gcd n’a donc trouvé aucun nombre et a gardé { $first } et { $second } (il n’y avait pas de paire avant, et gcd part de { $first }) ; il a laissé de côté le { $sign } et sauté { $character }, qui le suivait.
             }
     }
 reading-no-comma-ended =
     La saisie s’est terminée après { $typed }, sans virgule : gcd a donc lu { $read } comme premier nombre et a gardé { $earlier ->
         [yes] { $second }, le second nombre de la paire précédente
-       *[no] { $second } comme second nombre (pas de paire avant, donc { $second })
+       *[no] { $second } comme second nombre (il n’y avait pas de paire avant, et gcd part de { $second })
     }.
 reading-no-comma =
     Juste après { $typed }, gcd a trouvé { $character } au lieu d’une virgule, et a écarté ce caractère : il a donc lu { $read } comme premier nombre et a gardé { $earlier ->
         [yes] { $second }, le second nombre de la paire précédente
-       *[no] { $second } comme second nombre (pas de paire avant, donc { $second })
+       *[no] { $second } comme second nombre (il n’y avait pas de paire avant, et gcd part de { $second })
     }.
 # $over is what gcd passed over: a character (reading-character) or text quoted.
 reading-no-comma-passed-over =
     Après { $typed }, gcd a passé { $over }, puis a trouvé { $character } au lieu d’une virgule, et a écarté ce caractère : il a donc lu { $read } comme premier nombre et a gardé { $earlier ->
         [yes] { $second }, le second nombre de la paire précédente
-       *[no] { $second } comme second nombre (pas de paire avant, donc { $second })
+       *[no] { $second } comme second nombre (il n’y avait pas de paire avant, et gcd part de { $second })
     }.
 reading-comma-ended =
     La saisie s’est terminée après la virgule : gcd a donc lu { $read } comme premier nombre et a gardé { $earlier ->
         [yes] { $second }, le second nombre de la paire précédente
-       *[no] { $second } comme second nombre (pas de paire avant, donc { $second })
+       *[no] { $second } comme second nombre (il n’y avait pas de paire avant, et gcd part de { $second })
     }.
 reading-comma-no-number =
     Après la virgule vient { $character }, qui n’est pas un nombre : gcd a donc lu { $read } comme premier nombre et a gardé { $earlier ->
         [yes] { $second }, le second nombre de la paire précédente
-       *[no] { $second } comme second nombre (pas de paire avant, donc { $second })
+       *[no] { $second } comme second nombre (il n’y avait pas de paire avant, et gcd part de { $second })
     }.
 reading-comma-sign-alone =
     { $earlier ->
@@ -422,8 +422,8 @@ reading-comma-sign-alone =
             }
        *[no]
             { $ended ->
-                [yes] Après la virgule vient { $sign } sans chiffre après, qui n’est pas un nombre : gcd a donc lu { $read } comme premier nombre et a gardé { $second } comme second nombre (pas de paire avant, donc { $second }) ; il a laissé de côté le { $sign } et la saisie s’est terminée.
-               *[no] Après la virgule vient { $sign } sans chiffre après, qui n’est pas un nombre : gcd a donc lu { $read } comme premier nombre et a gardé { $second } comme second nombre (pas de paire avant, donc { $second }) ; il a laissé de côté le { $sign } et sauté { $character }, qui le suivait.
+                [yes] Après la virgule vient { $sign } sans chiffre après, qui n’est pas un nombre : gcd a donc lu { $read } comme premier nombre et a gardé { $second } comme second nombre (il n’y avait pas de paire avant, et gcd part de { $second }) ; il a laissé de côté le { $sign } et la saisie s’est terminée.
+               *[no] Après la virgule vient { $sign } sans chiffre après, qui n’est pas un nombre : gcd a donc lu { $read } comme premier nombre et a gardé { $second } comme second nombre (il n’y avait pas de paire avant, et gcd part de { $second }) ; il a laissé de côté le { $sign } et sauté { $character }, qui le suivait.
             }
     }
 # After a pair, gcd skips one character; $typed is the pair's second number as
@@ -517,8 +517,8 @@ lame-took =
     }
 lame-bound =
     { NUMBER($index, type: "ordinal") ->
-        [one] Avec eux, chaque quotient sauf le dernier vaut 1 : les nombres diminuent donc le plus lentement possible. Lamé a montré qu’une paire qui demande n divisions, pour n supérieur ou égal à { $from }, a un plus grand nombre au moins égal au (n + 2)-ième nombre de Fibonacci ; { $more } divisions demanderaient le { $index }er, { $fibonacci }, qui dépasse { $largest }, la plus grande valeur absolue que gcd lit.
-       *[other] Avec eux, chaque quotient sauf le dernier vaut 1 : les nombres diminuent donc le plus lentement possible. Lamé a montré qu’une paire qui demande n divisions, pour n supérieur ou égal à { $from }, a un plus grand nombre au moins égal au (n + 2)-ième nombre de Fibonacci ; { $more } divisions demanderaient le { $index }e, { $fibonacci }, qui dépasse { $largest }, la plus grande valeur absolue que gcd lit.
+        [one] Avec eux, chaque quotient sauf le dernier vaut 1 : les nombres diminuent donc le plus lentement possible. Lamé a montré que, si une paire demande n divisions, avec n supérieur ou égal à { $from }, le plus grand de ses deux nombres est au moins égal au (n + 2)-ième nombre de Fibonacci ; { $more } divisions demanderaient donc le { $index }er, { $fibonacci }, qui dépasse { $largest }, la plus grande valeur absolue que gcd lit.
+       *[other] Avec eux, chaque quotient sauf le dernier vaut 1 : les nombres diminuent donc le plus lentement possible. Lamé a montré que, si une paire demande n divisions, avec n supérieur ou égal à { $from }, le plus grand de ses deux nombres est au moins égal au (n + 2)-ième nombre de Fibonacci ; { $more } divisions demanderaient donc le { $index }e, { $fibonacci }, qui dépasse { $largest }, la plus grande valeur absolue que gcd lit.
     }
 # $divisions of this answer; $index: which Fibonacci number, an ordinal
 # whose variants follow the language's rules for ordinals (English: 1st, 2nd,
@@ -527,8 +527,8 @@ lame-bound =
 # En français : $index est un ordinal (1er, puis 2e, 3e…) ; les catégories ordinales du français sont one et other.
 lame-this-pair =
     { NUMBER($index, type: "ordinal") ->
-        [one] Les { $divisions } divisions de cette réponse demandent un plus grand nombre au moins égal au { $index }er nombre de Fibonacci, { $fibonacci } : son plus grand nombre est { $larger }.
-       *[other] Les { $divisions } divisions de cette réponse demandent un plus grand nombre au moins égal au { $index }e nombre de Fibonacci, { $fibonacci } : son plus grand nombre est { $larger }.
+        [one] Avec { $divisions } divisions, le plus grand des deux nombres doit être au moins égal au { $index }er nombre de Fibonacci, { $fibonacci } : ici, c’est { $larger }.
+       *[other] Avec { $divisions } divisions, le plus grand des deux nombres doit être au moins égal au { $index }e nombre de Fibonacci, { $fibonacci } : ici, c’est { $larger }.
     }
 # Why one division is left out of the rule: $equal is "yes" where the pair's
 # two magnitudes are the same, $larger, else "no".
@@ -559,8 +559,8 @@ picture-band-first =
     }
 # Each band after the first, in the list.
 picture-band = { $count } de côté { $size }
-picture-square = Le carré de { $result } sur { $result } donne le PGCD : on peut en aligner un nombre entier le long de chaque côté.
-picture-smallest-square = Le plus petit carré, de { $result } sur { $result }, donne le PGCD : on peut en aligner un nombre entier le long de chaque côté.
+picture-square = Le carré de côté { $result } donne le PGCD : on peut en aligner un nombre entier le long de chaque côté.
+picture-smallest-square = Le plus petit carré, de côté { $result }, donne le PGCD : on peut en aligner un nombre entier le long de chaque côté.
 section-bezout = L’identité de Bézout
 bezout-lead = Le PGCD s’écrit comme une somme des deux nombres, chacun multiplié par un entier :
 # Bézout's identity worked back: $larger and $smaller the magnitudes; $one
@@ -602,12 +602,12 @@ section-inverses = Inverses modulaires
 # modulus, $reduced the number reduced modulo it; $product the number times
 # Bézout's factor, as "7·4"; $inverse the inverse, $step how it comes from
 # Bézout's factor, $top the modulus less 1. x and y are the unknowns.
-inverse-exists = { $first } et { $second } sont premiers entre eux : chacun a donc un inverse modulo la valeur absolue de l’autre, c’est-à-dire un nombre qui, multiplié par lui, donne un multiple plus 1.
+inverse-exists = { $first } et { $second } sont premiers entre eux : chacun a donc un inverse modulo la valeur absolue de l’autre, c’est-à-dire un nombre qui, multiplié par lui, donne 1 de plus qu’un multiple de ce modulo.
 inverse-mod-0 = Modulo 0, ≡ veut dire « égal » : l’inverse est donc l’entier x tel que { $factor }·x = 1, c’est-à-dire { $number } lui-même.
 inverse-mod-1 = Modulo 1, tout entier est ≡ 0, et 1 aussi : de 0 à m−1, il n’y a donc que 0, et { $factor }·0 = 0 ≡ 1 (mod 1).
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus }) : les deux ont donc le même inverse.
-inverse-found = L’identité de Bézout donne { $product }, qui est un multiple de { $modulus } plus 1.
-inverse-found-moved = L’identité de Bézout donne { $product }, qui est un multiple de { $modulus } plus 1 ; { $inverse } = { $step } est le même modulo { $modulus }, et il est compris entre 0 et { $top }.
+inverse-found = L’identité de Bézout donne { $product }, qui vaut 1 de plus qu’un multiple de { $modulus }.
+inverse-found-moved = L’identité de Bézout donne { $product }, qui vaut 1 de plus qu’un multiple de { $modulus } ; { $inverse } = { $step } est le même modulo { $modulus }, et il est compris entre 0 et { $top }.
 # Each inverse as an equation modulo $modulus: $formula is such as "7⁻¹ ≡ 15",
 # or "≡ 1" at the end of Try it's row to fill in, "7·[ ] ≡ 1 (mod 26)".
 inverse-modulo = { $formula } (mod { $modulus })
@@ -618,8 +618,8 @@ inverse-top = { $modulus }, la valeur absolue de −2147483648, vaut 2³¹, un d
 # No inverse: $divisor, the pair's greatest common divisor, is not 1. $a and
 # $b the pair as factors; $first and $second their magnitudes; $factor the
 # number other than 0.
-inverse-none-zero = Aucun des deux n’a d’inverse modulo l’autre : modulo 0, ≡ veut dire « égal », et { $factor }·x ne vaut jamais 1 ; modulo { $divisor }, 0·x vaut toujours 0, jamais un multiple de { $divisor } plus 1.
-inverse-none = Aucun des deux n’a d’inverse modulo l’autre : { $a }·x + { $b }·y est toujours un multiple de { $divisor }, leur PGCD, donc { $a }·x n’est jamais un multiple de { $second } plus 1, ni { $b }·y un multiple de { $first } plus 1.
+inverse-none-zero = Aucun des deux n’a d’inverse modulo l’autre : modulo 0, ≡ veut dire « égal », et { $factor }·x ne vaut jamais 1 ; modulo { $divisor }, 0·x vaut toujours 0, jamais 1 de plus qu’un multiple de { $divisor }.
+inverse-none = Aucun des deux n’a d’inverse modulo l’autre : { $a }·x + { $b }·y est toujours un multiple de { $divisor }, leur PGCD, donc { $a }·x ne vaut jamais 1 de plus qu’un multiple de { $second }, et { $b }·y jamais 1 de plus qu’un multiple de { $first }.
 # Why what is typed into a field of the page that takes a whole number (c
 # below, the chain's numbers, every field of Try it) is not read as one.
 # $quoted is what was typed, in the page's quotation marks.
@@ -653,7 +653,7 @@ section-chain = Plus de deux nombres
 # $product: |a × b| as the section writes it; $first, $second: the pair;
 # $divisor: their greatest common divisor.
 lcm-zero = Le seul multiple de 0 est 0 : c’est donc le seul multiple commun de 0 et { $other }, et le plus petit.
-lcm-why = { $product } est un multiple commun de { $first } et { $second } ; divisé par leur PGCD, { $divisor }, il donne le plus petit, leur PPCM.
+lcm-why = { $product } est un multiple commun de { $first } et de { $second } ; divisé par leur PGCD, { $divisor }, il donne le plus petit, leur PPCM.
 # By prime factors: each number's line, then the sentences. $number: a
 # magnitude; $first, $second: the two magnitudes; $result: the answer; $line:
 # the product of the shared primes, as "3 × 7 = 21".
@@ -799,7 +799,7 @@ walk-back-put =
     }
 # The walk's last step. $gcd is the answer gcd printed; $identity Bézout's
 # identity in the pair's own order and signs, such as "12·(−1) + 18·1 = 6".
-walk-answer = Le PGCD est donc { $gcd }, comme gcd l’a affiché, et, dans l’ordre et avec les signes de la paire, l’identité de Bézout s’écrit { $identity }.
+walk-answer = Le PGCD est donc { $gcd }, comme l’a affiché gcd ; dans l’ordre et avec les signes de la paire, l’identité de Bézout s’écrit { $identity }.
 # The last step when a number of the pair is 0, when there is no division.
 walk-answer-zero = Avec un 0, il n’y a aucune division : tout entier divise 0, donc le PGCD est { $gcd }, et { $identity }.
 
@@ -836,9 +836,9 @@ try-working-title =
 try-done-shown = { $step } (montré)
 try-done-after =
     { $tries ->
-        [one] { $step } (après { $tries } essai faux)
-        [many] { $step } (après { $tries } essais faux)
-       *[other] { $step } (après { $tries } essais faux)
+        [one] { $step } (après { $tries } erreur)
+        [many] { $step } (après { $tries } erreurs)
+       *[other] { $step } (après { $tries } erreurs)
     }
 # At the end of a try; $whose as in try-working-title.
 try-done =
@@ -1075,7 +1075,7 @@ try-table-closing-identity = Dans l’ordre et avec les signes de la paire : { 
 ## unknown, as in the equation the learner sees.
 
 # $index is the inverse's number in Try it.
-try-inverse-ask = Inverse { $index } : trouve le nombre x, de 0 à { $top }, tel que { $factor }·x soit un multiple de { $modulus } plus 1.
+try-inverse-ask = Inverse { $index } : trouve le nombre x, de 0 à { $top }, tel que { $factor }·x vaille 1 de plus qu’un multiple de { $modulus }.
 # $left is what the product leaves over.
 try-inverse-not-one = { $product } : il reste { $left }, et non 1.
 # $x is the learner's x, an inverse but not in 0 … $top.
@@ -1083,7 +1083,7 @@ try-inverse-out-of-range = { $product } : { $x } est donc aussi un inverse, mai
 try-inverse-right = C’est juste : { $product }.
 # Two hints, the first after two wrong tries: where to look, then the rule.
 try-inverse-hint-where = Indice : regarde l’identité de Bézout pour { $number } et { $modulus }, en remontant les divisions ou avec le tableau.
-try-inverse-hint-rule = Indice : l’identité de Bézout donne des entiers x et y tels que { $factor }·x + { $modulus }·y = 1, donc { $factor }·x est un multiple de { $modulus } plus 1. Ramène ce x entre 0 et { $top } en ajoutant ou en retirant { $modulus }.
+try-inverse-hint-rule = Indice : l’identité de Bézout donne des entiers x et y tels que { $factor }·x + { $modulus }·y = 1, donc { $factor }·x vaut 1 de plus qu’un multiple de { $modulus }. Ramène ce x entre 0 et { $top } en ajoutant ou en retirant { $modulus }.
 # Once every inverse is found, beside the answer gcd printed, $gcd (always 1).
 try-inverse-closing = gcd a affiché { $gcd } : les deux nombres sont premiers entre eux, donc chacun a un inverse modulo la valeur absolue de l’autre.
 # Then one line for each inverse: $whose is "shown" for one Try it showed,
@@ -1153,8 +1153,8 @@ try-equation-closing-every =
 # number, $signed, is negative, and $magnitude is then its magnitude.
 try-rung-ask-first =
     { $negative ->
-        [yes] Décomposition de { $magnitude }, la valeur absolue de { $signed } : à chaque ligne, écris ce qui reste comme un nombre premier fois un autre entier, jusqu’à ce qu’il reste 1. Ligne 1 : { $number }.
-       *[no] Décomposition de { $magnitude } : à chaque ligne, écris ce qui reste comme un nombre premier fois un autre entier, jusqu’à ce qu’il reste 1. Ligne 1 : { $number }.
+        [yes] Décomposition de { $magnitude }, la valeur absolue de { $signed } : à chaque ligne, écris ce qui reste comme le produit d’un nombre premier et d’un autre entier, jusqu’à ce qu’il reste 1. Ligne 1 : { $number }.
+       *[no] Décomposition de { $magnitude } : à chaque ligne, écris ce qui reste comme le produit d’un nombre premier et d’un autre entier, jusqu’à ce qu’il reste 1. Ligne 1 : { $number }.
     }
 # A later rung, number $rung.
 try-rung-ask = Décomposition de { $magnitude }, ligne { $rung } : { $number }.
@@ -1170,8 +1170,8 @@ try-rung-hint-where = Indice : essaie de diviser { $number } par chaque nombre 
 try-rung-hint-rule = Indice : le premier nombre premier qui divise { $number } sans reste est un facteur premier, et l’autre facteur est { $number } divisé par lui. Si aucun nombre premier inférieur ou égal à la racine carrée de { $number } ne le divise, { $number } est lui-même premier, et l’autre facteur est 1.
 # The gcd and the lcm of the two ladders' numbers, $a and $b; $value is the
 # learner's.
-try-end-ask-gcd = Le PGCD de { $a } et { $b }, à partir de leurs deux décompositions.
-try-end-ask-lcm = Le PPCM de { $a } et { $b }, à partir de leurs deux décompositions.
+try-end-ask-gcd = Calcule le PGCD de { $a } et de { $b } à partir de leurs deux décompositions.
+try-end-ask-lcm = Calcule le PPCM de { $a } et de { $b } à partir de leurs deux décompositions.
 try-end-not-positive-gcd = { $value } n’est pas positif, alors que le PGCD de { $a } et { $b } l’est.
 try-end-not-positive-lcm = { $value } n’est pas positif, alors que le PPCM de { $a } et { $b } l’est.
 # $number is $a or $b, which $value does not divide, or is not a multiple of.
@@ -1211,8 +1211,8 @@ try-primes-closing-printed = gcd a affiché { $printed }.
 # $made is $a × $b / $printed worked out.
 try-primes-closing-lcm =
     { $whose ->
-        [shown] Le PPCM, { $value } ; d’après la réponse de gcd, { $a } × { $b } / { $printed } = { $made }.
-       *[yours] Ton PPCM, { $value } ; d’après la réponse de gcd, { $a } × { $b } / { $printed } = { $made }.
+        [shown] Le PPCM : { $value } ; à partir de la réponse de gcd, { $a } × { $b } / { $printed } = { $made }.
+       *[yours] Ton PPCM : { $value } ; à partir de la réponse de gcd, { $a } × { $b } / { $printed } = { $made }.
     }
 
 ## Practice: a pair to work out, from a level or from a teacher's link.
