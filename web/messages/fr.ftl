@@ -3,11 +3,13 @@
 # Choix faits une fois pour tout le fichier (à garder partout) :
 # - PGCD (plus grand commun diviseur) et PPCM (plus petit commun multiple) ;
 #   « gcd » reste le nom du programme, et « GCD(a,b) = g » reste tel que gcd
-#   l’affiche.
-# - Produit : « × » entre nombres, comme au collège, dans les divisions
-#   (1071 = 2 × 462 + 147), là où la page écrit aussi ×. Le point « · »
-#   seulement devant un coefficient ou une lettre, comme la page l’écrit dans
-#   l’identité de Bézout et le tableau (21 = −3·1071 + 7·462, s = 1 − 2·0).
+#   l’affiche. Dans une formule : PGCD(12 ; 18), PPCM(12 ; 18 ; 24), avec un
+#   point-virgule, car la virgule est celle des nombres décimaux.
+# - Produit : « × » (panel-times) entre nombres, comme au collège, dans les
+#   divisions (1071 = 2 × 462 + 147), les décompositions et le PPCM. Le point
+#   « · » (panel-dot) dans l’identité de Bézout, le tableau, les inverses et
+#   a·x + b·y = c, où il côtoie les lettres x, y et k (21 = −3·1071 + 7·462).
+#   Une phrase qui écrit l’un de ces produits prend le même signe.
 # - Division euclidienne : dividende = quotient × diviseur + reste, dans
 #   l’ordre où la page la dessine ; « quotient », « reste », « dividende »,
 #   « diviseur ».
@@ -479,6 +481,13 @@ chain-offer = Calculer { $gcd } et { $lcm } de proche en proche
 # The multiplication sign between quotient and divisor, as the language's
 # schools write it (a raised dot, ·, in some).
 panel-times = ×
+# The multiplication sign in Bézout's working, its table's rows, the inverses
+# and a·x + b·y = c, such as 1071·(−3): English writes a raised dot there.
+# Write the sign your schools write between two numbers, or a number and a
+# letter, in such working.
+# En français : le point, car une croix « × » collée à l’inconnue x se lirait
+# mal (1071 × x) ; les phrases du fichier écrivent déjà ce point.
+panel-dot = ·
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
 ## written as gcd writes it.
