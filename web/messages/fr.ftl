@@ -10,6 +10,8 @@
 #   « · » (panel-dot) dans l’identité de Bézout, le tableau, les inverses et
 #   a·x + b·y = c, où il côtoie les lettres x, y et k (21 = −3·1071 + 7·462).
 #   Une phrase qui écrit l’un de ces produits prend le même signe.
+#   La division exacte de la ligne du PPCM : « ÷ » (panel-divided), comme au
+#   collège.
 # - Division euclidienne : dividende = quotient × diviseur + reste, dans
 #   l’ordre où la page la dessine ; « quotient », « reste », « dividende »,
 #   « diviseur ».
@@ -488,6 +490,11 @@ panel-times = ×
 # En français : le point, car une croix « × » collée à l’inconnue x se lirait
 # mal (1071 × x) ; les phrases du fichier écrivent déjà ce point.
 panel-dot = ·
+# The sign of an exact division in the lcm's line, |12 × 18| / 6 = 36:
+# write your schools' sign, such as ÷ or :.
+# En français : ÷, comme au collège et comme les phrases de Try it
+# (12 ÷ 5 n’est pas un entier).
+panel-divided = ÷
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
 ## written as gcd writes it.
@@ -1220,8 +1227,8 @@ try-primes-closing-printed = gcd a affiché { $printed }.
 # $made is $a × $b / $printed worked out.
 try-primes-closing-lcm =
     { $whose ->
-        [shown] Le PPCM : { $value } ; à partir de la réponse de gcd, { $a } × { $b } / { $printed } = { $made }.
-       *[yours] Ton PPCM : { $value } ; à partir de la réponse de gcd, { $a } × { $b } / { $printed } = { $made }.
+        [shown] Le PPCM : { $value } ; à partir de la réponse de gcd, { $a } × { $b } ÷ { $printed } = { $made }.
+       *[yours] Ton PPCM : { $value } ; à partir de la réponse de gcd, { $a } × { $b } ÷ { $printed } = { $made }.
     }
 
 ## Practice: a pair to work out, from a level or from a teacher's link.
