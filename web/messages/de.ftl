@@ -1357,7 +1357,7 @@ link-result-qr = Dein Ergebnis: Scanne den Code, um es als Tabelle zu sehen
 ## at the top of the steps panel of the pairs and how each was worked.
 
 # The table's heading, also the name a screen reader gives its part.
-result-heading = Ein Schülerergebnis
+result-heading = Ergebnis einer Schülerin oder eines Schülers
 # Over the table: $count pairs in all, which chooses the plural form,
 # $count-digits the same in gcd's digits; $alone, $helped and $unfinished how
 # many were worked without help, with help, and not finished.
