@@ -71,7 +71,7 @@ transcript =
 line =
     .aria-label = Aralarına virgül koyarak iki tam sayı yaz; bitirmek için iki sıfır yaz
 # Tab is a key's name, as the language's keyboards label it.
-line-hint = Her cevabın adımları konsolun altında; Tab tuşuyla adımlara geçebilirsin.
+line-hint = Her cevabın adımları konsoldan sonra gelir; Tab tuşuyla adımlara geçebilirsin.
 # The buttons under the console.
 to-steps = Adımları gör
 end-input = Girişi bitir
@@ -129,13 +129,13 @@ print = Yazdır
 
 # <kbd>12,18</kbd> and <kbd>0,0</kbd> are typed as they are; a key's name in
 # <kbd>, such as Enter, is as the language's keyboards label it.
-typing = Aralarına virgül koyarak iki tam sayı yaz, örneğin <kbd>12,18</kbd>, sonra <kbd>Enter</kbd> tuşuna bas (telefonda klavyenin gönder tuşuna). <kbd>0,0</kbd> yazınca gcd biter. gcd bu sayfanın içinde çalışır: hiçbir yere bir şey gönderilmez.
+typing = Aralarına virgül koyarak iki tam sayı yaz, örneğin <kbd>12,18</kbd>, sonra <kbd>Enter</kbd> tuşuna bas (telefonda klavyenin gönder tuşuna). <kbd>0,0</kbd> yazınca gcd sona erer. gcd bu sayfanın içinde çalışır: hiçbir yere bir şey gönderilmez.
 # Each key's name in <kbd> is as the language's keyboards label it (German
 # <kbd>Strg+U</kbd>, an arrow <kbd>↑</kbd> for Up); the keys themselves stay.
 keys = <kbd>↑</kbd> ve <kbd>↓</kbd> önceki satırları geri getirir, <kbd>Ctrl+U</kbd> satırı siler, boş satırda <kbd>Ctrl+D</kbd> girişi bitirir, seçili metin yokken <kbd>Ctrl+C</kbd> gcd'yi durdurur. Bir cevabın adımlarını görmek için cevaba tıkla ya da <kbd>Alt+↑</kbd> ve <kbd>Alt+↓</kbd> tuşlarına bas; satırdayken <kbd>Tab</kbd> seni adımlara götürür.
 # On a touch screen, in place of the keys above. "End input", "Start again" and
 # "See the steps" are the buttons' words above.
-taps = Girişi bitir, yazılanı gcd'ye verir ve girişi bitirir; Yeniden başlat, gcd'yi baştan çalıştırır. Bir cevabın adımlarını görmek için cevaba dokun ya da adımlara gitmek için Adımları gör düğmesine dokun.
+taps = Girişi bitir düğmesi, yazılanı gcd'ye verir ve girişi bitirir; Yeniden başlat düğmesi, gcd'yi baştan çalıştırır. Bir cevabın adımlarını görmek için cevaba dokun ya da adımlara gitmek için Adımları gör düğmesine dokun.
 
 ## The app a browser installs from the page, and its name on a home screen.
 
@@ -188,11 +188,11 @@ run-untyped-before =
 # numbers 0, 1, 2 as they are.
 run-ended =
     { $status ->
-        [0] gcd 0 durum koduyla sona erdi: okuduğu her çiftin iki sayısı da vardı.
-        [1] gcd 1 durum koduyla sona erdi: girişi okunamadı ya da çıktısı yazılamadı.
-        [2] gcd 2 durum koduyla sona erdi: bir çiftin bir sayısı eksikti ya da çok büyüktü.
+        [0] gcd 0 çıkış koduyla sona erdi: okuduğu her çiftin iki sayısı da vardı.
+        [1] gcd 1 çıkış koduyla sona erdi: girişi okunamadı ya da çıktısı yazılamadı.
+        [2] gcd 2 çıkış koduyla sona erdi: bir çiftin bir sayısı eksikti ya da çok büyüktü.
         [130] gcd, Ctrl+C ile durduruldu.
-       *[other] gcd { $status } durum koduyla sona erdi.
+       *[other] gcd { $status } çıkış koduyla sona erdi.
     }
 # When gcd.wasm could not be fetched or started: $file and $status as under
 # "loading" above; $failure the browser's own words for what went wrong.
@@ -442,7 +442,7 @@ reading-lookalike = { $character } bir rakama benziyor, ama gcd onu rakam olarak
 reading-clamped = { $typed } sayısı { $min } ile { $max } arasında değil. Bu yüzden gcd onun yerine { $used } sayısını kullandı.
 # $typed is a number as typed across two lines, quoted; $value the number gcd
 # read. Ctrl-D is a key's name, as the language's keyboards label it.
-reading-joined = Önceki satır Ctrl+D ile gönderildi; Ctrl+D satırı bitirmez. Bu yüzden gcd okumaya hiç durmadan sonraki satırda devam etti: gcd için { $typed } tek bir sayıdır: { $value }.
+reading-joined = Önceki satır Ctrl+D ile gönderildi; Ctrl+D satırı bitirmez. Bu yüzden gcd okumaya hiç durmadan sonraki satırda devam etti. gcd için { $typed } tek bir sayıdır: { $value }.
 # $character is quoted; $bytes how many bytes of UTF-8 it is (2 to 4).
 reading-bytes =
     { $bytes ->
@@ -480,14 +480,18 @@ chain-offer = { $gcd } ve { $lcm } değerlerini zincirleme hesapla
 
 ## Euclid's divisions, each drawn as "dividend = quotient × divisor + remainder".
 
-# The multiplication sign, between quotient and divisor and in every product
-# the page writes out, as the language's schools write it (a raised dot, ·,
-# in some).
+# The multiplication sign between quotient and divisor, in the prime factors
+# and the lcm, as the language's schools write it (a raised dot, ·, in some).
 panel-times = ·
-# The sign in Bézout's working and a·x + b·y = c (panel-dot in en.ftl).
+# The multiplication sign in Bézout's working, its table's rows, the inverses
+# and a·x + b·y = c, such as 1071·(−3): English writes a raised dot there.
+# Write the sign your schools write between two numbers, or a number and a
+# letter, in such working.
 panel-dot = ·
-# The sign of an exact division in the lcm's line (panel-divided in en.ftl).
-panel-divided = /
+# The sign of an exact division in the lcm's line, |12 × 18| / 6 = 36:
+# write your schools' sign, such as ÷ or :.
+# Turkish: ÷, as MEB's books write a division and as Try it's sentences do.
+panel-divided = ÷
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
 ## written as gcd writes it.
@@ -506,7 +510,7 @@ euclid-larger-first = Küçük sayıyı büyük sayıya bölünce bölüm 0 olur
 ## The sections of the working, below the divisions: their headings, and
 ## what each says.
 
-section-why = Neden doğru ve kaç adım sürer
+section-why = Neden doğru sonuç verir ve kaç bölme sürer
 # Why it works: $a = $q × $b + $r is the first division; $result the
 # answer; $larger the magnitude other than 0.
 why-zero = Her tam sayı 0'ı böler (0, her sayının 0 katıdır). Bu yüzden { $larger } ile 0'ın ortak bölenleri, { $larger } sayısının bölenleridir; bunların en büyüğü de { $larger } sayısının kendisidir.
@@ -536,8 +540,8 @@ lame-this-pair = Bu cevabın { $divisions } bölmesi için büyük sayı en az {
 # two magnitudes are the same, $larger, else "no".
 lame-one-division =
     { $equal ->
-        [yes] 1 bölmede iki sayı da { $larger } olur ve her sayı kendisini tam böler. Bu, 1 ve 1'e kadar her büyüklükte olabilir; bu yüzden kural { $from } bölmeden başlar.
-       *[no] 1 bölmede küçük sayı ({ $smaller }) büyük sayıyı ({ $larger }) tam böler. Bu, 1 ve 1'e kadar her büyüklükte olabilir; bu yüzden kural { $from } bölmeden başlar.
+        [yes] Tek bölme, iki sayı da { $larger } olduğu için yeter: her sayı kendisini tam böler. Bu, her büyüklükteki sayılarda, 1 ve 1'de bile olur; bu yüzden kural { $from } bölmeden başlar.
+       *[no] Tek bölme, küçük sayı ({ $smaller }) büyük sayıyı ({ $larger }) tam böldüğü için yeter. Bu, her büyüklükteki sayılarda, 1 ve 1'de bile olur; bu yüzden kural { $from } bölmeden başlar.
     }
 section-picture = Öklid'in şekli
 # Euclid's picture: its caption. $width by $height: the rectangle, the larger
@@ -560,8 +564,8 @@ picture-band-first =
     }
 # Each band after the first, in the list.
 picture-band = kenarı { $size } olan { $count } kare
-picture-square = Kenarı { $result } olan kare, en büyük ortak bölendir: her kenara tam sığar.
-picture-smallest-square = En küçük kare (kenarı { $result }), en büyük ortak bölendir: her kenara tam sığar.
+picture-square = Karenin kenarı, { $result }, en büyük ortak bölendir: bu kare, şekildeki her kenar boyunca tam sayıda sığar.
+picture-smallest-square = En küçük karenin kenarı, { $result }, en büyük ortak bölendir: bu kare, şekildeki her kenar boyunca tam sayıda sığar.
 section-bezout = Bézout özdeşliği
 bezout-lead = Cevap, iki sayının tam sayı katlarının toplamı olarak:
 # Bézout's identity worked back: $larger and $smaller the magnitudes; $one
@@ -603,12 +607,12 @@ section-inverses = Modüler tersler
 # modulus, $reduced the number reduced modulo it; $product the number times
 # Bézout's factor, as "7·4"; $inverse the inverse, $step how it comes from
 # Bézout's factor, $top the modulus less 1. x and y are the unknowns.
-inverse-exists = { $first } ve { $second } aralarında asal olduğundan, her birinin diğerinin mutlak değerine göre (modülo) bir tersi vardır: onunla çarpılınca bir katın 1 fazlasını veren bir sayı.
+inverse-exists = { $first } ve { $second } aralarında asal olduğundan, her birinin, diğerinin mutlak değerine göre (mod) bir tersi vardır: onunla çarpılınca, o mutlak değerin bir katından 1 fazlasını veren bir sayı.
 inverse-mod-0 = Mod 0'a göre ≡ eşit demektir. Bu yüzden ters, { $factor }·x = 1 olan x tam sayısıdır: { $number } sayısının kendisi.
 inverse-mod-1 = Mod 1'e göre her tam sayı ≡ 0'dır, 1 de. Bu yüzden 0 … m−1 aralığında yalnızca 0 var ve { $factor }·0 = 0 ≡ 1 (mod 1).
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus }), bu yüzden ikisinin tersi aynıdır.
 inverse-found = Bézout özdeşliği şunu verir: { $product }; bu, { $modulus } sayısının bir katından 1 fazladır.
-inverse-found-moved = Bézout özdeşliği şunu verir: { $product }; bu, { $modulus } sayısının bir katından 1 fazladır. { $inverse } = { $step } sayısı da (mod { $modulus }) ona denktir ve 0 … { $top } aralığındadır.
+inverse-found-moved = Bézout özdeşliği şunu verir: { $product }; bu, { $modulus } sayısının bir katından 1 fazladır. { $inverse } = { $step } de (mod { $modulus }) bir terstir ve 0 … { $top } aralığındadır.
 # Each inverse as an equation modulo $modulus: $formula is such as "7⁻¹ ≡ 15",
 # or "≡ 1" at the end of Try it's row to fill in, "7·[ ] ≡ 1 (mod 26)".
 inverse-modulo = { $formula } (mod { $modulus })
@@ -628,7 +632,7 @@ whole-number-space = { $quoted } içinde, rakamların arasında boşluk var: bir
 whole-number-point = { $quoted } içinde nokta var: bir tam sayı yalnızca rakamlarla yazılır.
 whole-number-not = { $quoted }, rakamlarla yazılmış bir tam sayı değil.
 # a, b, x, y and c are the equation's letters, as the section writes them.
-section-equation = a·x + b·y = c denklemini çözmek
+section-equation = a·x + b·y = c denkleminin çözümü
 # The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
 equation-c-sign = { $sign }, c'nin işareti
 equation-c-bound = En çok { $digits } basamaklı bir tam sayı.
@@ -936,9 +940,9 @@ try-division-hint-rule = İpucu: bölüm, { $divisor } ile çarpımı { $dividen
 # identity: "$gcd = [ ]·$a + [ ]·$b". $division is a division written out,
 # such as "1071 = 2 × 462 + 147", and $step its number.
 # With only one division, which leaves no remainder.
-try-back-ask-only = Geriye doğru: { $gcd } sayısını, { $a } ve { $b } sayılarının tam sayı katlarıyla yaz.
+try-back-ask-only = Geriye doğru: { $gcd } sayısını, { $a } ve { $b } sayılarının tam sayı katlarının toplamı olarak yaz.
 # The first row: that division turned round.
-try-back-ask-first = Geriye doğru, 1. satır: { $division } eşitliğinde kalanı yalnız bırak; böylece { $gcd } sayısını yazmış olursun.
+try-back-ask-first = Geriye doğru, 1. satır: { $division } eşitliğinde kalanı yalnız bırakarak { $gcd } sayısını yaz.
 # A later row, $row: $put, such as "1071 − 2·462", is put in for $remainder.
 try-back-ask-put = Geriye doğru, { $row }. satır: { $remainder } yerine { $put } yaz.
 # $written is the row as the learner wrote it, such as "21 = 8·462 − 25·147".
@@ -954,7 +958,7 @@ try-back-hint-first-rule = İpucu: bir bölmede kalanı yalnız bırakınca kala
 # $remainder is the remainder of division $step; $dividend and $divisor its
 # dividend and divisor.
 try-back-hint-put-where = İpucu: üstteki satırda bulunan { $remainder }, { $step }. bölmenin kalanıdır: { $division }.
-try-back-hint-put-rule = İpucu: o bölmede kalanı yalnız bırakıp { $remainder } sayısını { $dividend } ve { $divisor } ile yaz. Bunu üstteki satırda { $remainder } yazan yere koy, sonra her sayının terimlerini topla.
+try-back-hint-put-rule = İpucu: o bölmede kalanı yalnız bırakıp { $remainder } sayısını { $dividend } ve { $divisor } ile yaz. Bunu üstteki satırda { $remainder } yazan yere koy, sonra aynı sayıyı içeren terimleri bir araya topla.
 # At the end of a try of the divisions, beside the answer gcd printed,
 # $printed. With a 0 in the pair, $gcd is the answer.
 try-divisions-closing-zero = Yapılacak bölme yok: her tam sayı 0'ı böler, bu yüzden cevap { $gcd }. gcd de şunu yazdı: { $printed }.
@@ -1047,13 +1051,13 @@ try-table-closing-zero = Sayılardan biri 0 olunca bölme yoktur: cevap ilk sat�
 try-table-closing-same =
     { $whose ->
         [shown] Kalanı 0'dan farklı olan son satır: { $r }, { $s }, { $t }. Bu r, gcd'nin yazdığı cevaptır.
-       *[yours] Kalanı 0'dan farklı olan son satırın: { $r }, { $s }, { $t }. Bu r, gcd'nin yazdığı cevaptır.
+       *[yours] Senin tablonda kalanı 0'dan farklı olan son satır: { $r }, { $s }, { $t }. Bu r, gcd'nin yazdığı cevaptır.
     }
 # Where it is not:
 try-table-closing-other =
     { $whose ->
         [shown] Kalanı 0'dan farklı olan son satır: { $r }, { $s }, { $t }. Bu r, gcd'nin yazdığı { $printed } cevabı değil.
-       *[yours] Kalanı 0'dan farklı olan son satırın: { $r }, { $s }, { $t }. Bu r, gcd'nin yazdığı { $printed } cevabı değil.
+       *[yours] Senin tablonda kalanı 0'dan farklı olan son satır: { $r }, { $s }, { $t }. Bu r, gcd'nin yazdığı { $printed } cevabı değil.
     }
 # $identity is Bézout's identity from it, such as "1071·(−3) + 462·7 = 21".
 try-table-closing-identity = Çiftin kendi sırası ve işaretleriyle: { $identity }.
@@ -1170,7 +1174,7 @@ try-end-not-positive-lcm = { $value } pozitif değil; { $a } ve { $b } sayılar�
 try-end-not-factor = { $value }, { $number } sayısının böleni değil: { $number } ÷ { $value } bir tam sayı değil.
 try-end-not-multiple = { $value }, { $number } sayısının katı değil: { $value } ÷ { $number } bir tam sayı değil.
 try-end-not-greatest = { $value } hem { $a } hem { $b } sayısını böler, ama en büyük ortak bölen değil: iki merdivende de olan bir asal sayıyı dışarıda bırakıyor ya da bir asal sayıyı, iki merdivende de bulunduğundan daha az kez alıyor.
-try-end-not-least = { $value } hem { $a } hem { $b } sayısının katı, ama en küçük ortak kat değil: bir asal sayıyı, merdivenlerin ikisinde de bulunduğundan daha çok kez alıyor ya da hiçbir merdivende olmayan bir asal sayıyı alıyor.
+try-end-not-least = { $value } hem { $a } hem { $b } sayısının katı, ama en küçük ortak kat değil: bir asal sayıyı, merdivenlerin her birinde bulunduğundan daha çok kez alıyor ya da hiçbir merdivende olmayan bir asal sayıyı alıyor.
 # $endWritten is the answer as written, such as "gcd(1071, 462) = 21".
 try-end-right = Doğru: { $endWritten }.
 # The same with it as primes, $factors, such as "3 × 7".
@@ -1203,8 +1207,8 @@ try-primes-closing-printed = gcd şunu yazdı: { $printed }.
 # $made is $a × $b / $printed worked out.
 try-primes-closing-lcm =
     { $whose ->
-        [shown] En küçük ortak kat: { $value }. gcd'nin cevabından: { $a } · { $b } / { $printed } = { $made }.
-       *[yours] Senin en küçük ortak katın: { $value }. gcd'nin cevabından: { $a } · { $b } / { $printed } = { $made }.
+        [shown] En küçük ortak kat: { $value }. gcd'nin cevabından: { $a } · { $b } ÷ { $printed } = { $made }.
+       *[yours] Senin en küçük ortak katın: { $value }. gcd'nin cevabından: { $a } · { $b } ÷ { $printed } = { $made }.
     }
 
 ## Practice: a pair to work out, from a level or from a teacher's link.
@@ -1218,7 +1222,7 @@ practice-levels = Düzey
 practice-level-name =
     { $level ->
         [fewest] Az bölmeli
-        [more] Birkaç bölmeli
+        [more] Orta sayıda bölmeli
        *[most] Çok bölmeli
     }
 # A level's button: $name is its name, above; $least and $most the fewest and
@@ -1262,14 +1266,14 @@ practice-link-past =
 practice-level-pair =
     { $level ->
         [fewest] Az bölmeli bir çift:
-        [more] Birkaç bölmeli bir çift:
+        [more] Orta sayıda bölmeli bir çift:
        *[most] Çok bölmeli bir çift:
     }
 # The same just after the last pair of a teacher's link.
 practice-level-pair-after-link =
     { $level ->
         [fewest] Bu, bağlantının son çiftiydi. Az bölmeli bir çift:
-        [more] Bu, bağlantının son çiftiydi. Birkaç bölmeli bir çift:
+        [more] Bu, bağlantının son çiftiydi. Orta sayıda bölmeli bir çift:
        *[most] Bu, bağlantının son çiftiydi. Çok bölmeli bir çift:
     }
 # Over a pair of a teacher's link: $index is the pair's number, $count how
@@ -1315,7 +1319,7 @@ practice-reset = Sıfırla
 
 practice-teacher = Öğretmen için: kendi çiftlerinle bir bağlantı
 # The field's label: 12,18; 270,192 are typed as they are.
-practice-pairs = Çözülecek sırayla çiftler, örneğin 12,18; 270,192
+practice-pairs = Çiftler, çözülecekleri sırayla; örneğin 12,18; 270,192
 practice-copy = Alıştırma bağlantısını kopyala
 practice-show-code = QR kodu olarak göster
 # What is wrong with the pairs typed: none, or more than $most, $count of them.
@@ -1355,7 +1359,7 @@ link-result-not-copied = Sonuç bağlantısı kopyalanamadı: bağlantıyı bura
 # The dialog that shows the link as a QR code: its title, and the name a
 # screen reader gives the code.
 link-result-qr = Sonucun: tablo olarak görmek için kodu tara
-    .aria-label = Sonuç bağlantının QR kodu
+    .aria-label = Sonuç bağlantısının QR kodu
 
 ## A student's result, opened from its link on the teacher's page: a table
 ## at the top of the steps panel of the pairs and how each was worked.
@@ -1369,7 +1373,7 @@ result-summary =
     { $count ->
        *[other] { $count-digits } çiftten { $alone } tanesi yardımsız, { $helped } tanesi yardımla çözüldü; { $unfinished } tanesi bitirilmedi.
     }
-result-caption = Bağlantıdaki çiftler, sırayla, ve her birinin nasıl çözüldüğü
+result-caption = Bağlantıdaki çiftler (sırayla) ve her birinin nasıl çözüldüğü
 # The table's two columns: the pair, as pair-asked writes it, and its result.
 result-pair = Çift
 result-result = Sonuç
