@@ -495,6 +495,53 @@ const SUITE = suite('the page in other languages', [
       }),
   ),
   once(
+    "right to left: Euclid's picture's labels inside it, c = … and the +/− buttons left to right",
+    async ({browser, problems}) =>
+      withPseudo(async (origin) => {
+        const page = await openPage(browser, origin, problems, {viewport: {width: 1000, height: 900}});
+        await start(page, `${origin}/?lang=ar-XB`);
+        // One picture to scale and one schematic, whose labels stand beside its squares.
+        for (const pair of ['1071,462', '-2147483648,2147483647']) {
+          await page.focus('#line');
+          await line(page, pair);
+          await waitUntil(
+            page,
+            (pair) =>
+              document
+                .getElementById('steps-pair')
+                .textContent.replace(/[\u2066-\u2069]/g, '')
+                .includes(`GCD(${pair})`) && document.querySelector('#part-picture svg') !== null,
+            pair,
+            () => `ar-XB: no picture for ${pair}`,
+          );
+          for (const part of ['picture', 'equation']) {
+            if (!(await page.$eval(`#part-${part}`, (details) => details.open)))
+              await page.click(`#part-${part} summary`);
+          }
+          if (await page.$eval('#pair-boxes', (boxes) => boxes.hidden)) await page.click('#two-boxes');
+          const seen = await page.evaluate(() => {
+            const svg = document.querySelector('#part-picture svg').getBoundingClientRect();
+            const outside = [...document.querySelectorAll('#part-picture svg text')]
+              .filter((label) => {
+                const box = label.getBoundingClientRect();
+                return box.left < svg.left - 0.5 || box.right > svg.right + 0.5;
+              })
+              .map((label) => label.textContent);
+            // c's label, its field and its button, in that order from the left.
+            const [label, field, sign] = ['label[for="equation-c"]', '#equation-c', '#equation-sign'].map((selector) =>
+              document.querySelector(selector).getBoundingClientRect(),
+            );
+            const signs = [...document.querySelectorAll('.sign')].map((button) => getComputedStyle(button).direction);
+            return {outside, entry: label.right <= field.left && field.right <= sign.left, signs: [...new Set(signs)]};
+          });
+          const expected = {outside: [], entry: true, signs: ['ltr']};
+          if (JSON.stringify(seen) !== JSON.stringify(expected))
+            problems.push(`ar-XB, ${pair}: ${JSON.stringify(seen)}`);
+        }
+        await closePage(page);
+      }),
+  ),
+  once(
     'in en-XA, a·x + b·y = c: its field, refusals, no solution and every solution, in no English',
     async ({browser, problems}) =>
       withPseudo(async (origin) => {
