@@ -5,8 +5,12 @@
 #   делитель»; lcm — НОК, «наименьшее общее кратное». Имя программы gcd и её
 #   собственный вывод («GCD(a,b) = g», приглашение, « (relatively prime)»)
 #   не переводятся; программа gcd — мужского рода («gcd напечатал»).
-# - Знак умножения — точка «·», как в школьной алгебре (также panel-times);
-#   знак деления ÷ английского текста — двоеточие «:».
+# - Знак умножения — точка «·», как в школьной алгебре (panel-times и
+#   panel-dot); знак деления ÷ и / английского текста — двоеточие «:»
+#   (также panel-divided). Перед « · » между числами в предложениях стоит
+#   неразрывный пробел, чтобы строка не начиналась со знака умножения.
+# - В формулах — НОД(12, 18) и НОК(12, 18): числа целые, поэтому через запятую,
+#   а не через точку с запятой.
 # - Деление с остатком: делимое = неполное частное · делитель + остаток, в
 #   том порядке, в каком его рисует страница; «неполное частное» и «остаток».
 # - Bézout's identity — «соотношение Безу»; extended table — «таблица
@@ -15,7 +19,8 @@
 #   «без знака», чтобы не путать два «модуля».
 # - relatively prime — «взаимно простые»; modular inverse — «обратное по
 #   модулю».
-# - К ученику — на «ты», как в школьных обучающих программах.
+# - К ученику — на «ты», как в школьных обучающих программах; слова для
+#   учителя (ссылка с парами, результат ученика) — без «ты» и «вы».
 # - Кавычки — «ёлочки». Числительные с существительными — по формам one, few,
 #   many, other; где после числа стоит предлог (из, до, у, для), падеж
 #   выбран отдельным вариантом.
@@ -529,8 +534,8 @@ section-why = Почему это работает и сколько нужно 
 # Why it works: $a = $q × $b + $r is the first division; $result the
 # answer; $larger the magnitude other than 0.
 why-zero = 0 делится на любое целое число (любое число, умноженное на 0, даёт 0), поэтому общие делители чисел { $larger } и 0 — это просто делители числа { $larger }, а наибольший из них — само число { $larger }.
-why-down = Если { $a } и { $b } делятся на какое-то число, то на него делится и { $a } − { $q } · { $b } = { $r }: если число укладывается целое число раз в каждое из них, то оно укладывается целое число раз и в то, что остаётся от одного после вычитания другого.
-why-back = И обратно: если { $b } и { $r } делятся на какое-то число, то на него делится и { $q } · { $b } + { $r } = { $a }.
+why-down = Если { $a } и { $b } делятся на какое-то число, то на него делится и { $a } − { $q } · { $b } = { $r }: если число укладывается целое число раз в каждое из них, то оно укладывается целое число раз и в то, что остаётся от одного после вычитания другого.
+why-back = И обратно: если { $b } и { $r } делятся на какое-то число, то на него делится и { $q } · { $b } + { $r } = { $a }.
 why-same = Значит, у { $a } и { $b } те же самые общие делители, что у { $b } и { $r }, и тот же наибольший из них. Каждое деление его сохраняет, а числа становятся меньше, пока остаток не станет равен 0. Тогда последний делитель, { $result }, делит сам себя и 0, а ни одно число больше { $result } не делит { $result }, поэтому это и есть ответ.
 # How long it takes: $divisions this answer's divisions; $most the most any
 # pair in gcd's range needs, for $slowest and $next; $from the fewest
@@ -694,10 +699,10 @@ equation-none = Уравнение { $equation } не имеет решений 
 # Solutions: $x and $y are Bézout's factors, $times is $c divided by
 # $divisor; $cancel the steps that cancel, such as "12·3 + 18·(−2)"; k is
 # the letter of the solutions' lines.
-equation-one = { $c } делится на { $divisor }, поэтому x = { $x } и y = { $y } из соотношения Безу, умноженные на { $c } : { $divisor } = { $times }, дают одно решение.
+equation-one = { $c } делится на { $divisor }, поэтому x = { $x } и y = { $y } из соотношения Безу, умноженные на { $c } : { $divisor } = { $times }, дают одно решение.
 equation-every = Все решения, при любом целом k: x и y меняются с шагами, которые компенсируют друг друга, { $cancel } = 0, а никакие другие шаги этого не дают.
 section-lcm = Наименьшее общее кратное
-section-primes = С помощью разложения на простые множители
+section-primes = Разложение на простые множители
 section-chain = Больше двух чисел
 # The least common multiple. $other: the pair's number other than 0;
 # $product: |a × b| as the section writes it; $first, $second: the pair;
@@ -762,7 +767,7 @@ chain-gcd =
     }
 # An lcm of the chain with a 0: $pair is such as "lcm(0, 12)".
 chain-lcm-zero = { $pair } = 0: единственное кратное числа 0 — сам 0.
-chain-by-page = НОД, нужные для НОК и не помещающиеся в 32 бита gcd, страница нашла сама; на все остальные пары ответил gcd.
+chain-by-page = Те НОД для НОК, числа которых не помещаются в 32 бита gcd, страница нашла сама; на все остальные пары ответил gcd.
 # Where the chain stops: $typed is the line the page typed, $line gcd's
 # answer to another pair, both quoted.
 chain-no-answer = gcd не ответил на { $typed }, поэтому цепочка на этом остановилась; почему — сказано в выводе gcd. Когда gcd снова заработает, нажми «Вычислить» ещё раз.
@@ -818,10 +823,10 @@ walk-count = Шаг { $step } из { $steps }
 # how many there are; $squares the quotient, to choose the plural form.
 walk-division =
     { $squares ->
-        [one] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрат со стороной { $divisor }, и остаётся полоска шириной { $remainder }.
-        [few] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor }, и остаётся полоска шириной { $remainder }.
-        [many] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадратов со стороной { $divisor }, и остаётся полоска шириной { $remainder }.
-       *[other] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor }, и остаётся полоска шириной { $remainder }.
+        [one] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрат со стороной { $divisor }, и остаётся полоска шириной { $remainder }.
+        [few] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor }, и остаётся полоска шириной { $remainder }.
+        [many] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадратов со стороной { $divisor }, и остаётся полоска шириной { $remainder }.
+       *[other] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor }, и остаётся полоска шириной { $remainder }.
     }
 # The same where the extended table is walked, with that division's row of the
 # table: $sBefore and $tBefore are the s and t two rows up, $sAbove and $tAbove
@@ -829,36 +834,36 @@ walk-division =
 # own, and $sum the remainder as s·larger + t·smaller, such as "1·270 + (−1)·192".
 walk-division-table =
     { $squares ->
-        [one] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрат со стороной { $divisor }, и остаётся полоска шириной { $remainder }; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
-        [few] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor }, и остаётся полоска шириной { $remainder }; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
-        [many] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадратов со стороной { $divisor }, и остаётся полоска шириной { $remainder }; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
-       *[other] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor }, и остаётся полоска шириной { $remainder }; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
+        [one] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрат со стороной { $divisor }, и остаётся полоска шириной { $remainder }; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
+        [few] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor }, и остаётся полоска шириной { $remainder }; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
+        [many] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадратов со стороной { $divisor }, и остаётся полоска шириной { $remainder }; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
+       *[other] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor }, и остаётся полоска шириной { $remainder }; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
     }
 # The last division, which leaves no remainder: its squares fill what is left
 # of the rectangle, and its divisor is the gcd. Variables as in walk-division.
 walk-division-last =
     { $squares ->
-        [one] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрат со стороной { $divisor } целиком заполняет оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ.
-        [few] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor } целиком заполняют оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ.
-        [many] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадратов со стороной { $divisor } целиком заполняют оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ.
-       *[other] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor } целиком заполняют оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ.
+        [one] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрат со стороной { $divisor } целиком заполняет оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ.
+        [few] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor } целиком заполняют оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ.
+        [many] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадратов со стороной { $divisor } целиком заполняют оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ.
+       *[other] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor } целиком заполняют оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ.
     }
 # The same where the extended table is walked; variables as in walk-division-table.
 walk-division-last-table =
     { $squares ->
-        [one] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрат со стороной { $divisor } целиком заполняет оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
-        [few] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor } целиком заполняют оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
-        [many] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадратов со стороной { $divisor } целиком заполняют оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
-       *[other] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor } целиком заполняют оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
+        [one] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрат со стороной { $divisor } целиком заполняет оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
+        [few] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor } целиком заполняют оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
+        [many] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадратов со стороной { $divisor } целиком заполняют оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
+       *[other] Деление { $index } из { $count }, { $dividend } = { $quotient } · { $divisor } + { $remainder }: { $quotient } квадрата со стороной { $divisor } целиком заполняют оставшуюся часть прямоугольника, поэтому последний делитель, { $divisor }, и есть ответ; в таблице s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } и t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, поэтому { $remainder } = { $sum }.
     }
 # The rows of working back from the gcd to Bézout's identity. $row is the
 # row's number, $rows how many there are; $gcd the gcd and $sum what it equals,
 # such as "6 = 1·78 + (−2)·36".
 # With only one division, which leaves no remainder.
-walk-back-only = Обратный ход, строка { $row } из { $rows }: { $dividend } = { $quotient } · { $divisor } + 0, остатка нет, поэтому { $gcd } = { $sum }.
+walk-back-only = Обратный ход, строка { $row } из { $rows }: { $dividend } = { $quotient } · { $divisor } + 0, остатка нет, поэтому { $gcd } = { $sum }.
 # The first row: division number $division, its remainder written as what is
 # left of the dividend.
-walk-back-first = Обратный ход, строка { $row } из { $rows }: из деления { $division }, { $dividend } = { $quotient } · { $divisor } + { $remainder }, выражаем остаток: { $gcd } = { $sum }.
+walk-back-first = Обратный ход, строка { $row } из { $rows }: из деления { $division }, { $dividend } = { $quotient } · { $divisor } + { $remainder }, выражаем остаток: { $gcd } = { $sum }.
 # Each later row: the remainder $remainder of division number $division is
 # replaced by what it equals. $place is "last" on the last row, where only the
 # pair's two numbers are left in the sum, else "before".
@@ -1011,7 +1016,7 @@ try-division-right-last = Верно: { $division }, и остаток 0 зак�
 try-division-hint-where =
     { $which ->
         [first] Подсказка: раздели большее число, { $dividend }, на меньшее, { $divisor }: неполное частное показывает, сколько раз { $divisor } целиком укладывается в { $dividend }.
-       *[later] Подсказка: раздели { $dividend }, прежний делитель, на { $divisor }, прежний остаток: неполное частное показывает, сколько раз { $divisor } целиком укладывается в { $dividend }.
+       *[later] Подсказка: раздели { $dividend }, делитель предыдущего деления, на { $divisor }, его остаток: неполное частное показывает, сколько раз { $divisor } целиком укладывается в { $dividend }.
     }
 try-division-hint-rule = Подсказка: неполное частное — это наибольшее целое число, произведение которого на { $divisor } не больше { $dividend }, а остаток — то, что остаётся от { $dividend } после вычитания этого произведения: не меньше 0 и меньше { $divisor }.
 # The working back, a row at a time, from the gcd, $gcd, to Bézout's
@@ -1081,29 +1086,29 @@ try-divisions-closing-identity =
 
 try-division-negative-quotient =
     { $where ->
-        [table] Про q и r: неполное частное здесь не бывает отрицательным: оно показывает, сколько раз { $divisor } целиком укладывается в { $dividend }.
+        [table] Для q и r: неполное частное здесь не бывает отрицательным: оно показывает, сколько раз { $divisor } целиком укладывается в { $dividend }.
        *[division] Неполное частное здесь не бывает отрицательным: оно показывает, сколько раз { $divisor } целиком укладывается в { $dividend }.
     }
 try-division-negative-remainder =
     { $where ->
-        [table] Про q и r: остаток не бывает отрицательным: это то, что осталось, — не меньше 0 и меньше { $divisor }.
+        [table] Для q и r: остаток не бывает отрицательным: это то, что осталось, — не меньше 0 и меньше { $divisor }.
        *[division] Остаток не бывает отрицательным: это то, что осталось, — не меньше 0 и меньше { $divisor }.
     }
 try-division-too-much =
     { $where ->
-        [table] Про q и r: { $quotient } · { $divisor } = { $product }, а это больше { $dividend }.
-       *[division] { $quotient } · { $divisor } = { $product }, а это больше { $dividend }.
+        [table] Для q и r: { $quotient } · { $divisor } = { $product }, а это больше { $dividend }.
+       *[division] { $quotient } · { $divisor } = { $product }, а это больше { $dividend }.
     }
 try-division-not-dividend =
     { $where ->
-        [table] Про q и r: { $quotient } · { $divisor } = { $product } и { $product } + { $remainder } = { $made }, а не { $dividend }.
-       *[division] { $quotient } · { $divisor } = { $product } и { $product } + { $remainder } = { $made }, а не { $dividend }.
+        [table] Для q и r: { $quotient } · { $divisor } = { $product } и { $product } + { $remainder } = { $made }, а не { $dividend }.
+       *[division] { $quotient } · { $divisor } = { $product } и { $product } + { $remainder } = { $made }, а не { $dividend }.
     }
 # The remainder fits the quotient, which is then too small.
 try-division-remainder-large =
     { $where ->
-        [table] Про q и r: { $quotient } · { $divisor } = { $product } и { $product } + { $remainder } = { $made }, но остаток { $remainder } не меньше { $divisor }.
-       *[division] { $quotient } · { $divisor } = { $product } и { $product } + { $remainder } = { $made }, но остаток { $remainder } не меньше { $divisor }.
+        [table] Для q и r: { $quotient } · { $divisor } = { $product } и { $product } + { $remainder } = { $made }, но остаток { $remainder } не меньше { $divisor }.
+       *[division] { $quotient } · { $divisor } = { $product } и { $product } + { $remainder } = { $made }, но остаток { $remainder } не меньше { $divisor }.
     }
 
 ## Try it on the extended table: each row's q, r, s and t, worked from the two
@@ -1196,7 +1201,7 @@ try-equation-hint-rule = Подсказка: любое значение { $sum 
 # learner's steps put in.
 try-every-ask = Все решения: от x = { $x } и y = { $y } найди шаги для x и для y при любом целом k, которые ведут ко всем другим решениям и ни к одной другой паре.
 try-every-not-zero = { $put } = { $made }, а не 0: каждый шаг менял бы сумму на { $made }.
-try-every-zero-steps = { $put } = { $made }, но при шагах 0 x и y никогда не меняются.
+try-every-zero-steps = { $put } = { $made }, но если шаги равны 0, x и y никогда не меняются.
 try-every-smaller = { $put } = { $made }, так что эти шаги сохраняют сумму, но её сохраняют и шаги поменьше: решения между ними пропущены.
 # $every is every solution, such as "x = 16 − 22·k, y = −37 + 51·k".
 try-every-right = Верно: все решения — это { $every } при любом целом k.
@@ -1243,7 +1248,7 @@ try-rung-ask = Разложение числа { $magnitude }, строка { $r
 try-rung-not-prime = { $prime } — не простое число: простое число больше 1 и делится только на 1 и на само себя.
 try-rung-not-factor = { $number } не делится на { $prime }: { $number } : { $prime } — не целое число.
 try-rung-divides-not-prime = { $number } делится на { $prime }, но { $prime } — не простое число: у него есть делитель, кроме 1 и самого себя.
-try-rung-not-product = { $prime } · { $other } = { $product }, а не { $number }.
+try-rung-not-product = { $prime } · { $other } = { $product }, а не { $number }.
 # $rungWritten is the rung as written, such as "1071 = 3 × 357".
 try-rung-right = Верно: { $rungWritten }.
 # The last rung: $factors is the ladder's number as primes, such as "3² × 7 × 17".
@@ -1293,8 +1298,8 @@ try-primes-closing-printed = gcd напечатал { $printed }.
 # $made is $a × $b / $printed worked out.
 try-primes-closing-lcm =
     { $whose ->
-        [shown] Наименьшее общее кратное — { $value }; по ответу gcd { $a } · { $b } / { $printed } = { $made }.
-       *[yours] Твоё наименьшее общее кратное — { $value }; по ответу gcd { $a } · { $b } / { $printed } = { $made }.
+        [shown] Наименьшее общее кратное — { $value }; по ответу gcd { $a } · { $b } : { $printed } = { $made }.
+       *[yours] Твоё наименьшее общее кратное — { $value }; по ответу gcd { $a } · { $b } : { $printed } = { $made }.
     }
 
 ## Practice: a pair to work out, from a level or from a teacher's link.
