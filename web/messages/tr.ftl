@@ -649,7 +649,7 @@ equation-none = { $equation } denkleminin tam sayılarda çözümü yok: { $term
 # Solutions: $x and $y are Bézout's factors, $times is $c divided by
 # $divisor; $cancel the steps that cancel, such as "12·3 + 18·(−2)"; k is
 # the letter of the solutions' lines.
-equation-one = { $divisor } sayısı { $c } sayısını böler. Bu yüzden Bézout'nun x = { $x } ve y = { $y } değerleri, her biri { $c }/{ $divisor } = { $times } kez alınınca bir çözüm verir.
+equation-one = { $divisor } sayısı { $c } sayısını böler. Bu yüzden Bézout'nun x = { $x } ve y = { $y } değerleri, her biri { $c } ÷ { $divisor } = { $times } kez alınınca bir çözüm verir.
 equation-every = Her k tam sayısı için tüm çözümler: x ve y, birbirini götüren artışlarla değişir ({ $cancel } = 0); başka hiçbir artış bunu sağlamaz.
 section-lcm = En küçük ortak kat (EKOK)
 section-primes = Asal çarpanlarla
