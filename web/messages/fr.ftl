@@ -516,7 +516,7 @@ euclid-larger-first = Diviser le plus petit nombre par le plus grand donne le qu
 section-why = Pourquoi ça marche, et combien de divisions il faut
 # Why it works: $a = $q × $b + $r is the first division; $result the
 # answer; $larger the magnitude other than 0.
-why-zero = Tout entier divise 0 (0 vaut 0 fois n’importe quel nombre) : les diviseurs communs de { $larger } et 0 sont donc simplement les diviseurs de { $larger }, et le plus grand d’entre eux est { $larger } lui-même.
+why-zero = Tout entier divise 0 (0 vaut 0 fois n’importe quel nombre) : les diviseurs communs de { $larger } et de 0 sont donc simplement les diviseurs de { $larger }, et le plus grand d’entre eux est { $larger } lui-même.
 why-down = Tout nombre qui divise à la fois { $a } et { $b } divise aussi { $a } − { $q } × { $b } = { $r } : s’il est contenu un nombre entier de fois dans chacun d’eux, il l’est aussi dans ce qui reste de l’un quand on lui retire l’autre.
 why-back = Et dans l’autre sens : tout nombre qui divise { $b } et { $r } divise aussi { $q } × { $b } + { $r } = { $a }.
 why-same = Donc { $a } et { $b } ont exactement les mêmes diviseurs communs que { $b } et { $r }, et le même PGCD. Chaque division le garde, tandis que les nombres diminuent, jusqu’au reste 0 : alors le dernier diviseur, { $result }, se divise lui-même et divise 0, et aucun nombre plus grand ne divise { $result } : c’est donc le PGCD.
@@ -584,7 +584,7 @@ bezout-lead = Le PGCD s’écrit comme une somme des deux nombres, chacun multip
 bezout-zero = Avec un 0, il n’y a aucune division à remonter : le PGCD, { $larger }, c’est { $larger } pris une fois, et 0 peut avoir n’importe quel coefficient, ici 0.
 bezout-equal = { $smaller } se divise lui-même, donc le PGCD est { $smaller } : le second nombre pris une fois, et le premier pas du tout.
 bezout-one-division = { $smaller } divise { $larger }, donc le PGCD est { $smaller } pris une fois, et { $larger } pas du tout.
-bezout-rows = Chaque ligne remplace un reste par la division qui l’a donné, en remontant depuis la dernière division dont le reste n’est pas nul, jusqu’à ce qu’il ne reste plus que { $one } et { $other }.
+bezout-rows = Chaque ligne remplace un reste par ce qu’il vaut d’après la division qui l’a donné, en remontant depuis la dernière division dont le reste n’est pas nul, jusqu’à ce qu’il ne reste plus que { $one } et { $other }.
 # A negative number of the pair, $number, is $minus·$magnitude, so its factor
 # has the other sign: $product = $magnitude·$other. "-which": the pair's two
 # numbers are equal, and $which says which: "first" or "second".
