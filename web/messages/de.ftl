@@ -45,7 +45,7 @@ language-chooser = Sprache
 needs = Diese Seite lässt gcd im Browser laufen und braucht dafür WebAssembly. Dieser Browser hat WebAssembly nicht oder hat es ausgeschaltet.
 # Shown when the page was opened from disk (a file: address); a command that
 # serves the folder follows it, then the next sentence with the address to open.
-from-disk-why = Diese Seite wurde als Datei geöffnet, und dann lassen Browser sie gcd nicht laden. Stelle ihren Ordner über einen kleinen Webserver bereit und öffne sie von dort, zum Beispiel mit Python:
+from-disk-why = Diese Seite wurde als Datei geöffnet, und so lassen Browser sie gcd nicht laden. Stelle ihren Ordner über einen kleinen Webserver bereit und öffne sie von dort, zum Beispiel mit Python:
 from-disk-open = und öffne dann <a>http://localhost:8000/</a>.
 # The word while gcd.wasm loads, and what replaces it when the page cannot
 # start: $file is the page's file that did not load (such as main.js),
@@ -61,7 +61,7 @@ transcript =
 # language what gcd's prompt, shown in English above it, asks for.
 line =
     .aria-label = Gib zwei ganze Zahlen ein, durch ein Komma getrennt, oder zwei Nullen zum Beenden
-line-hint = Unter der Konsole folgen die Schritte jeder Antwort; mit Tab kommst du zu ihnen.
+line-hint = Nach der Konsole folgen die Schritte jeder Antwort; mit Tab kommst du zu ihnen.
 # The buttons under the console.
 to-steps = Schritte ansehen
 end-input = Eingabe beenden
