@@ -1,0 +1,705 @@
+# 本页面的简体中文文字，按人教版等中国大陆中小学教材的说法翻译。
+# 顺序与 en.ftl 相同，从页面顶部往下。
+#
+# 译者的统一约定（全文件都照此执行）：
+# - gcd 是程序的名字，保持不变；greatest common divisor 译作“最大公约数”，
+#   least common multiple 译作“最小公倍数”。gcd 自己的输出（提示语、
+#   “GCD(a,b) = g”和“ (relatively prime)”）保持英文原样，页面用中文解释。
+# - 乘号用“×”；公式里字母与数相乘（如 s·a）照英文用“·”。
+# - 带余除法写作“被除数 = 商 × 除数 + 余数”（a = q × b + r）；q 叫“商”，
+#   r 叫“余数”，余数不小于 0 且比除数小。
+# - Euclid's method 译作“辗转相除法”；Bézout's identity 译作“裴蜀等式”；
+#   按除法倒推回去叫“逐步回代”，扩展算法的表叫“扩展欧几里得算法表”，
+#   选项里简称“表格法”。relatively prime 译作“互质”，magnitude 译作“绝对值”，
+#   pair 在句子里译作“一组数”。
+# - 称呼学生用“你”（不用“您”）。
+# - 中文句子用全角标点（，。：；（）“”），公式和数保持原样；数是变量，
+#   紧挨汉字书写，不加空格；gcd、Enter 等拉丁文字前后留一个空格。
+# - 中文的复数类别只有 other；句子因数目不同而不同时，用数字键 [1]。
+
+## Before the first prompt: the page's head, heading, console and buttons.
+## These words are in the page from its first paint, before anything else loads.
+
+# The browser tab's title, and what a search engine shows.
+title = gcd：最大公约数计算器
+description =
+    .content = 求两个整数的最大公约数，并一步一步地看辗转相除法怎样算。在你的浏览器里运行，不会向任何地方发送数据。
+# The words after "gcd" in the page's heading.
+subtitle = 最大公约数
+# The name a screen reader gives the chooser of the page's language, which
+# lists each language by its own name.
+language-chooser = 语言
+# Shown where the browser has no WebAssembly.
+needs = 这个页面要在浏览器里运行 gcd，为此需要 WebAssembly，但这个浏览器没有它，或者把它关掉了。
+# Shown when the page was opened from disk (a file: address); a command that
+# serves the folder follows it, then the next sentence with the address to open.
+from-disk-why = 这个页面是作为文件直接打开的，浏览器不允许这样的页面加载 gcd。请用一个服务器提供它所在的文件夹，再从那里打开，例如用 Python：
+from-disk-open = 然后打开 <a>http://localhost:8000/</a>。
+# The word while gcd.wasm loads, and what replaces it when the page cannot
+# start: $file is the page's file that did not load (such as main.js),
+# $status the server's answer (such as "404 Not Found"), both as they are.
+loading = gcd 正在加载…
+    .data-status = gcd 无法启动：{ $file }没有加载成功（{ $status }）。按“重新开始”再试一次。
+    .data-connection = gcd 无法启动：{ $file }没有加载成功（连接失败）。按“重新开始”再试一次。
+    .data-unknown = gcd 无法启动：它的一个文件没有加载成功。按“重新开始”再试一次。
+# The name a screen reader gives the console's transcript of gcd's output.
+transcript =
+    .aria-label = gcd 的运行记录
+# The label of the line where a learner types for gcd. It says in the page's
+# language what gcd's prompt, shown in English above it, asks for.
+line =
+    .aria-label = 输入两个整数，用逗号隔开；输入两个零结束
+line-hint = 每个答案的步骤在控制台下面；按 Tab 键可以跳到那里。
+# The buttons under the console.
+to-steps = 查看步骤
+end-input = 结束输入
+start-again = 重新开始
+new-pair = 换一组数
+two-boxes = 两个输入框
+
+## The steps panel, before any answer.
+
+steps-heading = 辗转相除法的步骤
+# Until the first answer; and when a part of the panel did not load: $file and
+# $status as above, $failure a fault of the page's own, as the browser words it.
+steps-pair = 最新答案的步骤会显示在这里。
+    .data-status = 无法显示步骤：{ $file }没有加载成功（{ $status }）。下一个答案出来时会再试一次。
+    .data-connection = 无法显示步骤：{ $file }没有加载成功（连接失败）。下一个答案出来时会再试一次。
+    .data-other = 无法显示步骤：{ $failure }。下一个答案出来时会再试一次。
+copy-link = 复制链接
+print = 打印
+
+## The footer, under the page, which comes just after the first prompt.
+
+# <kbd>12,18</kbd> and <kbd>0,0</kbd> are typed as they are; a key's name in
+# <kbd> is as the language's keyboards label it.
+typing = 输入两个整数，用逗号隔开，例如 <kbd>12,18</kbd>，然后按 <kbd>Enter</kbd>（在手机上按键盘的发送键）；输入 <kbd>0,0</kbd> 就结束。gcd 就在这个页面里运行，不会向任何地方发送数据。
+keys = 按 <kbd>↑</kbd> 和 <kbd>↓</kbd> 可以调出前面输入过的行，<kbd>Ctrl-U</kbd> 清空这一行，在空行上按 <kbd>Ctrl-D</kbd> 结束输入，没有选中文字时按 <kbd>Ctrl-C</kbd> 让 gcd 停下来。点击一个答案，或者按 <kbd>Alt-Up</kbd> 和 <kbd>Alt-Down</kbd>，可以查看它的步骤；在输入行上按 <kbd>Tab</kbd> 键可以跳到步骤那里。
+# On a touch screen, in place of the keys above. "End input", "Start again" and
+# "See the steps" are the buttons' words above.
+taps = “结束输入”把已经输入的内容交给 gcd，并结束输入；“重新开始”让 gcd 重新运行一次。轻点一个答案可以查看它的步骤，也可以轻点“查看步骤”跳到步骤那里。
+
+## The app a browser installs from the page, and its name on a home screen.
+
+app =
+    .name = gcd：最大公约数
+    .description = 用辗转相除法求两个整数的最大公约数，在浏览器里离线也能用。
+
+## The word under the console while gcd waits with part of a pair read.
+## gcd's prompt asks for two numbers; this says what it has of them so far.
+
+# $stage is how far gcd has read the pair (keep the keys in brackets as they
+# are). $text is what gcd has of the number it reads, as it was typed (a sign
+# such as "-", or digits); $first the first number, once read. Ctrl-D is the
+# key's name. 12,18 is typed as it is.
+waiting =
+    { $stage ->
+        [first-sign] gcd 已经读到“{ $text }”，正在等它后面的数字。
+        [first-digits] gcd 目前读到的是{ $text }。Ctrl-D 把这一行送了出去，但没有结束这一行，所以 gcd 在等着看后面还有没有数字：请输入逗号和第二个数，再按 Enter。
+        [after-first] gcd 已经读到{ $first }，正在等着看后面是不是逗号。
+        [after-comma] gcd 已经读到{ $first }和逗号，正在等第二个数。
+        [second-sign] gcd 已经读到{ $first }和逗号，然后是“{ $text }”，正在等它后面的数字。
+        [second-digits] gcd 已经读到{ $first }和逗号，然后目前读到的是{ $text }。Ctrl-D 把这一行送了出去，但没有结束这一行，所以 gcd 在等着看后面还有没有数字：请按 Enter 结束这一行。
+       *[blank] gcd 会跳过空行，不会再给出新的提示：它还在等两个数，例如12,18。
+    }
+# When gcd reports a point of its reading that the page does not know.
+waiting-unworded = gcd 在等更多的输入，但它读到了哪一步，这个页面还没有办法说明。
+
+## The end of a run of gcd, said in the transcript under gcd's last line.
+
+# When gcd reports an end that the page does not know.
+run-unworded = gcd 结束了，但它是怎样结束的，这个页面还没有办法说明。
+# The lines of a link that were never typed, as gcd ended first: $count how
+# many; $from and $to the first and the last of them, and $last the line
+# where gcd read 0,0 (lines of the link counted from 1); $line the first of
+# them, quoted (or "an empty line"). 0,0 stays as it is.
+run-untyped =
+    { $count ->
+        [1] 链接的第{ $from }行{ $line }没有输入：gcd 在第{ $last }行就结束了，它把那一行读成了0,0。
+       *[other] 链接的第{ $from }行到第{ $to }行（从{ $line }开始）没有输入：gcd 在第{ $last }行就结束了，它把那一行读成了0,0。
+    }
+# The same, when gcd ended in a way the page has no words for.
+run-untyped-before =
+    { $count ->
+        [1] 链接的第{ $from }行{ $line }没有输入：gcd 在这一行之前就结束了。
+       *[other] 链接的第{ $from }行到第{ $to }行（从{ $line }开始）没有输入：gcd 在这些行之前就结束了。
+    }
+# $status is gcd's exit status, a number, as a shell gives it (130: stopped
+# with Ctrl-C). Keep the numbers 0, 1, 2 as they are.
+run-ended =
+    { $status ->
+        [0] gcd 结束了，退出状态是0：它读到的每一组数都有两个数。
+        [1] gcd 结束了，退出状态是1：读取输入或者写出结果时出错了。
+        [2] gcd 结束了，退出状态是2：有一组数缺了一个数，或者有一个数太大了。
+        [130] gcd 被 Ctrl-C 停下来了。
+       *[other] gcd 结束了，退出状态是{ $status }。
+    }
+# When gcd.wasm could not be fetched or started: $file and $status as under
+# "loading" above; $failure the browser's own words for what went wrong.
+run-failed-status = gcd 无法运行：{ $file }没有加载成功（{ $status }）。
+run-failed-connection = gcd 无法运行：{ $file }没有加载成功（连接失败）。
+run-failed-other = gcd 无法运行：{ $failure }。
+run-again = 按 Enter 或“重新开始”，可以让它再运行一次。
+
+## A link that Copy link made, opened: what the transcript says, before gcd's
+## prompt, of what it could not do.
+
+share-link-damaged = 链接里的行没有输入：这个链接已经损坏，所以什么也没有输入。
+# $limit is the most characters a link holds, in gcd's digits.
+share-link-long = 链接里的行没有输入：这个链接超过了{ $limit }个字符，所以什么也没有输入。
+# $quoted is the link's text for the answer to choose, in the page's
+# quotation marks. Answers are counted from 1.
+share-answer-unread = 链接指定的答案是{ $quoted }，但这不是任何一个答案的序号（答案从1开始数），所以显示的是最新的答案。
+# After the link's lines: it names answer $asked, but they gave none.
+share-answer-none = 链接指定的是第{ $asked }个答案，但链接里的行没有得出任何答案。
+# The same when they gave $count answers, fewer than $asked: the latest is
+# shown. $count chooses the plural form; $count-digits is it in gcd's digits.
+share-answer-missing =
+    { $count ->
+        [1] 链接指定的是第{ $asked }个答案，但链接里的行只得出了一个答案，所以显示的是这一个。
+       *[other] 链接指定的是第{ $asked }个答案，但链接里的行只得出了{ $count-digits }个答案，所以显示的是最新的一个。
+    }
+
+## Two boxes: a box for each number of a pair, under gcd's line.
+
+# A box's label; $which is "first" or "second".
+pair-box =
+    { $which ->
+        [first] 第一个数
+       *[second] 第二个数
+    }
+    .sign =
+        { $which ->
+            [first] +/−，第一个数的正负号
+           *[second] +/−，第二个数的正负号
+        }
+# The button that types the boxes' pair into gcd's line.
+pair-ask = 让 gcd 计算
+# When a box is empty; "Ask gcd" is the button's words above.
+pair-empty = 在每个框里各输入一个数，然后点“让 gcd 计算”。
+
+## Copy link's word, beside its button, before the link it made.
+
+# $count of the run's lines are in the link, of $total-digits in all; $total
+# is that count as a number, to choose a plural form by. $lines is "all" when
+# every line is, "some" when only the first $count fit, and "none" when not
+# even the first fits. The message ends in a space, before the link itself.
+share-copied =
+    { $lines ->
+        [all]
+            { $total ->
+                [1] 已复制一个链接，打开它会输入这次运行的那一行：{ " " }
+               *[other] 已复制一个链接，打开它会输入这次运行的全部{ $total-digits }行：{ " " }
+            }
+        [none] 已复制一个链接，但它不会输入这次运行的任何一行，因为第一行就比一个链接能装下的还长：{ " " }
+       *[some] 已复制一个链接，打开它会输入这次运行{ $total-digits }行中的前{ $count }行，一个链接最多只能装下这么多：{ " " }
+    }
+# The same, where the browser keeps its clipboard to itself.
+share-to-copy =
+    { $lines ->
+        [all]
+            { $total ->
+                [1] 这个链接打开后会输入这次运行的那一行，请从这里复制：{ " " }
+               *[other] 这个链接打开后会输入这次运行的全部{ $total-digits }行，请从这里复制：{ " " }
+            }
+        [none] 这个链接不会输入这次运行的任何一行，因为第一行就比一个链接能装下的还长；请从这里复制：{ " " }
+       *[some] 这个链接打开后会输入这次运行{ $total-digits }行中的前{ $count }行（一个链接最多只能装下这么多），请从这里复制：{ " " }
+    }
+
+## The steps panel's heading, over the steps of the answer it shows.
+
+# $first, $second and $result are the numbers of gcd's answer line
+# "GCD(a,b) = g", which stays as gcd wrote it. $place is "latest" for the
+# run's latest answer, else "earlier": then it is answer $index of the
+# transcript's $count answers.
+panel-heading =
+    { $place ->
+        [latest] GCD({ $first },{ $second }) = { $result } 的步骤，这是最新的答案：
+       *[earlier] GCD({ $first },{ $second }) = { $result } 的步骤，这是{ $count }个答案中的第{ $index }个：
+    }
+# The same while the learner works the answer out: without " = $result".
+panel-heading-veiled =
+    { $place ->
+        [latest] GCD({ $first },{ $second }) 的步骤，这是最新的答案：
+       *[earlier] GCD({ $first },{ $second }) 的步骤，这是{ $count }个答案中的第{ $index }个：
+    }
+
+## The notes on answers that came before the latest, over the panel's note
+## on what gcd read. $count is a count of answers, which chooses the plural
+## form; $count-digits is the same count written in gcd's digits.
+
+# When more answers had notes than the panel shows at once.
+panel-earlier-untold =
+    { $count ->
+        [1] 在这些答案前面，还有{ $count-digits }个答案有说明：选择它，就能读到它的说明。
+       *[other] 在这些答案前面，还有{ $count-digits }个答案有说明：选择其中一个，就能读到它的说明。
+    }
+# One earlier answer's note: $index its place in the transcript, counted
+# from 1; $first and $second its pair, in gcd's "GCD(a,b)"; $note what the
+# panel says of what gcd read.
+panel-earlier-note = 第{ $index }个答案，GCD({ $first },{ $second })：{ $note }
+# Before the latest answer's own note, once earlier ones are shown.
+panel-earlier-latest = 最新的答案：
+# Heard by a screen reader after the latest answer's note.
+panel-earlier-heard =
+    { $count ->
+        [1] 在这个答案前面，还有一个答案也有说明；面板上显示了它。
+       *[other] 在这个答案前面，还有{ $count-digits }个答案也有说明；面板上显示了它们。
+    }
+
+## The panel's note on what gcd read for an answer whose pair was not typed
+## the ordinary way (two integers and a comma), and why. A note is a few of
+## these sentences, one after another.
+
+# Said of a line with nothing on it, in place of the quoted line.
+reading-empty-line = 一个空行
+# Lines one after another, in the order typed: $before is the lines before
+# (quoted, or this same message), $line the next one (quoted).
+reading-lines = { $before }，然后是{ $line }
+# A character of the input, as a note names it: $name says which (keep the
+# keys in brackets as they are); $code is its code point in hexadecimal, such
+# as 0007; $quoted the character quoted, for any other. The attribute .start
+# is the same at the start of a sentence.
+# 中文没有大小写之分，.start 与正文相同。
+reading-character =
+    { $name ->
+        [blank] 空格
+        [tab] 制表符
+        [line-end] 换行符
+        [vertical-tab] 垂直制表符
+        [form-feed] 换页符
+        [carriage-return] 回车符
+        [comma] 逗号
+        [code] 字符 U+{ $code }
+       *[other] { $quoted }
+    }
+    .start =
+        { $name ->
+            [blank] 空格
+            [tab] 制表符
+            [line-end] 换行符
+            [vertical-tab] 垂直制表符
+            [form-feed] 换页符
+            [carriage-return] 回车符
+            [comma] 逗号
+            [code] 字符 U+{ $code }
+           *[other] { $quoted }
+        }
+
+# Where the answer's pair came from, the note's first sentence. $lines, $read
+# and $line are lines quoted, “as typed”, or reading-lines. $part says whether
+# the pass read to the line's end (rest) or not (part).
+reading-typed = 你输入的是{ $lines }。
+reading-from-lines = 这个答案来自{ $read }；它开始的那一行是{ $line }。
+reading-from-line =
+    { $part ->
+        [rest] 这个答案来自{ $read }，也就是{ $line }这一行剩下的部分。
+       *[part] 这个答案来自{ $read }，是{ $line }这一行的一部分。
+    }
+# A pair read the ordinary way, on a line where another was not.
+reading-ordinary = gcd 把这一部分当作普通的一组数来读。
+
+# What gcd did when it found no first number, or no second. With no number,
+# gcd keeps a number of the pair before: $earlier is yes when there was one,
+# no when there was none, and gcd kept the numbers it starts with. $first and
+# $second are those numbers; $read the first number gcd read. $character is a
+# character (reading-character), $sign a sign such as "-" quoted, $typed a
+# number as typed, quoted. $ended is yes when the input ended there, no when
+# gcd skipped $character.
+reading-lookalike-no-number =
+    { $character }看起来像数字，但 gcd 没有把它当作数字来读，所以它没有找到数，保留了{ $earlier ->
+        [yes] 上一组数的{ $first }和{ $second }
+       *[no] { $first }和{ $second }（前面没有别的一组数，所以是{ $first }）
+    }。
+reading-no-number =
+    { $character }不是数，所以 gcd 没有找到数，保留了{ $earlier ->
+        [yes] 上一组数的{ $first }和{ $second }
+       *[no] { $first }和{ $second }（前面没有别的一组数，所以是{ $first }）
+    }。
+reading-sign-alone =
+    { $earlier ->
+        [yes]
+            { $ended ->
+                [yes] { $sign }后面没有数字，它不是数，所以 gcd 没有找到数，保留了上一组数的{ $first }和{ $second }；它去掉了{ $sign }，然后输入就结束了。
+               *[no] { $sign }后面没有数字，它不是数，所以 gcd 没有找到数，保留了上一组数的{ $first }和{ $second }；它去掉了{ $sign }，并跳过了后面的{ $character }。
+            }
+       *[no]
+            { $ended ->
+                [yes] { $sign }后面没有数字，它不是数，所以 gcd 没有找到数，保留了{ $first }和{ $second }（前面没有别的一组数，所以是{ $first }）；它去掉了{ $sign }，然后输入就结束了。
+               *[no] { $sign }后面没有数字，它不是数，所以 gcd 没有找到数，保留了{ $first }和{ $second }（前面没有别的一组数，所以是{ $first }）；它去掉了{ $sign }，并跳过了后面的{ $character }。
+            }
+    }
+reading-no-comma-ended =
+    输入在{ $typed }后面就结束了，没有逗号，所以 gcd 把{ $read }读作第一个数，并保留了{ $earlier ->
+        [yes] 上一组数的第二个数{ $second }
+       *[no] { $second }作为第二个数（前面没有别的一组数，所以是{ $second }）
+    }。
+reading-no-comma =
+    紧接着{ $typed }，gcd 遇到的是{ $character }，不是逗号，它把这个字符丢掉了，所以它把{ $read }读作第一个数，并保留了{ $earlier ->
+        [yes] 上一组数的第二个数{ $second }
+       *[no] { $second }作为第二个数（前面没有别的一组数，所以是{ $second }）
+    }。
+# $over is what gcd passed over: a character (reading-character) or text quoted.
+reading-no-comma-passed-over =
+    在{ $typed }后面，gcd 跳过了{ $over }，遇到的是{ $character }，不是逗号，它把这个字符丢掉了，所以它把{ $read }读作第一个数，并保留了{ $earlier ->
+        [yes] 上一组数的第二个数{ $second }
+       *[no] { $second }作为第二个数（前面没有别的一组数，所以是{ $second }）
+    }。
+reading-comma-ended =
+    输入在逗号后面就结束了，所以 gcd 把{ $read }读作第一个数，并保留了{ $earlier ->
+        [yes] 上一组数的第二个数{ $second }
+       *[no] { $second }作为第二个数（前面没有别的一组数，所以是{ $second }）
+    }。
+reading-comma-no-number =
+    逗号后面是{ $character }，不是数，所以 gcd 把{ $read }读作第一个数，并保留了{ $earlier ->
+        [yes] 上一组数的第二个数{ $second }
+       *[no] { $second }作为第二个数（前面没有别的一组数，所以是{ $second }）
+    }。
+reading-comma-sign-alone =
+    { $earlier ->
+        [yes]
+            { $ended ->
+                [yes] 逗号后面是{ $sign }，它后面没有数字，不是数，所以 gcd 把{ $read }读作第一个数，并保留了上一组数的第二个数{ $second }；它去掉了{ $sign }，然后输入就结束了。
+               *[no] 逗号后面是{ $sign }，它后面没有数字，不是数，所以 gcd 把{ $read }读作第一个数，并保留了上一组数的第二个数{ $second }；它去掉了{ $sign }，并跳过了后面的{ $character }。
+            }
+       *[no]
+            { $ended ->
+                [yes] 逗号后面是{ $sign }，它后面没有数字，不是数，所以 gcd 把{ $read }读作第一个数，并保留了{ $second }作为第二个数（前面没有别的一组数，所以是{ $second }）；它去掉了{ $sign }，然后输入就结束了。
+               *[no] 逗号后面是{ $sign }，它后面没有数字，不是数，所以 gcd 把{ $read }读作第一个数，并保留了{ $second }作为第二个数（前面没有别的一组数，所以是{ $second }）；它去掉了{ $sign }，并跳过了后面的{ $character }。
+            }
+    }
+# After a pair, gcd skips one character; $typed is the pair's second number as
+# typed, quoted, and $character the character skipped.
+reading-comma-skipped = { $typed }后面的逗号，正是 gcd 在一组数后面跳过的那一个字符，所以逗号后面的内容是下一组数的开头。
+reading-skipped = gcd 每读完一组数，都会跳过一个字符，不管它是什么：这里跳过的是{ $typed }后面的{ $character }。
+# $character is quoted, a character such as the full-width "１".
+reading-lookalike = { $character }看起来像数字，但 gcd 没有把它当作数字来读。
+# $typed is a number as typed, quoted; $min and $max the ends of gcd's range,
+# $used the number gcd used in its place.
+reading-clamped = { $typed }超出了{ $min }到{ $max }的范围，所以 gcd 用{ $used }代替它。
+# $typed is a number as typed across two lines, quoted; $value the number gcd read.
+reading-joined = 上一行是用 Ctrl-D 送出的，Ctrl-D 不会结束一行，所以 gcd 直接接着读下一行：对它来说，{ $typed }是一个数，就是{ $value }。
+# $character is quoted; $bytes how many bytes of UTF-8 it is (2 to 4).
+reading-bytes =
+    { $bytes ->
+       *[other] 对 gcd 来说，{ $character }是{ $bytes }个字节，而不是一个字符：只有普通的英文字母、数字和符号才各占一个字节。
+    }
+# The sentence after it: $byte is which of the $bytes bytes gcd skipped, 1 to 4.
+reading-byte-skipped =
+    { $byte ->
+        [1] 它每次跳过一个字节，这里跳过的是{ $bytes }个字节中的第一个。
+        [2] 它每次跳过一个字节，这里跳过的是{ $bytes }个字节中的第二个。
+        [3] 它每次跳过一个字节，这里跳过的是{ $bytes }个字节中的第三个。
+       *[4] 它每次跳过一个字节，这里跳过的是{ $bytes }个字节中的第四个。
+    }
+# A number typed otherwise than gcd writes it, such as "+007": $typed as
+# typed, quoted, and $value the number.
+reading-spelt = { $typed }就是{ $value }。
+# The last sentence when the pair ended gcd: 0,0 is typed as it is.
+reading-zeros-kept = 所以 gcd 得到的是0和0，于是结束了，因为0,0会让它结束。
+reading-zeros = 两个数都是0的一组数会让 gcd 结束。
+# What gcd never read, when it ended: $text is that text, quoted.
+reading-unread = 它始终没有读到{ $text }。
+# When gcd reports a way of reading that the page does not know.
+reading-unworded = gcd 读这个答案的两个数的方式，这个页面还没有办法说明。
+
+## The offer, under a note, to type the line the learner probably meant.
+
+# $line is that line, such as 1071,462, as it is typed; $quoted the same in
+# the page's quotation marks.
+panel-meant = gcd 把一组数读作中间用逗号隔开的两个数，所以你想输入的也许是{ $quoted }。
+panel-meant-type = 把 { $line } 输入到 gcd 的输入行
+
+## Euclid's divisions, each drawn as "dividend = quotient × divisor + remainder".
+
+# The multiplication sign between quotient and divisor, as the language's
+# schools write it (a raised dot, ·, in some).
+panel-times = ×
+
+## Euclid's divisions: the sentences under them. Each number is a variable,
+## written as gcd writes it.
+
+# $larger, $smaller: the pair's magnitudes, the larger first; $result: the
+# answer; $first, $second: the pair as typed, with its signs.
+euclid-signs = 正负号不影响答案，所以计算时用它们的绝对值{ $larger }和{ $smaller }。
+euclid-zero = 0是任何整数的倍数，所以答案是另一个数的绝对值{ $result }。
+euclid-one-division = 第一次除法的余数就是0：{ $smaller }能整除{ $larger }，所以答案是{ $result }。
+euclid-last-remainder = 余数是0时，除法就结束了；最后一个不是0的余数{ $result }就是答案。
+euclid-coprime-remainder = { $first }和{ $second }互质：它们最后一个不是0的余数是1，所以除了1以外，它们没有别的公约数。
+euclid-coprime-divisor = { $first }和{ $second }互质：它们的最大公约数是1，所以除了1以外，它们没有别的公约数。
+# For a pair typed smaller first.
+euclid-larger-first = 用较小的数除以较大的数，商是0（{ $smaller } = 0 × { $larger } + { $smaller }），结果只是把这两个数交换了位置，所以一开始就用较大的数{ $larger }作被除数，可以省掉这一步。
+
+## The sections of the working, below the divisions: their headings, and
+## what each says.
+
+section-why = 为什么这样算是对的，要算多少步
+# Why it works: $a = $q × $b + $r is the first division; $result the
+# answer; $larger the magnitude other than 0.
+why-zero = 每个整数都能整除0（0是任何数的0倍），所以{ $larger }和0的公约数就是{ $larger }的约数，其中最大的就是{ $larger }本身。
+why-down = 能同时整除{ $a }和{ $b }的数，也能整除 { $a } − { $q } × { $b } = { $r }：如果一个数能整除这两个数，那么从其中一个数里减去另一个数的若干倍，剩下的数它也能整除。
+why-back = 反过来：能同时整除{ $b }和{ $r }的数，也能整除 { $q } × { $b } + { $r } = { $a }。
+why-same = 所以{ $a }和{ $b }的公约数，与{ $b }和{ $r }的公约数完全相同，最大公约数也相同。每做一次除法，最大公约数都不变，而数越来越小，直到余数是0：这时最后一个除数{ $result }能整除它自己和0，而比{ $result }大的数都不能整除{ $result }，所以它就是答案。
+# How long it takes: $divisions this answer's divisions; $most the most any
+# pair in gcd's range needs, for $slowest and $next; $from the fewest
+# divisions Lamé's bound holds for; $more divisions would need the $index-th
+# Fibonacci number, $fibonacci, past $largest.
+lame-took =
+    { $divisions ->
+        [0] 这个答案不用做除法。在 gcd 能读的范围内，任何一组数最多要做{ $most }次除法，这样的一组数是{ $slowest }和{ $next }（正负号和顺序都可以不同）：它们是相邻的两个斐波那契数，斐波那契数列中每个数都是前两个数的和（1, 1, 2, 3, 5, 8, 13, …）。
+       *[other] 这个答案做了{ $divisions }次除法。在 gcd 能读的范围内，任何一组数最多要做{ $most }次除法，这样的一组数是{ $slowest }和{ $next }（正负号和顺序都可以不同）：它们是相邻的两个斐波那契数，斐波那契数列中每个数都是前两个数的和（1, 1, 2, 3, 5, 8, 13, …）。
+    }
+# 中文的序数词只有一种写法（第……个），所以只有 other。
+lame-bound =
+    { $index ->
+       *[other] 对这样的一组数，除了最后一个商，每个商都是1，所以数减小得尽可能慢。拉梅证明了：如果一组数要做 n 次除法（n 不小于{ $from }），那么其中较大的数至少是第 n + 2 个斐波那契数；要做{ $more }次除法，就需要第{ $index }个斐波那契数{ $fibonacci }，它超过了 gcd 能读的最大绝对值{ $largest }。
+    }
+# $divisions of this answer; $index: which Fibonacci number, an ordinal
+# whose variants follow the language's rules for ordinals (English: 1st, 2nd,
+# 3rd, 4th; one, two, few, other), $fibonacci its value; $larger the pair's
+# larger number.
+lame-this-pair =
+    { $index ->
+       *[other] 这个答案做了{ $divisions }次除法，这要求较大的数至少是第{ $index }个斐波那契数{ $fibonacci }：它的较大的数是{ $larger }。
+    }
+lame-one-division = 只做1次除法时，较小的数{ $smaller }正好能整除较大的数{ $larger }；不管数有多大都可能这样，小到1和1也是，所以这个规律从{ $from }次除法开始才成立。
+section-picture = 欧几里得的图
+# Euclid's picture: its caption. $width by $height: the rectangle, the larger
+# magnitude first; $first, $second: the pair as typed, with its signs;
+# $bands: the list of its bands, each as picture-band-first or picture-band,
+# listed as the language lists; $reason: picture-no-area or
+# picture-too-small; $result: the answer.
+picture-nothing = 没有可以画的：{ $reason }。
+picture-schematic = 这是示意图，没有按比例画：{ $reason }。
+picture-no-area = 长{ $width }、宽{ $height }的长方形面积是0
+picture-too-small = 边长为{ $result }的正方形太小了，放在长为{ $width }的边旁边看不清
+picture-cut = 把长{ $width }、宽{ $height }的长方形分成正方形：{ $bands }。
+picture-cut-magnitudes = 把长{ $width }、宽{ $height }的长方形（长和宽是{ $first }和{ $second }的绝对值）分成正方形：{ $bands }。
+# The first band of the list, and a band of the schematic picture's label:
+# $count squares of side $size.
+picture-band-first =
+    { $count ->
+       *[other] { $count }个边长为{ $size }的正方形
+    }
+# Each band after the first, in the list.
+# 中文里每一段都写全，免得列表里只剩“……的”。
+picture-band = { $count }个边长为{ $size }的正方形
+picture-square = 这个 { $result } × { $result } 的正方形就是最大公约数：它的边长正好能量尽每一条边。
+picture-smallest-square = 最小的正方形 { $result } × { $result } 就是最大公约数：它的边长正好能量尽每一条边。
+section-bezout = 裴蜀等式
+bezout-lead = 把答案写成这两个数各乘一个整数后相加的形式：
+# The choice of how to work Bézout's identity out.
+bezout-way-legend = 求法
+bezout-back = 逐步回代
+bezout-table = 表格法（s 和 t）
+# The name a screen reader gives the extended table's box.
+table-name = 扩展欧几里得算法表
+section-inverses = 模逆元
+# a, b, x, y and c are the equation's letters, as the section writes them.
+section-equation = 解方程 a·x + b·y = c
+# The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
+equation-c-sign = { $sign }，c 的正负号
+equation-c-bound = 一个最多{ $digits }位的整数。
+section-lcm = 最小公倍数
+section-primes = 用分解质因数的方法
+section-chain = 两个以上的数
+# The least common multiple. $other: the pair's number other than 0;
+# $product: |a × b| as the section writes it; $first, $second: the pair;
+# $divisor: their greatest common divisor.
+lcm-zero = 0的倍数只有0，所以0和{ $other }的公倍数只有0，最小公倍数也就是0。
+lcm-why = { $product }是{ $first }和{ $second }的公倍数；用它除以它们的最大公约数{ $divisor }，得到的就是最小公倍数。
+# By prime factors: each number's line, then the sentences. $number: a
+# magnitude; $first, $second: the two magnitudes; $result: the answer; $line:
+# the product of the shared primes, as "3 × 7 = 21".
+primes-zero = 0不能分解质因数：0是任何整数的倍数
+primes-one = 1没有质因数：一个因数也没有时，积规定为1
+primes-prime = { $number }是质数
+primes-signs = 正负号不影响答案，所以分解质因数的是它们的绝对值{ $first }和{ $second }。
+primes-with-zero = 因为0是任何整数的倍数，所以答案是另一个数的绝对值{ $result }。
+primes-none-shared = { $first }和{ $second }没有公有的质因数，所以答案是一个因数也没有时的积，也就是1。
+primes-shared = 把两个数公有的质因数相乘（每个质因数的指数取两个数中较小的那个），就得到答案：{ $line }。
+
+## The button beside Step by step and Try it that sets the panel in a larger type.
+
+# Its title is its key, shown where a pointer rests on the button.
+large-type = 大字号
+    .title = Alt-L
+
+## Practice: the tally of pairs worked out on this device.
+
+tally-none = 在这台设备上还没有算过任何一组数。
+# $alone of the $worked-digits pairs worked out were without help (no step
+# shown, no hint); $worked, the same count as a number, chooses the plural form.
+tally =
+    { $worked ->
+       *[other] 在这台设备上独立算出的：{ $worked-digits }组中的{ $alone }组。
+    }
+
+## The panel's two modes, whose buttons come under an answer's working.
+
+# Walks through the working a step at a time, for a class at a projector.
+modes-walk = 一步一步
+# Lets a learner work out the answer's parts and checks each.
+modes-try = 自己试试
+
+## Step by step: the walk through an answer's working, in the steps panel.
+## Its bar of buttons, then one sentence a step, read aloud by screen readers.
+## Numbers are gcd's own digits; a number written "−12" or "(−12)" comes with
+## its true minus sign and parentheses as the panel writes it. The signs ×, ·
+## and − may be those the language's schools write.
+
+# The name a screen reader gives the walk's bar of buttons.
+walk-bar =
+    .aria-label = 一步一步
+walk-back = ← 上一步
+    .aria-label = 退回一步
+walk-next = 下一步 →
+    .aria-label = 下一步
+walk-leave = 退出
+    .aria-label = 退出一步一步的演示
+# $step is the step shown, $steps how many the walk has.
+walk-count = 第{ $step }步，共{ $steps }步
+# A division that leaves a remainder, drawn as squares cut from a rectangle:
+# the $dividend by $divisor rectangle holds $quotient squares of side $divisor
+# and leaves a strip $remainder wide. $index is the division's number, $count
+# how many there are; $squares the quotient, to choose the plural form.
+walk-division =
+    { $squares ->
+       *[other] 第{ $index }次除法（共{ $count }次），{ $dividend } = { $quotient } × { $divisor } + { $remainder }：{ $quotient }个边长为{ $divisor }的正方形，还剩下一条宽为{ $remainder }的长条。
+    }
+# The same where the extended table is walked, with that division's row of the
+# table: $sBefore and $tBefore are the s and t two rows up, $sAbove and $tAbove
+# (in parentheses if negative) those of the row above, $s and $t the row's
+# own, and $sum the remainder as s·larger + t·smaller, such as "1·270 + (−1)·192".
+walk-division-table =
+    { $squares ->
+       *[other] 第{ $index }次除法（共{ $count }次），{ $dividend } = { $quotient } × { $divisor } + { $remainder }：{ $quotient }个边长为{ $divisor }的正方形，还剩下一条宽为{ $remainder }的长条；在表中，s = { $sBefore } − { $quotient }·{ $sAbove } = { $s }，t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }，所以 { $remainder } = { $sum }。
+    }
+# The last division, which leaves no remainder: its squares fill what is left
+# of the rectangle, and its divisor is the gcd. Variables as in walk-division.
+walk-division-last =
+    { $squares ->
+       *[other] 第{ $index }次除法（共{ $count }次），{ $dividend } = { $quotient } × { $divisor } + { $remainder }：{ $quotient }个边长为{ $divisor }的正方形正好铺满剩下的部分，所以最后一个除数{ $divisor }就是答案。
+    }
+# The same where the extended table is walked; variables as in walk-division-table.
+walk-division-last-table =
+    { $squares ->
+       *[other] 第{ $index }次除法（共{ $count }次），{ $dividend } = { $quotient } × { $divisor } + { $remainder }：{ $quotient }个边长为{ $divisor }的正方形正好铺满剩下的部分，所以最后一个除数{ $divisor }就是答案；在表中，s = { $sBefore } − { $quotient }·{ $sAbove } = { $s }，t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }，所以 { $remainder } = { $sum }。
+    }
+# The rows of working back from the gcd to Bézout's identity. $row is the
+# row's number, $rows how many there are; $gcd the gcd and $sum what it equals,
+# such as "6 = 1·78 + (−2)·36".
+# With only one division, which leaves no remainder.
+walk-back-only = 回代，第{ $row }行（共{ $rows }行）：{ $dividend } = { $quotient } × { $divisor } + 0，没有余数，所以 { $gcd } = { $sum }。
+# The first row: division number $division, its remainder written as what is
+# left of the dividend.
+walk-back-first = 回代，第{ $row }行（共{ $rows }行）：把第{ $division }次除法 { $dividend } = { $quotient } × { $divisor } + { $remainder } 移项，得到 { $gcd } = { $sum }。
+# Each later row: the remainder $remainder of division number $division is
+# replaced by what it equals. $place is "last" on the last row, where only the
+# pair's two numbers are left in the sum, else "before".
+walk-back-put =
+    { $place ->
+        [last] 回代，第{ $row }行（共{ $rows }行）：用第{ $division }次除法得到的 { $dividend } − { $quotient }·{ $divisor } 代替{ $remainder }，得到 { $gcd } = { $sum }，这时式子里只剩下原来的两个数。
+       *[before] 回代，第{ $row }行（共{ $rows }行）：用第{ $division }次除法得到的 { $dividend } − { $quotient }·{ $divisor } 代替{ $remainder }，得到 { $gcd } = { $sum }。
+    }
+# The walk's last step. $gcd is the answer gcd printed; $identity Bézout's
+# identity in the pair's own order and signs, such as "12·(−1) + 18·1 = 6".
+walk-answer = 所以答案是{ $gcd }，和 gcd 输出的一样；按原来这组数的顺序和正负号写，就是 { $identity }。
+# The last step when a number of the pair is 0, when there is no division.
+walk-answer-zero = 有一个数是0时，不用做除法：每个整数都能整除0，所以答案是{ $gcd }，并且 { $identity }。
+
+## Try it on a division, dividend = quotient × divisor + remainder, where the
+## learner's quotient or remainder is wrong: each sentence shows why with the
+## numbers given and those the learner typed. $dividend and $divisor are the
+## division's; $quotient and $remainder the learner's ("−3" if negative, the
+## remainder "(−3)" where it is added); $product the learner's quotient times
+## the divisor; $made that product plus the learner's remainder. $where is
+## "table" in a row of the extended table, where the sentence says that it is
+## about that row's q and r, else "division".
+
+try-division-negative-quotient =
+    { $where ->
+        [table] 关于 q 和 r：这里的商不会是负数：它表示{ $dividend }里最多含有几个{ $divisor }。
+       *[division] 这里的商不会是负数：它表示{ $dividend }里最多含有几个{ $divisor }。
+    }
+try-division-negative-remainder =
+    { $where ->
+        [table] 关于 q 和 r：余数不会是负数：它是剩下的部分，不小于0，并且比{ $divisor }小。
+       *[division] 余数不会是负数：它是剩下的部分，不小于0，并且比{ $divisor }小。
+    }
+try-division-too-much =
+    { $where ->
+        [table] 关于 q 和 r：{ $quotient } × { $divisor } = { $product }，比{ $dividend }大。
+       *[division] { $quotient } × { $divisor } = { $product }，比{ $dividend }大。
+    }
+try-division-not-dividend =
+    { $where ->
+        [table] 关于 q 和 r：{ $quotient } × { $divisor } = { $product }，{ $product } + { $remainder } = { $made }，不等于{ $dividend }。
+       *[division] { $quotient } × { $divisor } = { $product }，{ $product } + { $remainder } = { $made }，不等于{ $dividend }。
+    }
+# The remainder fits the quotient, which is then too small.
+try-division-remainder-large =
+    { $where ->
+        [table] 关于 q 和 r：{ $quotient } × { $divisor } = { $product }，{ $product } + { $remainder } = { $made }，但是余数{ $remainder }不比除数{ $divisor }小。
+       *[division] { $quotient } × { $divisor } = { $product }，{ $product } + { $remainder } = { $made }，但是余数{ $remainder }不比除数{ $divisor }小。
+    }
+
+## Try it on the extended table: each row's q, r, s and t, worked from the two
+## rows above. Entries are written as the learner sees them, such as
+## "r = 1071, s = 1, t = 0"; the letters q, r, s, t are the table's columns.
+
+# $row is the row's number in the table; $before and $above the entries of the
+# rows two above and just above it.
+try-table-ask = 第{ $row }行：上面两行依次是 { $before }；{ $above }。
+# A wrong s or t that still gives the row's r: $sum is s·a + t·b worked out,
+# such as "(−21)·1071 + 49·462 = 147".
+try-table-sum-too = 这样也有 { $sum }，但每一行的 s 和 t 都要像 r 一样，由它上面的两行求出来。
+# A wrong s or t: $a and $b are the r of the two starting rows, $sum as above,
+# $r the row's r.
+try-table-every-row = 每一行都满足 r = s·{ $a } + t·{ $b }，而这里是 { $sum }，不是{ $r }。
+# $entries are the row's four entries, such as "q = 2, r = 147, s = 1, t = −2".
+try-table-right = 对了：{ $entries }。
+# The same for the row whose remainder is 0, the table's last.
+try-table-right-last = 对了：{ $entries }。余数是0，表格到此结束：上面一行给出了答案，以及它的 s 和 t。
+
+## Try it on the modular inverses, for a relatively prime pair: the learner
+## finds each number's inverse modulo the other's magnitude. $number is the
+## number (written "−7" if negative), $factor the same as a factor ("(−7)"),
+## $modulus the modulus and $top the modulus less 1. $product is the learner's
+## x put in, written out, such as "7·15 = 105 = 4·26 + 1". The letter x is the
+## unknown, as in the equation the learner sees.
+
+# $index is the inverse's number in Try it.
+try-inverse-ask = 第{ $index }个逆元：在0到{ $top }之间找出 x，使 { $factor }·x 比{ $modulus }的某个倍数多1。
+# $left is what the product leaves over.
+try-inverse-not-one = { $product }，余数是{ $left }，不是1。
+# $x is the learner's x, an inverse but not in 0 … $top.
+try-inverse-out-of-range = { $product }，所以{ $x }也是一个逆元，但要找的那个在0到{ $top }之间。
+try-inverse-right = 对了：{ $product }。
+# Two hints, the first after two wrong tries: where to look, then the rule.
+try-inverse-hint-where = 提示：看{ $number }和{ $modulus }的裴蜀等式，可以用逐步回代或表格法求出来。
+try-inverse-hint-rule = 提示：由裴蜀等式，可以找到整数 x 和 y，使 { $factor }·x + { $modulus }·y = 1，所以 { $factor }·x 比{ $modulus }的某个倍数多1；再加上或减去若干个{ $modulus }，把这个 x 变到0到{ $top }之间。
+# Once every inverse is found, beside the answer gcd printed, $gcd (always 1).
+try-inverse-closing = gcd 输出的是{ $gcd }：这两个数互质，所以每个数模另一个数的绝对值都有逆元。
+# Then one line for each inverse: $whose is "shown" for one Try it showed,
+# else "yours"; $x is the inverse.
+try-inverse-closing-each =
+    { $whose ->
+        [shown] { $number }模{ $modulus }的逆元：{ $x }，因为 { $product }。
+       *[yours] 你求出的{ $number }模{ $modulus }的逆元：{ $x }，因为 { $product }。
+    }
+
+## A student's result, at the end of a teacher's link of pairs in practice:
+## to show the teacher as a QR code, or to send as a link.
+
+link-result-heading = 你在这个链接上的成绩
+link-result-send = 把它作为二维码给老师看，或者复制链接发给老师。
+link-result-show = 用二维码显示成绩
+link-result-copy = 复制成绩链接
+# Said once the Copy button has put the link on the clipboard, or could not.
+link-result-copied = 已复制成绩链接。
+link-result-not-copied = 成绩链接没能复制：请在这里选中它，再复制。
+# The dialog that shows the link as a QR code: its title, and the name a
+# screen reader gives the code.
+link-result-qr = 你的成绩：扫一扫，就能看到成绩表
+    .aria-label = 你的成绩链接的二维码
