@@ -57,6 +57,13 @@ start-again = 重新开始
 new-pair = 换一组数
 two-boxes = 两个输入框
 
+## Lists, such as the bands of Euclid's picture: "a, b and c" is
+## list-more of a and (list-two of b and c).
+
+# 中文列举用顿号，最后两项之间用“和”：a、b和c。
+list-two = { $first }和{ $second }
+list-more = { $first }、{ $rest }
+
 ## The steps panel, before any answer.
 
 steps-heading = 辗转相除法的步骤
@@ -424,8 +431,8 @@ panel-times = ×
 euclid-signs = 正负号不影响答案，所以计算时用它们的绝对值{ $larger }和{ $smaller }。
 euclid-zero = 0是任何整数的倍数，所以答案是另一个数的绝对值{ $result }。
 euclid-one-division = 第一次除法的余数就是0：{ $smaller }能整除{ $larger }，所以答案是{ $result }。
-euclid-last-remainder = 余数是0时，除法就结束了；最后一个不是0的余数{ $result }就是答案。
-euclid-coprime-remainder = { $first }和{ $second }互质：它们最后一个不是0的余数是1，所以除了1以外，它们没有别的公约数。
+euclid-last-remainder = 余数是0时，除法就结束了；最后一个不为零的余数{ $result }就是答案。
+euclid-coprime-remainder = { $first }和{ $second }互质：它们最后一个不为零的余数是1，所以除了1以外，它们没有别的公约数。
 euclid-coprime-divisor = { $first }和{ $second }互质：它们的最大公约数是1，所以除了1以外，它们没有别的公约数。
 # For a pair typed smaller first.
 euclid-larger-first = 用较小的数除以较大的数，商是0（{ $smaller } = 0 × { $larger } + { $smaller }），结果只是把这两个数交换了位置，所以一开始就用较大的数{ $larger }作被除数，可以省掉这一步。
@@ -452,7 +459,7 @@ lame-took =
 # 中文的序数词只有一种写法（第……个），所以只有 other。
 lame-bound =
     { $index ->
-       *[other] 对这样的一组数，除了最后一个商，每个商都是1，所以数减小得尽可能慢。拉梅证明了：如果一组数要做 n 次除法（n 不小于{ $from }），那么其中较大的数至少是第 n + 2 个斐波那契数；要做{ $more }次除法，就需要第{ $index }个斐波那契数{ $fibonacci }，它超过了 gcd 能读的最大绝对值{ $largest }。
+       *[other] 对这样的一组数，除了最后一个商，每个商都是1，所以数减小得尽可能慢。拉梅证明了：如果一组数要做 n 次除法（n 不小于{ $from }），那么其中较大的数至少是第 n + 2 个斐波那契数；要做{ $more }次除法，就需要第{ $index }个斐波那契数（{ $fibonacci }），它超过了{ $largest }，也就是 gcd 能读的最大绝对值。
     }
 # $divisions of this answer; $index: which Fibonacci number, an ordinal
 # whose variants follow the language's rules for ordinals (English: 1st, 2nd,
@@ -460,7 +467,7 @@ lame-bound =
 # larger number.
 lame-this-pair =
     { $index ->
-       *[other] 这个答案做了{ $divisions }次除法，这要求较大的数至少是第{ $index }个斐波那契数{ $fibonacci }：它的较大的数是{ $larger }。
+       *[other] 这个答案做了{ $divisions }次除法，这要求较大的数至少是第{ $index }个斐波那契数（{ $fibonacci }）：它的较大的数是{ $larger }。
     }
 lame-one-division = 只做1次除法时，较小的数{ $smaller }正好能整除较大的数{ $larger }；不管数有多大都可能这样，小到1和1也是，所以这个规律从{ $from }次除法开始才成立。
 section-picture = 欧几里得的图
@@ -488,14 +495,58 @@ picture-square = 这个 { $result } × { $result } 的正方形就是最大公�
 picture-smallest-square = 最小的正方形 { $result } × { $result } 就是最大公约数：它的边长正好能量尽每一条边。
 section-bezout = 裴蜀等式
 bezout-lead = 把答案写成这两个数各乘一个整数后相加的形式：
+# Bézout's identity worked back: $larger and $smaller the magnitudes; $one
+# and $other the pair's magnitudes in the pair's order.
+bezout-zero = 有一个数是0时，没有除法可以回代：答案{ $larger }就是{ $larger }乘1，而0的系数可以是任何整数，这里取0。
+bezout-equal = { $smaller }能整除它自己，所以答案是{ $smaller }：第二个数乘1，第一个数乘0。
+bezout-one-division = { $smaller }能整除{ $larger }，所以答案是{ $smaller }：{ $smaller }乘1，{ $larger }乘0。
+bezout-rows = 每一行都把一个余数换成得出它的那次除法里的式子，从最后一次有余数的除法开始倒推，直到式子里只剩下{ $one }和{ $other }。
+# A negative number of the pair, $number, is $minus·$magnitude, so its factor
+# has the other sign: $product = $magnitude·$other. "-which": the pair's two
+# numbers are equal, and $which says which: "first" or "second".
+bezout-sign = { $number }是 { $minus }·{ $magnitude }，所以它的系数要变号：{ $product } = { $magnitude }·{ $other }。
+bezout-sign-which =
+    { $which ->
+        [first] 第一个数{ $number }是 { $minus }·{ $magnitude }，所以它的系数要变号：{ $product } = { $magnitude }·{ $other }。
+       *[second] 第二个数{ $number }是 { $minus }·{ $magnitude }，所以它的系数要变号：{ $product } = { $magnitude }·{ $other }。
+    }
 # The choice of how to work Bézout's identity out.
 bezout-way-legend = 求法
 bezout-back = 逐步回代
 bezout-table = 表格法（s 和 t）
+# The extended table's columns, r, q, s and t (the letters stay as the table
+# heads them), then its sentences. $larger and $smaller: the magnitudes;
+# $row the answer's row, as "6 = 5·270 + (−7)·192"; $result the answer; for
+# a negative number of the pair, $number, $magnitude its magnitude, $minus
+# "(−1)", $coefficient its factor.
+table-r = 余数：前两行就是{ $larger }和{ $smaller }本身；下面每一行都是上上一行的数除以上一行的数所得的余数。
+table-q = 这次除法的商：上上一行的数里最多含有几个上一行的数。
+table-s = 这一行的余数里取了几个{ $larger }：前两行是1和0，以后每个 s 都等于上上一行的 s 减去 q 乘上一行的 s。
+table-t = 取了几个{ $smaller }，求法和 s 一样，前两行是0和1：每一行都有 r = s·{ $larger } + t·{ $smaller }。
+table-zero = 有一个数是0时，不用做除法：第一行 { $row } 就已经是答案了。
+table-answer = 最后一个余数不为零的行给出了答案{ $result }，以及它的 s 和 t：{ $row }。
+table-sign = 表格里用的是{ $number }的绝对值{ $magnitude }；因为{ $number }是 { $minus }·{ $magnitude }，所以它的系数是表格里的系数变号：{ $coefficient }。
 # The name a screen reader gives the extended table's box.
 table-name = 扩展欧几里得算法表
 section-inverses = 模逆元
 # a, b, x, y and c are the equation's letters, as the section writes them.
+# The inverses, for a relatively prime pair $first, $second. For one number:
+# $number as written, $factor the same as a factor ("(−7)"), $modulus the
+# modulus, $reduced the number reduced modulo it; $product the number times
+# Bézout's factor, as "7·4"; $inverse the inverse, $step how it comes from
+# Bézout's factor, $top the modulus less 1. x and y are the unknowns.
+inverse-exists = { $first }和{ $second }互质，所以每个数模另一个数的绝对值都有逆元：逆元就是这样一个数，用它乘这个数，积比模的某个倍数多1。
+inverse-mod-0 = 模0时，≡ 就表示相等，所以逆元是满足 { $factor }·x = 1 的整数 x：就是{ $number }本身。
+inverse-mod-1 = 模1时，每个整数都 ≡ 0，1也一样，所以0到 m−1 之间只有0，而 { $factor }·0 = 0 ≡ 1 (mod 1)。
+inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus })，所以这两个数的逆元相同。
+inverse-found = 由裴蜀等式得到 { $product }，它比{ $modulus }的某个倍数多1。
+inverse-found-moved = 由裴蜀等式得到 { $product }，它比{ $modulus }的某个倍数多1；{ $inverse } = { $step } 与它模{ $modulus }同余，并且在0到{ $top }之间。
+inverse-top = { $modulus }是 −2147483648 的绝对值，等于 2³¹，比 gcd 能读的最大的数大1：在这里它和别的模一样。
+# No inverse: $divisor, the pair's greatest common divisor, is not 1. $a and
+# $b the pair as factors; $first and $second their magnitudes; $factor the
+# number other than 0.
+inverse-none-zero = 两个数都没有模另一个数的逆元：模0时，≡ 表示相等，而 { $factor }·x 永远不等于1；模{ $divisor }时，0·x 总是0，永远不会比{ $divisor }的某个倍数多1。
+inverse-none = 两个数都没有模另一个数的逆元：{ $a }·x + { $b }·y 总是它们的最大公约数{ $divisor }的倍数，所以 { $a }·x 永远不会比{ $second }的某个倍数多1，{ $b }·y 也永远不会比{ $first }的某个倍数多1。
 section-equation = 解方程 a·x + b·y = c
 # The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
 equation-c-sign = { $sign }，c 的正负号
@@ -608,6 +659,144 @@ walk-answer = 所以答案是{ $gcd }，和 gcd 输出的一样；按原来这�
 # The last step when a number of the pair is 0, when there is no division.
 walk-answer-zero = 有一个数是0时，不用做除法：每个整数都能整除0，所以答案是{ $gcd }，并且 { $identity }。
 
+## Try it, in the steps panel: the learner works out a part of the answer,
+## a question at a time, and each entry is checked.
+
+# The name a screen reader gives Try it's area.
+try-area =
+    .aria-label = 自己试试
+# The heading over the choice of the part of the answer to try.
+try-legend = 试一试
+# The buttons under a question: Check the entries, show the step, and, for a
+# question that may have no solution, say that it has none.
+try-check = 检查
+try-show = 显示这一步
+try-none = 没有解
+# Once the divisions are done: go on to the working back, or end the try.
+try-choose = 除法做完了。你可以接着逐步回代，求出裴蜀等式，也可以到这里结束。
+try-go-on = 逐步回代，求出裴蜀等式
+try-finish = 结束
+# Under the try: start the same part afresh, or leave Try it.
+try-again = 再试一次
+try-leave = 退出
+    .aria-label = 退出“自己试试”
+# The heading over the steps done so far: $whose is "shown" where Try it
+# showed every one of them, else "yours".
+try-working-title =
+    { $whose ->
+        [shown] 显示出的解题过程
+       *[yours] 你的解题过程
+    }
+# A step in that list, $step, as the learner wrote it or as shown, such as
+# "1071 = 2 × 462 + 147"; $tries is how many wrong tries came before it.
+try-done-shown = { $step }（由页面显示）
+try-done-after =
+    { $tries ->
+       *[other] { $step }（错了{ $tries }次以后做对）
+    }
+# At the end of a try; $whose as in try-working-title.
+try-done =
+    { $whose ->
+        [shown] 完成了：这是解题过程，旁边是 gcd 输出的答案。
+       *[yours] 完成了：这是你的解题过程，旁边是 gcd 输出的答案。
+    }
+# Beside it, gcd's answer as gcd printed it, $answer, such as "GCD(12,18) = 6".
+try-printed = gcd 输出的是：<code>{ $answer }</code>
+# The button beside a field that turns its sign, as the number pads of some
+# phones have no minus key.
+try-sign = +/−
+
+## Try it: the fields of each question, as screen readers name them. Each
+## field's .sign is the name of the +/− button beside it, which begins with
+## what the button shows; its .enter is said when the field is left empty.
+
+# A division's quotient and remainder: $division is the division's number.
+try-field-quotient = 第{ $division }次除法的商
+    .enter = 请输入商。
+try-field-remainder = 第{ $division }次除法的余数
+    .enter = 请输入余数。
+# A factor of a row of the working back, "$gcd = [ ]·a + [ ]·b": $number is
+# the number it multiplies, $row the row's number. $place is "first" or
+# "second" where the row's two numbers are the same, else "only".
+try-field-factor =
+    { $place ->
+        [first] 回代第{ $row }行中{ $number }的第一个系数
+        [second] 回代第{ $row }行中{ $number }的第二个系数
+       *[only] 回代第{ $row }行中{ $number }的系数
+    }
+    .sign =
+        { $place ->
+            [first] +/−，回代第{ $row }行中{ $number }的第一个系数的正负号
+            [second] +/−，回代第{ $row }行中{ $number }的第二个系数的正负号
+           *[only] +/−，回代第{ $row }行中{ $number }的系数的正负号
+        }
+    .enter = 请输入{ $number }的系数。
+# A row of the extended table: $column is the column's letter, q, r, s or t,
+# as the table shows it; $row the row's number in the table.
+try-field-table = 第{ $row }行的 { $column }
+    .sign = +/−，第{ $row }行的 { $column } 的正负号
+    .enter = 请输入 { $column }。
+# An unknown of a·x + b·y = c: $unknown is its letter, x or y, as the
+# equation shows it; $equation the equation, such as "12·x + 18·y = 12".
+try-field-unknown = { $equation } 中的 { $unknown }
+    .sign = +/−，{ $equation } 中的 { $unknown } 的正负号
+    .enter = 请输入 { $unknown }。
+# The step by which $unknown, x or y, goes from one solution to the next.
+try-field-step = 相邻两个解中 { $unknown } 的差
+    .sign = +/−，相邻两个解中 { $unknown } 的差的正负号
+    .enter = 请输入相邻两个解中 { $unknown } 的差。
+# The inverse of $number modulo $modulus.
+try-field-inverse = { $number }模{ $modulus }的逆元
+    .enter = 请输入{ $number }模{ $modulus }的逆元。
+# A rung of a prime factor ladder: $number is written as a prime times
+# another whole number. $rung is the rung's number, $ladder the ladder's.
+# 中国教材把这种“梯子”叫短除式（短除法），一层就是一步。
+try-field-prime = { $number }的质因数，第{ $ladder }个短除式的第{ $rung }层
+    .enter = 请输入{ $number }的质因数。
+try-field-other = { $number }的另一个因数，第{ $ladder }个短除式的第{ $rung }层
+    .enter = 请输入{ $number }的另一个因数。
+# The gcd and the lcm of the magnitudes $a and $b, from their ladders.
+try-field-gcd = { $a }和{ $b }的最大公约数
+    .enter = 请输入最大公约数。
+try-field-lcm = { $a }和{ $b }的最小公倍数
+    .enter = 请输入最小公倍数。
+
+## Try it: the parts of an answer a learner may choose to try.
+
+try-part-divisions = 除法
+try-part-table = 表格
+try-part-inverse = 逆元
+# The letters are those of the equation the part shows.
+try-part-equation = a·x + b·y = c
+try-part-primes = 质因数和最小公倍数
+# What Show this step says: $step is the step written out, such as
+# "462 = 3 × 147 + 21".
+try-step-shown = 这一步是：{ $step }。
+
+## Try it on the divisions: each division of Euclid's method, then, should
+## the learner go on, each row of the working back to Bézout's identity.
+## $dividend, $divisor and $index (the division's number) are the division's.
+
+# $which is "first" for the first division, of the pair's two numbers, else
+# "later", of the divisor and the remainder of the division before.
+try-division-ask =
+    { $which ->
+        [first] 第{ $index }次除法：用较大的数{ $dividend }除以较小的数{ $divisor }。
+       *[later] 第{ $index }次除法：用{ $dividend }除以{ $divisor }。
+    }
+# $division is the division as the learner wrote it, such as "1071 = 2 × 462 + 147".
+try-division-right = 对了：{ $division }。
+# The same for the division that leaves 0, the last.
+try-division-right-last = 对了：{ $division }。余数是0，除法到此结束：最后一个除数{ $divisor }就是答案。
+# Two hints, the first after two wrong tries: where to look, then the rule.
+# $which as in try-division-ask.
+try-division-hint-where =
+    { $which ->
+        [first] 提示：用较大的数{ $dividend }除以较小的数{ $divisor }：商就是{ $dividend }里最多含有几个{ $divisor }。
+       *[later] 提示：用上一次的除数{ $dividend }除以上一次的余数{ $divisor }：商就是{ $dividend }里最多含有几个{ $divisor }。
+    }
+try-division-hint-rule = 提示：商是与{ $divisor }相乘后不超过{ $dividend }的最大整数，余数是{ $dividend }减去这个积后剩下的数：不小于0，并且比{ $divisor }小。
+
 ## Try it on a division, dividend = quotient × divisor + remainder, where the
 ## learner's quotient or remainder is wrong: each sentence shows why with the
 ## numbers given and those the learner typed. $dividend and $divisor are the
@@ -661,6 +850,10 @@ try-table-every-row = 每一行都满足 r = s·{ $a } + t·{ $b }，而这里�
 try-table-right = 对了：{ $entries }。
 # The same for the row whose remainder is 0, the table's last.
 try-table-right-last = 对了：{ $entries }。余数是0，表格到此结束：上面一行给出了答案，以及它的 s 和 t。
+# The hints for a row, as for a division: its q and r divide $dividend, the
+# r two rows above, by $divisor, the r of the row above.
+try-table-hint-where = 提示：用{ $dividend }除以{ $divisor }：q 就是{ $dividend }里最多含有几个{ $divisor }；s 和 t 像 r 一样，由上面两行求出。
+try-table-hint-rule = 提示：q 是与{ $divisor }相乘后不超过{ $dividend }的最大整数，r 是{ $dividend }减去这个积后剩下的数：不小于0，并且比{ $divisor }小；r、s、t 都等于上上一行的数减去 q 乘上一行的数。
 
 ## Try it on the modular inverses, for a relatively prime pair: the learner
 ## finds each number's inverse modulo the other's magnitude. $number is the
