@@ -796,6 +796,54 @@ try-division-hint-where =
        *[later] 提示：用上一次的除数{ $dividend }除以上一次的余数{ $divisor }：商就是{ $dividend }里最多含有几个{ $divisor }。
     }
 try-division-hint-rule = 提示：商是与{ $divisor }相乘后不超过{ $dividend }的最大整数，余数是{ $dividend }减去这个积后剩下的数：不小于0，并且比{ $divisor }小。
+# The working back, a row at a time, from the gcd, $gcd, to Bézout's
+# identity: "$gcd = [ ]·$a + [ ]·$b". $division is a division written out,
+# such as "1071 = 2 × 462 + 147", and $step its number.
+# With only one division, which leaves no remainder.
+try-back-ask-only = 回代：把{ $gcd }写成{ $a }和{ $b }各乘一个整数后相加的形式。
+# The first row: that division turned round.
+try-back-ask-first = 回代，第1行：把 { $division } 移项，得到{ $gcd }。
+# A later row, $row: $put, such as "1071 − 2·462", is put in for $remainder.
+try-back-ask-put = 回代，第{ $row }行：用 { $put } 代替{ $remainder }。
+# $written is the row as the learner wrote it, such as "21 = 8·462 − 25·147".
+try-back-right = 对了：{ $written }。
+# $sum is the learner's factors put in, such as "(−3)·1071 + 8·462", and
+# $made what it makes.
+try-back-wrong = { $sum } = { $made }，不等于{ $gcd }。
+# The hints, first where to look, then the rule, for each kind of row above.
+try-back-hint-only-where = 提示：{ $division } 没有余数，所以答案{ $gcd }就是这两个数中的一个。
+try-back-hint-only-rule = 提示：{ $gcd }就是{ $gcd }乘1；另一个数可以乘0。
+try-back-hint-first-where = 提示：{ $gcd }是第{ $step }次除法 { $division } 的余数。
+try-back-hint-first-rule = 提示：把一次除法移项，余数就等于被除数乘1，再减去商乘除数；把它写成这两个数各乘一个系数的形式。
+# $remainder is the remainder of division $step; $dividend and $divisor its
+# dividend and divisor.
+try-back-hint-put-where = 提示：上一行里的{ $remainder }是第{ $step }次除法 { $division } 的余数。
+try-back-hint-put-rule = 提示：把这次除法移项，用{ $dividend }和{ $divisor }表示{ $remainder }，代入上一行中{ $remainder }的位置，再把每个数的项合并起来。
+# At the end of a try of the divisions, beside the answer gcd printed,
+# $printed. With a 0 in the pair, $gcd is the answer.
+try-divisions-closing-zero = 这里不用做除法：每个整数都能整除0，所以答案是{ $gcd }，gcd 输出的是{ $printed }。
+# The last divisor, $divisor: $whose is "yours" where the learner entered
+# that division, "shown" where Try it showed it. Where it is gcd's answer:
+try-divisions-closing-same =
+    { $whose ->
+        [shown] 最后一个除数{ $divisor }，就是 gcd 输出的答案。
+       *[yours] 你的最后一个除数{ $divisor }，就是 gcd 输出的答案。
+    }
+# Where it is not:
+try-divisions-closing-other =
+    { $whose ->
+        [shown] 最后一个除数{ $divisor }，不是 gcd 输出的{ $printed }。
+       *[yours] 你的最后一个除数{ $divisor }，不是 gcd 输出的{ $printed }。
+    }
+# Where the try ended before its last division: $done of $count were done.
+try-divisions-closing-some = { $count }次除法中做了{ $done }次；gcd 输出的是{ $printed }。
+# Where the working back was done: $identity is its last row in the pair's
+# own order and signs, such as "1071·(−3) + 462·7 = 21"; $whose as above.
+try-divisions-closing-identity =
+    { $whose ->
+        [shown] 按原来这组数的顺序和正负号，最后一行给出 { $identity }。
+       *[yours] 按原来这组数的顺序和正负号，你的最后一行给出 { $identity }。
+    }
 
 ## Try it on a division, dividend = quotient × divisor + remainder, where the
 ## learner's quotient or remainder is wrong: each sentence shows why with the
@@ -854,6 +902,25 @@ try-table-right-last = 对了：{ $entries }。余数是0，表格到此结束�
 # r two rows above, by $divisor, the r of the row above.
 try-table-hint-where = 提示：用{ $dividend }除以{ $divisor }：q 就是{ $dividend }里最多含有几个{ $divisor }；s 和 t 像 r 一样，由上面两行求出。
 try-table-hint-rule = 提示：q 是与{ $divisor }相乘后不超过{ $dividend }的最大整数，r 是{ $dividend }减去这个积后剩下的数：不小于0，并且比{ $divisor }小；r、s、t 都等于上上一行的数减去 q 乘上一行的数。
+# At the end of a try of the table, beside the answer gcd printed, $printed.
+# With a 0 in the pair: $row is the first row, such as "r = 12, s = 1, t = 0".
+try-table-closing-zero = 有一个数是0时，不用做除法：第一行 { $row } 就是答案，gcd 输出的是{ $printed }。
+# The row that holds the answer: $r, $s and $t its entries, such as "r = 21";
+# $whose is "yours" where the learner filled that row in, else "shown".
+# Where its r is gcd's answer:
+try-table-closing-same =
+    { $whose ->
+        [shown] 最后一个余数不为零的行里是 { $r }，就是 gcd 输出的答案，还有 { $s } 和 { $t }。
+       *[yours] 你填的最后一个余数不为零的行里是 { $r }，就是 gcd 输出的答案，还有 { $s } 和 { $t }。
+    }
+# Where it is not:
+try-table-closing-other =
+    { $whose ->
+        [shown] 最后一个余数不为零的行里是 { $r }，不是 gcd 输出的{ $printed }，还有 { $s } 和 { $t }。
+       *[yours] 你填的最后一个余数不为零的行里是 { $r }，不是 gcd 输出的{ $printed }，还有 { $s } 和 { $t }。
+    }
+# $identity is Bézout's identity from it, such as "1071·(−3) + 462·7 = 21".
+try-table-closing-identity = 按原来这组数的顺序和正负号：{ $identity }。
 
 ## Try it on the modular inverses, for a relatively prime pair: the learner
 ## finds each number's inverse modulo the other's magnitude. $number is the
@@ -880,6 +947,56 @@ try-inverse-closing-each =
     { $whose ->
         [shown] { $number }模{ $modulus }的逆元：{ $x }，因为 { $product }。
        *[yours] 你求出的{ $number }模{ $modulus }的逆元：{ $x }，因为 { $product }。
+    }
+
+## Try it on a·x + b·y = c, for the pair a and b and a c of the learner's
+## choosing. $sum is the left side, such as "1071·x + 462·y"; $a and $b the
+## pair's numbers and $c the c ("−18" if negative); $put the learner's x and
+## y put in, such as "1071·16 + 462·(−37)", and $made what that makes. The
+## letters x, y and k are those of the equation the learner sees.
+
+try-equation-ask = 找出满足 { $sum } = { $c } 的整数 x 和 y，或者说明没有这样的整数。
+# The step shown, or the learner's word, where there is no solution: a clause
+# that follows "The step: " (try-step-shown), without its full stop.
+try-equation-none = 没有满足 { $sum } = { $c } 的整数 x 和 y：{ $a }和{ $b }的最大公约数不能整除{ $c }
+try-equation-right = 对了：{ $put } = { $c }。
+try-equation-wrong = { $put } = { $made }，不等于{ $c }。
+# Said to the learner who pressed There are none where there are solutions,
+# and where there are none.
+try-equation-there-are = 有解：{ $a }和{ $b }的最大公约数能整除{ $c }。
+try-equation-right-none = 对了：没有解。每个 { $sum } 都是{ $a }和{ $b }的最大公约数的整数倍，而{ $c }不是。
+try-equation-hint-where = 提示：看{ $a }和{ $b }的最大公约数，以及它们的裴蜀等式，可以用逐步回代或表格法求出来。
+try-equation-hint-rule = 提示：每个 { $sum } 都是{ $a }和{ $b }的最大公约数的整数倍，而裴蜀等式正好得到它的1倍。所以这个最大公约数能整除{ $c }时，把裴蜀等式里的 x 和 y 都乘同样的倍数，就得到一个解；不能整除时，就没有解。
+# Then every solution, from the learner's own, $x and $y. $put here is the
+# learner's steps put in.
+try-every-ask = 所有的解：从 x = { $x }、y = { $y } 出发，写出 x 和 y 每次变化多少（k 为任意整数），使它们能得到所有其他的解，而且只得到解。
+try-every-not-zero = { $put } = { $made }，不等于0：每变化一次，和就会改变{ $made }。
+try-every-zero-steps = { $put } = { $made }，但变化量是0时，x 和 y 永远不变。
+try-every-smaller = { $put } = { $made }，所以这样变化时和不变，但更小的变化量也能让和不变：这样会漏掉中间的解。
+# $every is every solution, such as "x = 16 − 22·k, y = −37 + 51·k".
+try-every-right = 对了：所有的解是 { $every }，k 为任意整数。
+try-every-hint-where = 提示：x 的变化和 y 的变化放在一起，必须让 { $sum } 保持不变。
+# $factorA and $factorB are $a and $b as factors, such as "(−18)".
+try-every-hint-rule = 提示：互相抵消的变化满足 { $factorA }·（x 的变化量）+ { $factorB }·（y 的变化量）= 0：把{ $a }和{ $b }都除以它们的最大公约数，交换这两个结果，再把其中一个变号。
+# At the end, beside the answer gcd printed, $printed. $whose is "shown"
+# where Try it showed the step, else "yours".
+try-equation-closing-none = gcd 输出的是{ $printed }，它不能整除{ $c }，所以没有解。
+try-equation-closing-none-said =
+    { $whose ->
+        [shown] 没有解，和显示的这一步说的一样。
+       *[yours] 没有解，和你说的一样。
+    }
+try-equation-closing-some = gcd 输出的是{ $printed }，它能整除{ $c }，所以有解。
+# $solution is the solution put in, such as "1071·16 + 462·(−37) = 42".
+try-equation-closing-solution =
+    { $whose ->
+        [shown] 一个解：{ $solution }。
+       *[yours] 你的解：{ $solution }。
+    }
+try-equation-closing-every =
+    { $whose ->
+        [shown] 显示出的所有解：{ $every }。
+       *[yours] 你写出的所有解：{ $every }。
     }
 
 ## A student's result, at the end of a teacher's link of pairs in practice:
