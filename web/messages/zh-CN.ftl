@@ -999,6 +999,78 @@ try-equation-closing-every =
        *[yours] 你写出的所有解：{ $every }。
     }
 
+## Try it on the prime factors: a ladder for each number of the pair, a rung
+## at a time, then the gcd and the lcm from the two ladders. $number is what
+## is left on the ladder at a rung; $magnitude the ladder's number; $prime
+## and $other the learner's two factors; $product the two multiplied.
+
+# 中国教材把 ladder 叫“短除式”（短除法），rung 译作“层”。
+# The first rung, with what to do: $negative is "yes" where the pair's
+# number, $signed, is negative, and $magnitude is then its magnitude.
+try-rung-ask-first =
+    { $negative ->
+        [yes] { $magnitude }（{ $signed }的绝对值）的短除式：每一层都把剩下的数写成一个质数乘另一个整数，直到剩下1。第1层：{ $number }。
+       *[no] { $magnitude }的短除式：每一层都把剩下的数写成一个质数乘另一个整数，直到剩下1。第1层：{ $number }。
+    }
+# A later rung, number $rung.
+try-rung-ask = { $magnitude }的短除式，第{ $rung }层：{ $number }。
+try-rung-not-prime = { $prime }不是质数：质数是大于1的整数，它的因数只有1和它本身。
+try-rung-not-factor = { $prime }不是{ $number }的因数：{ $number } ÷ { $prime } 的商不是整数。
+try-rung-divides-not-prime = { $prime }能整除{ $number }，但{ $prime }不是质数：除了1和它本身，它还有别的因数。
+try-rung-not-product = { $prime } × { $other } = { $product }，不等于{ $number }。
+# $rungWritten is the rung as written, such as "1071 = 3 × 357".
+try-rung-right = 对了：{ $rungWritten }。
+# The last rung: $factors is the ladder's number as primes, such as "3² × 7 × 17".
+try-rung-right-last = 对了：{ $rungWritten }。剩下1，短除式到此结束：{ $magnitude } = { $factors }。
+try-rung-hint-where = 提示：从最小的质数开始，依次用每个质数去除{ $number }试试。
+try-rung-hint-rule = 提示：第一个能整除{ $number }的质数就是一个质因数，另一个因数是{ $number }除以它的商。如果不超过{ $number }的平方根的质数都不能整除它，那么{ $number }本身就是质数，另一个因数是1。
+# The gcd and the lcm of the two ladders' numbers, $a and $b; $value is the
+# learner's.
+try-end-ask-gcd = 根据两个短除式，求{ $a }和{ $b }的最大公约数。
+try-end-ask-lcm = 根据两个短除式，求{ $a }和{ $b }的最小公倍数。
+try-end-not-positive-gcd = { $value }不是正数，而{ $a }和{ $b }的最大公约数是正数。
+try-end-not-positive-lcm = { $value }不是正数，而{ $a }和{ $b }的最小公倍数是正数。
+# $number is $a or $b, which $value does not divide, or is not a multiple of.
+try-end-not-factor = { $value }不是{ $number }的因数：{ $number } ÷ { $value } 的商不是整数。
+try-end-not-multiple = { $value }不是{ $number }的倍数：{ $value } ÷ { $number } 的商不是整数。
+try-end-not-greatest = { $value }能同时整除{ $a }和{ $b }，但它不是最大的：它漏掉了两个短除式都有的某个质数，或者某个质数取的次数比两个短除式里都少。
+try-end-not-least = { $value }是{ $a }和{ $b }的公倍数，但不是最小的：它里面某个质数的次数比两个短除式里都多，或者含有两个短除式都没有的质数。
+# $endWritten is the answer as written, such as "gcd(1071, 462) = 21".
+try-end-right = 对了：{ $endWritten }。
+# The same with it as primes, $factors, such as "3 × 7".
+try-end-right-factors = 对了：{ $endWritten } = { $factors }。
+try-end-hint-gcd-where = 提示：找出两个短除式里都有的质数。
+try-end-hint-gcd-rule = 提示：取两个短除式里都有的每个质数，次数按含得少的那个短除式取，再把它们乘起来；如果没有公有的质数，答案就是1。
+try-end-hint-lcm-where = 提示：看每一个在任意一个短除式里出现的质数。
+try-end-hint-lcm-rule = 提示：取在任意一个短除式里出现的每个质数，次数按含得多的那个短除式取，再把它们乘起来。
+# At the end, beside the answer gcd printed, $printed. $whose is "shown"
+# where Try it showed every step of it, else "yours".
+try-primes-closing-one = 1没有质因数，所以它的短除式一层也没有。
+# $done of the ladder's $rungs rungs were done.
+try-primes-closing-some = { $magnitude }的短除式共{ $rungs }层，做了{ $done }层。
+try-primes-closing-ladder =
+    { $whose ->
+        [shown] { $magnitude }的短除式：{ $magnitude } = { $factors }。
+       *[yours] 你的{ $magnitude }的短除式：{ $magnitude } = { $factors }。
+    }
+try-primes-closing-gcd-same =
+    { $whose ->
+        [shown] 最大公约数{ $value }，就是 gcd 输出的答案{ $printed }。
+       *[yours] 你求出的最大公约数{ $value }，就是 gcd 输出的答案{ $printed }。
+    }
+try-primes-closing-gcd-other =
+    { $whose ->
+        [shown] 最大公约数{ $value }，不是 gcd 输出的{ $printed }。
+       *[yours] 你求出的最大公约数{ $value }，不是 gcd 输出的{ $printed }。
+    }
+try-primes-closing-printed = gcd 输出的是{ $printed }。
+# $made is $a × $b / $printed worked out.
+try-primes-closing-lcm =
+    { $whose ->
+        [shown] 最小公倍数是{ $value }；用 gcd 的答案来算，{ $a } × { $b } / { $printed } = { $made }。
+       *[yours] 你求出的最小公倍数是{ $value }；用 gcd 的答案来算，{ $a } × { $b } / { $printed } = { $made }。
+    }
+
 ## A student's result, at the end of a teacher's link of pairs in practice:
 ## to show the teacher as a QR code, or to send as a link.
 
