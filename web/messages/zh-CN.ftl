@@ -1071,6 +1071,28 @@ try-primes-closing-lcm =
        *[yours] 你求出的最小公倍数是{ $value }；用 gcd 的答案来算，{ $a } × { $b } / { $printed } = { $made }。
     }
 
+## Practice: a pair to work out, from a level or from a teacher's link.
+
+# Where a teacher's link could not be read: $refused is the sentence that
+# says why; "Next pair" is the button's word.
+practice-refused = { $refused }点“下一组”，会给出所选难度的一组数。
+# Over a pair of a teacher's link: $index is the pair's number, $count how
+# many the link has.
+practice-link-pair = 链接里共{ $count }组数，这是第{ $index }组：
+# $pair is the pair as gcd would answer it, such as "GCD(1071, 462)", kept as it is.
+practice-work-out = 求 { $pair }。
+# Once gcd answered the pair: where it gave no answer, or its answer line,
+# $answer, as gcd printed it.
+practice-no-answer = gcd 没有给出答案：运行记录里说明了原因。
+practice-printed = gcd 输出的是：<code>{ $answer }</code>
+# The dialog that shows a teacher's link of $count pairs as a QR code.
+practice-qr =
+    { $count ->
+        [1] 扫一扫，练习这一组数
+       *[other] 扫一扫，按顺序练习这{ $count }组数
+    }
+    .aria-label = 练习链接的二维码
+
 ## A student's result, at the end of a teacher's link of pairs in practice:
 ## to show the teacher as a QR code, or to send as a link.
 
