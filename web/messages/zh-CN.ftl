@@ -1076,6 +1076,21 @@ try-primes-closing-lcm =
 # Where a teacher's link could not be read: $refused is the sentence that
 # says why; "Next pair" is the button's word.
 practice-refused = { $refused }点“下一组”，会给出所选难度的一组数。
+# Over a pair of the level chosen: $level is "fewest", "more" or "most",
+# for a few, some or many divisions, as the levels' buttons say.
+practice-level-pair =
+    { $level ->
+        [fewest] 一组只要做几次除法的数：
+        [more] 一组要做较多次除法的数：
+       *[most] 一组要做很多次除法的数：
+    }
+# The same just after the last pair of a teacher's link.
+practice-level-pair-after-link =
+    { $level ->
+        [fewest] 链接里的数已经做完了。一组只要做几次除法的数：
+        [more] 链接里的数已经做完了。一组要做较多次除法的数：
+       *[most] 链接里的数已经做完了。一组要做很多次除法的数：
+    }
 # Over a pair of a teacher's link: $index is the pair's number, $count how
 # many the link has.
 practice-link-pair = 链接里共{ $count }组数，这是第{ $index }组：
