@@ -20,4 +20,5 @@ export const LANGUAGES = [
   {tag: 'pt-BR', name: 'Português (Brasil)', dir: 'ltr'},
   {tag: 'ru', name: 'Русский', dir: 'ltr'},
   {tag: 'fr', name: 'Français', dir: 'ltr'},
+  {tag: 'zh-CN', name: '简体中文', dir: 'ltr'},
 ];
