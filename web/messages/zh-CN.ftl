@@ -5,7 +5,12 @@
 # - gcd 是程序的名字，保持不变；greatest common divisor 译作“最大公约数”，
 #   least common multiple 译作“最小公倍数”。gcd 自己的输出（提示语、
 #   “GCD(a,b) = g”和“ (relatively prime)”）保持英文原样，页面用中文解释。
-# - 乘号用“×”；公式里字母与数相乘（如 s·a）照英文用“·”。
+# - 乘号：带余除法、分解质因数和最小公倍数里用“×”（panel-times）；
+#   裴蜀等式、扩展欧几里得算法表、逆元和 a·x + b·y = c 里用“·”（panel-dot），
+#   和初中代数里写 a·b 一样，如 1071·(−3) + 462·7 = 21。
+# - 公式里最大公约数、最小公倍数写作 gcd(12, 18)、lcm(12, 18)，与 gcd 自己
+#   输出的 GCD(12,18) 一致，也不会和坐标 (12, 18) 混淆；句子里用汉字
+#   “12和18的最大公约数”（pair-asked）。
 # - 带余除法写作“被除数 = 商 × 除数 + 余数”（a = q × b + r）；q 叫“商”，
 #   r 叫“余数”，余数不小于 0 且比除数小。
 # - Euclid's method 译作“辗转相除法”；Bézout's identity 译作“裴蜀等式”；
@@ -49,6 +54,7 @@ transcript =
 # language what gcd's prompt, shown in English above it, asks for.
 line =
     .aria-label = 输入两个整数，用逗号隔开；输入两个零结束
+# Tab is a key's name, as the language's keyboards label it.
 line-hint = 每个答案的步骤在控制台下面；按 Tab 键可以跳到那里。
 # The buttons under the console.
 to-steps = 查看步骤
@@ -63,6 +69,34 @@ two-boxes = 两个输入框
 # 中文列举用顿号，最后两项之间用“和”：a、b和c。
 list-two = { $first }和{ $second }
 list-more = { $first }、{ $rest }
+# Sentences one after another, as a note or a caption says them: $first is
+# a sentence, $rest the sentences after it. Languages that put no space
+# between sentences, such as Chinese and Japanese, write none here.
+list-sentences = { $first }{ $rest }
+
+## Text the page quotes, such as a line as it was typed.
+
+# In the language's quotation marks (“ ” in English); $text is the text, as typed.
+quoted = “{ $text }”
+
+## The working's formulas, as the language's schools write them.
+
+# The greatest common divisor and the least common multiple of $numbers, such
+# as gcd(1071, 462), by the names a formula gives them (German ggT and kgV,
+# French PGCD and PPCM). $numbers are two or more numbers, each two with
+# formula-separator between them.
+formula-gcd = gcd({ $numbers })
+# A pair as practice asks it and a result's table lists it, such as
+# "GCD(1071, 462)": $first and $second are its numbers. English writes it as
+# gcd writes its answers; write the name your schools give a pair's gcd.
+pair-asked = { $first }和{ $second }的最大公约数
+formula-lcm = lcm({ $numbers })
+# Between two numbers in a formula's brackets, and between two of a row's
+# entries, such as "q = 2, r = 147": a comma and a space in English.
+formula-separator = {", "}
+# The pair of the least common multiple's line, "lcm(270,192) = |270 × 192|
+# / 6 = ...", written as gcd writes its own "GCD(270,192)": $first, $second.
+formula-pair = { $first },{ $second }
 
 ## The steps panel, before any answer.
 
@@ -79,9 +113,11 @@ print = 打印
 ## The footer, under the page, which comes just after the first prompt.
 
 # <kbd>12,18</kbd> and <kbd>0,0</kbd> are typed as they are; a key's name in
-# <kbd> is as the language's keyboards label it.
+# <kbd>, such as Enter, is as the language's keyboards label it.
 typing = 输入两个整数，用逗号隔开，例如 <kbd>12,18</kbd>，然后按 <kbd>Enter</kbd>（在手机上按键盘的发送键）；输入 <kbd>0,0</kbd> 就结束。gcd 就在这个页面里运行，不会向任何地方发送数据。
-keys = 按 <kbd>↑</kbd> 和 <kbd>↓</kbd> 可以调出前面输入过的行，<kbd>Ctrl-U</kbd> 清空这一行，在空行上按 <kbd>Ctrl-D</kbd> 结束输入，没有选中文字时按 <kbd>Ctrl-C</kbd> 让 gcd 停下来。点击一个答案，或者按 <kbd>Alt-Up</kbd> 和 <kbd>Alt-Down</kbd>，可以查看它的步骤；在输入行上按 <kbd>Tab</kbd> 键可以跳到步骤那里。
+# Each key's name in <kbd> is as the language's keyboards label it (German
+# <kbd>Strg+U</kbd>, an arrow <kbd>↑</kbd> for Up); the keys themselves stay.
+keys = 按 <kbd>↑</kbd> 和 <kbd>↓</kbd> 可以调出前面输入过的行，<kbd>Ctrl-U</kbd> 清空这一行，在空行上按 <kbd>Ctrl-D</kbd> 结束输入，没有选中文字时按 <kbd>Ctrl-C</kbd> 让 gcd 停下来。点击一个答案，或者按 <kbd>Alt-↑</kbd> 和 <kbd>Alt-↓</kbd>，可以查看它的步骤；在输入行上按 <kbd>Tab</kbd> 键可以跳到步骤那里。
 # On a touch screen, in place of the keys above. "End input", "Start again" and
 # "See the steps" are the buttons' words above.
 taps = “结束输入”把已经输入的内容交给 gcd，并结束输入；“重新开始”让 gcd 重新运行一次。轻点一个答案可以查看它的步骤，也可以轻点“查看步骤”跳到步骤那里。
@@ -97,8 +133,9 @@ app =
 
 # $stage is how far gcd has read the pair (keep the keys in brackets as they
 # are). $text is what gcd has of the number it reads, as it was typed (a sign
-# such as "-", or digits); $first the first number, once read. Ctrl-D is the
-# key's name. 12,18 is typed as it is.
+# such as "-", or digits); $first the first number, once read. Ctrl-D and
+# Enter are keys' names, as the language's keyboards label them. 12,18 is
+# typed as it is.
 waiting =
     { $stage ->
         [first-sign] gcd 已经读到“{ $text }”，正在等它后面的数字。
@@ -132,7 +169,8 @@ run-untyped-before =
        *[other] 链接的第{ $from }行到第{ $to }行（从{ $line }开始）没有输入：gcd 在这些行之前就结束了。
     }
 # $status is gcd's exit status, a number, as a shell gives it (130: stopped
-# with Ctrl-C). Keep the numbers 0, 1, 2 as they are.
+# with Ctrl-C, a key's name as the language's keyboards label it). Keep the
+# numbers 0, 1, 2 as they are.
 run-ended =
     { $status ->
         [0] gcd 结束了，退出状态是0：它读到的每一组数都有两个数。
@@ -146,6 +184,8 @@ run-ended =
 run-failed-status = gcd 无法运行：{ $file }没有加载成功（{ $status }）。
 run-failed-connection = gcd 无法运行：{ $file }没有加载成功（连接失败）。
 run-failed-other = gcd 无法运行：{ $failure }。
+# Enter is a key's name, as the language's keyboards label it; "Start again"
+# the button's words.
 run-again = 按 Enter 或“重新开始”，可以让它再运行一次。
 
 ## A link that Copy link made, opened: what the transcript says, before gcd's
@@ -384,7 +424,8 @@ reading-lookalike = { $character }看起来像数字，但 gcd 没有把它当�
 # $typed is a number as typed, quoted; $min and $max the ends of gcd's range,
 # $used the number gcd used in its place.
 reading-clamped = { $typed }超出了{ $min }到{ $max }的范围，所以 gcd 用{ $used }代替它。
-# $typed is a number as typed across two lines, quoted; $value the number gcd read.
+# $typed is a number as typed across two lines, quoted; $value the number gcd
+# read. Ctrl-D is a key's name, as the language's keyboards label it.
 reading-joined = 上一行是用 Ctrl-D 送出的，Ctrl-D 不会结束一行，所以 gcd 直接接着读下一行：对它来说，{ $typed }是一个数，就是{ $value }。
 # $character is quoted; $bytes how many bytes of UTF-8 it is (2 to 4).
 reading-bytes =
@@ -416,12 +457,21 @@ reading-unworded = gcd 读这个答案的两个数的方式，这个页面还没
 # the page's quotation marks.
 panel-meant = gcd 把一组数读作中间用逗号隔开的两个数，所以你想输入的也许是{ $quoted }。
 panel-meant-type = 把 { $line } 输入到 gcd 的输入行
+# Under a note on a line of more than two numbers, the button that works out
+# their chain in the section "More than two numbers": $gcd and $lcm are the
+# formulas, such as "gcd(12, 18, 24)" and "lcm(12, 18, 24)".
+chain-offer = 两个两个地求出 { $gcd } 和 { $lcm }
 
 ## Euclid's divisions, each drawn as "dividend = quotient × divisor + remainder".
 
-# The multiplication sign between quotient and divisor, as the language's
-# schools write it (a raised dot, ·, in some).
+# The multiplication sign between quotient and divisor, in the prime factors
+# and the lcm, as the language's schools write it (a raised dot, ·, in some).
 panel-times = ×
+# The multiplication sign in Bézout's working, its table's rows, the inverses
+# and a·x + b·y = c, such as 1071·(−3): English writes a raised dot there.
+# Write the sign your schools write between two numbers, or a number and a
+# letter, in such working.
+panel-dot = ·
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
 ## written as gcd writes it.
@@ -450,7 +500,9 @@ why-same = 所以{ $a }和{ $b }的公约数，与{ $b }和{ $r }的公约数完
 # How long it takes: $divisions this answer's divisions; $most the most any
 # pair in gcd's range needs, for $slowest and $next; $from the fewest
 # divisions Lamé's bound holds for; $more divisions would need the $index-th
-# Fibonacci number, $fibonacci, past $largest.
+# Fibonacci number, $fibonacci, past $largest. A selector on
+# NUMBER($index, type: "ordinal") has a variant for each of the language's
+# ordinal forms, not its plural forms: keep the NUMBER( ... ) as it is.
 lame-took =
     { $divisions ->
         [0] 这个答案不用做除法。在 gcd 能读的范围内，任何一组数最多要做{ $most }次除法，这样的一组数是{ $slowest }和{ $next }（正负号和顺序都可以不同）：它们是相邻的两个斐波那契数，斐波那契数列中每个数都是前两个数的和（1, 1, 2, 3, 5, 8, 13, …）。
@@ -458,7 +510,7 @@ lame-took =
     }
 # 中文的序数词只有一种写法（第……个），所以只有 other。
 lame-bound =
-    { $index ->
+    { NUMBER($index, type: "ordinal") ->
        *[other] 对这样的一组数，除了最后一个商，每个商都是1，所以数减小得尽可能慢。拉梅证明了：如果一组数要做 n 次除法（n 不小于{ $from }），那么其中较大的数至少是第 n + 2 个斐波那契数；要做{ $more }次除法，就需要第{ $index }个斐波那契数（{ $fibonacci }），它超过了{ $largest }，也就是 gcd 能读的最大绝对值。
     }
 # $divisions of this answer; $index: which Fibonacci number, an ordinal
@@ -466,10 +518,16 @@ lame-bound =
 # 3rd, 4th; one, two, few, other), $fibonacci its value; $larger the pair's
 # larger number.
 lame-this-pair =
-    { $index ->
-       *[other] 这个答案做了{ $divisions }次除法，这要求较大的数至少是第{ $index }个斐波那契数（{ $fibonacci }）：它的较大的数是{ $larger }。
+    { NUMBER($index, type: "ordinal") ->
+       *[other] 这个答案做了{ $divisions }次除法，这要求较大的数至少是第{ $index }个斐波那契数（{ $fibonacci }）：这组数中较大的数是{ $larger }。
     }
-lame-one-division = 只做1次除法时，较小的数{ $smaller }正好能整除较大的数{ $larger }；不管数有多大都可能这样，小到1和1也是，所以这个规律从{ $from }次除法开始才成立。
+# Why one division is left out of the rule: $equal is "yes" where the pair's
+# two magnitudes are the same, $larger, else "no".
+lame-one-division =
+    { $equal ->
+        [yes] 只做1次除法时，两个数都是{ $larger }，一个数总能整除它自己；不管数有多大都可能这样，小到1和1也是，所以这个规律从{ $from }次除法开始才成立。
+       *[no] 只做1次除法时，较小的数{ $smaller }正好能整除较大的数{ $larger }；不管数有多大都可能这样，小到1和1也是，所以这个规律从{ $from }次除法开始才成立。
+    }
 section-picture = 欧几里得的图
 # Euclid's picture: its caption. $width by $height: the rectangle, the larger
 # magnitude first; $first, $second: the pair as typed, with its signs;
@@ -529,7 +587,6 @@ table-sign = 表格里用的是{ $number }的绝对值{ $magnitude }；因为{ $
 # The name a screen reader gives the extended table's box.
 table-name = 扩展欧几里得算法表
 section-inverses = 模逆元
-# a, b, x, y and c are the equation's letters, as the section writes them.
 # The inverses, for a relatively prime pair $first, $second. For one number:
 # $number as written, $factor the same as a factor ("(−7)"), $modulus the
 # modulus, $reduced the number reduced modulo it; $product the number times
@@ -541,19 +598,47 @@ inverse-mod-1 = 模1时，每个整数都 ≡ 0，1也一样，所以0到 m−1 
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus })，所以这两个数的逆元相同。
 inverse-found = 由裴蜀等式得到 { $product }，它比{ $modulus }的某个倍数多1。
 inverse-found-moved = 由裴蜀等式得到 { $product }，它比{ $modulus }的某个倍数多1；{ $inverse } = { $step } 与它模{ $modulus }同余，并且在0到{ $top }之间。
+# Each inverse as an equation modulo $modulus: $formula is such as "7⁻¹ ≡ 15",
+# or "≡ 1" at the end of Try it's row to fill in, "7·[ ] ≡ 1 (mod 26)".
+inverse-modulo = { $formula } (mod { $modulus })
+# Under each inverse: $check is the product that shows it, such as
+# "7·15 = 105 = 4·26 + 1".
+inverse-check = 验算：{ $check }。
 inverse-top = { $modulus }是 −2147483648 的绝对值，等于 2³¹，比 gcd 能读的最大的数大1：在这里它和别的模一样。
 # No inverse: $divisor, the pair's greatest common divisor, is not 1. $a and
 # $b the pair as factors; $first and $second their magnitudes; $factor the
 # number other than 0.
 inverse-none-zero = 两个数都没有模另一个数的逆元：模0时，≡ 表示相等，而 { $factor }·x 永远不等于1；模{ $divisor }时，0·x 总是0，永远不会比{ $divisor }的某个倍数多1。
 inverse-none = 两个数都没有模另一个数的逆元：{ $a }·x + { $b }·y 总是它们的最大公约数{ $divisor }的倍数，所以 { $a }·x 永远不会比{ $second }的某个倍数多1，{ $b }·y 也永远不会比{ $first }的某个倍数多1。
-section-equation = 解方程 a·x + b·y = c
+# Why what is typed into a field of the page that takes a whole number (c
+# below, the chain's numbers, every field of Try it) is not read as one.
+# $quoted is what was typed, in the page's quotation marks.
+whole-number-space = { $quoted }的数字之间有空格：整数的各位数字要连在一起写。
+whole-number-point = { $quoted }里有小数点：整数只用数字写，不带小数点。
+whole-number-not = { $quoted }不是用数字写成的整数。
+# a, b, x, y and c are the equation's letters, as the section writes them.
+section-equation = 求 a·x + b·y = c 的整数解
 # The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
 equation-c-sign = { $sign }，c 的正负号
 equation-c-bound = 一个最多{ $digits }位的整数。
+# What the section says of what is typed for c. $problem is the sentence on
+# why it is not a whole number (a whole-number- message).
+equation-c-bad = { $problem }c 要用数字写，负数就在前面加负号，例如12或−30。
+# $digits is the most digits c may have, $typed how many it has; both are
+# counts, which may choose a plural form.
+equation-c-long = c 最多只能有{ $digits }位；这个 c 有{ $typed }位，它的解会长得没法读。
+# No solution: $equation is the equation with the c typed, such as
+# "12·x + 18·y = 5"; $termA and $termB its two terms, such as "12·x";
+# $divisor the pair's greatest common divisor; $c the c typed.
+equation-none = 方程 { $equation } 没有整数解：{ $termA } 和 { $termB } 都是{ $divisor }的倍数，它们的和也是，但{ $c }不是。
+# Solutions: $x and $y are Bézout's factors, $times is $c divided by
+# $divisor; $cancel the steps that cancel, such as "12·3 + 18·(−2)"; k is
+# the letter of the solutions' lines.
+equation-one = { $divisor }能整除{ $c }，所以把裴蜀等式中的 x = { $x } 和 y = { $y } 各乘 { $c }/{ $divisor } = { $times }，就得到一个解。
+equation-every = 所有的解（k 为任意整数）：x 和 y 按互相抵消的量变化，{ $cancel } = 0，而且只有这样变化才行。
 section-lcm = 最小公倍数
 section-primes = 用分解质因数的方法
-section-chain = 两个以上的数
+section-chain = 三个或更多的数
 # The least common multiple. $other: the pair's number other than 0;
 # $product: |a × b| as the section writes it; $first, $second: the pair;
 # $divisor: their greatest common divisor.
@@ -569,10 +654,50 @@ primes-signs = 正负号不影响答案，所以分解质因数的是它们的�
 primes-with-zero = 因为0是任何整数的倍数，所以答案是另一个数的绝对值{ $result }。
 primes-none-shared = { $first }和{ $second }没有公有的质因数，所以答案是一个因数也没有时的积，也就是1。
 primes-shared = 把两个数公有的质因数相乘（每个质因数的指数取两个数中较小的那个），就得到答案：{ $line }。
+# More than two numbers: the chain of the gcd and of the lcm. $example is
+# the chain of three numbers, such as "gcd(12, 18, 24) = gcd(gcd(12, 18), 24)".
+chain-lead = { $example }，最小公倍数也是这样：每一组两个数都由页面输入到 gcd 的输入行，由 gcd 来算。
+# The field's label (it ends in a space, before the field), its button, and
+# what it takes: $most numbers at most, each from $min to $max.
+chain-numbers = 这些数：{ " " }
+chain-go = 计算
+chain-bound = 2到{ $most }个整数，用逗号隔开，每个数在{ $min }到{ $max }之间。
+# What is typed that is not a chain: $quoted is the number as typed, quoted;
+# 0,0 stays as it is.
+chain-beyond = { $quoted }超出了 gcd 能读的{ $min }到{ $max }的范围，所以不能交给 gcd 计算。
+chain-too-few = 请输入两个或更多的数，用逗号隔开。
+chain-too-many = 最多只能输入{ $most }个数。
+chain-all-zero = 这里的数都是0，而每个整数都能整除0，所以没有最大公约数（而且0,0会让 gcd 结束）。
+# While gcd answers, and once it has: $gcd and $lcm are the results as
+# formulas, such as "gcd(12, 18, 24) = 6".
+chain-working = gcd 正在依次计算每一组数。
+chain-summary = { $gcd }，{ $lcm }。
+# Each gcd of the chain, $pair, such as "gcd(12, 18)", with its result,
+# $result. $how says how the page had it: "asked" typed as the pair, "signed"
+# typed with 2147483648, $number, as −2147483648, "again" asked before, "page"
+# past gcd's range, $number the number past it, worked out by the page, or
+# "zeros" for 0 and 0, never typed. $typed is the line the page typed and
+# $line the line gcd printed, both quoted; 0,0 stays as it is.
+chain-gcd =
+    { $how ->
+        [asked] { $pair } = { $result }：页面把{ $typed }输入到 gcd 的输入行，gcd 输出了{ $line }。
+        [signed] { $pair } = { $result }：{ $number }比 gcd 能读的最大的数大1，所以页面输入的是{ $typed }，因为 −2147483648 的绝对值和它一样，而正负号不影响最大公约数；gcd 输出了{ $line }。
+        [again] { $pair } = { $result }：gcd 在上面已经输出了{ $line }。
+        [page] { $pair } = { $result }：{ $number }超出了 gcd 能读的32位整数的范围，所以这一组是页面自己用同样的除法算出来的。
+       *[zeros] { $pair }：页面没有输入0,0，因为0,0会让 gcd 结束。每个数都能整除0，所以接着用0往下算。
+    }
+# An lcm of the chain with a 0: $pair is such as "lcm(0, 12)".
+chain-lcm-zero = { $pair } = 0：0的倍数只有0。
+chain-by-page = 求最小公倍数时，有些最大公约数超出了 gcd 的32位整数范围，是页面自己算的；其他每一组都是 gcd 算的。
+# Where the chain stops: $typed is the line the page typed, $line gcd's
+# answer to another pair, both quoted.
+chain-no-answer = gcd 没有回答{ $typed }，所以计算到这里就停下了；运行记录里说明了原因。等 gcd 能运行了，再算一次。
+chain-other-answer = gcd 接下来输出的是{ $line }，不是{ $typed }的答案，因为它已经读到了一组数的一部分，所以计算到这里就停下了。先在 gcd 的输入行里把那一组数输完，再算一次。
 
 ## The button beside Step by step and Try it that sets the panel in a larger type.
 
-# Its title is its key, shown where a pointer rests on the button.
+# Its title is its key, shown where a pointer rests on the button: a key's
+# name, as the language's keyboards label it (German Alt+L).
 large-type = 大字号
     .title = Alt-L
 
@@ -1073,33 +1198,132 @@ try-primes-closing-lcm =
 
 ## Practice: a pair to work out, from a level or from a teacher's link.
 
+# The heading over practice, and the name a screen reader gives it.
+practice-heading = 练习
+# Over the levels' buttons.
+practice-levels = 难度
+# A level's name: $level is "fewest", "more" or "most", for a few, some or
+# many divisions.
+practice-level-name =
+    { $level ->
+        [fewest] 除法次数少
+        [more] 除法次数较多
+       *[most] 除法次数很多
+    }
+# A level's button: $name is its name, above; $least and $most the fewest and
+# the most divisions its pairs take. $with is "signs" where a pair may have a
+# negative number, "zeros" where it may have a negative number or a 0, else
+# "none".
+practice-level =
+    { $with ->
+        [zeros] { $name }（{ $least }到{ $most }次），有负数和0
+        [signs] { $name }（{ $least }到{ $most }次），有负数
+       *[none] { $name }（{ $least }到{ $most }次）
+    }
 # Where a teacher's link could not be read: $refused is the sentence that
-# says why; "Next pair" is the button's word.
-practice-refused = { $refused }点“下一组”，会给出所选难度的一组数。
-# Over a pair of the level chosen: $level is "fewest", "more" or "most",
-# for a few, some or many divisions, as the levels' buttons say.
+# says why; the words of the button Next pair follow it.
+practice-refused = { $refused }点“{ practice-next }”，会给出所选难度的一组数。
+# Why a link gives no pairs.
+practice-link-damaged = 这个链接已经损坏，所以没有给出任何一组数。
+practice-link-empty = 这个链接里没有可以练习的数。
+# $wrong is the sentence on its first part, which is no pair (see below).
+practice-link-no-pairs = 这个链接没有给出任何一组数：{ $wrong }
+# What a teacher's link held that is no pair, or a pair of numbers no pair of
+# gcd's can be: $quoted is what was typed, in the page's quotation marks;
+# $min and $max the ends of gcd's range. 12,18 and 0,0 are typed as they are.
+practice-pair-unread = { $quoted }不是用逗号隔开的两个整数（例如12,18）。
+practice-pair-past = { $quoted }里有一个数超出了 gcd 能读的范围（{ $min }到{ $max }）。
+practice-pair-zeros = 0,0没有最大公约数：它会结束 gcd 的输入。
+# The parts of a link left out, $count of them: $wrong is the sentence on
+# the first (as above).
+practice-link-left-out =
+    { $count ->
+        [1] 链接里有一项被略去了：{ $wrong }
+       *[other] 链接里有{ $count }项被略去了，第一项：{ $wrong }
+    }
+# The pairs after the first $most of a link, $count of them, left out.
+practice-link-past =
+    { $count ->
+        [1] 这个链接里的数超过了{ $most }组，所以最后一组被略去了。
+       *[other] 这个链接里的数超过了{ $most }组，所以最后{ $count }组被略去了。
+    }
+# Over a pair of the level chosen: $level as in practice-level-name.
 practice-level-pair =
     { $level ->
-        [fewest] 一组只要做几次除法的数：
-        [more] 一组要做较多次除法的数：
-       *[most] 一组要做很多次除法的数：
+        [fewest] 一组除法次数少的数：
+        [more] 一组除法次数较多的数：
+       *[most] 一组除法次数很多的数：
     }
 # The same just after the last pair of a teacher's link.
 practice-level-pair-after-link =
     { $level ->
-        [fewest] 链接里的数已经做完了。一组只要做几次除法的数：
-        [more] 链接里的数已经做完了。一组要做较多次除法的数：
-       *[most] 链接里的数已经做完了。一组要做很多次除法的数：
+        [fewest] 链接里的数已经做完了。一组除法次数少的数：
+        [more] 链接里的数已经做完了。一组除法次数较多的数：
+       *[most] 链接里的数已经做完了。一组除法次数很多的数：
     }
 # Over a pair of a teacher's link: $index is the pair's number, $count how
 # many the link has.
 practice-link-pair = 链接里共{ $count }组数，这是第{ $index }组：
-# $pair is the pair as gcd would answer it, such as "GCD(1071, 462)", kept as it is.
-practice-work-out = 求 { $pair }。
+# $pair is the pair, as pair-asked writes it.
+practice-work-out = 求{ $pair }。
+
+## Practice: a pair with a 0, which takes no division: one question. $pair
+## is the pair as in practice-work-out; $other its number that is not 0;
+## $value the learner's answer.
+
+practice-zero-ask = 其中一个数是0。{ $pair }是多少？
+# The name a screen reader gives the field, and what is said when it is left empty.
+practice-zero-field = 最大公约数
+    .enter = 请输入最大公约数。
+practice-zero-show = 显示答案
+practice-zero-not-whole = 这不是整数。
+practice-zero-right = 对了：每个整数都能整除0，所以{ $pair }是{ $value }，也就是{ $other }的最大的约数。
+practice-zero-not-positive = 最大公约数至少是1。
+practice-zero-not-divisor = { $value }不能整除{ $other }。
+practice-zero-not-greatest = { $value }能同时整除0和{ $other }，但能同时整除它们的数里，它不是最大的。
+# Two hints, the first after two wrong tries: where to look, then the rule.
+# The letter n stands for any integer; the sign is the multiplication sign of
+# Euclid's divisions.
+practice-zero-hint-where = 提示：想一想，哪些整数能整除0。
+practice-zero-hint-rule = 提示：对每个整数 n，都有 0 = 0 { panel-times } n，所以每个整数都能整除0，0和{ $other }的公约数就是{ $other }的约数。
+# What Show the answer says: $answer is the answer.
+practice-zero-shown = 答案是：每个整数都能整除0，所以{ $pair }是{ $answer }。
+
+## Practice: once the pair is done, and the buttons under it.
+
 # Once gcd answered the pair: where it gave no answer, or its answer line,
 # $answer, as gcd printed it.
 practice-no-answer = gcd 没有给出答案：运行记录里说明了原因。
 practice-printed = gcd 输出的是：<code>{ $answer }</code>
+practice-next = 下一组
+practice-leave = 退出练习
+# The button that sets the tally, beside it, back to none.
+practice-reset = 清零
+    .aria-label = 把这台设备上的记录清零
+
+## Practice: a teacher's link of pairs, for a class to work the same pairs.
+
+practice-teacher = 给老师用：用你出的题目生成一个链接
+# The field's label: 12,18; 270,192 are typed as they are.
+practice-pairs = 要练习的各组数，按顺序写，例如 12,18; 270,192
+practice-copy = 复制练习链接
+practice-show-code = 显示二维码
+# What is wrong with the pairs typed: none, or more than $most, $count of them.
+practice-pairs-none = 请输入各组数，例如 12,18; 270,192。
+practice-pairs-too-many = 一个链接最多只能放{ $most }组数；这里有{ $count }组。
+# Said beside the buttons before the link itself, which follows the message's
+# last space: $count is how many pairs it carries. The second where the
+# browser keeps its clipboard to itself.
+practice-copied =
+    { $count ->
+        [1] 已复制一个链接，用来练习这一组数：{ " " }
+       *[other] 已复制一个链接，用来按顺序练习这{ $count }组数：{ " " }
+    }
+practice-to-copy =
+    { $count ->
+        [1] 这个链接用来练习这一组数，请从这里复制：{ " " }
+       *[other] 这个链接用来按顺序练习这{ $count }组数，请从这里复制：{ " " }
+    }
 # The dialog that shows a teacher's link of $count pairs as a QR code.
 practice-qr =
     { $count ->
@@ -1111,7 +1335,7 @@ practice-qr =
 ## A student's result, at the end of a teacher's link of pairs in practice:
 ## to show the teacher as a QR code, or to send as a link.
 
-link-result-heading = 你在这个链接上的成绩
+link-result-heading = 你这次练习的成绩
 link-result-send = 把它作为二维码给老师看，或者复制链接发给老师。
 link-result-show = 用二维码显示成绩
 link-result-copy = 复制成绩链接
@@ -1122,3 +1346,42 @@ link-result-not-copied = 成绩链接没能复制：请在这里选中它，再�
 # screen reader gives the code.
 link-result-qr = 你的成绩：扫一扫，就能看到成绩表
     .aria-label = 你的成绩链接的二维码
+
+## A student's result, opened from its link on the teacher's page: a table
+## at the top of the steps panel of the pairs and how each was worked.
+
+# The table's heading, also the name a screen reader gives its part.
+result-heading = 学生的成绩
+# Over the table: $count pairs in all, which chooses the plural form,
+# $count-digits the same in gcd's digits; $alone, $helped and $unfinished how
+# many were worked without help, with help, and not finished.
+result-summary =
+    { $count ->
+       *[other] 共{ $count-digits }组：独立完成{ $alone }组，在帮助下完成{ $helped }组，没有完成{ $unfinished }组。
+    }
+result-caption = 链接里的每一组数（按顺序）和完成情况
+# The table's two columns: the pair, as pair-asked writes it, and its result.
+result-pair = 题目
+result-result = 完成情况
+# A pair's result: $result is "alone", "helped" or "unfinished".
+result-said =
+    { $result ->
+        [alone] 独立完成
+        [helped] 在帮助下完成
+       *[unfinished] 没有完成
+    }
+# Under the table: what the link's check characters are worth.
+result-honesty = 这个链接的校验码只能发现链接被截短或输错，并不能证明成绩是真的：任何人都可以故意改动成绩，再重新算出校验码。
+result-close = 关闭成绩
+# In place of the table, for a link that cannot be read.
+result-damaged = 这个成绩链接被截短了，或者有输错的地方，所以显示不了成绩。请让学生再发一次。
+result-no-result = 这个成绩链接没有给出成绩：有一组数没有结果。
+# $why is the sentence that says what is wrong with the link's pairs.
+result-wrong = 这个成绩链接没有给出成绩：{ $why }
+
+## The dialog that shows a link as a QR code, at a projector or on a phone.
+
+qr-close = 关闭
+# Said in place of the code, beside the button that asked for it.
+qr-failed = 二维码没能加载。请检查网络连接，再试一次。
+qr-too-long = 这个链接太长，不能生成二维码。请改为复制链接。
