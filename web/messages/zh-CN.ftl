@@ -235,22 +235,22 @@ share-copied =
     { $lines ->
         [all]
             { $total ->
-                [1] 已复制一个链接，打开它会输入这次运行的那一行：{ " " }
-               *[other] 已复制一个链接，打开它会输入这次运行的全部{ $total-digits }行：{ " " }
+                [1] 已复制一个链接，打开它会输入这次运行的那一行：
+               *[other] 已复制一个链接，打开它会输入这次运行的全部{ $total-digits }行：
             }
-        [none] 已复制一个链接，但它不会输入这次运行的任何一行，因为第一行就比一个链接能装下的还长：{ " " }
-       *[some] 已复制一个链接，打开它会输入这次运行{ $total-digits }行中的前{ $count }行，一个链接最多只能装下这么多：{ " " }
+        [none] 已复制一个链接，但它不会输入这次运行的任何一行，因为第一行就比一个链接能装下的还长：
+       *[some] 已复制一个链接，打开它会输入这次运行{ $total-digits }行中的前{ $count }行，一个链接最多只能装下这么多：
     }
 # The same, where the browser keeps its clipboard to itself.
 share-to-copy =
     { $lines ->
         [all]
             { $total ->
-                [1] 这个链接打开后会输入这次运行的那一行，请从这里复制：{ " " }
-               *[other] 这个链接打开后会输入这次运行的全部{ $total-digits }行，请从这里复制：{ " " }
+                [1] 这个链接打开后会输入这次运行的那一行，请从这里复制：
+               *[other] 这个链接打开后会输入这次运行的全部{ $total-digits }行，请从这里复制：
             }
-        [none] 这个链接不会输入这次运行的任何一行，因为第一行就比一个链接能装下的还长；请从这里复制：{ " " }
-       *[some] 这个链接打开后会输入这次运行{ $total-digits }行中的前{ $count }行（一个链接最多只能装下这么多），请从这里复制：{ " " }
+        [none] 这个链接不会输入这次运行的任何一行，因为第一行就比一个链接能装下的还长；请从这里复制：
+       *[some] 这个链接打开后会输入这次运行{ $total-digits }行中的前{ $count }行（一个链接最多只能装下这么多），请从这里复制：
     }
 
 ## The steps panel's heading, over the steps of the answer it shows.
@@ -356,12 +356,12 @@ reading-ordinary = gcd 把这一部分当作普通的一组数来读。
 reading-lookalike-no-number =
     { $character }看起来像数字，但 gcd 没有把它当作数字来读，所以它没有找到数，保留了{ $earlier ->
         [yes] 上一组数的{ $first }和{ $second }
-       *[no] { $first }和{ $second }（前面没有别的一组数，所以是{ $first }）
+       *[no] { $first }和{ $second }（前面还没有读过一组数，所以是{ $first }）
     }。
 reading-no-number =
     { $character }不是数，所以 gcd 没有找到数，保留了{ $earlier ->
         [yes] 上一组数的{ $first }和{ $second }
-       *[no] { $first }和{ $second }（前面没有别的一组数，所以是{ $first }）
+       *[no] { $first }和{ $second }（前面还没有读过一组数，所以是{ $first }）
     }。
 reading-sign-alone =
     { $earlier ->
@@ -372,35 +372,35 @@ reading-sign-alone =
             }
        *[no]
             { $ended ->
-                [yes] { $sign }后面没有数字，它不是数，所以 gcd 没有找到数，保留了{ $first }和{ $second }（前面没有别的一组数，所以是{ $first }）；它去掉了{ $sign }，然后输入就结束了。
-               *[no] { $sign }后面没有数字，它不是数，所以 gcd 没有找到数，保留了{ $first }和{ $second }（前面没有别的一组数，所以是{ $first }）；它去掉了{ $sign }，并跳过了后面的{ $character }。
+                [yes] { $sign }后面没有数字，它不是数，所以 gcd 没有找到数，保留了{ $first }和{ $second }（前面还没有读过一组数，所以是{ $first }）；它去掉了{ $sign }，然后输入就结束了。
+               *[no] { $sign }后面没有数字，它不是数，所以 gcd 没有找到数，保留了{ $first }和{ $second }（前面还没有读过一组数，所以是{ $first }）；它去掉了{ $sign }，并跳过了后面的{ $character }。
             }
     }
 reading-no-comma-ended =
     输入在{ $typed }后面就结束了，没有逗号，所以 gcd 把{ $read }读作第一个数，并保留了{ $earlier ->
         [yes] 上一组数的第二个数{ $second }
-       *[no] { $second }作为第二个数（前面没有别的一组数，所以是{ $second }）
+       *[no] { $second }作为第二个数（前面还没有读过一组数，所以是{ $second }）
     }。
 reading-no-comma =
-    紧接着{ $typed }，gcd 遇到的是{ $character }，不是逗号，它把这个字符丢掉了，所以它把{ $read }读作第一个数，并保留了{ $earlier ->
+    { $typed }后面紧跟着的是{ $character }，不是逗号，gcd 把这个字符丢掉了，所以它把{ $read }读作第一个数，并保留了{ $earlier ->
         [yes] 上一组数的第二个数{ $second }
-       *[no] { $second }作为第二个数（前面没有别的一组数，所以是{ $second }）
+       *[no] { $second }作为第二个数（前面还没有读过一组数，所以是{ $second }）
     }。
 # $over is what gcd passed over: a character (reading-character) or text quoted.
 reading-no-comma-passed-over =
     在{ $typed }后面，gcd 跳过了{ $over }，遇到的是{ $character }，不是逗号，它把这个字符丢掉了，所以它把{ $read }读作第一个数，并保留了{ $earlier ->
         [yes] 上一组数的第二个数{ $second }
-       *[no] { $second }作为第二个数（前面没有别的一组数，所以是{ $second }）
+       *[no] { $second }作为第二个数（前面还没有读过一组数，所以是{ $second }）
     }。
 reading-comma-ended =
     输入在逗号后面就结束了，所以 gcd 把{ $read }读作第一个数，并保留了{ $earlier ->
         [yes] 上一组数的第二个数{ $second }
-       *[no] { $second }作为第二个数（前面没有别的一组数，所以是{ $second }）
+       *[no] { $second }作为第二个数（前面还没有读过一组数，所以是{ $second }）
     }。
 reading-comma-no-number =
     逗号后面是{ $character }，不是数，所以 gcd 把{ $read }读作第一个数，并保留了{ $earlier ->
         [yes] 上一组数的第二个数{ $second }
-       *[no] { $second }作为第二个数（前面没有别的一组数，所以是{ $second }）
+       *[no] { $second }作为第二个数（前面还没有读过一组数，所以是{ $second }）
     }。
 reading-comma-sign-alone =
     { $earlier ->
@@ -411,8 +411,8 @@ reading-comma-sign-alone =
             }
        *[no]
             { $ended ->
-                [yes] 逗号后面是{ $sign }，它后面没有数字，不是数，所以 gcd 把{ $read }读作第一个数，并保留了{ $second }作为第二个数（前面没有别的一组数，所以是{ $second }）；它去掉了{ $sign }，然后输入就结束了。
-               *[no] 逗号后面是{ $sign }，它后面没有数字，不是数，所以 gcd 把{ $read }读作第一个数，并保留了{ $second }作为第二个数（前面没有别的一组数，所以是{ $second }）；它去掉了{ $sign }，并跳过了后面的{ $character }。
+                [yes] 逗号后面是{ $sign }，它后面没有数字，不是数，所以 gcd 把{ $read }读作第一个数，并保留了{ $second }作为第二个数（前面还没有读过一组数，所以是{ $second }）；它去掉了{ $sign }，然后输入就结束了。
+               *[no] 逗号后面是{ $sign }，它后面没有数字，不是数，所以 gcd 把{ $read }读作第一个数，并保留了{ $second }作为第二个数（前面还没有读过一组数，所以是{ $second }）；它去掉了{ $sign }，并跳过了后面的{ $character }。
             }
     }
 # After a pair, gcd skips one character; $typed is the pair's second number as
@@ -549,8 +549,8 @@ picture-band-first =
 # Each band after the first, in the list.
 # 中文里每一段都写全，免得列表里只剩“……的”。
 picture-band = { $count }个边长为{ $size }的正方形
-picture-square = 这个 { $result } × { $result } 的正方形就是最大公约数：它的边长正好能量尽每一条边。
-picture-smallest-square = 最小的正方形 { $result } × { $result } 就是最大公约数：它的边长正好能量尽每一条边。
+picture-square = 这个正方形的边长是{ $result }，{ $result }就是最大公约数：用它的边长去量长方形的每一条边，都正好量完，没有剩余。
+picture-smallest-square = 最小的正方形的边长是{ $result }，{ $result }就是最大公约数：用它的边长去量长方形的每一条边，都正好量完，没有剩余。
 section-bezout = 裴蜀等式
 bezout-lead = 把答案写成这两个数各乘一个整数后相加的形式：
 # Bézout's identity worked back: $larger and $smaller the magnitudes; $one
@@ -597,7 +597,7 @@ inverse-mod-0 = 模0时，≡ 就表示相等，所以逆元是满足 { $factor 
 inverse-mod-1 = 模1时，每个整数都 ≡ 0，1也一样，所以0到 m−1 之间只有0，而 { $factor }·0 = 0 ≡ 1 (mod 1)。
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus })，所以这两个数的逆元相同。
 inverse-found = 由裴蜀等式得到 { $product }，它比{ $modulus }的某个倍数多1。
-inverse-found-moved = 由裴蜀等式得到 { $product }，它比{ $modulus }的某个倍数多1；{ $inverse } = { $step } 与它模{ $modulus }同余，并且在0到{ $top }之间。
+inverse-found-moved = 由裴蜀等式得到 { $product }，它比{ $modulus }的某个倍数多1；{ $inverse } = { $step } 与原来的系数模{ $modulus }同余，并且在0到{ $top }之间。
 # Each inverse as an equation modulo $modulus: $formula is such as "7⁻¹ ≡ 15",
 # or "≡ 1" at the end of Try it's row to fill in, "7·[ ] ≡ 1 (mod 26)".
 inverse-modulo = { $formula } (mod { $modulus })
@@ -623,10 +623,10 @@ equation-c-sign = { $sign }，c 的正负号
 equation-c-bound = 一个最多{ $digits }位的整数。
 # What the section says of what is typed for c. $problem is the sentence on
 # why it is not a whole number (a whole-number- message).
-equation-c-bad = { $problem }c 要用数字写，负数就在前面加负号，例如12或−30。
+equation-c-bad = { $problem }请给 c 输入数字，负数在前面加负号，例如12或−30。
 # $digits is the most digits c may have, $typed how many it has; both are
 # counts, which may choose a plural form.
-equation-c-long = c 最多只能有{ $digits }位；这个 c 有{ $typed }位，它的解会长得没法读。
+equation-c-long = c 最多只能有{ $digits }位；这个 c 有{ $typed }位，它的解会太长，没法看清。
 # No solution: $equation is the equation with the c typed, such as
 # "12·x + 18·y = 5"; $termA and $termB its two terms, such as "12·x";
 # $divisor the pair's greatest common divisor; $c the c typed.
@@ -635,7 +635,7 @@ equation-none = 方程 { $equation } 没有整数解：{ $termA } 和 { $termB }
 # $divisor; $cancel the steps that cancel, such as "12·3 + 18·(−2)"; k is
 # the letter of the solutions' lines.
 equation-one = { $divisor }能整除{ $c }，所以把裴蜀等式中的 x = { $x } 和 y = { $y } 各乘 { $c }/{ $divisor } = { $times }，就得到一个解。
-equation-every = 所有的解（k 为任意整数）：x 和 y 按互相抵消的量变化，{ $cancel } = 0，而且只有这样变化才行。
+equation-every = 所有的解（k 为任意整数）：x 和 y 每次变化的量互相抵消，{ $cancel } = 0，别的变化量都不行。
 section-lcm = 最小公倍数
 section-primes = 用分解质因数的方法
 section-chain = 三个或更多的数
@@ -643,7 +643,7 @@ section-chain = 三个或更多的数
 # $product: |a × b| as the section writes it; $first, $second: the pair;
 # $divisor: their greatest common divisor.
 lcm-zero = 0的倍数只有0，所以0和{ $other }的公倍数只有0，最小公倍数也就是0。
-lcm-why = { $product }是{ $first }和{ $second }的公倍数；用它除以它们的最大公约数{ $divisor }，得到的就是最小公倍数。
+lcm-why = { $product } 是{ $first }和{ $second }的公倍数；用它除以它们的最大公约数{ $divisor }，得到的就是最小公倍数。
 # By prime factors: each number's line, then the sentences. $number: a
 # magnitude; $first, $second: the two magnitudes; $result: the answer; $line:
 # the product of the shared primes, as "3 × 7 = 21".
@@ -659,7 +659,7 @@ primes-shared = 把两个数公有的质因数相乘（每个质因数的指数�
 chain-lead = { $example }，最小公倍数也是这样：每一组两个数都由页面输入到 gcd 的输入行，由 gcd 来算。
 # The field's label (it ends in a space, before the field), its button, and
 # what it takes: $most numbers at most, each from $min to $max.
-chain-numbers = 这些数：{ " " }
+chain-numbers = 这些数：
 chain-go = 计算
 chain-bound = 2到{ $most }个整数，用逗号隔开，每个数在{ $min }到{ $max }之间。
 # What is typed that is not a chain: $quoted is the number as typed, quoted;
@@ -714,7 +714,7 @@ tally =
 ## The panel's two modes, whose buttons come under an answer's working.
 
 # Walks through the working a step at a time, for a class at a projector.
-modes-walk = 一步一步
+modes-walk = 分步演示
 # Lets a learner work out the answer's parts and checks each.
 modes-try = 自己试试
 
@@ -726,13 +726,13 @@ modes-try = 自己试试
 
 # The name a screen reader gives the walk's bar of buttons.
 walk-bar =
-    .aria-label = 一步一步
+    .aria-label = 分步演示
 walk-back = ← 上一步
     .aria-label = 退回一步
 walk-next = 下一步 →
     .aria-label = 下一步
 walk-leave = 退出
-    .aria-label = 退出一步一步的演示
+    .aria-label = 退出分步演示
 # $step is the step shown, $steps how many the walk has.
 walk-count = 第{ $step }步，共{ $steps }步
 # A division that leaves a remainder, drawn as squares cut from a rectangle:
@@ -867,9 +867,9 @@ try-field-unknown = { $equation } 中的 { $unknown }
     .sign = +/−，{ $equation } 中的 { $unknown } 的正负号
     .enter = 请输入 { $unknown }。
 # The step by which $unknown, x or y, goes from one solution to the next.
-try-field-step = 相邻两个解中 { $unknown } 的差
-    .sign = +/−，相邻两个解中 { $unknown } 的差的正负号
-    .enter = 请输入相邻两个解中 { $unknown } 的差。
+try-field-step = { $unknown } 每次的变化量
+    .sign = +/−，{ $unknown } 每次的变化量的正负号
+    .enter = 请输入 { $unknown } 每次的变化量。
 # The inverse of $number modulo $modulus.
 try-field-inverse = { $number }模{ $modulus }的逆元
     .enter = 请输入{ $number }模{ $modulus }的逆元。
@@ -943,7 +943,7 @@ try-back-hint-first-rule = 提示：把一次除法移项，余数就等于被�
 # $remainder is the remainder of division $step; $dividend and $divisor its
 # dividend and divisor.
 try-back-hint-put-where = 提示：上一行里的{ $remainder }是第{ $step }次除法 { $division } 的余数。
-try-back-hint-put-rule = 提示：把这次除法移项，用{ $dividend }和{ $divisor }表示{ $remainder }，代入上一行中{ $remainder }的位置，再把每个数的项合并起来。
+try-back-hint-put-rule = 提示：把这次除法移项，用{ $dividend }和{ $divisor }表示{ $remainder }，代入上一行中{ $remainder }的位置，再合并同类项。
 # At the end of a try of the divisions, beside the answer gcd printed,
 # $printed. With a 0 in the pair, $gcd is the answer.
 try-divisions-closing-zero = 这里不用做除法：每个整数都能整除0，所以答案是{ $gcd }，gcd 输出的是{ $printed }。
@@ -1094,7 +1094,7 @@ try-equation-hint-where = 提示：看{ $a }和{ $b }的最大公约数，以及
 try-equation-hint-rule = 提示：每个 { $sum } 都是{ $a }和{ $b }的最大公约数的整数倍，而裴蜀等式正好得到它的1倍。所以这个最大公约数能整除{ $c }时，把裴蜀等式里的 x 和 y 都乘同样的倍数，就得到一个解；不能整除时，就没有解。
 # Then every solution, from the learner's own, $x and $y. $put here is the
 # learner's steps put in.
-try-every-ask = 所有的解：从 x = { $x }、y = { $y } 出发，写出 x 和 y 每次变化多少（k 为任意整数），使它们能得到所有其他的解，而且只得到解。
+try-every-ask = 所有的解：从 x = { $x }、y = { $y } 出发，写出 x 和 y 每次变化多少（k 为任意整数），使它们能得到所有其他的解，而且得到的都是解。
 try-every-not-zero = { $put } = { $made }，不等于0：每变化一次，和就会改变{ $made }。
 try-every-zero-steps = { $put } = { $made }，但变化量是0时，x 和 y 永远不变。
 try-every-smaller = { $put } = { $made }，所以这样变化时和不变，但更小的变化量也能让和不变：这样会漏掉中间的解。
@@ -1102,7 +1102,7 @@ try-every-smaller = { $put } = { $made }，所以这样变化时和不变，但�
 try-every-right = 对了：所有的解是 { $every }，k 为任意整数。
 try-every-hint-where = 提示：x 的变化和 y 的变化放在一起，必须让 { $sum } 保持不变。
 # $factorA and $factorB are $a and $b as factors, such as "(−18)".
-try-every-hint-rule = 提示：互相抵消的变化满足 { $factorA }·（x 的变化量）+ { $factorB }·（y 的变化量）= 0：把{ $a }和{ $b }都除以它们的最大公约数，交换这两个结果，再把其中一个变号。
+try-every-hint-rule = 提示：互相抵消的变化满足 { $factorA }·(x 的变化量) + { $factorB }·(y 的变化量) = 0：把{ $a }和{ $b }都除以它们的最大公约数，交换这两个结果，再把其中一个变号。
 # At the end, beside the answer gcd printed, $printed. $whose is "shown"
 # where Try it showed the step, else "yours".
 try-equation-closing-none = gcd 输出的是{ $printed }，它不能整除{ $c }，所以没有解。
@@ -1216,8 +1216,8 @@ practice-level-name =
 # "none".
 practice-level =
     { $with ->
-        [zeros] { $name }（{ $least }到{ $most }次），有负数和0
-        [signs] { $name }（{ $least }到{ $most }次），有负数
+        [zeros] { $name }（{ $least }到{ $most }次），可能有负数和0
+        [signs] { $name }（{ $least }到{ $most }次），可能有负数
        *[none] { $name }（{ $least }到{ $most }次）
     }
 # Where a teacher's link could not be read: $refused is the sentence that
@@ -1233,7 +1233,7 @@ practice-link-no-pairs = 这个链接没有给出任何一组数：{ $wrong }
 # $min and $max the ends of gcd's range. 12,18 and 0,0 are typed as they are.
 practice-pair-unread = { $quoted }不是用逗号隔开的两个整数（例如12,18）。
 practice-pair-past = { $quoted }里有一个数超出了 gcd 能读的范围（{ $min }到{ $max }）。
-practice-pair-zeros = 0,0没有最大公约数：它会结束 gcd 的输入。
+practice-pair-zeros = 0,0没有最大公约数，它会结束 gcd 的输入。
 # The parts of a link left out, $count of them: $wrong is the sentence on
 # the first (as above).
 practice-link-left-out =
@@ -1316,13 +1316,13 @@ practice-pairs-too-many = 一个链接最多只能放{ $most }组数；这里有
 # browser keeps its clipboard to itself.
 practice-copied =
     { $count ->
-        [1] 已复制一个链接，用来练习这一组数：{ " " }
-       *[other] 已复制一个链接，用来按顺序练习这{ $count }组数：{ " " }
+        [1] 已复制一个链接，用来练习这一组数：
+       *[other] 已复制一个链接，用来按顺序练习这{ $count }组数：
     }
 practice-to-copy =
     { $count ->
-        [1] 这个链接用来练习这一组数，请从这里复制：{ " " }
-       *[other] 这个链接用来按顺序练习这{ $count }组数，请从这里复制：{ " " }
+        [1] 这个链接用来练习这一组数，请从这里复制：
+       *[other] 这个链接用来按顺序练习这{ $count }组数，请从这里复制：
     }
 # The dialog that shows a teacher's link of $count pairs as a QR code.
 practice-qr =
@@ -1359,7 +1359,7 @@ result-summary =
     { $count ->
        *[other] 共{ $count-digits }组：独立完成{ $alone }组，在帮助下完成{ $helped }组，没有完成{ $unfinished }组。
     }
-result-caption = 链接里的每一组数（按顺序）和完成情况
+result-caption = 链接里各组数的完成情况（按顺序）
 # The table's two columns: the pair, as pair-asked writes it, and its result.
 result-pair = 题目
 result-result = 完成情况
