@@ -8,6 +8,7 @@
 # - 乘号：带余除法、分解质因数和最小公倍数里用“×”（panel-times）；
 #   裴蜀等式、扩展欧几里得算法表、逆元和 a·x + b·y = c 里用“·”（panel-dot），
 #   和初中代数里写 a·b 一样，如 1071·(−3) + 462·7 = 21。
+#   除法用“÷”（panel-divided），如 lcm(12,18) = |12 × 18| ÷ 6 = 36。
 # - 公式里最大公约数、最小公倍数写作 gcd(12, 18)、lcm(12, 18)，与 gcd 自己
 #   输出的 GCD(12,18) 一致，也不会和坐标 (12, 18) 混淆；句子里用汉字
 #   “12和18的最大公约数”（pair-asked）。
@@ -472,6 +473,9 @@ panel-times = ×
 # Write the sign your schools write between two numbers, or a number and a
 # letter, in such working.
 panel-dot = ·
+# The sign of an exact division in the lcm's line, |12 × 18| / 6 = 36:
+# write your schools' sign, such as ÷ or :.
+panel-divided = ÷
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
 ## written as gcd writes it.
@@ -634,7 +638,7 @@ equation-none = 方程 { $equation } 没有整数解：{ $termA } 和 { $termB }
 # Solutions: $x and $y are Bézout's factors, $times is $c divided by
 # $divisor; $cancel the steps that cancel, such as "12·3 + 18·(−2)"; k is
 # the letter of the solutions' lines.
-equation-one = { $divisor }能整除{ $c }，所以把裴蜀等式中的 x = { $x } 和 y = { $y } 各乘 { $c }/{ $divisor } = { $times }，就得到一个解。
+equation-one = { $divisor }能整除{ $c }，所以把裴蜀等式中的 x = { $x } 和 y = { $y } 各乘 { $c } ÷ { $divisor } = { $times }，就得到一个解。
 equation-every = 所有的解（k 为任意整数）：x 和 y 每次变化的量互相抵消，{ $cancel } = 0，别的变化量都不行。
 section-lcm = 最小公倍数
 section-primes = 用分解质因数的方法
@@ -1192,8 +1196,8 @@ try-primes-closing-printed = gcd 输出的是{ $printed }。
 # $made is $a × $b / $printed worked out.
 try-primes-closing-lcm =
     { $whose ->
-        [shown] 最小公倍数是{ $value }；用 gcd 的答案来算，{ $a } × { $b } / { $printed } = { $made }。
-       *[yours] 你求出的最小公倍数是{ $value }；用 gcd 的答案来算，{ $a } × { $b } / { $printed } = { $made }。
+        [shown] 最小公倍数是{ $value }；用 gcd 的答案来算，{ $a } × { $b } ÷ { $printed } = { $made }。
+       *[yours] 你求出的最小公倍数是{ $value }；用 gcd 的答案来算，{ $a } × { $b } ÷ { $printed } = { $made }。
     }
 
 ## Practice: a pair to work out, from a level or from a teacher's link.
