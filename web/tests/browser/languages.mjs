@@ -301,6 +301,11 @@ const SUITE = suite('the page in other languages', [
             () => document.documentElement.scrollWidth - document.documentElement.clientWidth,
           );
           if (wide > 0) problems.push(`${tag}: the page is ${wide} px wider than its 320 px window`);
+          // A key's name on one line: Alt-↓ is no "Alt-" at a line's end.
+          const keys = await page.$$eval('kbd', (keys) =>
+            keys.filter((key) => key.getClientRects().length > 1).map((key) => key.textContent),
+          );
+          if (keys.length > 0) problems.push(`${tag}: keys broken over lines: ${keys.join(', ')}`);
           for (const violation of await axeViolations(page)) problems.push(`${tag}, axe-core: ${violation}`);
           await page.screenshot({path: shot(`language-${tag}.png`), fullPage: true});
           await closePage(page);
