@@ -63,7 +63,7 @@ transcript =
 line =
     .aria-label = Ketik dua bilangan bulat, dipisahkan koma, atau dua nol untuk berhenti
 # Tab is a key's name, as the language's keyboards label it.
-line-hint = Langkah-langkah setiap jawaban ada di bawah konsol; tombol Tab menuju ke sana.
+line-hint = Langkah-langkah setiap jawaban ada di samping atau di bawah konsol; tombol Tab menuju ke sana.
 # The buttons under the console.
 to-steps = Lihat langkahnya
 end-input = Akhiri input
@@ -470,13 +470,16 @@ chain-offer = Hitung { $gcd } dan { $lcm } pasangan demi pasangan
 
 ## Euclid's divisions, each drawn as "dividend = quotient × divisor + remainder".
 
-# The multiplication sign, between quotient and divisor and in every product
-# the page writes out, as the language's schools write it (a raised dot, ·,
-# in some).
+# The multiplication sign between quotient and divisor, in the prime factors
+# and the lcm, as the language's schools write it (a raised dot, ·, in some).
 panel-times = ×
-# The sign in Bézout's working and a·x + b·y = c (panel-dot in en.ftl).
+# The multiplication sign in Bézout's working, its table's rows, the inverses
+# and a·x + b·y = c, such as 1071·(−3): English writes a raised dot there.
+# Write the sign your schools write between two numbers, or a number and a
+# letter, in such working.
 panel-dot = ·
-# The sign of an exact division in the lcm's line (panel-divided in en.ftl).
+# The sign of an exact division in the lcm's line, |12 × 18| / 6 = 36:
+# write your schools' sign, such as ÷ or :.
 panel-divided = :
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
@@ -500,7 +503,7 @@ section-why = Mengapa cara ini benar, dan berapa langkah yang diperlukan
 # Why it works: $a = $q × $b + $r is the first division; $result the
 # answer; $larger the magnitude other than 0.
 why-zero = Setiap bilangan bulat membagi habis 0 (0 adalah 0 kali bilangan apa pun), jadi faktor persekutuan { $larger } dan 0 tidak lain adalah faktor-faktor { $larger }, dan yang terbesar adalah { $larger } sendiri.
-why-down = Setiap bilangan yang membagi habis { $a } dan { $b } juga membagi habis { $a } − { $q } × { $b } = { $r }: kalau { $a } dan { $b } sama-sama kelipatan bilangan itu, selisihnya juga kelipatan bilangan itu.
+why-down = Setiap bilangan yang membagi habis { $a } dan { $b } juga membagi habis { $a } − { $q } × { $b } = { $r }: kalau { $a } dan { $b } sama-sama kelipatan bilangan itu, { $a } dikurangi suatu kelipatan { $b } juga kelipatan bilangan itu.
 why-back = Sebaliknya: setiap bilangan yang membagi habis { $b } dan { $r } juga membagi habis { $q } × { $b } + { $r } = { $a }.
 why-same = Jadi faktor persekutuan { $a } dan { $b } persis sama dengan faktor persekutuan { $b } dan { $r }, dan FPB-nya pun sama. Setiap pembagian menjaga FPB itu, sementara bilangannya makin kecil, sampai sisanya 0. Saat itu pembagi terakhir, { $result }, membagi habis dirinya sendiri dan 0, dan tidak ada bilangan yang lebih besar dari { $result } yang membagi habis { $result }, jadi itulah jawabannya.
 # How long it takes: $divisions this answer's divisions; $most the most any
@@ -541,10 +544,10 @@ section-picture = Gambar Euclid
 # picture-too-small; $result: the answer.
 picture-nothing = Tidak ada yang bisa digambar: { $reason }.
 picture-schematic = Digambar secara skematis, tidak sesuai skala: { $reason }.
-picture-no-area = persegi panjang { $width } × { $height } tidak punya luas
+picture-no-area = persegi panjang berukuran { $width } × { $height } tidak punya luas
 picture-too-small = persegi bersisi { $result } terlalu kecil untuk terlihat di samping sisi sepanjang { $width }
-picture-cut = Persegi panjang { $width } × { $height } dipotong menjadi persegi: { $bands }.
-picture-cut-magnitudes = Persegi panjang { $width } × { $height }, dari nilai mutlak { $first } dan { $second }, dipotong menjadi persegi: { $bands }.
+picture-cut = Persegi panjang berukuran { $width } × { $height } dipotong menjadi persegi: { $bands }.
+picture-cut-magnitudes = Persegi panjang berukuran { $width } × { $height }, dari nilai mutlak { $first } dan { $second }, dipotong menjadi persegi: { $bands }.
 # The first band of the list, and a band of the schematic picture's label:
 # $count squares of side $size.
 picture-band-first =
@@ -553,15 +556,15 @@ picture-band-first =
     }
 # Each band after the first, in the list.
 picture-band = { $count } bersisi { $size }
-picture-square = Persegi { $result } × { $result } itu adalah FPB-nya: sisinya pas mengukur setiap sisi tanpa sisa.
-picture-smallest-square = Persegi terkecil, { $result } × { $result }, adalah FPB-nya: sisinya pas mengukur setiap sisi tanpa sisa.
+picture-square = Persegi { $result } × { $result } itu menunjukkan FPB-nya: panjang sisinya membagi habis panjang setiap sisi.
+picture-smallest-square = Persegi terkecil, { $result } × { $result }, menunjukkan FPB-nya: panjang sisinya membagi habis panjang setiap sisi.
 section-bezout = Identitas Bézout
 bezout-lead = Jawabannya sebagai jumlah kedua bilangan, masing-masing dikali sebuah bilangan bulat:
 # Bézout's identity worked back: $larger and $smaller the magnitudes; $one
 # and $other the pair's magnitudes in the pair's order.
-bezout-zero = Dengan sebuah 0, tidak ada pembagian yang bisa dihitung mundur: jawabannya, { $larger }, adalah { $larger } diambil satu kali, dan 0 boleh dikali bilangan apa pun, di sini 0.
-bezout-equal = { $smaller } membagi habis dirinya sendiri, jadi jawabannya { $smaller }: bilangan kedua diambil satu kali, dan bilangan pertama tidak diambil sama sekali.
-bezout-one-division = { $smaller } membagi habis { $larger }, jadi jawabannya adalah { $smaller } diambil satu kali, dan { $larger } tidak diambil sama sekali.
+bezout-zero = Dengan sebuah 0, tidak ada pembagian yang bisa dihitung mundur: jawabannya, { $larger }, adalah { $larger } dikali 1, dan 0 boleh dikali bilangan apa pun, di sini 0.
+bezout-equal = { $smaller } membagi habis dirinya sendiri, jadi jawabannya { $smaller }: bilangan kedua dikali 1, dan bilangan pertama dikali 0.
+bezout-one-division = { $smaller } membagi habis { $larger }, jadi jawabannya adalah { $smaller } dikali 1, dan { $larger } dikali 0.
 bezout-rows = Setiap baris mengganti sebuah sisa dengan pembagian yang menghasilkannya, mundur dari pembagian terakhir yang bersisa, sampai yang tertinggal hanya { $one } dan { $other }.
 # A negative number of the pair, $number, is $minus·$magnitude, so its factor
 # has the other sign: $product = $magnitude·$other. "-which": the pair's two
@@ -582,9 +585,9 @@ bezout-table = Tabel (s dan t)
 # a negative number of the pair, $number, $magnitude its magnitude, $minus
 # "(−1)", $coefficient its factor.
 table-r = sisa-sisanya: dua baris pertama berisi { $larger } dan { $smaller } itu sendiri; setiap baris di bawahnya berisi sisa pembagian bilangan dua baris di atasnya oleh bilangan tepat di atasnya.
-table-q = hasil bagi pembagian itu: berapa kali bilangan tepat di atasnya masuk ke dalam bilangan dua baris di atasnya.
-table-s = berapa kali { $larger } diambil dalam sisa baris itu: 1, lalu 0, lalu setiap s adalah s dua baris di atasnya dikurangi q kali s tepat di atasnya.
-table-t = berapa kali { $smaller } diambil, dihitung seperti s, mulai dari 0 dan 1: di setiap baris, r = s·{ $larger } + t·{ $smaller }.
+table-q = hasil bagi pembagian itu: berapa kali bilangan tepat di atasnya muat utuh di dalam bilangan dua baris di atasnya.
+table-s = pengali { $larger } pada sisa baris itu: 1, lalu 0, lalu setiap s adalah s dua baris di atasnya dikurangi q kali s tepat di atasnya.
+table-t = pengali { $smaller }, dihitung seperti s, mulai dari 0 dan 1: di setiap baris, r = s·{ $larger } + t·{ $smaller }.
 table-zero = Dengan sebuah 0, tidak ada pembagian: baris pertama, { $row }, sudah merupakan jawabannya.
 table-answer = Baris terakhir yang sisanya bukan 0 berisi jawabannya, { $result }, beserta s dan t-nya: { $row }.
 table-sign = Tabel ini memakai { $magnitude }, nilai mutlak { $number }; karena { $number } adalah { $minus }·{ $magnitude }, pengalinya adalah pengali dari tabel dengan tanda berlawanan: { $coefficient }.
@@ -596,7 +599,7 @@ section-inverses = Invers modulo
 # modulus, $reduced the number reduced modulo it; $product the number times
 # Bézout's factor, as "7·4"; $inverse the inverse, $step how it comes from
 # Bézout's factor, $top the modulus less 1. x and y are the unknowns.
-inverse-exists = { $first } dan { $second } relatif prima, jadi masing-masing punya invers modulo nilai mutlak bilangan yang lain: sebuah bilangan yang, jika dikalikan dengannya, hasilnya 1 lebih dari suatu kelipatan.
+inverse-exists = { $first } dan { $second } relatif prima, jadi masing-masing punya invers modulo nilai mutlak bilangan yang lain, yaitu bilangan yang jika dikalikan dengan bilangan itu hasilnya 1 lebih dari suatu kelipatan modulusnya.
 inverse-mod-0 = Dalam modulo 0, ≡ berarti sama dengan, jadi inversnya adalah bilangan bulat x dengan { $factor }·x = 1: { $number } itu sendiri.
 inverse-mod-1 = Dalam modulo 1, setiap bilangan bulat ≡ 0, termasuk 1, jadi 0 … m−1 hanya berisi 0, dan { $factor }·0 = 0 ≡ 1 (mod 1).
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus }), jadi keduanya punya invers yang sama.
@@ -608,7 +611,7 @@ inverse-modulo = { $formula } (mod { $modulus })
 # Under each inverse: $check is the product that shows it, such as
 # "7·15 = 105 = 4·26 + 1".
 inverse-check = Periksa: { $check }.
-inverse-top = { $modulus }, nilai mutlak dari −2147483648, adalah 2³¹, satu lebih dari bilangan terbesar yang dibaca gcd: di sini ia modulus seperti modulus lainnya.
+inverse-top = { $modulus }, nilai mutlak dari −2147483648, adalah 2³¹, satu lebih dari bilangan terbesar yang dibaca gcd: di sini bilangan itu modulus biasa, seperti modulus lainnya.
 # No inverse: $divisor, the pair's greatest common divisor, is not 1. $a and
 # $b the pair as factors; $first and $second their magnitudes; $factor the
 # number other than 0.
@@ -638,7 +641,7 @@ equation-none = { $equation } tidak punya penyelesaian bilangan bulat: { $termA 
 # Solutions: $x and $y are Bézout's factors, $times is $c divided by
 # $divisor; $cancel the steps that cancel, such as "12·3 + 18·(−2)"; k is
 # the letter of the solutions' lines.
-equation-one = { $divisor } membagi habis { $c }, jadi x = { $x } dan y = { $y } dari identitas Bézout, masing-masing dikali { $c }/{ $divisor } = { $times }, memberikan satu penyelesaian.
+equation-one = { $divisor } membagi habis { $c }, jadi x = { $x } dan y = { $y } dari identitas Bézout, masing-masing dikali { $c } : { $divisor } = { $times }, memberikan satu penyelesaian.
 equation-every = Semua penyelesaian, untuk sembarang bilangan bulat k: x dan y berubah dengan perubahan yang saling meniadakan, { $cancel } = 0; perubahan lain tidak menghasilkan penyelesaian.
 section-lcm = Kelipatan persekutuan terkecil (KPK)
 section-primes = Dengan faktorisasi prima
@@ -646,7 +649,7 @@ section-chain = Lebih dari dua bilangan
 # The least common multiple. $other: the pair's number other than 0;
 # $product: |a × b| as the section writes it; $first, $second: the pair;
 # $divisor: their greatest common divisor.
-lcm-zero = 0 adalah satu-satunya kelipatan 0, jadi bilangan itulah satu-satunya kelipatan persekutuan 0 dan { $other }, sekaligus yang terkecil.
+lcm-zero = 0 adalah satu-satunya kelipatan 0, jadi 0 juga satu-satunya kelipatan persekutuan 0 dan { $other }, sekaligus yang terkecil.
 lcm-why = { $product } adalah kelipatan persekutuan { $first } dan { $second }; jika dibagi FPB keduanya, { $divisor }, hasilnya adalah kelipatan persekutuan yang terkecil.
 # By prime factors: each number's line, then the sentences. $number: a
 # magnitude; $first, $second: the two magnitudes; $result: the answer; $line:
@@ -657,7 +660,7 @@ primes-prime = { $number } adalah bilangan prima
 primes-signs = Tanda tidak mengubah jawaban, jadi yang difaktorkan adalah nilai mutlaknya, { $first } dan { $second }.
 primes-with-zero = Karena setiap bilangan membagi habis 0, jawabannya adalah nilai mutlak yang lain, { $result }.
 primes-none-shared = { $first } dan { $second } tidak punya faktor prima yang sama, jadi jawabannya adalah hasil kali tanpa faktor, yaitu 1.
-primes-shared = Faktor prima yang sama pada keduanya, masing-masing dengan pangkat yang lebih kecil, jika dikalikan menghasilkan jawabannya: { $line }.
+primes-shared = Hasil kali faktor prima yang sama pada keduanya, masing-masing dengan pangkat terkecil, adalah jawabannya: { $line }.
 # More than two numbers: the chain of the gcd and of the lcm. $example is
 # the chain of three numbers, such as "gcd(12, 18, 24) = gcd(gcd(12, 18), 24)".
 chain-lead = { $example }, dan begitu juga untuk KPK: setiap pasangan diketik di baris gcd dan dijawab oleh gcd.
@@ -685,7 +688,7 @@ chain-summary = { $gcd } dan { $lcm }.
 chain-gcd =
     { $how ->
         [asked] { $pair } = { $result }: halaman ini mengetik { $typed } di baris gcd, dan gcd menampilkan { $line }.
-        [signed] { $pair } = { $result }: { $number } satu lebih besar daripada bilangan yang diterima gcd, jadi halaman ini mengetik { $typed }, karena −2147483648 punya nilai mutlak yang sama dan tanda tidak mengubah FPB; gcd menampilkan { $line }.
+        [signed] { $pair } = { $result }: { $number } satu lebih besar daripada bilangan terbesar yang diterima gcd, jadi halaman ini mengetik { $typed }, karena −2147483648 punya nilai mutlak yang sama dan tanda tidak mengubah FPB; gcd menampilkan { $line }.
         [again] { $pair } = { $result }: gcd sudah menampilkan { $line } di atas.
         [page] { $pair } = { $result }: { $number } melewati batas 32 bit bilangan yang diterima gcd, jadi halaman ini menghitungnya sendiri, dengan pembagian yang sama.
        *[zeros] { $pair }: halaman ini tidak mengetik 0,0, karena pasangan itu menghentikan gcd. Setiap bilangan membagi habis 0, jadi perhitungannya berlanjut dengan 0.
@@ -732,7 +735,7 @@ modes-try = Coba sendiri
 walk-bar =
     .aria-label = Langkah demi langkah
 walk-back = ← Kembali
-    .aria-label = Mundur satu langkah
+    .aria-label = Kembali satu langkah
 walk-next = Lanjut →
     .aria-label = Langkah berikutnya
 walk-leave = Keluar
@@ -784,7 +787,7 @@ walk-back-put =
     }
 # The walk's last step. $gcd is the answer gcd printed; $identity Bézout's
 # identity in the pair's own order and signs, such as "12·(−1) + 18·1 = 6".
-walk-answer = Jadi jawabannya { $gcd }, sama dengan yang ditampilkan gcd, dan dengan urutan dan tanda pasangan itu sendiri: { $identity }.
+walk-answer = Jadi jawabannya { $gcd }, sama dengan yang ditampilkan gcd; dengan urutan dan tanda pasangan semula: { $identity }.
 # The last step when a number of the pair is 0, when there is no division.
 walk-answer-zero = Dengan sebuah 0, tidak ada pembagian: setiap bilangan bulat membagi habis 0, jadi jawabannya { $gcd }, dan { $identity }.
 
@@ -813,8 +816,8 @@ try-leave = Keluar
 # showed every one of them, else "yours".
 try-working-title =
     { $whose ->
-        [shown] Penyelesaian yang ditunjukkan
-       *[yours] Penyelesaianmu
+        [shown] Pengerjaan yang ditunjukkan
+       *[yours] Pengerjaanmu
     }
 # A step in that list, $step, as the learner wrote it or as shown, such as
 # "1071 = 2 × 462 + 147"; $tries is how many wrong tries came before it.
@@ -826,8 +829,8 @@ try-done-after =
 # At the end of a try; $whose as in try-working-title.
 try-done =
     { $whose ->
-        [shown] Selesai: penyelesaiannya, di samping jawaban yang ditampilkan gcd.
-       *[yours] Selesai: penyelesaianmu, di samping jawaban yang ditampilkan gcd.
+        [shown] Selesai: pengerjaannya, di samping jawaban yang ditampilkan gcd.
+       *[yours] Selesai: pengerjaanmu, di samping jawaban yang ditampilkan gcd.
     }
 # Beside it, gcd's answer as gcd printed it, $answer, such as "GCD(12,18) = 6".
 try-printed = gcd menampilkan: <code>{ $answer }</code>
@@ -940,9 +943,9 @@ try-back-right = Benar: { $written }.
 try-back-wrong = { $sum } = { $made }, bukan { $gcd }.
 # The hints, first where to look, then the rule, for each kind of row above.
 try-back-hint-only-where = Petunjuk: { $division } tidak bersisa, jadi { $gcd }, jawabannya, adalah salah satu dari kedua bilangan itu.
-try-back-hint-only-rule = Petunjuk: { $gcd } adalah { $gcd } diambil satu kali; bilangan yang lain boleh tidak diambil sama sekali.
+try-back-hint-only-rule = Petunjuk: { $gcd } adalah { $gcd } dikali 1; bilangan yang lain boleh dikali 0.
 try-back-hint-first-where = Petunjuk: { $gcd } adalah sisa pembagian { $step }, { $division }.
-try-back-hint-first-rule = Petunjuk: pembagian yang disusun ulang menuliskan sisanya sebagai bilangan yang dibagi diambil satu kali, dikurangi hasil bagi kali pembagi; tulis itu dengan sebuah pengali untuk masing-masing dari kedua bilangan.
+try-back-hint-first-rule = Petunjuk: pembagian yang disusun ulang menuliskan sisanya sebagai bilangan yang dibagi dikurangi hasil bagi kali pembagi; tulis itu dengan sebuah pengali untuk masing-masing dari kedua bilangan.
 # $remainder is the remainder of division $step; $dividend and $divisor its
 # dividend and divisor.
 try-back-hint-put-where = Petunjuk: { $remainder } di baris atas adalah sisa pembagian { $step }, { $division }.
@@ -969,8 +972,8 @@ try-divisions-closing-some = Dari { $count } pembagian, { $done } sudah dikerjak
 # own order and signs, such as "1071·(−3) + 462·7 = 21"; $whose as above.
 try-divisions-closing-identity =
     { $whose ->
-        [shown] Dengan urutan dan tanda pasangan itu sendiri, baris terakhir memberikan { $identity }.
-       *[yours] Dengan urutan dan tanda pasangan itu sendiri, baris terakhirmu memberikan { $identity }.
+        [shown] Dengan urutan dan tanda pasangan semula, baris terakhir memberikan { $identity }.
+       *[yours] Dengan urutan dan tanda pasangan semula, baris terakhirmu memberikan { $identity }.
     }
 
 ## Try it on a division, dividend = quotient × divisor + remainder, where the
@@ -1048,7 +1051,7 @@ try-table-closing-other =
        *[yours] Baris terakhirmu yang sisanya bukan 0 berisi { $r }, bukan { $printed } yang ditampilkan gcd, beserta { $s } dan { $t }.
     }
 # $identity is Bézout's identity from it, such as "1071·(−3) + 462·7 = 21".
-try-table-closing-identity = Dengan urutan dan tanda pasangan itu sendiri: { $identity }.
+try-table-closing-identity = Dengan urutan dan tanda pasangan semula: { $identity }.
 
 ## Try it on the modular inverses, for a relatively prime pair: the learner
 ## finds each number's inverse modulo the other's magnitude. $number is the
@@ -1094,10 +1097,10 @@ try-equation-wrong = { $put } = { $made }, bukan { $c }.
 try-equation-there-are = Ada: FPB dari { $a } dan { $b } membagi habis { $c }.
 try-equation-right-none = Benar: tidak ada. Setiap nilai { $sum } adalah kelipatan FPB dari { $a } dan { $b }, sedangkan { $c } bukan.
 try-equation-hint-where = Petunjuk: lihat FPB dari { $a } dan { $b }, dan identitas Bézout untuk keduanya, dengan menghitung mundur atau dengan tabel.
-try-equation-hint-rule = Petunjuk: setiap nilai { $sum } adalah kelipatan FPB dari { $a } dan { $b }, dan identitas Bézout membuatnya sama dengan FPB itu sendiri. Jadi jika FPB itu membagi habis { $c }, x dan y dari identitas Bézout yang dikalikan sebanyak itu adalah penyelesaiannya; jika tidak, tidak ada penyelesaian.
+try-equation-hint-rule = Petunjuk: setiap nilai { $sum } adalah kelipatan FPB dari { $a } dan { $b }, dan identitas Bézout membuatnya sama dengan FPB itu sendiri. Jadi jika FPB itu membagi habis { $c }, x dan y dari identitas Bézout, masing-masing dikali hasil bagi { $c } oleh FPB itu, adalah sebuah penyelesaian; jika tidak, tidak ada penyelesaian.
 # Then every solution, from the learner's own, $x and $y. $put here is the
 # learner's steps put in.
-try-every-ask = Semua penyelesaian: mulai dari x = { $x } dan y = { $y }, tentukan perubahan x dan perubahan y (dikali sembarang bilangan bulat k) yang menghasilkan semua penyelesaian lainnya, dan hanya penyelesaian.
+try-every-ask = Semua penyelesaian: mulai dari x = { $x } dan y = { $y }, tentukan perubahan x dan perubahan y, untuk sembarang bilangan bulat k, yang menghasilkan semua penyelesaian lainnya dan tidak menghasilkan pasangan lain.
 try-every-not-zero = { $put } = { $made }, bukan 0: setiap perubahan akan mengubah jumlahnya sebesar { $made }.
 try-every-zero-steps = { $put } = { $made }, tetapi dengan perubahan 0, x dan y tidak pernah berubah.
 try-every-smaller = { $put } = { $made }, jadi perubahan ini menjaga jumlahnya tetap, tetapi perubahan yang lebih kecil juga menjaganya: penyelesaian di antaranya terlewat.
@@ -1161,7 +1164,7 @@ try-end-not-positive-lcm = { $value } tidak positif, padahal KPK dari { $a } dan
 try-end-not-factor = { $value } bukan faktor { $number }: { $number } ÷ { $value } bukan bilangan bulat.
 try-end-not-multiple = { $value } bukan kelipatan { $number }: { $value } ÷ { $number } bukan bilangan bulat.
 try-end-not-greatest = { $value } membagi habis { $a } dan { $b }, tetapi bukan yang terbesar: ada bilangan prima yang ada di kedua tangga tetapi tidak diambil, atau ada bilangan prima yang diambil lebih sedikit daripada banyaknya di kedua tangga.
-try-end-not-least = { $value } adalah kelipatan { $a } dan { $b }, tetapi bukan yang terkecil: ada bilangan prima yang diambil lebih banyak daripada banyaknya di tangga mana pun, atau ada bilangan prima yang tidak ada di kedua tangga.
+try-end-not-least = { $value } adalah kelipatan { $a } dan { $b }, tetapi bukan yang terkecil: ada bilangan prima yang diambil lebih banyak daripada di tangga yang paling banyak memuatnya, atau ada bilangan prima yang tidak ada di satu tangga pun.
 # $endWritten is the answer as written, such as "gcd(1071, 462) = 21".
 try-end-right = Benar: { $endWritten }.
 # The same with it as primes, $factors, such as "3 × 7".
@@ -1194,8 +1197,8 @@ try-primes-closing-printed = gcd menampilkan { $printed }.
 # $made is $a × $b / $printed worked out.
 try-primes-closing-lcm =
     { $whose ->
-        [shown] KPK-nya, { $value }; dari jawaban gcd, { $a } × { $b } / { $printed } = { $made }.
-       *[yours] KPK-mu, { $value }; dari jawaban gcd, { $a } × { $b } / { $printed } = { $made }.
+        [shown] KPK-nya, { $value }; dari jawaban gcd, { $a } × { $b } : { $printed } = { $made }.
+       *[yours] KPK-mu, { $value }; dari jawaban gcd, { $a } × { $b } : { $printed } = { $made }.
     }
 
 ## Practice: a pair to work out, from a level or from a teacher's link.
@@ -1280,7 +1283,7 @@ practice-zero-field = FPB
 practice-zero-show = Tunjukkan jawabannya
 practice-zero-not-whole = Itu bukan bilangan bulat.
 practice-zero-right = Benar: setiap bilangan bulat membagi habis 0, jadi { $pair } = { $value }, faktor terbesar dari { $other }.
-practice-zero-not-positive = FPB paling kecil 1.
+practice-zero-not-positive = FPB selalu bernilai paling kecil 1.
 practice-zero-not-divisor = { $value } tidak membagi habis { $other }.
 practice-zero-not-greatest = { $value } membagi habis 0 dan { $other }, tetapi bukan yang terbesar.
 # Two hints, the first after two wrong tries: where to look, then the rule.
