@@ -811,8 +811,8 @@ walk-bar =
     .aria-label = Шаг за шагом
 walk-back = ← Назад
     .aria-label = На шаг назад
-walk-next = Далее →
-    .aria-label = Следующий шаг
+walk-next = Вперёд →
+    .aria-label = На шаг вперёд
 walk-leave = Выйти
     .aria-label = Выйти из показа шаг за шагом
 # $step is the step shown, $steps how many the walk has.
