@@ -1,7 +1,7 @@
 // The page's languages, one line each: its BCP 47 tag, its name in its own
 // words, and the direction it is written in. The build hands the tags and
 // directions to index.html's choice of a language, and the chooser lists the
-// names.
+// names in this order, as README.md does.
 //
 // Rule: a language here has its messages in messages/<tag>.ftl, and every file
 // there has its line here (tests/messages.test.mjs). English is the source of
@@ -10,15 +10,15 @@ export const SOURCE = 'en';
 
 export const LANGUAGES = [
   {tag: 'en', name: 'English', dir: 'ltr'},
-  {tag: 'tr', name: 'Türkçe', dir: 'ltr'},
-  {tag: 'id', name: 'Bahasa Indonesia', dir: 'ltr'},
-  {tag: 'de', name: 'Deutsch', dir: 'ltr'},
-  {tag: 'hi', name: 'हिन्दी', dir: 'ltr'},
-  {tag: 'ja', name: '日本語', dir: 'ltr'},
   {tag: 'es', name: 'Español', dir: 'ltr'},
-  {tag: 'ar', name: 'العربية', dir: 'rtl'},
   {tag: 'pt-BR', name: 'Português (Brasil)', dir: 'ltr'},
-  {tag: 'ru', name: 'Русский', dir: 'ltr'},
   {tag: 'fr', name: 'Français', dir: 'ltr'},
+  {tag: 'de', name: 'Deutsch', dir: 'ltr'},
+  {tag: 'ru', name: 'Русский', dir: 'ltr'},
   {tag: 'zh-CN', name: '简体中文', dir: 'ltr'},
+  {tag: 'hi', name: 'हिन्दी', dir: 'ltr'},
+  {tag: 'ar', name: 'العربية', dir: 'rtl'},
+  {tag: 'id', name: 'Bahasa Indonesia', dir: 'ltr'},
+  {tag: 'ja', name: '日本語', dir: 'ltr'},
+  {tag: 'tr', name: 'Türkçe', dir: 'ltr'},
 ];

@@ -36,6 +36,17 @@ test('each language of the list has its messages file, and each file its line of
   }
 });
 
+// The README's sentence that names the page's languages, each by its own
+// name, in the list's order.
+test('the README names every language of the list, in its order, and no other', () => {
+  const readme = readFileSync(new URL('../README.md', WEB), 'utf8').replace(/\s+/g, ' ');
+  const named = /The page speaks (.*?), each as its schools write/.exec(readme)?.[1].split(/, | and /);
+  assert.deepEqual(
+    named,
+    LANGUAGES.map(({name}) => name),
+  );
+});
+
 // The variants of `pattern`'s selects, each select on its own: {variable,
 // ordinal, keys}, the variable it selects on, whether English selects on it as
 // an ordinal, NUMBER($variable, type: "ordinal"), and the keys that are words
