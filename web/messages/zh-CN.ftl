@@ -39,7 +39,7 @@ language-chooser = 语言
 needs = 这个页面要在浏览器里运行 gcd，为此需要 WebAssembly，但这个浏览器没有它，或者把它关掉了。
 # Shown when the page was opened from disk (a file: address); a command that
 # serves the folder follows it, then the next sentence with the address to open.
-from-disk-why = 这个页面是作为文件直接打开的，浏览器不允许这样的页面加载 gcd。请用一个服务器提供它所在的文件夹，再从那里打开，例如用 Python：
+from-disk-why = 这个页面是作为文件直接打开的，浏览器不允许这样的页面加载 gcd。请在它所在的文件夹里启动一个本地服务器，再从那里打开，例如用 Python：
 from-disk-open = 然后打开 <a>http://localhost:8000/</a>。
 # The word while gcd.wasm loads, and what replaces it when the page cannot
 # start: $file is the page's file that did not load (such as main.js),
@@ -56,7 +56,7 @@ transcript =
 line =
     .aria-label = 输入两个整数，用逗号隔开；输入两个零结束
 # Tab is a key's name, as the language's keyboards label it.
-line-hint = 每个答案的步骤在控制台下面；按 Tab 键可以跳到那里。
+line-hint = 每个答案的步骤紧跟在控制台后面；按 Tab 键可以跳到那里。
 # The buttons under the console.
 to-steps = 查看步骤
 end-input = 结束输入
@@ -497,7 +497,7 @@ euclid-larger-first = 用较小的数除以较大的数，商是0（{ $smaller }
 section-why = 为什么这样算是对的，要算多少步
 # Why it works: $a = $q × $b + $r is the first division; $result the
 # answer; $larger the magnitude other than 0.
-why-zero = 每个整数都能整除0（0是任何数的0倍），所以{ $larger }和0的公约数就是{ $larger }的约数，其中最大的就是{ $larger }本身。
+why-zero = 任何整数都是0的约数（0是任何数的0倍），所以{ $larger }和0的公约数就是{ $larger }的约数，其中最大的就是{ $larger }本身。
 why-down = 能同时整除{ $a }和{ $b }的数，也能整除 { $a } − { $q } × { $b } = { $r }：如果一个数能整除这两个数，那么从其中一个数里减去另一个数的若干倍，剩下的数它也能整除。
 why-back = 反过来：能同时整除{ $b }和{ $r }的数，也能整除 { $q } × { $b } + { $r } = { $a }。
 why-same = 所以{ $a }和{ $b }的公约数，与{ $b }和{ $r }的公约数完全相同，最大公约数也相同。每做一次除法，最大公约数都不变，而数越来越小，直到余数是0：这时最后一个除数{ $result }能整除它自己和0，而比{ $result }大的数都不能整除{ $result }，所以它就是答案。
@@ -538,7 +538,7 @@ section-picture = 欧几里得的图
 # $bands: the list of its bands, each as picture-band-first or picture-band,
 # listed as the language lists; $reason: picture-no-area or
 # picture-too-small; $result: the answer.
-picture-nothing = 没有可以画的：{ $reason }。
+picture-nothing = 没有图可以画：{ $reason }。
 picture-schematic = 这是示意图，没有按比例画：{ $reason }。
 picture-no-area = 长{ $width }、宽{ $height }的长方形面积是0
 picture-too-small = 边长为{ $result }的正方形太小了，放在长为{ $width }的边旁边看不清
@@ -671,7 +671,7 @@ chain-bound = 2到{ $most }个整数，用逗号隔开，每个数在{ $min }到
 chain-beyond = { $quoted }超出了 gcd 能读的{ $min }到{ $max }的范围，所以不能交给 gcd 计算。
 chain-too-few = 请输入两个或更多的数，用逗号隔开。
 chain-too-many = 最多只能输入{ $most }个数。
-chain-all-zero = 这里的数都是0，而每个整数都能整除0，所以没有最大公约数（而且0,0会让 gcd 结束）。
+chain-all-zero = 这里的数都是0，而0是任何整数的倍数，所以没有最大公约数（而且0,0会让 gcd 结束）。
 # While gcd answers, and once it has: $gcd and $lcm are the results as
 # formulas, such as "gcd(12, 18, 24) = 6".
 chain-working = gcd 正在依次计算每一组数。
@@ -688,7 +688,7 @@ chain-gcd =
         [signed] { $pair } = { $result }：{ $number }比 gcd 能读的最大的数大1，所以页面输入的是{ $typed }，因为 −2147483648 的绝对值和它一样，而正负号不影响最大公约数；gcd 输出了{ $line }。
         [again] { $pair } = { $result }：gcd 在上面已经输出了{ $line }。
         [page] { $pair } = { $result }：{ $number }超出了 gcd 能读的32位整数的范围，所以这一组是页面自己用同样的除法算出来的。
-       *[zeros] { $pair }：页面没有输入0,0，因为0,0会让 gcd 结束。每个数都能整除0，所以接着用0往下算。
+       *[zeros] { $pair }：页面没有输入0,0，因为0,0会让 gcd 结束。0是任何整数的倍数，所以接着用0往下算。
     }
 # An lcm of the chain with a 0: $pair is such as "lcm(0, 12)".
 chain-lcm-zero = { $pair } = 0：0的倍数只有0。
@@ -712,7 +712,7 @@ tally-none = 在这台设备上还没有算过任何一组数。
 # shown, no hint); $worked, the same count as a number, chooses the plural form.
 tally =
     { $worked ->
-       *[other] 在这台设备上独立算出的：{ $worked-digits }组中的{ $alone }组。
+       *[other] 在这台设备上已经算了{ $worked-digits }组，其中独立完成{ $alone }组。
     }
 
 ## The panel's two modes, whose buttons come under an answer's working.
@@ -786,7 +786,7 @@ walk-back-put =
 # identity in the pair's own order and signs, such as "12·(−1) + 18·1 = 6".
 walk-answer = 所以答案是{ $gcd }，和 gcd 输出的一样；按原来这组数的顺序和正负号写，就是 { $identity }。
 # The last step when a number of the pair is 0, when there is no division.
-walk-answer-zero = 有一个数是0时，不用做除法：每个整数都能整除0，所以答案是{ $gcd }，并且 { $identity }。
+walk-answer-zero = 有一个数是0时，不用做除法：0是任何整数的倍数，所以答案是{ $gcd }，并且 { $identity }。
 
 ## Try it, in the steps panel: the learner works out a part of the answer,
 ## a question at a time, and each entry is checked.
@@ -950,7 +950,7 @@ try-back-hint-put-where = 提示：上一行里的{ $remainder }是第{ $step }�
 try-back-hint-put-rule = 提示：把这次除法移项，用{ $dividend }和{ $divisor }表示{ $remainder }，代入上一行中{ $remainder }的位置，再合并同类项。
 # At the end of a try of the divisions, beside the answer gcd printed,
 # $printed. With a 0 in the pair, $gcd is the answer.
-try-divisions-closing-zero = 这里不用做除法：每个整数都能整除0，所以答案是{ $gcd }，gcd 输出的是{ $printed }。
+try-divisions-closing-zero = 这里不用做除法：0是任何整数的倍数，所以答案是{ $gcd }，gcd 输出的是{ $printed }。
 # The last divisor, $divisor: $whose is "yours" where the learner entered
 # that division, "shown" where Try it showed it. Where it is gcd's answer:
 try-divisions-closing-same =
@@ -1281,17 +1281,17 @@ practice-zero-field = 最大公约数
     .enter = 请输入最大公约数。
 practice-zero-show = 显示答案
 practice-zero-not-whole = 这不是整数。
-practice-zero-right = 对了：每个整数都能整除0，所以{ $pair }是{ $value }，也就是{ $other }的最大的约数。
+practice-zero-right = 对了：0是任何整数的倍数，所以{ $pair }是{ $value }，也就是{ $other }的最大的约数。
 practice-zero-not-positive = 最大公约数至少是1。
-practice-zero-not-divisor = { $value }不能整除{ $other }。
-practice-zero-not-greatest = { $value }能同时整除0和{ $other }，但能同时整除它们的数里，它不是最大的。
+practice-zero-not-divisor = { $value }不是{ $other }的约数。
+practice-zero-not-greatest = { $value }是0和{ $other }的公约数，但不是其中最大的。
 # Two hints, the first after two wrong tries: where to look, then the rule.
 # The letter n stands for any integer; the sign is the multiplication sign of
 # Euclid's divisions.
-practice-zero-hint-where = 提示：想一想，哪些整数能整除0。
-practice-zero-hint-rule = 提示：对每个整数 n，都有 0 = 0 { panel-times } n，所以每个整数都能整除0，0和{ $other }的公约数就是{ $other }的约数。
+practice-zero-hint-where = 提示：想一想，0是哪些整数的倍数。
+practice-zero-hint-rule = 提示：对每个整数 n，都有 0 = 0 { panel-times } n，所以0是任何整数的倍数，0和{ $other }的公约数就是{ $other }的约数。
 # What Show the answer says: $answer is the answer.
-practice-zero-shown = 答案是：每个整数都能整除0，所以{ $pair }是{ $answer }。
+practice-zero-shown = 答案是：0是任何整数的倍数，所以{ $pair }是{ $answer }。
 
 ## Practice: once the pair is done, and the buttons under it.
 
