@@ -76,7 +76,7 @@ two-boxes = 2つの入力欄
 ## Lists, such as the bands of Euclid's picture: "a, b and c" is
 ## list-more of a and (list-two of b and c).
 
-list-two = { $first }と{ $second }
+list-two = { $first }、{ $second }
 list-more = { $first }、{ $rest }
 # Sentences one after another, as a note or a caption says them: $first is
 # a sentence, $rest the sentences after it. Languages that put no space
@@ -552,7 +552,7 @@ picture-cut-magnitudes = { $first }と{ $second }の絶対値から、横{ $widt
 # $count squares of side $size.
 picture-band-first =
     { $count ->
-       *[other] 1辺{ $size }の正方形{ $count }個
+       *[other] 1辺{ $size }の正方形が{ $count }個
     }
 # Each band after the first, in the list.
 picture-band = 1辺{ $size }が{ $count }個
@@ -663,7 +663,7 @@ primes-none-shared = { $first }と{ $second }には共通の素因数がない�
 primes-shared = 両方にある素因数を、それぞれ小さいほうの指数でかけ合わせると、答えになります：{ $line }。
 # More than two numbers: the chain of the gcd and of the lcm. $example is
 # the chain of three numbers, such as "gcd(12, 18, 24) = gcd(gcd(12, 18), 24)".
-chain-lead = { $example }のように、2つずつ順に求めます（gcdは最大公約数、lcmは最小公倍数のことです）。最小公倍数も同じです。ページがそれぞれの組をgcdの行に入力し、gcdが答えます。
+chain-lead = 3つ以上の数の最大公約数は、{ $example }のように、2つずつ順に求めます。最小公倍数も同じです（式のgcdは最大公約数、lcmは最小公倍数を表します）。ページがそれぞれの組をgcdの行に入力し、gcdが答えます。
 # The field's label (it ends in a space, before the field), its button, and
 # what it takes: $most numbers at most, each from $min to $max.
 chain-numbers = 数：
@@ -1097,10 +1097,10 @@ try-equation-wrong = { $put } = { $made }で、{ $c }になりません。
 try-equation-there-are = 解はあります。{ $a }と{ $b }の最大公約数は、{ $c }を割り切ります。
 try-equation-right-none = 正解です。解はありません。{ $sum }はいつも{ $a }と{ $b }の最大公約数の整数倍ですが、{ $c }はそうではありません。
 try-equation-hint-where = ヒント：{ $a }と{ $b }の最大公約数と、そのベズーの等式を見てみましょう。逆にたどっても、表を使ってもかまいません。
-try-equation-hint-rule = ヒント：{ $sum }はいつも{ $a }と{ $b }の最大公約数の整数倍で、ベズーの等式ではちょうど1倍になります。だから、その最大公約数が{ $c }を割り切るときは、ベズーの等式のxとyを、{ $c }が最大公約数の何倍かと同じだけ倍すれば解になります。割り切らないときは、解はありません。
+try-equation-hint-rule = ヒント：{ $sum }はいつも{ $a }と{ $b }の最大公約数の整数倍で、ベズーの等式ではちょうど1倍になります。だから、その最大公約数が{ $c }を割り切るときは、ベズーの等式のxとyをそれぞれ「{ $c } ÷ 最大公約数」倍すれば、解になります。割り切らないときは、解はありません。
 # Then every solution, from the learner's own, $x and $y. $put here is the
 # learner's steps put in.
-try-every-ask = すべての解：x = { $x }、y = { $y }をもとに、すべての解を表しましょう。kがどんな整数でも解になり、しかもほかの解がもれないように、xとyのkの係数を決めます。
+try-every-ask = すべての解：x = { $x }、y = { $y }をもとに、kをどんな整数にしても解になり、しかもほかの解がもれないように、xとyのkの係数を決めましょう。
 try-every-not-zero = { $put } = { $made }で、0になりません。kが1増えるたびに、和が{ $made }ずつ変わってしまいます。
 try-every-zero-steps = { $put } = { $made }ですが、kの係数が0では、xもyも変わりません。
 try-every-smaller = { $put } = { $made }なので、和は変わりません。でも、もっと小さい係数でも和は変わらないので、その間にある解がもれてしまいます。
