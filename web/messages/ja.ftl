@@ -533,8 +533,8 @@ lame-this-pair =
 # two magnitudes are the same, $larger, else "no".
 lame-one-division =
     { $equal ->
-        [yes] 割り算が1回で終わるのは、2つの数がどちらも{ $larger }で、数は自分自身で割り切れるからです。これは1と1まで、どんな大きさの数でも起こるので、ラメのきまりは割り算{ $from }回以上で使います。
-       *[no] 割り算が1回で終わるのは、大きいほうの{ $larger }が小さいほうの{ $smaller }で割り切れるからです。これは1と1まで、どんな大きさの数でも起こるので、ラメのきまりは割り算{ $from }回以上で使います。
+        [yes] 割り算が1回で終わるのは、2つの数がどちらも{ $larger }で、数は自分自身で割り切れるからです。これはどんな大きさの数でも、1と1のように小さい数でも起こるので、ラメのきまりは割り算が{ $from }回以上のときに使います。
+       *[no] 割り算が1回で終わるのは、大きいほうの{ $larger }が小さいほうの{ $smaller }で割り切れるからです。これはどんな大きさの数でも、1と1のように小さい数でも起こるので、ラメのきまりは割り算が{ $from }回以上のときに使います。
     }
 section-picture = 図で見る互除法
 # Euclid's picture: its caption. $width by $height: the rectangle, the larger
@@ -604,7 +604,7 @@ inverse-mod-0 = 0を法とすると、≡は「等しい」という意味にな
 inverse-mod-1 = 1を法とすると、どの整数も≡ 0で、1もそうです。そのため0 … m−1には0しかなく、{ $factor }{ panel-dot }0 = 0 ≡ 1 (mod 1)です。
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus })なので、この2つの逆数は同じです。
 inverse-found = ベズーの等式から、{ $product }は{ $modulus }の倍数より1大きい数だとわかります。
-inverse-found-moved = ベズーの等式から、{ $product }は{ $modulus }の倍数より1大きい数だとわかります。{ $inverse } = { $step }も{ $modulus }を法として同じで、しかも0 … { $top }の中にあります。
+inverse-found-moved = ベズーの等式から、{ $product }は{ $modulus }の倍数より1大きい数だとわかります。{ $inverse } = { $step }も{ $modulus }を法として同じ逆数で、しかも0 … { $top }の中にあります。
 # Each inverse as an equation modulo $modulus: $formula is such as "7⁻¹ ≡ 15",
 # or "≡ 1" at the end of Try it's row to fill in, "7·[ ] ≡ 1 (mod 26)".
 inverse-modulo = { $formula } (mod { $modulus })
