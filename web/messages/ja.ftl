@@ -1221,7 +1221,7 @@ practice-level-name =
 # "none".
 practice-level =
     { $with ->
-        [zeros] { $name }（{ $least }〜{ $most }回）、負の数と0もある
+        [zeros] { $name }（{ $least }〜{ $most }回）、負の数や0もある
         [signs] { $name }（{ $least }〜{ $most }回）、負の数もある
        *[none] { $name }（{ $least }〜{ $most }回）
     }
