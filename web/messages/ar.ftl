@@ -390,12 +390,12 @@ reading-ordinary = قرأ gcd هذا الجزء زوجًا عاديًا.
 reading-lookalike-no-number =
     { $character } يشبه رقمًا، لكن gcd لم يقرأه رقمًا، فلم يجد عددًا وأبقى { $earlier ->
         [yes] { $first } و{ $second } من الزوج السابق
-       *[no] { $first } و{ $second } (لا زوج قبله، فهذا ما يبدأ به gcd: { $first })
+       *[no] { $first } و{ $second } (لا زوج قبله، و{ $first } هو ما يبدأ به gcd)
     }.
 reading-no-number =
     لم يجد gcd عددًا، بل وجد { $character }، فأبقى { $earlier ->
         [yes] { $first } و{ $second } من الزوج السابق
-       *[no] { $first } و{ $second } (لا زوج قبله، فهذا ما يبدأ به gcd: { $first })
+       *[no] { $first } و{ $second } (لا زوج قبله، و{ $first } هو ما يبدأ به gcd)
     }.
 reading-sign-alone =
     { $earlier ->
@@ -406,35 +406,35 @@ reading-sign-alone =
             }
        *[no]
             { $ended ->
-                [yes] الإشارة { $sign } بلا رقم بعدها ليست عددًا، فلم يجد gcd عددًا وأبقى { $first } و{ $second } (لا زوج قبله، فهذا ما يبدأ به gcd: { $first })؛ وأسقط الإشارة { $sign } وانتهى الإدخال.
-               *[no] الإشارة { $sign } بلا رقم بعدها ليست عددًا، فلم يجد gcd عددًا وأبقى { $first } و{ $second } (لا زوج قبله، فهذا ما يبدأ به gcd: { $first })؛ وأسقط الإشارة { $sign } وتخطّى { $character } بعدها.
+                [yes] الإشارة { $sign } بلا رقم بعدها ليست عددًا، فلم يجد gcd عددًا وأبقى { $first } و{ $second } (لا زوج قبله، و{ $first } هو ما يبدأ به gcd)؛ وأسقط الإشارة { $sign } وانتهى الإدخال.
+               *[no] الإشارة { $sign } بلا رقم بعدها ليست عددًا، فلم يجد gcd عددًا وأبقى { $first } و{ $second } (لا زوج قبله، و{ $first } هو ما يبدأ به gcd)؛ وأسقط الإشارة { $sign } وتخطّى { $character } بعدها.
             }
     }
 reading-no-comma-ended =
     انتهى الإدخال بعد { $typed } دون فاصلة، فقرأ gcd العدد { $read } على أنه العدد الأول وأبقى { $earlier ->
         [yes] { $second }، العدد الثاني من الزوج السابق
-       *[no] { $second } على أنه العدد الثاني (لا زوج قبله، فهذا ما يبدأ به gcd: { $second })
+       *[no] { $second } على أنه العدد الثاني (لا زوج قبله، و{ $second } هو ما يبدأ به gcd)
     }.
 reading-no-comma =
     بعد { $typed } مباشرةً وجد gcd { $character }، لا فاصلة، فأهمل هذا الحرف، لذا قرأ { $read } على أنه العدد الأول وأبقى { $earlier ->
         [yes] { $second }، العدد الثاني من الزوج السابق
-       *[no] { $second } على أنه العدد الثاني (لا زوج قبله، فهذا ما يبدأ به gcd: { $second })
+       *[no] { $second } على أنه العدد الثاني (لا زوج قبله، و{ $second } هو ما يبدأ به gcd)
     }.
 # $over is what gcd passed over: a character (reading-character) or text quoted.
 reading-no-comma-passed-over =
     بعد { $typed } تخطّى gcd { $over } ووجد { $character }، لا فاصلة، فأهمل هذا الحرف، لذا قرأ { $read } على أنه العدد الأول وأبقى { $earlier ->
         [yes] { $second }، العدد الثاني من الزوج السابق
-       *[no] { $second } على أنه العدد الثاني (لا زوج قبله، فهذا ما يبدأ به gcd: { $second })
+       *[no] { $second } على أنه العدد الثاني (لا زوج قبله، و{ $second } هو ما يبدأ به gcd)
     }.
 reading-comma-ended =
     انتهى الإدخال بعد الفاصلة، فقرأ gcd العدد { $read } على أنه العدد الأول وأبقى { $earlier ->
         [yes] { $second }، العدد الثاني من الزوج السابق
-       *[no] { $second } على أنه العدد الثاني (لا زوج قبله، فهذا ما يبدأ به gcd: { $second })
+       *[no] { $second } على أنه العدد الثاني (لا زوج قبله، و{ $second } هو ما يبدأ به gcd)
     }.
 reading-comma-no-number =
     بعد الفاصلة وجد gcd { $character }، لا عددًا، فقرأ العدد { $read } على أنه العدد الأول وأبقى { $earlier ->
         [yes] { $second }، العدد الثاني من الزوج السابق
-       *[no] { $second } على أنه العدد الثاني (لا زوج قبله، فهذا ما يبدأ به gcd: { $second })
+       *[no] { $second } على أنه العدد الثاني (لا زوج قبله، و{ $second } هو ما يبدأ به gcd)
     }.
 reading-comma-sign-alone =
     { $earlier ->
@@ -445,8 +445,8 @@ reading-comma-sign-alone =
             }
        *[no]
             { $ended ->
-                [yes] بعد الفاصلة تأتي الإشارة { $sign } بلا رقم بعدها، وهي ليست عددًا، فقرأ gcd العدد { $read } على أنه العدد الأول وأبقى { $second } على أنه العدد الثاني (لا زوج قبله، فهذا ما يبدأ به gcd: { $second })؛ وأسقط الإشارة { $sign } وانتهى الإدخال.
-               *[no] بعد الفاصلة تأتي الإشارة { $sign } بلا رقم بعدها، وهي ليست عددًا، فقرأ gcd العدد { $read } على أنه العدد الأول وأبقى { $second } على أنه العدد الثاني (لا زوج قبله، فهذا ما يبدأ به gcd: { $second })؛ وأسقط الإشارة { $sign } وتخطّى { $character } بعدها.
+                [yes] بعد الفاصلة تأتي الإشارة { $sign } بلا رقم بعدها، وهي ليست عددًا، فقرأ gcd العدد { $read } على أنه العدد الأول وأبقى { $second } على أنه العدد الثاني (لا زوج قبله، و{ $second } هو ما يبدأ به gcd)؛ وأسقط الإشارة { $sign } وانتهى الإدخال.
+               *[no] بعد الفاصلة تأتي الإشارة { $sign } بلا رقم بعدها، وهي ليست عددًا، فقرأ gcd العدد { $read } على أنه العدد الأول وأبقى { $second } على أنه العدد الثاني (لا زوج قبله، و{ $second } هو ما يبدأ به gcd)؛ وأسقط الإشارة { $sign } وتخطّى { $character } بعدها.
             }
     }
 # After a pair, gcd skips one character; $typed is the pair's second number as
@@ -483,7 +483,7 @@ reading-byte-skipped =
 # typed, quoted, and $value the number.
 reading-spelt = { $typed } هو { $value }.
 # The last sentence when the pair ended gcd: 0,0 is typed as it is.
-reading-zeros-kept = فصار لدى gcd العددان 0 و0، فانتهى، لأن 0,0 تُنهيه.
+reading-zeros-kept = فصار لدى gcd العددان 0 و0، فانتهى، لأن الزوج 0,0 يُنهيه.
 reading-zeros = زوج الصفرين يُنهي gcd.
 # What gcd never read, when it ended: $text is that text, quoted.
 reading-unread = ولم يقرأ { $text } أبدًا.
@@ -600,8 +600,8 @@ bezout-lead = الإجابة مكتوبةً مجموعًا للعددين، كل
 # Bézout's identity worked back: $larger and $smaller the magnitudes; $one
 # and $other the pair's magnitudes in the pair's order.
 bezout-zero = مع وجود 0 لا توجد قسمة نرجع عبرها: الإجابة، { $larger }، هي { $larger } مأخوذًا مرة واحدة، ويمكن أن يُضرب 0 في أي معامل، وهو هنا 0.
-bezout-equal = العدد { $smaller } يقسم نفسه، فالإجابة { $smaller }: العدد الثاني مأخوذًا مرة واحدة، والأول لا يؤخذ أبدًا.
-bezout-one-division = العدد { $smaller } يقسم { $larger }، فالإجابة { $smaller } مأخوذًا مرة واحدة، و{ $larger } لا يؤخذ أبدًا.
+bezout-equal = العدد { $smaller } يقسم نفسه، فالإجابة { $smaller }: العدد الثاني مأخوذًا مرة واحدة، والأول لا يؤخذ إطلاقًا.
+bezout-one-division = العدد { $smaller } يقسم { $larger }، فالإجابة { $smaller } مأخوذًا مرة واحدة، و{ $larger } لا يؤخذ إطلاقًا.
 bezout-rows = كل سطر يضع مكان أحد البواقي القسمةَ التي نتج عنها، رجوعًا من آخر قسمة لها باقٍ غير صفري، حتى لا يبقى إلا { $one } و{ $other }.
 # A negative number of the pair, $number, is $minus·$magnitude, so its factor
 # has the other sign: $product = $magnitude·$other. "-which": the pair's two
@@ -630,7 +630,7 @@ table-answer = آخر سطر باقيه غير 0 فيه الإجابة، { $resu
 table-sign = يعمل الجدول بالعدد { $magnitude }، القيمة المطلقة للعدد { $number }؛ وبما أن { $number } هو ⁦{ $minus } × { $magnitude }⁩، فمعامله هو معامل الجدول بإشارة معاكسة: { $coefficient }.
 # The name a screen reader gives the extended table's box.
 table-name = الجدول الموسّع
-section-inverses = المعكوس الضربي المعياري
+section-inverses = المعكوسات الضربية المعيارية
 # The inverses, for a relatively prime pair $first, $second. For one number:
 # $number as written, $factor the same as a factor ("(−7)"), $modulus the
 # modulus, $reduced the number reduced modulo it; $product the number times
@@ -732,7 +732,7 @@ chain-gcd =
     }
 # An lcm of the chain with a 0: $pair is such as "lcm(0, 12)".
 chain-lcm-zero = ⁦{ $pair } = 0⁩: المضاعف الوحيد للعدد 0 هو 0.
-chain-by-page = حسبت الصفحة بنفسها ما تجاوز الـ32 بتًا في gcd من القواسم المشتركة الكبرى التي يحتاجها المضاعف المشترك الأصغر؛ وأجاب gcd عن كل زوج آخر.
+chain-by-page = حسبت الصفحة بنفسها القواسم المشتركة الكبرى التي احتاجها المضاعف المشترك الأصغر وتجاوزت الـ32 بتًا التي يعمل بها gcd؛ وأجاب gcd عن كل زوج آخر.
 # Where the chain stops: $typed is the line the page typed, $line gcd's
 # answer to another pair, both quoted.
 chain-no-answer = لم يُعطِ gcd إجابة عن { $typed }، فتتوقف السلسلة هنا؛ والسجلّ يبيّن السبب. احسبها مرة أخرى حين يعمل gcd.
@@ -1010,7 +1010,7 @@ try-back-right = صحيح: { $written }.
 try-back-wrong = ⁦{ $sum } = { $made }⁩، وليس { $gcd }.
 # The hints, first where to look, then the rule, for each kind of row above.
 try-back-hint-only-where = تلميح: القسمة { $division } لا تُبقي شيئًا، فالإجابة، { $gcd }، هي أحد العددين.
-try-back-hint-only-rule = تلميح: { $gcd } هو { $gcd } مأخوذًا مرة واحدة؛ ويمكن ألّا يؤخذ العدد الآخر أبدًا.
+try-back-hint-only-rule = تلميح: { $gcd } هو { $gcd } مأخوذًا مرة واحدة؛ ويمكن ألّا يؤخذ العدد الآخر إطلاقًا.
 try-back-hint-first-where = تلميح: { $gcd } هو باقي القسمة { $step }، { $division }.
 try-back-hint-first-rule = تلميح: القسمة بعد إعادة ترتيبها تعطي باقيها على أنه المقسوم مأخوذًا مرة واحدة، ناقص خارج القسمة مضروبًا في المقسوم عليه؛ اكتب ذلك بمعامل لكل من العددين.
 # $remainder is the remainder of division $step; $dividend and $divisor its
@@ -1170,7 +1170,7 @@ try-equation-hint-rule = تلميح: كل قيمة للمقدار { $sum } هي 
 try-every-ask = كل الحلول: انطلاقًا من ⁦x = { $x }⁩ و⁦y = { $y }⁩، أعطِ الخطوة في x والخطوة في y، لأي عدد صحيح k، اللتين تقودان إلى كل حل آخر ولا تقودان إلى أي زوج غيره.
 try-every-not-zero = ⁦{ $put } = { $made }⁩، وليس 0: كل خطوة ستغيّر المجموع بمقدار { $made }.
 try-every-zero-steps = ⁦{ $put } = { $made }⁩، لكن بخطوتين تساويان 0 لا يتغير x و y أبدًا.
-try-every-smaller = ⁦{ $put } = { $made }⁩، فهاتان الخطوتان تحافظان على المجموع، لكن خطوات أصغر تحافظ عليه أيضًا: فالحلول التي بينها ناقصة.
+try-every-smaller = ⁦{ $put } = { $made }⁩، فهاتان الخطوتان تحافظان على المجموع، لكن خطوات أصغر تحافظ عليه أيضًا: فهما تتخطيان الحلول التي تقع بينها.
 # $every is every solution, such as "x = 16 − 22·k, y = −37 + 51·k".
 try-every-right = صحيح: كل الحلول هي { $every }، لأي عدد صحيح k.
 try-every-hint-where = تلميح: الخطوة في x والخطوة في y، معًا، يجب أن تتركا { $sum } كما هو.
@@ -1279,7 +1279,7 @@ practice-levels = المستوى
 practice-level-name =
     { $level ->
         [fewest] قسمات قليلة
-        [more] قسمات متوسطة
+        [more] قسمات متوسطة العدد
        *[most] قسمات كثيرة
     }
 # A level's button: $name is its name, above; $least and $most the fewest and
@@ -1331,14 +1331,14 @@ practice-link-past =
 practice-level-pair =
     { $level ->
         [fewest] زوج بقسمات قليلة:
-        [more] زوج بقسمات متوسطة:
+        [more] زوج بقسمات متوسطة العدد:
        *[most] زوج بقسمات كثيرة:
     }
 # The same just after the last pair of a teacher's link.
 practice-level-pair-after-link =
     { $level ->
         [fewest] كان ذلك آخر أزواج الرابط. زوج بقسمات قليلة:
-        [more] كان ذلك آخر أزواج الرابط. زوج بقسمات متوسطة:
+        [more] كان ذلك آخر أزواج الرابط. زوج بقسمات متوسطة العدد:
        *[most] كان ذلك آخر أزواج الرابط. زوج بقسمات كثيرة:
     }
 # Over a pair of a teacher's link: $index is the pair's number, $count how
@@ -1387,7 +1387,7 @@ practice-teacher = للمعلّم: رابط بأزواجك
 # The field's label: 12,18; 270,192 are typed as they are.
 practice-pairs = الأزواج بالترتيب الذي تُحل به، مثل ⁦12,18; 270,192⁩
 practice-copy = انسخ رابط التدرّب
-practice-show-code = اعرضه رمز QR
+practice-show-code = اعرضه برمز QR
 # What is wrong with the pairs typed: none, or more than $most, $count of them.
 practice-pairs-none = اكتب الأزواج، مثل ⁦12,18; 270,192⁩.
 practice-pairs-too-many = أقصى ما يحمله الرابط { $most } من الأزواج؛ وعدد هذه { $count }.
@@ -1428,15 +1428,15 @@ practice-qr =
 ## to show the teacher as a QR code, or to send as a link.
 
 link-result-heading = نتيجتك في الرابط
-link-result-send = اعرضها على معلّمك رمز QR، أو انسخ الرابط وأرسله إليه.
-link-result-show = اعرض النتيجة رمز QR
+link-result-send = اعرضها على معلّمك برمز QR، أو انسخ الرابط وأرسله إليه.
+link-result-show = اعرض النتيجة برمز QR
 link-result-copy = انسخ رابط النتيجة
 # Said once the Copy button has put the link on the clipboard, or could not.
 link-result-copied = نُسخ رابط النتيجة.
 link-result-not-copied = تعذّر نسخ رابط النتيجة: حدّده هنا وانسخه.
 # The dialog that shows the link as a QR code: its title, and the name a
 # screen reader gives the code.
-link-result-qr = نتيجتك: امسحها لتراها في جدول
+link-result-qr = نتيجتك: امسح الرمز لتراها في جدول
     .aria-label = رمز QR لرابط نتيجتك
 
 ## A student's result, opened from its link on the teacher's page: a table
