@@ -1310,22 +1310,22 @@ practice-pair-zeros = الزوج 0,0 ليس له قاسم مشترك أكبر: �
 # the first (as above).
 practice-link-left-out =
     { $count ->
-        [zero] تُرك { $count } جزء من الرابط؛ أولها: { $wrong }
-        [one] تُرك جزء واحد من الرابط: { $wrong }
-        [two] تُرك جزءان من الرابط؛ أولهما: { $wrong }
-        [few] تُركت { $count } أجزاء من الرابط؛ أولها: { $wrong }
-        [many] تُرك { $count } جزءًا من الرابط؛ أولها: { $wrong }
-       *[other] تُرك { $count } جزء من الرابط؛ أولها: { $wrong }
+        [zero] أُهمل { $count } جزء من الرابط؛ أولها: { $wrong }
+        [one] أُهمل جزء واحد من الرابط: { $wrong }
+        [two] أُهمل جزءان من الرابط؛ أولهما: { $wrong }
+        [few] أُهملت { $count } أجزاء من الرابط؛ أولها: { $wrong }
+        [many] أُهمل { $count } جزءًا من الرابط؛ أولها: { $wrong }
+       *[other] أُهمل { $count } جزء من الرابط؛ أولها: { $wrong }
     }
 # The pairs after the first $most of a link, $count of them, left out.
 practice-link-past =
     { $count ->
-        [zero] يحمل الرابط أزواجًا أكثر من { $most }، فتُرك آخر { $count } زوج.
-        [one] يحمل الرابط أزواجًا أكثر من { $most }، فتُرك الزوج الأخير.
-        [two] يحمل الرابط أزواجًا أكثر من { $most }، فتُرك الزوجان الأخيران.
-        [few] يحمل الرابط أزواجًا أكثر من { $most }، فتُرك آخر { $count } أزواج.
-        [many] يحمل الرابط أزواجًا أكثر من { $most }، فتُرك آخر { $count } زوجًا.
-       *[other] يحمل الرابط أزواجًا أكثر من { $most }، فتُرك آخر { $count } زوج.
+        [zero] يحمل الرابط أزواجًا أكثر من { $most }، فأُهمل آخر { $count } زوج.
+        [one] يحمل الرابط أزواجًا أكثر من { $most }، فأُهمل الزوج الأخير.
+        [two] يحمل الرابط أزواجًا أكثر من { $most }، فأُهمل الزوجان الأخيران.
+        [few] يحمل الرابط أزواجًا أكثر من { $most }، فأُهمل آخر { $count } أزواج.
+        [many] يحمل الرابط أزواجًا أكثر من { $most }، فأُهمل آخر { $count } زوجًا.
+       *[other] يحمل الرابط أزواجًا أكثر من { $most }، فأُهمل آخر { $count } زوج.
     }
 # Over a pair of the level chosen: $level as in practice-level-name.
 practice-level-pair =
