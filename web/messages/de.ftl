@@ -731,7 +731,7 @@ walk-bar =
 walk-back = ← Zurück
     .aria-label = Einen Schritt zurück
 walk-next = Weiter →
-    .aria-label = Nächster Schritt
+    .aria-label = Weiter zum nächsten Schritt
 walk-leave = Beenden
     .aria-label = Schritt für Schritt beenden
 # $step is the step shown, $steps how many the walk has.

@@ -725,6 +725,8 @@ modes-try = Try it
 # The name a screen reader gives the walk's bar of buttons.
 walk-bar =
     .aria-label = Step by step
+# Each button's .aria-label holds the words it shows, as speech input and
+# screen readers expect (axe-core checks it): "Back" in "Back a step".
 walk-back = ← Back
     .aria-label = Back a step
 walk-next = Next →

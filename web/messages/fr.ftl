@@ -754,9 +754,9 @@ modes-try = À toi de jouer
 # The name a screen reader gives the walk's bar of buttons.
 walk-bar =
     .aria-label = Pas à pas
-walk-back = ← Retour
+walk-back = ← Précédente
     .aria-label = Étape précédente
-walk-next = Suivant →
+walk-next = Suivante →
     .aria-label = Étape suivante
 walk-leave = Quitter
     .aria-label = Quitter le pas à pas

@@ -737,7 +737,7 @@ walk-bar =
 walk-back = ← Kembali
     .aria-label = Kembali satu langkah
 walk-next = Lanjut →
-    .aria-label = Langkah berikutnya
+    .aria-label = Lanjut ke langkah berikutnya
 walk-leave = Keluar
     .aria-label = Keluar dari langkah demi langkah
 # $step is the step shown, $steps how many the walk has.

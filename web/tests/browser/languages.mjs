@@ -278,6 +278,33 @@ async function workedThrough(page, tag, scope, left) {
 
 const SUITE = suite('the page in other languages', [
   once(
+    'in every language of the list at 320x568, with Step by step open: its lang and dir, nothing overflows, axe-core finds nothing',
+    async ({browser, origin, problems}) => {
+      for (const {tag, dir} of LISTED) {
+        const page = await openPage(browser, origin, problems, {viewport: {width: 320, height: 568}});
+        await typed(page, origin, tag);
+        await page.click('.modes button');
+        await waitUntil(
+          page,
+          () => document.querySelector('.walk-bar')?.checkVisibility(),
+          null,
+          () => `${tag}: Step by step did not open`,
+        );
+        const shown = await page.evaluate(() => ({
+          lang: document.documentElement.lang,
+          dir: document.documentElement.dir,
+          wide: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+        }));
+        if (shown.lang !== tag || shown.dir !== dir)
+          problems.push(`${tag}: the page is <html lang=${shown.lang} dir=${shown.dir}>`);
+        if (shown.wide > 0) problems.push(`${tag}: the page is ${shown.wide} px wider than its 320 px window`);
+        for (const violation of await axeViolations(page)) problems.push(`${tag}, axe-core: ${violation}`);
+        await page.screenshot({path: shot(`language-${tag}-320.png`), fullPage: true});
+        await closePage(page);
+      }
+    },
+  ),
+  once(
     'in each pseudo-language at 320x568: no English outside the transcript, nothing overflows, axe-core finds nothing',
     async ({browser, problems}) =>
       withPseudo(async (origin) => {
