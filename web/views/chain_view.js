@@ -146,11 +146,13 @@ export class ChainField {
         : [make('span', 'identity', SAY.multiple(step.pair, step.gcd.result, step.result)), ' ', SAY.gcd(step.gcd)],
     );
     const byPage = lcm.steps.some((step) => step.gcd?.how === 'page');
+    // Two numbers make no chain: gcd(12, 18) = gcd(12, 18) says nothing.
+    const chained = (name) => (numbers.length > 2 ? [make('p', 'identity', SAY.chain(name, numbers))] : []);
     this.#result.replaceChildren(
-      make('p', 'identity', SAY.chain('gcd', numbers)),
+      ...chained('gcd'),
       rows(gcd.steps.map((step) => [SAY.gcd(step)])),
       ...(gcd.result === null ? [] : [make('p', 'identity', SAY.result('gcd', numbers, gcd.result))]),
-      ...(gcd.result === null ? [] : [make('p', 'identity', SAY.chain('lcm', numbers)), rows(lcmRows)]),
+      ...(gcd.result === null ? [] : [...chained('lcm'), rows(lcmRows)]),
       ...(lcm.result === null ? [] : [make('p', 'identity', SAY.result('lcm', numbers, lcm.result))]),
       ...paragraphs(document, byPage ? [say('chain-by-page')] : []),
     );

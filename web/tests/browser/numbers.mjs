@@ -92,6 +92,10 @@ const CHAIN = () => {
     open: document.getElementById('part-chain')?.open ?? null,
     said: document.querySelector('.chain-said')?.textContent ?? null,
     steps: [...document.querySelectorAll('.chain-steps li')].map((li) => li.textContent),
+    // Lines of the working that say nothing, such as gcd(12, 18) = gcd(12, 18).
+    empty: [...document.querySelectorAll('.chain-steps .identity')]
+      .map((identity) => identity.textContent)
+      .filter((text) => new Set(text.split(' = ')).size === 1),
     // The lcm rows whose working runs on, on the same line, into the sentence after it.
     runOn: [...document.querySelectorAll('.chain-steps li > .identity')].filter((identity) => {
       const after = document.createRange();
@@ -282,6 +286,7 @@ const SUITE = suite('more numbers', [
           if ((await chainOf(page)).invalid !== 'true') throw new Error(`${name}: 1.5 is not flagged`);
           // Signs, a zero and both ends of gcd's range; the lcm passes 32 bits.
           for (const [numbers, byPage, signed] of [
+            [[12n, 18n], false, false],
             [[2n, 3n, 4n], false, false],
             [[2147483647n, 2147483646n, -6n], true, false],
             [[-2147483648n, -2147483648n, 0n, 6n], false, true],
@@ -292,18 +297,21 @@ const SUITE = suite('more numbers', [
             await page.keyboard.press('Enter');
             await chainSays(page, said(numbers), `${name}: ${numbers}`);
             // The page says where it worked a gcd out itself, past gcd's 32 bits, and where it typed 2³¹ as −2³¹.
-            const {steps, runOn} = await chainOf(page);
+            const {steps, runOn, empty} = await chainOf(page);
             const says = (words) => steps.some((step) => step.includes(words));
             if (
               says('worked this one out itself') !== byPage ||
               says('one more than gcd takes') !== signed ||
-              runOn > 0
+              runOn > 0 ||
+              empty.length > 0
             ) {
               throw new Error(`${name}: the chain of ${numbers} says ${JSON.stringify(steps)}`);
             }
           }
           // Typed: each pair once, 2³¹ as −2³¹, and never 0,0.
           seen.push(
+            '12,18',
+            ...answer('GCD(12,18) = 6'),
             '2,3',
             ...coprime('GCD(2,3) = 1'),
             '1,4',
