@@ -18,6 +18,8 @@
 #   modular inverse: mを法とする逆数。prime factor ladder: はしご算、rung: 段。
 # - 学習者への話し方: です・ます体。問いかけは「〜しましょう」。「あなた」は
 #   yours と shown を区別するところだけ「あなたの」と書きます。
+# - every integer divides 0: 「0はどんな整数の倍数でもある」（0 = 0 × n）。0で割る
+#   割り算は考えないので、「0はどんな整数でも割り切れる」とは書きません。
 # - 数と日本語の間に空白は入れません。かぎかっこは「」。キーの名前は日本の
 #   キーボードの表記（Enter、Ctrl+D、Alt+L、↑、↓）。
 # - 数えるときの言葉: 答え…個、行…行目、割り算…回、問題…問、はしご算…段、けた。
@@ -488,7 +490,7 @@ panel-divided = ÷
 # $larger, $smaller: the pair's magnitudes, the larger first; $result: the
 # answer; $first, $second: the pair as typed, with its signs.
 euclid-signs = 符号は答えに関係しないので、絶対値の{ $larger }と{ $smaller }で計算します。
-euclid-zero = 0はどんな整数でも割り切れるので、答えはもう一方の数の絶対値、{ $result }です。
+euclid-zero = 0はどんな整数の倍数でもあるので、答えはもう一方の数の絶対値、{ $result }です。
 euclid-one-division = 最初の割り算で余りが0になります。{ $larger }は{ $smaller }で割り切れるので、答えは{ $result }です。
 euclid-last-remainder = 余りが0になったところで、割り算は終わりです。0でない最後の余り、{ $result }が答えです。
 euclid-coprime-remainder = { $first }と{ $second }は互いに素です。0でない最後の余りが1なので、1のほかに公約数はありません。
@@ -502,7 +504,7 @@ euclid-larger-first = 小さいほうの数を大きいほうの数で割ると�
 section-why = なぜうまくいくのか、何回かかるのか
 # Why it works: $a = $q × $b + $r is the first division; $result the
 # answer; $larger the magnitude other than 0.
-why-zero = 0はどんな整数でも割り切れます（0はどの数の0倍でもあります）。そのため、{ $larger }と0の公約数は{ $larger }の約数そのもので、その中でいちばん大きいのは{ $larger }自身です。
+why-zero = 0はどの整数の0倍でもあるので、どの整数も0の約数です。そのため、{ $larger }と0の公約数は{ $larger }の約数そのもので、その中でいちばん大きいのは{ $larger }自身です。
 why-down = { $a }と{ $b }の両方を割り切る数は、{ $a } − { $q } × { $b } = { $r }も割り切ります。どちらも割り切る数なら、一方から他方の何倍かを引いた残りも割り切るからです。
 why-back = 逆に、{ $b }と{ $r }の両方を割り切る数は、{ $q } × { $b } + { $r } = { $a }も割り切ります。
 why-same = つまり、{ $a }と{ $b }の公約数は、{ $b }と{ $r }の公約数とまったく同じで、最大公約数も同じです。割り算をするたびに数は小さくなりますが、最大公約数は変わりません。余りが0になったとき、最後の割る数{ $result }は自分自身と0を割り切り、{ $result }より大きい数は{ $result }を割り切れません。だから{ $result }が答えです。
@@ -654,11 +656,11 @@ lcm-why = { $product }は{ $first }と{ $second }の公倍数です。これを2
 # By prime factors: each number's line, then the sentences. $number: a
 # magnitude; $first, $second: the two magnitudes; $result: the answer; $line:
 # the product of the shared primes, as "3 × 7 = 21".
-primes-zero = 0は素因数分解できません：0はどんな数でも割り切れます
+primes-zero = 0は素因数分解できません：0はどんな数の倍数でもあります
 primes-one = 1には素因数がありません：何もかけない積は1とします
 primes-prime = { $number }は素数です
 primes-signs = 符号は答えに関係しないので、絶対値の{ $first }と{ $second }を素因数分解します。
-primes-with-zero = 0はどんな数でも割り切れるので、答えはもう一方の絶対値、{ $result }です。
+primes-with-zero = 0はどんな数の倍数でもあるので、答えはもう一方の絶対値、{ $result }です。
 primes-none-shared = { $first }と{ $second }には共通の素因数がないので、答えは何もかけない積、つまり1です。
 primes-shared = 両方にある素因数を、それぞれ小さいほうの指数でかけ合わせると、答えになります：{ $line }。
 # More than two numbers: the chain of the gcd and of the lcm. $example is
@@ -674,7 +676,7 @@ chain-bound = 2個から{ $most }個までの整数を、コンマで区切っ�
 chain-beyond = { $quoted }は、gcdが扱える{ $min }から{ $max }までの範囲の外にあるので、gcdに聞けません。
 chain-too-few = 2つ以上の数を、コンマで区切って入力してください。
 chain-too-many = 数は{ $most }個までにしてください。
-chain-all-zero = ここにある数はすべて0です。0はどんな整数でも割り切れるので、最大公約数はありません（それに、0,0でgcdは終わります）。
+chain-all-zero = ここにある数はすべて0です。0はどんな整数の倍数でもあるので、どんな整数も公約数になり、最大公約数はありません（それに、0,0でgcdは終わります）。
 # While gcd answers, and once it has: $gcd and $lcm are the results as
 # formulas, such as "gcd(12, 18, 24) = 6".
 chain-working = gcdが、組の答えを順に出しています。
@@ -691,7 +693,7 @@ chain-gcd =
         [signed] { $pair } = { $result }：{ $number }はgcdが扱える数より1大きいので、ページは{ $typed }と入力しました。−2147483648は絶対値が同じで、符号は最大公約数を変えないからです。gcdは{ $line }と出力しました。
         [again] { $pair } = { $result }：gcdは上で{ $line }と出力しています。
         [page] { $pair } = { $result }：{ $number }はgcdが扱う32ビットの数をこえているので、ページが同じ割り算で自分で求めました。
-       *[zeros] { $pair }：0,0を入力するとgcdが終わるので、ページは入力しませんでした。0はどんな数でも割り切れるので、0のまま続けます。
+       *[zeros] { $pair }：0,0を入力するとgcdが終わるので、ページは入力しませんでした。0はどんな数の倍数でもあるので、0のまま続けます。
     }
 # An lcm of the chain with a 0: $pair is such as "lcm(0, 12)".
 chain-lcm-zero = { $pair } = 0：0の倍数は0だけです。
@@ -789,7 +791,7 @@ walk-back-put =
 # identity in the pair's own order and signs, such as "12·(−1) + 18·1 = 6".
 walk-answer = したがって、答えはgcdの出力と同じ{ $gcd }です。もとの組の順番と符号で書くと、{ $identity }です。
 # The last step when a number of the pair is 0, when there is no division.
-walk-answer-zero = 0があるので、割り算はありません。0はどんな整数でも割り切れるので、答えは{ $gcd }で、{ $identity }です。
+walk-answer-zero = 0があるので、割り算はありません。0はどんな整数の倍数でもあるので、答えは{ $gcd }で、{ $identity }です。
 
 ## Try it, in the steps panel: the learner works out a part of the answer,
 ## a question at a time, and each entry is checked.
@@ -952,7 +954,7 @@ try-back-hint-put-where = ヒント：1つ上の行の{ $remainder }は、{ $ste
 try-back-hint-put-rule = ヒント：その割り算の式を変形して{ $remainder }を{ $dividend }と{ $divisor }で表し、1つ上の行の{ $remainder }のところに代入します。それから、それぞれの数の項をまとめましょう。
 # At the end of a try of the divisions, beside the answer gcd printed,
 # $printed. With a 0 in the pair, $gcd is the answer.
-try-divisions-closing-zero = 割り算をする必要はありません。0はどんな整数でも割り切れるので、答えは{ $gcd }です。gcdの出力は{ $printed }です。
+try-divisions-closing-zero = 割り算をする必要はありません。0はどんな整数の倍数でもあるので、答えは{ $gcd }です。gcdの出力は{ $printed }です。
 # The last divisor, $divisor: $whose is "yours" where the learner entered
 # that division, "shown" where Try it showed it. Where it is gcd's answer:
 try-divisions-closing-same =
@@ -1282,17 +1284,17 @@ practice-zero-field = 最大公約数
     .enter = 最大公約数を入力してください。
 practice-zero-show = 答えを見る
 practice-zero-not-whole = それは整数ではありません。
-practice-zero-right = 正解です：0はどんな整数でも割り切れるので、{ $pair }は{ $value }です。これは、{ $other }の約数のうちでいちばん大きい数です。
+practice-zero-right = 正解です：0はどんな整数の倍数でもあるので、{ $pair }は{ $value }です。これは、{ $other }の約数のうちでいちばん大きい数です。
 practice-zero-not-positive = 最大公約数は1以上です。
 practice-zero-not-divisor = { $value }は{ $other }を割り切りません。
 practice-zero-not-greatest = { $value }は0も{ $other }も割り切りますが、両方を割り切る数の中でいちばん大きい数ではありません。
 # Two hints, the first after two wrong tries: where to look, then the rule.
 # The letter n stands for any integer; the sign is the multiplication sign of
 # Euclid's divisions.
-practice-zero-hint-where = ヒント：0を割り切るのはどんな整数か、考えてみましょう。
-practice-zero-hint-rule = ヒント：どんな整数nでも0 = 0 { panel-times } nなので、どんな整数も0を割り切ります。だから、0と{ $other }の公約数は、{ $other }の約数と同じです。
+practice-zero-hint-where = ヒント：0がどの整数の倍数になるか、考えてみましょう。
+practice-zero-hint-rule = ヒント：どんな整数nでも0 = 0 { panel-times } nなので、0はどんな整数の倍数でもあり、どんな整数も0の約数です。だから、0と{ $other }の公約数は、{ $other }の約数と同じです。
 # What Show the answer says: $answer is the answer.
-practice-zero-shown = 答え：0はどんな整数でも割り切れるので、{ $pair }は{ $answer }です。
+practice-zero-shown = 答え：0はどんな整数の倍数でもあるので、{ $pair }は{ $answer }です。
 
 ## Practice: once the pair is done, and the buttons under it.
 
