@@ -535,8 +535,8 @@ lame-this-pair =
 # two magnitudes are the same, $larger, else "no".
 lame-one-division =
     { $equal ->
-        [yes] 割り算が1回で終わるのは、2つの数がどちらも{ $larger }で、数は自分自身で割り切れるからです。これはどんな大きさの数でも、1と1のように小さい数でも起こるので、ラメのきまりは割り算が{ $from }回以上のときに使います。
-       *[no] 割り算が1回で終わるのは、大きいほうの{ $larger }が小さいほうの{ $smaller }で割り切れるからです。これはどんな大きさの数でも、1と1のように小さい数でも起こるので、ラメのきまりは割り算が{ $from }回以上のときに使います。
+        [yes] 割り算が1回で終わるのは、2つの数がどちらも{ $larger }で、数は自分自身で割り切れるからです。これはどんな大きさの数でも、1と1のように小さい数でも起こるので、ラメの定理は割り算が{ $from }回以上のときに使います。
+       *[no] 割り算が1回で終わるのは、大きいほうの{ $larger }が小さいほうの{ $smaller }で割り切れるからです。これはどんな大きさの数でも、1と1のように小さい数でも起こるので、ラメの定理は割り算が{ $from }回以上のときに使います。
     }
 section-picture = 図で見る互除法
 # Euclid's picture: its caption. $width by $height: the rectangle, the larger
@@ -622,7 +622,7 @@ inverse-none = どちらにも、もう一方を法とする逆数はありま�
 # Why what is typed into a field of the page that takes a whole number (c
 # below, the chain's numbers, every field of Try it) is not read as one.
 # $quoted is what was typed, in the page's quotation marks.
-whole-number-space = { $quoted }は、数字の間に空白があります。整数は、数字を続けて書きます。
+whole-number-space = { $quoted }には、数字の間に空白があります。整数は、数字を続けて書きます。
 whole-number-point = { $quoted }には、小数点があります。整数は、数字だけで書きます。
 whole-number-not = { $quoted }は、数字で書いた整数ではありません。
 # a, b, x, y and c are the equation's letters, as the section writes them.
