@@ -671,7 +671,7 @@ chain-go = Hitung
 chain-bound = Dua sampai { $most } bilangan bulat yang dipisahkan koma, masing-masing dari { $min } sampai { $max }.
 # What is typed that is not a chain: $quoted is the number as typed, quoted;
 # 0,0 stays as it is.
-chain-beyond = { $quoted } berada di luar batas { $min } sampai { $max }, yaitu bilangan yang diterima gcd, jadi tidak bisa ditanyakan ke gcd.
+chain-beyond = { $quoted } berada di luar rentang { $min } sampai { $max } yang diterima gcd, jadi tidak bisa ditanyakan ke gcd.
 chain-too-few = Ketik dua bilangan atau lebih, dipisahkan koma.
 chain-too-many = Ketik paling banyak { $most } bilangan.
 chain-all-zero = Semua bilangan di sini 0, dan setiap bilangan bulat membagi habis 0, jadi tidak ada faktor persekutuan terbesar (dan 0,0 menghentikan gcd).
@@ -1114,8 +1114,8 @@ try-every-hint-rule = Petunjuk: perubahan yang saling meniadakan membuat { $fact
 try-equation-closing-none = gcd menampilkan { $printed }, yang tidak membagi habis { $c }, jadi tidak ada penyelesaian.
 try-equation-closing-none-said =
     { $whose ->
-        [shown] Tidak ada, seperti kata langkah yang ditunjukkan.
-       *[yours] Tidak ada, seperti katamu.
+        [shown] Tidak ada, sesuai langkah yang ditunjukkan.
+       *[yours] Tidak ada, sesuai jawabanmu.
     }
 try-equation-closing-some = gcd menampilkan { $printed }, yang membagi habis { $c }, jadi ada penyelesaian.
 # $solution is the solution put in, such as "1071·16 + 462·(−37) = 42".
@@ -1364,7 +1364,7 @@ result-summary =
     { $count ->
        *[other] Dari { $count-digits } pasangan: { $alone } dikerjakan tanpa bantuan, { $helped } dengan bantuan, { $unfinished } belum selesai.
     }
-result-caption = Setiap pasangan dari tautan, berurutan, dan cara mengerjakannya
+result-caption = Setiap pasangan dari tautan, berurutan, dan bagaimana pasangan itu dikerjakan
 # The table's two columns: the pair, as pair-asked writes it, and its result.
 result-pair = Pasangan
 result-result = Hasil
@@ -1376,7 +1376,7 @@ result-said =
        *[unfinished] Belum selesai
     }
 # Under the table: what the link's check characters are worth.
-result-honesty = Tautan ini hanya bisa memeriksa dirinya sendiri dari bagian yang terpotong atau salah ketik. Ini bukan bukti: siapa pun bisa sengaja mengubah hasilnya lalu menghitung ulang karakter pemeriksanya.
+result-honesty = Tautan ini hanya memeriksa apakah dirinya terpotong atau salah ketik. Ini bukan bukti: siapa pun bisa sengaja mengubah hasilnya lalu menghitung ulang karakter pemeriksanya.
 result-close = Tutup hasil
 # In place of the table, for a link that cannot be read.
 result-damaged = Tautan hasil ini terpotong atau salah ketik, jadi tidak menampilkan hasil apa pun. Mintalah tautannya lagi.
