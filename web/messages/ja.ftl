@@ -736,6 +736,8 @@ modes-try = やってみよう
 # The name a screen reader gives the walk's bar of buttons.
 walk-bar =
     .aria-label = 1ステップずつ
+# Each button's .aria-label holds the words it shows, as speech input and
+# screen readers expect (axe-core checks it): "Back" in "Back a step".
 walk-back = ← 戻る
     .aria-label = 1ステップ戻る
 walk-next = 次へ →
