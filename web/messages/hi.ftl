@@ -3,8 +3,9 @@
 # शब्दावली, एक बार तय की गई और पूरी फ़ाइल में वही (terms, decided once):
 # - gcd: महत्तम समापवर्तक; सूत्र में म.स.प.(…), जैसे म.स.प.(1071, 462)।
 #   lcm: लघुत्तम समापवर्त्य; सूत्र में ल.स.प.(…)। प्रोग्राम का नाम gcd वैसा ही रहता है।
-# - गुणा का चिह्न: ×, जैसा भारत के विद्यालय लिखते हैं (भाग के चरणों में भी)।
-#   बेज़ू के पदों का · (5·270) पेज के अपने मानों से आता है, इसलिए वहाँ वैसा ही रहता है।
+# - गुणा का चिह्न: ×, जैसा भारत के विद्यालय लिखते हैं: भाग के चरणों में, बेज़ू के पदों
+#   में (5 × 270, panel-dot) और हर वाक्य में; अक्षरों वाला समीकरण ax + by = c लिखा जाता है।
+#   ल.स.प. की पंक्ति में पूरा-पूरा भाग: ÷ (panel-divided)।
 # - शेषफल सहित भाग: भाज्य = भागफल × भाजक + शेषफल (a = q × b + r);
 #   एक "division" चरण = विभाजन; divides = विभाजित करता है; divisor = भाजक।
 # - Bézout's identity: बेज़ू सर्वसमिका; working back: पीछे की ओर हल करना;
@@ -472,7 +473,7 @@ panel-times = ×
 # The sign in Bézout's working and a·x + b·y = c (panel-dot in en.ftl).
 panel-dot = {" × "}
 # The sign of an exact division in the lcm's line (panel-divided in en.ftl).
-panel-divided = /
+panel-divided = ÷
 
 ## Euclid's divisions: the sentences under them. Each number is a variable,
 ## written as gcd writes it.
@@ -571,11 +572,11 @@ bezout-rows = हर पंक्ति में किसी शेषफल �
 # A negative number of the pair, $number, is $minus·$magnitude, so its factor
 # has the other sign: $product = $magnitude·$other. "-which": the pair's two
 # numbers are equal, and $which says which: "first" or "second".
-bezout-sign = { $number } = { $minus }·{ $magnitude }, इसलिए इसके गुणांक का चिह्न उलटा है: { $product } = { $magnitude }·{ $other }।
+bezout-sign = { $number } = { $minus } × { $magnitude }, इसलिए इसके गुणांक का चिह्न उलटा है: { $product } = { $magnitude } × { $other }।
 bezout-sign-which =
     { $which ->
-        [first] पहली संख्या { $number } = { $minus }·{ $magnitude }, इसलिए इसके गुणांक का चिह्न उलटा है: { $product } = { $magnitude }·{ $other }।
-       *[second] दूसरी संख्या { $number } = { $minus }·{ $magnitude }, इसलिए इसके गुणांक का चिह्न उलटा है: { $product } = { $magnitude }·{ $other }।
+        [first] पहली संख्या { $number } = { $minus } × { $magnitude }, इसलिए इसके गुणांक का चिह्न उलटा है: { $product } = { $magnitude } × { $other }।
+       *[second] दूसरी संख्या { $number } = { $minus } × { $magnitude }, इसलिए इसके गुणांक का चिह्न उलटा है: { $product } = { $magnitude } × { $other }।
     }
 # The choice of how to work Bézout's identity out.
 bezout-way-legend = हल करने का तरीका
@@ -589,10 +590,10 @@ bezout-table = सारणी से (s और t)
 table-r = शेषफल: पहली दो पंक्तियों में स्वयं { $larger } और { $smaller } हैं; उनके नीचे की हर पंक्ति में, दो पंक्ति ऊपर वाली संख्या को ठीक ऊपर वाली संख्या से भाग देने पर बचा शेषफल है।
 table-q = उस विभाजन का भागफल: ठीक ऊपर वाली पंक्ति की संख्या, दो पंक्ति ऊपर वाली संख्या में कितनी बार जाती है।
 table-s = पंक्ति के शेषफल में { $larger } कितनी बार लिया गया है: पहले 1, फिर 0, फिर हर s, दो पंक्ति ऊपर वाले s में से q गुना ठीक ऊपर वाला s घटाने पर मिलता है।
-table-t = { $smaller } कितनी बार लिया गया है, s की तरह ही 0 और 1 से शुरू करके निकाला गया: हर पंक्ति में r = s·{ $larger } + t·{ $smaller }।
+table-t = { $smaller } कितनी बार लिया गया है, s की तरह ही 0 और 1 से शुरू करके निकाला गया: हर पंक्ति में r = s × { $larger } + t × { $smaller }।
 table-zero = 0 होने पर कोई विभाजन नहीं है: पहली पंक्ति, { $row }, ही उत्तर है।
 table-answer = शून्येतर शेषफल वाली अंतिम पंक्ति में उत्तर, { $result }, और उसके s और t हैं: { $row }।
-table-sign = सारणी { $number } के निरपेक्ष मान, { $magnitude }, से चलती है; चूँकि { $number } = { $minus }·{ $magnitude }, इसका गुणांक सारणी वाला ही है, पर उलटे चिह्न के साथ: { $coefficient }।
+table-sign = सारणी { $number } के निरपेक्ष मान, { $magnitude }, से चलती है; चूँकि { $number } = { $minus } × { $magnitude }, इसका गुणांक सारणी वाला ही है, पर उलटे चिह्न के साथ: { $coefficient }।
 # The name a screen reader gives the extended table's box.
 table-name = विस्तारित सारणी
 section-inverses = मॉड्यूलर व्युत्क्रम
@@ -602,8 +603,8 @@ section-inverses = मॉड्यूलर व्युत्क्रम
 # Bézout's factor, as "7·4"; $inverse the inverse, $step how it comes from
 # Bézout's factor, $top the modulus less 1. x and y are the unknowns.
 inverse-exists = { $first } और { $second } सहअभाज्य हैं, इसलिए हर एक का, दूसरी के निरपेक्ष मान के मॉड्यूलो, एक व्युत्क्रम होता है: ऐसी संख्या जिससे गुणा करने पर गुणनफल किसी गुणज से 1 अधिक होता है।
-inverse-mod-0 = मॉड्यूलो 0 में ≡ का अर्थ है बराबर, इसलिए व्युत्क्रम वह पूर्णांक x है जिसके लिए { $factor }·x = 1: स्वयं { $number }।
-inverse-mod-1 = मॉड्यूलो 1 में हर पूर्णांक ≡ 0 है, 1 भी, इसलिए 0 … m−1 में केवल 0 है, और { $factor }·0 = 0 ≡ 1 (mod 1)।
+inverse-mod-0 = मॉड्यूलो 0 में ≡ का अर्थ है बराबर, इसलिए व्युत्क्रम वह पूर्णांक x है जिसके लिए { $factor } × x = 1: स्वयं { $number }।
+inverse-mod-1 = मॉड्यूलो 1 में हर पूर्णांक ≡ 0 है, 1 भी, इसलिए 0 … m−1 में केवल 0 है, और { $factor } × 0 = 0 ≡ 1 (mod 1)।
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus }), इसलिए दोनों का व्युत्क्रम एक ही है।
 inverse-found = बेज़ू सर्वसमिका से { $product } मिलता है, जो { $modulus } के एक गुणज से 1 अधिक है।
 inverse-found-moved = बेज़ू सर्वसमिका से { $product } मिलता है, जो { $modulus } के एक गुणज से 1 अधिक है; { $inverse } = { $step } मॉड्यूलो { $modulus } वही है, और 0 … { $top } में आता है।
@@ -617,8 +618,8 @@ inverse-top = { $modulus }, यानी −2147483648 का निरपेक
 # No inverse: $divisor, the pair's greatest common divisor, is not 1. $a and
 # $b the pair as factors; $first and $second their magnitudes; $factor the
 # number other than 0.
-inverse-none-zero = दोनों में से किसी का भी, दूसरी संख्या के मॉड्यूलो, कोई व्युत्क्रम नहीं है: मॉड्यूलो 0 में ≡ का अर्थ है बराबर, और { $factor }·x कभी 1 नहीं होता; मॉड्यूलो { $divisor } में 0·x हमेशा 0 होता है, { $divisor } के किसी गुणज से 1 अधिक कभी नहीं।
-inverse-none = दोनों में से किसी का भी, दूसरी संख्या के मॉड्यूलो, कोई व्युत्क्रम नहीं है: { $a }·x + { $b }·y हमेशा उनके महत्तम समापवर्तक, { $divisor }, का गुणज होता है, इसलिए { $a }·x कभी भी { $second } के किसी गुणज से 1 अधिक नहीं होता, और न ही { $b }·y, { $first } के किसी गुणज से।
+inverse-none-zero = दोनों में से किसी का भी, दूसरी संख्या के मॉड्यूलो, कोई व्युत्क्रम नहीं है: मॉड्यूलो 0 में ≡ का अर्थ है बराबर, और { $factor } × x कभी 1 नहीं होता; मॉड्यूलो { $divisor } में 0 × x हमेशा 0 होता है, { $divisor } के किसी गुणज से 1 अधिक कभी नहीं।
+inverse-none = दोनों में से किसी का भी, दूसरी संख्या के मॉड्यूलो, कोई व्युत्क्रम नहीं है: { $a } × x + { $b } × y हमेशा उनके महत्तम समापवर्तक, { $divisor }, का गुणज होता है, इसलिए { $a } × x कभी भी { $second } के किसी गुणज से 1 अधिक नहीं होता, और न ही { $b } × y, { $first } के किसी गुणज से।
 # Why what is typed into a field of the page that takes a whole number (c
 # below, the chain's numbers, every field of Try it) is not read as one.
 # $quoted is what was typed, in the page's quotation marks.
@@ -626,7 +627,7 @@ whole-number-space = { $quoted } के अंकों के बीच खा�
 whole-number-point = { $quoted } में दशमलव बिंदु है: पूर्णांक केवल अंकों में लिखा जाता है।
 whole-number-not = { $quoted } अंकों में लिखा कोई पूर्णांक नहीं है।
 # a, b, x, y and c are the equation's letters, as the section writes them.
-section-equation = a·x + b·y = c को हल करना
+section-equation = ax + by = c को हल करना
 # The field for c: its +/− button's name ($sign is "+/−"), and what it takes.
 equation-c-sign = { $sign }, c का चिह्न
 equation-c-bound = अधिक से अधिक { $digits } अंकों का पूर्णांक।
@@ -643,7 +644,7 @@ equation-none = { $equation } का पूर्णांकों में �
 # Solutions: $x and $y are Bézout's factors, $times is $c divided by
 # $divisor; $cancel the steps that cancel, such as "12·3 + 18·(−2)"; k is
 # the letter of the solutions' lines.
-equation-one = { $divisor }, { $c } को विभाजित करता है, इसलिए बेज़ू के x = { $x } और y = { $y } को { $c }/{ $divisor } = { $times } गुना लेने पर एक हल मिलता है।
+equation-one = { $divisor }, { $c } को विभाजित करता है, इसलिए बेज़ू के x = { $x } और y = { $y } को { $c } ÷ { $divisor } = { $times } गुना लेने पर एक हल मिलता है।
 equation-every = किसी भी पूर्णांक k के लिए सभी हल: x और y ऐसे कदमों से बदलते हैं जो एक-दूसरे को काट देते हैं, { $cancel } = 0, और कोई दूसरा कदम ऐसा नहीं करता।
 section-lcm = लघुत्तम समापवर्त्य
 section-primes = अभाज्य गुणनखंडों से
@@ -760,8 +761,8 @@ walk-division =
 # own, and $sum the remainder as s·larger + t·smaller, such as "1·270 + (−1)·192".
 walk-division-table =
     { $squares ->
-        [one] विभाजन { $index } ({ $count } में से), { $dividend } = { $quotient } × { $divisor } + { $remainder }: भुजा { $divisor } का { $quotient } वर्ग, और { $remainder } चौड़ी एक पट्टी बचती है; सारणी में s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } और t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, इसलिए { $remainder } = { $sum }।
-       *[other] विभाजन { $index } ({ $count } में से), { $dividend } = { $quotient } × { $divisor } + { $remainder }: भुजा { $divisor } के { $quotient } वर्ग, और { $remainder } चौड़ी एक पट्टी बचती है; सारणी में s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } और t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, इसलिए { $remainder } = { $sum }।
+        [one] विभाजन { $index } ({ $count } में से), { $dividend } = { $quotient } × { $divisor } + { $remainder }: भुजा { $divisor } का { $quotient } वर्ग, और { $remainder } चौड़ी एक पट्टी बचती है; सारणी में s = { $sBefore } − { $quotient } × { $sAbove } = { $s } और t = { $tBefore } − { $quotient } × { $tAbove } = { $t }, इसलिए { $remainder } = { $sum }।
+       *[other] विभाजन { $index } ({ $count } में से), { $dividend } = { $quotient } × { $divisor } + { $remainder }: भुजा { $divisor } के { $quotient } वर्ग, और { $remainder } चौड़ी एक पट्टी बचती है; सारणी में s = { $sBefore } − { $quotient } × { $sAbove } = { $s } और t = { $tBefore } − { $quotient } × { $tAbove } = { $t }, इसलिए { $remainder } = { $sum }।
     }
 # The last division, which leaves no remainder: its squares fill what is left
 # of the rectangle, and its divisor is the gcd. Variables as in walk-division.
@@ -773,8 +774,8 @@ walk-division-last =
 # The same where the extended table is walked; variables as in walk-division-table.
 walk-division-last-table =
     { $squares ->
-        [one] विभाजन { $index } ({ $count } में से), { $dividend } = { $quotient } × { $divisor } + { $remainder }: भुजा { $divisor } का { $quotient } वर्ग बाकी जगह को ठीक-ठीक भर देता है, इसलिए अंतिम भाजक, { $divisor }, उत्तर है; सारणी में s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } और t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, इसलिए { $remainder } = { $sum }।
-       *[other] विभाजन { $index } ({ $count } में से), { $dividend } = { $quotient } × { $divisor } + { $remainder }: भुजा { $divisor } के { $quotient } वर्ग बाकी जगह को ठीक-ठीक भर देते हैं, इसलिए अंतिम भाजक, { $divisor }, उत्तर है; सारणी में s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } और t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, इसलिए { $remainder } = { $sum }।
+        [one] विभाजन { $index } ({ $count } में से), { $dividend } = { $quotient } × { $divisor } + { $remainder }: भुजा { $divisor } का { $quotient } वर्ग बाकी जगह को ठीक-ठीक भर देता है, इसलिए अंतिम भाजक, { $divisor }, उत्तर है; सारणी में s = { $sBefore } − { $quotient } × { $sAbove } = { $s } और t = { $tBefore } − { $quotient } × { $tAbove } = { $t }, इसलिए { $remainder } = { $sum }।
+       *[other] विभाजन { $index } ({ $count } में से), { $dividend } = { $quotient } × { $divisor } + { $remainder }: भुजा { $divisor } के { $quotient } वर्ग बाकी जगह को ठीक-ठीक भर देते हैं, इसलिए अंतिम भाजक, { $divisor }, उत्तर है; सारणी में s = { $sBefore } − { $quotient } × { $sAbove } = { $s } और t = { $tBefore } − { $quotient } × { $tAbove } = { $t }, इसलिए { $remainder } = { $sum }।
     }
 # The rows of working back from the gcd to Bézout's identity. $row is the
 # row's number, $rows how many there are; $gcd the gcd and $sum what it equals,
@@ -789,8 +790,8 @@ walk-back-first = पीछे की ओर, पंक्ति { $row } ({ $ro
 # pair's two numbers are left in the sum, else "before".
 walk-back-put =
     { $place ->
-        [last] पीछे की ओर, पंक्ति { $row } ({ $rows } में से): विभाजन { $division } से { $dividend } − { $quotient }·{ $divisor } को { $remainder } की जगह रखने पर: { $gcd } = { $sum }, जिसमें केवल दोनों संख्याएँ बचती हैं।
-       *[before] पीछे की ओर, पंक्ति { $row } ({ $rows } में से): विभाजन { $division } से { $dividend } − { $quotient }·{ $divisor } को { $remainder } की जगह रखने पर: { $gcd } = { $sum }।
+        [last] पीछे की ओर, पंक्ति { $row } ({ $rows } में से): विभाजन { $division } से { $dividend } − { $quotient } × { $divisor } को { $remainder } की जगह रखने पर: { $gcd } = { $sum }, जिसमें केवल दोनों संख्याएँ बचती हैं।
+       *[before] पीछे की ओर, पंक्ति { $row } ({ $rows } में से): विभाजन { $division } से { $dividend } − { $quotient } × { $divisor } को { $remainder } की जगह रखने पर: { $gcd } = { $sum }।
     }
 # The walk's last step. $gcd is the answer gcd printed; $identity Bézout's
 # identity in the pair's own order and signs, such as "12·(−1) + 18·1 = 6".
@@ -906,7 +907,7 @@ try-part-divisions = विभाजन
 try-part-table = सारणी
 try-part-inverse = व्युत्क्रम
 # The letters are those of the equation the part shows.
-try-part-equation = a·x + b·y = c
+try-part-equation = ax + by = c
 try-part-primes = अभाज्य गुणनखंड और ल.स.प.
 # What Show this step says: $step is the step written out, such as
 # "462 = 3 × 147 + 21".
@@ -995,13 +996,13 @@ try-divisions-closing-identity =
 
 try-division-negative-quotient =
     { $where ->
-        [table] q और r के लिए: यहाँ भागफल कभी ऋणात्मक नहीं होता: वह गिनता है कि { $divisor }, { $dividend } में पूरा-पूरा कितनी बार जाता है।
-       *[division] यहाँ भागफल कभी ऋणात्मक नहीं होता: वह गिनता है कि { $divisor }, { $dividend } में पूरा-पूरा कितनी बार जाता है।
+        [table] q और r के लिए: यहाँ भागफल कभी ऋणात्मक नहीं होता: यह बताता है कि { $divisor }, { $dividend } में पूरा-पूरा कितनी बार जाता है।
+       *[division] यहाँ भागफल कभी ऋणात्मक नहीं होता: यह बताता है कि { $divisor }, { $dividend } में पूरा-पूरा कितनी बार जाता है।
     }
 try-division-negative-remainder =
     { $where ->
-        [table] q और r के लिए: शेषफल कभी ऋणात्मक नहीं होता: वह जो बचता है, कम से कम 0, और { $divisor } से छोटा।
-       *[division] शेषफल कभी ऋणात्मक नहीं होता: वह जो बचता है, कम से कम 0, और { $divisor } से छोटा।
+        [table] q और r के लिए: शेषफल कभी ऋणात्मक नहीं होता: यह वह है जो बचता है: कम से कम 0, और { $divisor } से छोटा।
+       *[division] शेषफल कभी ऋणात्मक नहीं होता: यह वह है जो बचता है: कम से कम 0, और { $divisor } से छोटा।
     }
 try-division-too-much =
     { $where ->
@@ -1032,7 +1033,7 @@ try-table-ask = पंक्ति { $row }: ऊपर की दो पंक�
 try-table-sum-too = { $sum } भी बनता है, पर किसी पंक्ति के s और t उसके ऊपर की दो पंक्तियों से निकलते हैं, जैसे उसका r।
 # A wrong s or t: $a and $b are the r of the two starting rows, $sum as above,
 # $r the row's r.
-try-table-every-row = हर पंक्ति में r = s·{ $a } + t·{ $b }, और यहाँ { $sum }, { $r } नहीं।
+try-table-every-row = हर पंक्ति में r = s × { $a } + t × { $b }, और यहाँ { $sum }, { $r } नहीं।
 # $entries are the row's four entries, such as "q = 2, r = 147, s = 1, t = −2".
 try-table-right = सही: { $entries }।
 # The same for the row whose remainder is 0, the table's last.
@@ -1069,7 +1070,7 @@ try-table-closing-identity = जोड़े के अपने क्रम �
 ## unknown, as in the equation the learner sees.
 
 # $index is the inverse's number in Try it.
-try-inverse-ask = व्युत्क्रम { $index }: 0 से { $top } तक वह x ज्ञात करें जिसके लिए { $factor }·x, { $modulus } के किसी गुणज से 1 अधिक हो।
+try-inverse-ask = व्युत्क्रम { $index }: 0 से { $top } तक वह x ज्ञात करें जिसके लिए { $factor } × x, { $modulus } के किसी गुणज से 1 अधिक हो।
 # $left is what the product leaves over.
 try-inverse-not-one = { $product }, जिसमें { $left } बचता है, 1 नहीं।
 # $x is the learner's x, an inverse but not in 0 … $top.
@@ -1077,7 +1078,7 @@ try-inverse-out-of-range = { $product }, इसलिए { $x } भी एक �
 try-inverse-right = सही: { $product }।
 # Two hints, the first after two wrong tries: where to look, then the rule.
 try-inverse-hint-where = संकेत: { $number } और { $modulus } की बेज़ू सर्वसमिका देखें, पीछे की ओर हल करके या सारणी से।
-try-inverse-hint-rule = संकेत: बेज़ू सर्वसमिका ऐसे पूर्णांक x और y देती है कि { $factor }·x + { $modulus }·y = 1, इसलिए { $factor }·x, { $modulus } के किसी गुणज से 1 अधिक है; उस x में { $modulus } जोड़कर या घटाकर उसे 0 … { $top } में लाएँ।
+try-inverse-hint-rule = संकेत: बेज़ू सर्वसमिका ऐसे पूर्णांक x और y देती है कि { $factor } × x + { $modulus } × y = 1, इसलिए { $factor } × x, { $modulus } के किसी गुणज से 1 अधिक है; उस x में { $modulus } जोड़कर या घटाकर उसे 0 … { $top } में लाएँ।
 # Once every inverse is found, beside the answer gcd printed, $gcd (always 1).
 try-inverse-closing = gcd ने { $gcd } लिखा: दोनों सहअभाज्य हैं, इसलिए हर एक का, दूसरी के निरपेक्ष मान के मॉड्यूलो, एक व्युत्क्रम है।
 # Then one line for each inverse: $whose is "shown" for one Try it showed,
@@ -1116,7 +1117,7 @@ try-every-smaller = { $put } = { $made }, इसलिए ये कदम य�
 try-every-right = सही: सभी हल, किसी भी पूर्णांक k के लिए: { $every }।
 try-every-hint-where = संकेत: x का कदम और y का कदम, दोनों साथ मिलकर, { $sum } को वैसा ही रहने दें।
 # $factorA and $factorB are $a and $b as factors, such as "(−18)".
-try-every-hint-rule = संकेत: एक-दूसरे को काटने वाले कदमों से { $factorA }·(x का कदम) + { $factorB }·(y का कदम) = 0 बनता है: { $a } और { $b } को उनके महत्तम समापवर्तक से भाग दें, दोनों की अदला-बदली करें, और एक का चिह्न बदल दें।
+try-every-hint-rule = संकेत: एक-दूसरे को काटने वाले कदमों से { $factorA } × (x का कदम) + { $factorB } × (y का कदम) = 0 बनता है: { $a } और { $b } को उनके महत्तम समापवर्तक से भाग दें, दोनों की अदला-बदली करें, और एक का चिह्न बदल दें।
 # At the end, beside the answer gcd printed, $printed. $whose is "shown"
 # where Try it showed the step, else "yours".
 try-equation-closing-none = gcd ने { $printed } लिखा, जो { $c } को विभाजित नहीं करता, इसलिए कोई हल नहीं है।
@@ -1205,8 +1206,8 @@ try-primes-closing-printed = gcd ने { $printed } लिखा।
 # $made is $a × $b / $printed worked out.
 try-primes-closing-lcm =
     { $whose ->
-        [shown] लघुत्तम समापवर्त्य, { $value }; gcd के उत्तर से, { $a } × { $b } / { $printed } = { $made }।
-       *[yours] आपका लघुत्तम समापवर्त्य, { $value }; gcd के उत्तर से, { $a } × { $b } / { $printed } = { $made }।
+        [shown] लघुत्तम समापवर्त्य, { $value }; gcd के उत्तर से, { $a } × { $b } ÷ { $printed } = { $made }।
+       *[yours] आपका लघुत्तम समापवर्त्य, { $value }; gcd के उत्तर से, { $a } × { $b } ÷ { $printed } = { $made }।
     }
 
 ## Practice: a pair to work out, from a level or from a teacher's link.
