@@ -607,7 +607,7 @@ inverse-mod-0 = मॉड्यूलो 0 में ≡ का अर्थ ह
 inverse-mod-1 = मॉड्यूलो 1 में हर पूर्णांक ≡ 0 है, 1 भी, इसलिए 0 … m−1 में केवल 0 है, और { $factor } × 0 = 0 ≡ 1 (mod 1)।
 inverse-reduced = { $number } ≡ { $reduced } (mod { $modulus }), इसलिए दोनों का व्युत्क्रम एक ही है।
 inverse-found = बेज़ू सर्वसमिका से { $product } मिलता है, जो { $modulus } के एक गुणज से 1 अधिक है।
-inverse-found-moved = बेज़ू सर्वसमिका से { $product } मिलता है, जो { $modulus } के एक गुणज से 1 अधिक है; { $inverse } = { $step } मॉड्यूलो { $modulus } वही है, और 0 … { $top } में आता है।
+inverse-found-moved = बेज़ू सर्वसमिका से { $product } मिलता है, जो { $modulus } के एक गुणज से 1 अधिक है; { $inverse } = { $step }, जो मॉड्यूलो { $modulus } में वही व्युत्क्रम है और 0 … { $top } में आता है।
 # Each inverse as an equation modulo $modulus: $formula is such as "7⁻¹ ≡ 15",
 # or "≡ 1" at the end of Try it's row to fill in, "7·[ ] ≡ 1 (mod 26)".
 inverse-modulo = { $formula } (mod { $modulus })
@@ -953,11 +953,11 @@ try-back-wrong = { $sum } = { $made }, { $gcd } नहीं।
 # The hints, first where to look, then the rule, for each kind of row above.
 try-back-hint-only-where = संकेत: { $division } में कुछ नहीं बचता, इसलिए उत्तर, { $gcd }, दोनों संख्याओं में से ही एक है।
 try-back-hint-only-rule = संकेत: { $gcd } यानी { $gcd } एक बार लिया गया; दूसरी संख्या शून्य बार ली जा सकती है।
-try-back-hint-first-where = संकेत: { $gcd } विभाजन { $step }, { $division }, का शेषफल है।
+try-back-hint-first-where = संकेत: { $gcd }, विभाजन { $step } ({ $division }) का शेषफल है।
 try-back-hint-first-rule = संकेत: विभाजन को उलटकर लिखने पर शेषफल = भाज्य एक बार, घटा भागफल गुना भाजक; इसे दोनों संख्याओं में से हर एक के गुणांक के साथ लिखें।
 # $remainder is the remainder of division $step; $dividend and $divisor its
 # dividend and divisor.
-try-back-hint-put-where = संकेत: ऊपर की पंक्ति का { $remainder }, विभाजन { $step }, { $division }, का शेषफल है।
+try-back-hint-put-where = संकेत: ऊपर की पंक्ति का { $remainder }, विभाजन { $step } ({ $division }) का शेषफल है।
 try-back-hint-put-rule = संकेत: उस विभाजन को उलटकर { $remainder } को { $dividend } और { $divisor } से लिखें, उसे ऊपर की पंक्ति में वहाँ रखें जहाँ { $remainder } है, फिर हर संख्या वाले पदों को इकट्ठा करें।
 # At the end of a try of the divisions, beside the answer gcd printed,
 # $printed. With a 0 in the pair, $gcd is the answer.
@@ -1230,8 +1230,8 @@ practice-level-name =
 # "none".
 practice-level =
     { $with ->
-        [zeros] { $name } ({ $least } से { $most } तक), ऋण संख्याएँ और शून्य भी
-        [signs] { $name } ({ $least } से { $most } तक), ऋण संख्याएँ भी
+        [zeros] { $name } ({ $least } से { $most } तक), ऋणात्मक संख्याएँ और शून्य भी
+        [signs] { $name } ({ $least } से { $most } तक), ऋणात्मक संख्याएँ भी
        *[none] { $name } ({ $least } से { $most } तक)
     }
 # Where a teacher's link could not be read: $refused is the sentence that
