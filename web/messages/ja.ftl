@@ -14,6 +14,7 @@
 # - Bézout's identity: ベズーの等式。その数にかける数は「係数」。逆にたどる
 #   求め方は「逆にたどる」、表は「表（sとt）」（拡張ユークリッドの互除法の表）。
 #   すべての解の「step」は「kの係数」。
+# - Lamé's bound: ラメの定理。
 # - relatively prime: 互いに素。magnitude: 絶対値。modulo m: mを法として。
 #   modular inverse: mを法とする逆数。prime factor ladder: はしご算、rung: 段。
 # - 学習者への話し方: です・ます体。問いかけは「〜しましょう」。「あなた」は
@@ -1112,7 +1113,7 @@ try-every-smaller = { $put } = { $made }なので、和は変わりません。�
 try-every-right = 正解です：すべての解は{ $every }（kは整数）です。
 try-every-hint-where = ヒント：kが1増えたときのxの変化とyの変化を合わせて、{ $sum }が変わらないようにします。
 # $factorA and $factorB are $a and $b as factors, such as "(−18)".
-try-every-hint-rule = ヒント：打ち消し合うには、{ $factorA }{ panel-dot }（xのkの係数）+ { $factorB }{ panel-dot }（yのkの係数）= 0となればよいです。{ $a }と{ $b }をそれぞれ最大公約数で割り、2つを入れかえて、一方の符号を変えましょう。
+try-every-hint-rule = ヒント：打ち消し合うには、{ $factorA }{ panel-dot }(xのkの係数) + { $factorB }{ panel-dot }(yのkの係数) = 0となればよいです。{ $a }と{ $b }をそれぞれ最大公約数で割り、2つを入れかえて、一方の符号を変えましょう。
 # At the end, beside the answer gcd printed, $printed. $whose is "shown"
 # where Try it showed the step, else "yours".
 try-equation-closing-none = gcdの出力は{ $printed }で、{ $c }を割り切らないので、解はありません。
