@@ -734,6 +734,8 @@ modes-try = Coba sendiri
 # The name a screen reader gives the walk's bar of buttons.
 walk-bar =
     .aria-label = Langkah demi langkah
+# Each button's .aria-label holds the words it shows, as speech input and
+# screen readers expect (axe-core checks it): "Back" in "Back a step".
 walk-back = ← Kembali
     .aria-label = Kembali satu langkah
 walk-next = Lanjut →
@@ -748,7 +750,7 @@ walk-count = Langkah { $step } dari { $steps }
 # how many there are; $squares the quotient, to choose the plural form.
 walk-division =
     { $squares ->
-       *[other] Pembagian { $index } dari { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } persegi bersisi { $divisor }, dan tersisa potongan selebar { $remainder }.
+       *[other] Pembagian { $index } dari { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } persegi bersisi { $divisor }, dan tersisa persegi panjang selebar { $remainder }.
     }
 # The same where the extended table is walked, with that division's row of the
 # table: $sBefore and $tBefore are the s and t two rows up, $sAbove and $tAbove
@@ -756,7 +758,7 @@ walk-division =
 # own, and $sum the remainder as s·larger + t·smaller, such as "1·270 + (−1)·192".
 walk-division-table =
     { $squares ->
-       *[other] Pembagian { $index } dari { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } persegi bersisi { $divisor }, dan tersisa potongan selebar { $remainder }; di tabel, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } dan t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, jadi { $remainder } = { $sum }.
+       *[other] Pembagian { $index } dari { $count }, { $dividend } = { $quotient } × { $divisor } + { $remainder }: { $quotient } persegi bersisi { $divisor }, dan tersisa persegi panjang selebar { $remainder }; di tabel, s = { $sBefore } − { $quotient }·{ $sAbove } = { $s } dan t = { $tBefore } − { $quotient }·{ $tAbove } = { $t }, jadi { $remainder } = { $sum }.
     }
 # The last division, which leaves no remainder: its squares fill what is left
 # of the rectangle, and its divisor is the gcd. Variables as in walk-division.
