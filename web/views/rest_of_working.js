@@ -92,7 +92,7 @@ export function working(document, worked, kept) {
     section(
       'primes',
       say('section-primes'),
-      make('ul', 'rows', ...primes.numbers.map(({text, formula}) => make('li', formula ? 'formula' : '', text))),
+      make('ul', 'rows', ...primes.numbers.map(({text, formula}) => make('li', formula ? 'formula' : 'words', text))),
       ...primes.sentences,
     ),
     section('chain', say('section-chain'), kept.chain.show()),

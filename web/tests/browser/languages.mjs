@@ -527,7 +527,7 @@ const SUITE = suite('the page in other languages', [
       }),
   ),
   once(
-    "right to left: Euclid's picture's labels inside it, c = … and the +/− buttons left to right",
+    "right to left: Euclid's picture's labels inside it, c = …, the +/− buttons and typed numbers left to right",
     async ({browser, problems}) =>
       withPseudo(async (origin) => {
         const page = await openPage(browser, origin, problems, {viewport: {width: 1000, height: 900}});
@@ -546,7 +546,7 @@ const SUITE = suite('the page in other languages', [
             pair,
             () => `ar-XB: no picture for ${pair}`,
           );
-          for (const part of ['picture', 'equation']) {
+          for (const part of ['picture', 'equation', 'primes']) {
             if (!(await page.$eval(`#part-${part}`, (details) => details.open)))
               await page.click(`#part-${part} summary`);
           }
@@ -564,9 +564,29 @@ const SUITE = suite('the page in other languages', [
               document.querySelector(selector).getBoundingClientRect(),
             );
             const signs = [...document.querySelectorAll('.sign')].map((button) => getComputedStyle(button).direction);
-            return {outside, entry: label.right <= field.left && field.right <= sign.left, signs: [...new Set(signs)]};
+            // Numbers typed left to right, so that a minus stands before its number.
+            const fields = [...document.querySelectorAll('#chain-numbers, .pair-box input')].map(
+              (input) => getComputedStyle(input).direction,
+            );
+            // A prime factor's sentence in the page's type, not the formulas' fixed width.
+            const words = [...document.querySelectorAll('#part-primes .rows li:not(.formula)')].map((row) =>
+              getComputedStyle(row).fontFamily.includes('monospace'),
+            );
+            return {
+              outside,
+              entry: label.right <= field.left && field.right <= sign.left,
+              signs: [...new Set(signs)],
+              fields: [...new Set(fields)],
+              words: [...new Set(words)],
+            };
           });
-          const expected = {outside: [], entry: true, signs: ['ltr']};
+          const expected = {
+            outside: [],
+            entry: true,
+            signs: ['ltr'],
+            fields: ['ltr'],
+            words: pair.startsWith('-') ? [false] : [],
+          };
           if (JSON.stringify(seen) !== JSON.stringify(expected))
             problems.push(`ar-XB, ${pair}: ${JSON.stringify(seen)}`);
         }
