@@ -431,8 +431,8 @@ reading-joined = पिछली पंक्ति Ctrl-D से भेजी �
 # $character is quoted; $bytes how many bytes of UTF-8 it is (2 to 4).
 reading-bytes =
     { $bytes ->
-        [one] gcd के लिए { $character } एक अक्षर नहीं, { $bytes } बाइट है: केवल अंग्रेज़ी के साधारण अक्षर, अंक और चिह्न एक-एक बाइट के होते हैं।
-       *[other] gcd के लिए { $character } एक अक्षर नहीं, { $bytes } बाइट है: केवल अंग्रेज़ी के साधारण अक्षर, अंक और चिह्न एक-एक बाइट के होते हैं।
+        [one] gcd के लिए { $character } एक अक्षर नहीं, बल्कि { $bytes } बाइट है: केवल अंग्रेज़ी के साधारण अक्षर, अंक और चिह्न एक-एक बाइट के होते हैं।
+       *[other] gcd के लिए { $character } एक अक्षर नहीं, बल्कि { $bytes } बाइट है: केवल अंग्रेज़ी के साधारण अक्षर, अंक और चिह्न एक-एक बाइट के होते हैं।
     }
 # The sentence after it: $byte is which of the $bytes bytes gcd skipped, 1 to 4.
 reading-byte-skipped =
@@ -1186,7 +1186,7 @@ try-end-hint-lcm-rule = संकेत: जो अभाज्य संख्�
 # where Try it showed every step of it, else "yours".
 try-primes-closing-one = 1 का कोई अभाज्य गुणनखंड नहीं है, इसलिए इसकी सीढ़ी में कोई पायदान नहीं है।
 # $done of the ladder's $rungs rungs were done.
-try-primes-closing-some = { $magnitude } की सीढ़ी के { $rungs } पायदानों में से { $done } हुए हैं।
+try-primes-closing-some = { $magnitude } की सीढ़ी के { $rungs } पायदानों में से { $done } पूरे हुए हैं।
 try-primes-closing-ladder =
     { $whose ->
         [shown] { $magnitude } की सीढ़ी: { $magnitude } = { $factors }।
