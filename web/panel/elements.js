@@ -41,3 +41,12 @@ export const breakable = (document, text) => {
     .flatMap((part, i) => (i === 0 ? [part] : [sign, document.createElement('wbr'), part]))
     .filter((part) => part !== '');
 };
+
+// A heading that names gcd's answer "GCD(a,b)" as text that may break after
+// the pair's comma, never inside a number: a <wbr> there.
+export const pairBreakable = (document, text) => {
+  const named = text.indexOf('GCD(');
+  const at = named < 0 ? -1 : text.indexOf(',', named);
+  if (at < 0) return [text];
+  return [text.slice(0, at + 1), document.createElement('wbr'), text.slice(at + 1)];
+};

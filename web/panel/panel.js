@@ -11,6 +11,7 @@ import {quote} from '../reading/notes.js';
 import {LATEST, heading, movedTo, placeOf} from './choosing.js';
 import {largerFirst, parseAnswer, workingInWords} from '../working/euclid.js';
 import {LargeType} from './large_type.js';
+import {pairBreakable} from './elements.js';
 import {keepAtEnd} from './console_end.js';
 import {Modes} from '../modes/modes.js';
 import {Sections} from './sections.js';
@@ -164,7 +165,7 @@ export class Steps {
   // keeping its place.
   #veil(hidden) {
     if (this.#named === null) return;
-    this.#pair.textContent = heading(...this.#named, !hidden);
+    this.#pair.replaceChildren(...pairBreakable(document, heading(...this.#named, !hidden)));
     this.#shown?.classList.toggle('chosen', !hidden);
     this.#shown?.classList.toggle('masked', hidden);
     if (hidden) this.#shown?.setAttribute('aria-hidden', 'true');
@@ -179,7 +180,7 @@ export class Steps {
     this.#seen = this.#console.latestAnswer;
     answer.classList.add('chosen');
     this.#named = [parsed, which];
-    this.#pair.textContent = heading(parsed, which);
+    this.#pair.replaceChildren(...pairBreakable(document, heading(parsed, which)));
     this.#reading.textContent = this.#readingOf(answer, parsed) ?? '';
     this.#told.textContent = this.#briefOf(answer, parsed) ?? '';
     // A line of two numbers without their comma: the offer to type it with one.

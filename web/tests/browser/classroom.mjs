@@ -26,6 +26,8 @@ import {settled} from '../browsers.mjs';
 const PROJECTOR = {width: 683, height: 384, deviceScaleFactor: 2};
 const PHONE = {width: 393, height: 851, isMobile: true, hasTouch: true};
 const ROOM = {width: 1366, height: 768};
+// The narrowest phone a visitor has met, in the larger type.
+const SMALL_PHONE = {width: 360, height: 740, isMobile: true, hasTouch: true};
 
 // A page at `url` showing the steps of `pair`, whose answer is `result`.
 async function answered(page, url, pair, result) {
@@ -660,6 +662,45 @@ const SUITE = suite('the panel for a class', [
         await settled(page);
         await page.close();
       }
+    },
+  ),
+
+  own(
+    'the larger type on a phone at 360x740: no number broken across lines, and the page no wider than the window',
+    async (browser, origin, problems) => {
+      const viewport = browser.name === 'chromium' ? SMALL_PHONE : {width: 360, height: 740};
+      const page = await openPage(browser, origin, problems, {viewport});
+      await answered(page, `${origin}/`, '270,192', '6');
+      await page.click('.type-choice');
+      await waitUntil(
+        page,
+        () => document.getElementById('steps').classList.contains('large-type'),
+        null,
+        () => 'no larger type',
+      );
+      for (const pair of ['1836311903,1134903170', '-2147483648,2147483647', '2147483647,-1134903171']) {
+        await page.focus('#line');
+        await line(page, pair);
+        await waitUntil(
+          page,
+          (pair) => document.getElementById('steps-pair').textContent.startsWith(`The steps of GCD(${pair}) = `),
+          pair,
+          () => `no steps of ${pair}`,
+        );
+        const broken = await page.evaluate(
+          BROKEN_NUMBERS,
+          '#steps-pair, #steps-divisions li, #working .rows li, #working .identity, #working .check',
+        );
+        if (broken.length > 0) problems.push(`${pair}: numbers broken across lines: ${broken.join('; ')}`);
+        const width = await page.evaluate(() => [
+          document.documentElement.scrollWidth,
+          document.documentElement.clientWidth,
+        ]);
+        if (width[0] > width[1]) problems.push(`${pair}: the page is ${width[0]} px wide in a window of ${width[1]}`);
+      }
+      await page.screenshot({path: shot(`large-type-phone-${browser.name}.png`), fullPage: true});
+      await settled(page);
+      await page.close();
     },
   ),
 
